@@ -1,0 +1,135 @@
+#include "CryptFile.h"
+
+#include "FileError.h"
+#include "Rc4.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace cryptfile_testing {
+std::function<void(qint64)> blockHook;
+}
+
+namespace {
+
+constexpr qint64 BlockSize = 512;
+constexpr qint64 WriteChunk = 128 * 1024;
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A file descriptor that closes itself and, unless released, removes its file.
+class TemporaryOutput
+{
+public:
+    explicit TemporaryOutput(const QString &destination)
+    {
+        const QFileInfo info(destination);
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_path = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') +
+                     info.fileName() + QStringLiteral(".tmp-") +
+                     QString::number(QRandomGenerator::global()->generate(), 36);
+            m_fd = ::open(QFile::encodeName(m_path).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
+        if (m_fd < 0)
+            throw FileError(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(destination), systemError()));
+    }
+    ~TemporaryOutput()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_kept)
+            ::unlink(QFile::encodeName(m_path).constData());
+    }
+    void write(const char *data, qint64 length, const QString &destination)
+    {
+        while (length > 0) {
+            const ssize_t n = ::write(m_fd, data, size_t(length));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                throw FileError(QStringLiteral("Cannot write file \"%1\". %2")
+                                    .arg(QDir::toNativeSeparators(destination), systemError()));
+            data += n;
+            length -= n;
+        }
+    }
+    void commit(const QString &destination)
+    {
+        const QString where = QDir::toNativeSeparators(destination);
+        if (::fsync(m_fd) != 0)
+            throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(where, systemError()));
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(where, systemError()));
+        if (::rename(QFile::encodeName(m_path).constData(),
+                     QFile::encodeName(destination).constData()) != 0)
+            throw FileError(QStringLiteral("Cannot replace file \"%1\". %2").arg(where, systemError()));
+        m_kept = true;
+        // Make the rename itself durable.
+        const int dir = ::open(QFile::encodeName(QFileInfo(destination).absolutePath()).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    bool m_kept = false;
+};
+
+} // namespace
+
+void CryptFile(const QString &source, const QString &destination, const QString &passPhrase,
+               bool encrypt)
+{
+    Q_UNUSED(encrypt); // RC4: enciphering and deciphering are the same operation
+    QFile input(source);
+    if (QFileInfo(source).isDir() || !input.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(source),
+                                 QFileInfo(source).isDir() ? QStringLiteral("It is a folder.")
+                                                           : input.errorString()));
+    const qint64 size = input.size();
+    TemporaryOutput output(destination);
+    Rc4 cipher(DeriveFileKey(passPhrase));
+
+    QByteArray pending;
+    pending.reserve(WriteChunk + BlockSize);
+    char block[BlockSize];
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = input.read(block, qMin(BlockSize, size - done));
+        if (n <= 0)
+            throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(source), input.errorString()));
+        cipher.apply(reinterpret_cast<std::uint8_t *>(block), std::size_t(n));
+        pending.append(block, n);
+        done += n;
+        if (pending.size() >= WriteChunk) {
+            output.write(pending.constData(), pending.size(), destination);
+            pending.clear();
+        }
+        if (cryptfile_testing::blockHook)
+            cryptfile_testing::blockHook(done);
+    }
+    output.write(pending.constData(), pending.size(), destination);
+    output.commit(destination);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Enciphers or deciphers `source` into `destination` with the key of
+// `passPhrase`: one RC4 keystream over the whole file, processed in blocks of
+// 512 bytes, output as long as input. The destination is written to a
+// temporary file in its folder, flushed to disk and renamed over it, so it is
+// either untouched or complete. Throws FileError naming the file at fault;
+// when the source cannot be opened the destination is not touched.
+// RC4 is symmetric: both directions are the same operation.
+void CryptFile(const QString &source, const QString &destination, const QString &passPhrase,
+               bool encrypt);
+
+namespace cryptfile_testing {
+// Called after each block with the count of bytes done; a test may throw
+// from it to simulate a failure half-way through.
+extern std::function<void(qint64)> blockHook;
+} // namespace cryptfile_testing

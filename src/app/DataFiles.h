@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ProgramPaths.h"
+
+#include <QString>
+
+// The stored data files and their working copies: decrypting them at
+// start-up, keeping working copies left by a run that did not end normally,
+// and encrypting them back at exit.
+class DataFiles
+{
+public:
+    explicit DataFiles(const ProgramPaths &paths) : m_paths(paths) {}
+
+    // Creates the work folder. Throws FileError.
+    void prepareWorkFolder() const;
+
+    // Decrypts sets.dll into sets.dat; false when sets.dll does not exist.
+    // Throws FileError.
+    bool decryptSettings() const;
+
+    // "eurob.dll" or "eurok.dll" when that stored file is missing (the bets
+    // file is named first), else empty.
+    QString missingDatabase() const;
+
+    struct DatabaseOutcome
+    {
+        bool recovered = false; // a working copy of an unfinished run was kept
+        QString unreadable;     // stored file that did not decrypt to a database
+    };
+    // Puts both working copies in place. A working copy already there that is
+    // a sound database is kept; otherwise the stored file is decrypted. When a
+    // stored file does not give a database, the copies made here are removed
+    // and `unreadable` names the file. Throws FileError.
+    DatabaseOutcome prepareDatabases() const;
+
+    // Encrypts sets.dat (when it is a file), eurob.mdb and eurok.mdb back over
+    // the stored files, in that order. Throws FileError at the first failure;
+    // the stored files of the failed and later steps keep their contents.
+    void encryptBack() const;
+
+    // Deletes the work folder and everything in it; a file that cannot be
+    // deleted is skipped, and the folder stays when anything is left in it.
+    void deleteWorkFolder() const;
+
+    const ProgramPaths &paths() const { return m_paths; }
+
+private:
+    ProgramPaths m_paths;
+};

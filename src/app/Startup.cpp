@@ -1,0 +1,160 @@
+#include "Startup.h"
+
+#include "DataFiles.h"
+#include "FileError.h"
+#include "InstanceLock.h"
+#include "PidSwitch.h"
+#include "SignalWatcher.h"
+#include "SorteiraApplication.h"
+#include "StartupMessages.h"
+#include "TdlgDM1.h"
+#include "TdlgMain.h"
+#include "TdlgSplash.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+
+#include <memory>
+
+using StartupMessages::Kind;
+
+namespace {
+
+int splashWaitMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("SORTEIRA_SPLASH_MS", &ok);
+    return ok && ms >= 0 ? ms : 5000;
+}
+
+void applyVisualStyle(QApplication &app)
+{
+    QFile style(QStringLiteral(":/styles/cyan-night.qss"));
+    if (style.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+}
+
+// Settings, connections, stored files, work folder: in this order. The first
+// failure is shown and the remaining steps are skipped, so the stored files of
+// the failed and later steps keep their contents.
+void runExitSequence(TdlgMain &main, TdlgDM1 &dm, const DataFiles &files)
+{
+    try {
+        main.FormDestroy();
+        dm.closeConnections();
+        files.encryptBack();
+        files.deleteWorkFolder();
+    } catch (const FileError &e) {
+        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), e.message());
+    } catch (const std::exception &e) {
+        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"),
+                              QString::fromLocal8Bit(e.what()));
+    }
+}
+
+} // namespace
+
+int RunSorteira(int argc, char **argv)
+{
+    SorteiraApplication app(argc, argv);
+
+    // 1. Wait for the instance that restarted us.
+    const PidSwitch pid = ParsePidSwitch(app.arguments().mid(1));
+    if (pid.present) {
+        const auto value = PidValue(pid.value);
+        if (!value) {
+            StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"),
+                                  QStringLiteral("'%1' is not a valid integer value.")
+                                      .arg(pid.value));
+            return 1;
+        }
+        WaitForProcessEnd(*value);
+    }
+
+    // One instance at a time works on the program folder.
+    const ProgramPaths paths = ProgramPaths::fromEnvironment();
+    InstanceLock lock(paths.lockFile);
+    if (!lock.tryLock()) {
+        StartupMessages::show(Kind::Warning, QStringLiteral("Sorteira"),
+                              QStringLiteral("Sorteira is already running.\r"
+                                             "Only one copy of the program can work on its "
+                                             "data at a time."));
+        return 1;
+    }
+
+    // 2. to 5. Work folder and working copies.
+    const DataFiles files(paths);
+    try {
+        files.prepareWorkFolder();
+        if (!files.decryptSettings())
+            StartupMessages::showSettingsMissing();
+        const QString missing = files.missingDatabase();
+        if (!missing.isEmpty()) {
+            StartupMessages::show(
+                Kind::Warning, QStringLiteral("ATTENTION"),
+                QStringLiteral("The file %1 was not found.\rThe program will close.").arg(missing));
+            return 1;
+        }
+        const DataFiles::DatabaseOutcome outcome = files.prepareDatabases();
+        if (!outcome.unreadable.isEmpty()) {
+            StartupMessages::show(
+                Kind::Error, QStringLiteral("ATTENTION"),
+                QStringLiteral("The file %1 could not be read as a database: it is damaged or "
+                               "was written with another pass phrase.\r"
+                               "The program will close and leave its data files as they are.")
+                    .arg(outcome.unreadable));
+            return 1;
+        }
+        if (outcome.recovered)
+            StartupMessages::show(Kind::Information, QStringLiteral("Sorteira"),
+                                  QStringLiteral("The program did not end normally last time.\r"
+                                                 "The data of that session was recovered."));
+    } catch (const FileError &e) {
+        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), e.message());
+        return 1;
+    }
+
+    // 6. From here on an escaping error ends the program without a message.
+    try {
+        SignalWatcher signalWatcher;
+        bool terminating = SignalWatcher::terminationRequested();
+
+        applyVisualStyle(app);
+        TdlgDM1 dm(paths.eurobMdb, paths.eurokMdb, [](const QString &caption, const QString &text) {
+            StartupMessages::show(Kind::Information, caption, text);
+        });
+
+        auto splash = std::make_unique<TdlgSplash>();
+        splash->show();
+        {
+            QEventLoop wait;
+            QTimer::singleShot(splashWaitMs(), &wait, &QEventLoop::quit);
+            QObject::connect(&signalWatcher, &SignalWatcher::terminate, &wait, [&] {
+                terminating = true;
+                wait.quit();
+            });
+            if (!terminating)
+                wait.exec();
+        }
+
+        TdlgMain main(dm, paths);
+        splash.reset();
+
+        // A termination signal drops unposted edits and ends through the exit.
+        QObject::connect(&signalWatcher, &SignalWatcher::terminate, &app, [&dm] {
+            dm.cancelPendingEdits();
+            QCoreApplication::exit(0);
+        });
+        if (!terminating) {
+            main.show();
+            app.exec();
+        }
+        dm.cancelPendingEdits();
+        main.hide();
+        runExitSequence(main, dm, files);
+    } catch (...) {
+        return 1;
+    }
+    return 0;
+}

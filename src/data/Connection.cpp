@@ -1,0 +1,98 @@
+#include "Connection.h"
+
+#include "SqlFunctions.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+Connection::Connection(const QString &connectionName) : m_name(connectionName) {}
+
+Connection::~Connection()
+{
+    close();
+}
+
+QString Connection::existingFileUri(const QString &path)
+{
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=rw"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+static QString describe(const QSqlError &error)
+{
+    const QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("unknown database error") : text;
+}
+
+bool Connection::open(const QString &path, QString *error)
+{
+    close();
+    m_path = QFileInfo(path).absoluteFilePath();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setDatabaseName(existingFileUri(m_path));
+        QString failure;
+        if (!db.open()) {
+            failure = describe(db.lastError());
+        } else {
+            // Reading the schema makes SQLite look at the file, so a file that is
+            // not a database fails here instead of at the first statement.
+            // Functions are registered before any statement runs: SQLite refuses
+            // them while a statement is active.
+            QSqlQuery probe(db);
+            if (!registerSqlFunctions(db))
+                failure = QStringLiteral("the SQL functions could not be registered");
+            else if (!probe.exec(QStringLiteral("select count(*) from sqlite_master")))
+                failure = describe(probe.lastError());
+            else if (!probe.exec(QStringLiteral("pragma journal_mode=delete")))
+                failure = describe(probe.lastError());
+            probe.finish();
+        }
+        if (failure.isEmpty())
+            return true;
+        if (error)
+            *error = failure;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    return false;
+}
+
+bool Connection::attach(const QString &path, const QString &schemaName, QString *error)
+{
+    QSqlQuery query(database());
+    // The schema name is an identifier of the program, never user input; the
+    // file reaches SQLite as a bound parameter.
+    query.prepare(QStringLiteral("attach database ? as ") + schemaName);
+    query.addBindValue(existingFileUri(path));
+    if (query.exec())
+        return true;
+    if (error)
+        *error = describe(query.lastError());
+    return false;
+}
+
+void Connection::close()
+{
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// One SQLite connection of the data module. It opens only a database file that
+// exists (never creates one), registers the SQL functions the statements rely
+// on, and can attach a second file by absolute path.
+class Connection
+{
+public:
+    explicit Connection(const QString &connectionName);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens the file at `path`; on failure returns false with the engine's words.
+    bool open(const QString &path, QString *error = nullptr);
+    // Attaches another existing database file under `schemaName`.
+    bool attach(const QString &path, const QString &schemaName, QString *error = nullptr);
+    // Closes the connection; afterwards no journal file is left beside the file.
+    void close();
+
+    bool isOpen() const;
+    QString name() const { return m_name; }
+    QString path() const { return m_path; }
+    QSqlDatabase database() const;
+
+    // A file URI that opens an existing file for reading and writing only.
+    static QString existingFileUri(const QString &path);
+
+private:
+    QString m_name;
+    QString m_path;
+};

@@ -1,0 +1,90 @@
+#include "DatasetModel.h"
+
+#include "DataError.h"
+#include "Dataset.h"
+#include "Money.h"
+
+DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
+    : QAbstractTableModel(parent), m_dataset(dataset)
+{
+    connect(dataset, &Dataset::layoutReset, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(dataset, &Dataset::rowChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount())
+            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    });
+}
+
+void DatasetModel::setHeader(const QString &field, const QString &title)
+{
+    m_headers.insert(field.toLower(), title);
+}
+
+int DatasetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_dataset ? 0 : m_dataset->recordCount();
+}
+
+int DatasetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !m_dataset || !m_dataset->isActive() ? 0 : m_dataset->fieldCount();
+}
+
+QVariant DatasetModel::data(const QModelIndex &index, int role) const
+{
+    if (!m_dataset || !index.isValid())
+        return QVariant();
+    const QVariant v = m_dataset->rowValue(index.row(), index.column());
+    if (role == Qt::EditRole) {
+        if (v.metaType() == QMetaType::fromType<Money>())
+            return v.value<Money>().toPlainText(QLocale());
+        return v;
+    }
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (v.isNull())
+        return QVariant();
+    if (v.metaType() == QMetaType::fromType<Money>())
+        return v.value<Money>().toDisplay(QLocale());
+    if (v.metaType().id() == QMetaType::QDate)
+        return QLocale().toString(v.toDate(), QLocale::ShortFormat);
+    return v;
+}
+
+QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || !m_dataset)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (section < 0 || section >= m_dataset->fieldCount())
+        return QVariant();
+    const QString name = m_dataset->fieldDef(section).name;
+    return m_headers.value(name.toLower(), name);
+}
+
+Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (m_dataset && index.isValid() && !m_dataset->fieldDef(index.column()).readOnly &&
+        m_dataset->fieldDef(index.column()).type != FieldType::AutoInc)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!m_dataset || !index.isValid() || role != Qt::EditRole)
+        return false;
+    try {
+        if (m_dataset->recNo() != index.row())
+            m_dataset->moveTo(index.row());
+        m_dataset->edit();
+        m_dataset->setValue(index.column(), value);
+        return true;
+    } catch (const DataError &) {
+        return false;
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// Registers on an open SQLite connection the functions whose behaviour the
+// statements rely on: round() rounding halves to the even neighbour.
+bool registerSqlFunctions(const QSqlDatabase &db);
+
+// Rounds halves to the even neighbour at `digits` decimals.
+double roundHalfEven(double value, int digits);

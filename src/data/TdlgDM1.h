@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Connection.h"
+#include "Dataset.h"
+#include "DatasetModel.h"
+#include "LanguageDispatcher.h"
+
+#include <QObject>
+
+#include <functional>
+
+// The data module: the two connections, one table component per table, the
+// shared queries and the data sources (grid models) every window works on.
+// Windows receive it by reference; there is no global instance.
+class TdlgDM1 : public QObject
+{
+    Q_OBJECT
+public:
+    // Shows one of the module's own messages (caption, text) to the user.
+    using MessageSink = std::function<void(const QString &caption, const QString &text)>;
+
+    // Schema name under which the bets connection sees the draws file.
+    static constexpr const char *DrawsSchema = "eurok";
+
+    // Creates the components and opens both connections (bets first). A
+    // connection that fails is reported through `sink` and stays closed.
+    TdlgDM1(const QString &betsPath, const QString &keysPath, MessageSink sink,
+            QObject *parent = nullptr);
+    ~TdlgDM1() override;
+
+    // Opens the bets connection, then the draws connection.
+    void DataModuleCreate();
+    // Closes every component, then the bets connection, then the draws one.
+    void closeConnections();
+    // Drops edits and insertions that were not posted.
+    void cancelPendingEdits();
+
+    QString betsPath() const { return m_betsPath; }
+    QString keysPath() const { return m_keysPath; }
+
+    LanguageDispatcher *siLangDispatcher;
+
+    Connection ConnectionBets;
+    Connection ConnectionKeys;
+
+    // Draws file
+    Dataset *TblDrawsEuro;
+    Dataset *TblResultsEuro;
+    // Bets file
+    Dataset *TblBoletinsEuro;
+    Dataset *TblApostasEuro;
+    Dataset *TblMeses;
+    Dataset *TblPremios;
+    Dataset *TblGastos;
+
+    // Shared queries
+    Dataset *QryResultsEuro;
+    Dataset *QryBets;
+    Dataset *QryStatisticsKeys;
+    Dataset *QryPaisVencedor;
+    Dataset *QryAmount;
+    Dataset *QryStatisticsBets;
+    Dataset *QryPremios;
+    Dataset *QryGastos;
+    Dataset *QryPremiosMensal;
+    Dataset *QryGastosMensal;
+    Dataset *QryPremiosAnual;
+    Dataset *QryGastosAnual;
+    Dataset *QryBoletinsEuro;
+
+    // Data sources
+    DatasetModel *dsTblDrawsEuro;
+    DatasetModel *dsTblResultsEuro;
+    DatasetModel *dsTblBoletinsEuro;
+    DatasetModel *dsTblApostasEuro;
+    DatasetModel *dsQryBets;
+    DatasetModel *dsQryStatisticsBets;
+    DatasetModel *dsQryStatisticsKeys;
+    DatasetModel *dsQryAmount;
+    DatasetModel *dsQryPremiosMensal;
+    DatasetModel *dsQryPremiosAnual;
+    DatasetModel *dsQryGastosMensal;
+    DatasetModel *dsQryGastosAnual;
+
+    // Field lists of the tables, in the order the components hold them.
+    static QVector<FieldDef> drawsFields();
+    static QVector<FieldDef> resultsFields();
+    static QVector<FieldDef> slipsFields();
+    static QVector<FieldDef> betsFields();
+    static QVector<FieldDef> ledgerFields();
+    static QVector<FieldDef> monthsFields();
+
+    // The design text of the shared queries.
+    static QStringList qryBetsText();
+    static QStringList qryStatisticsKeysText();
+
+private:
+    QList<Dataset *> datasetsOf(const Connection *connection) const;
+
+    QString m_betsPath;
+    QString m_keysPath;
+    MessageSink m_sink;
+};

@@ -1,0 +1,114 @@
+#include "GameRules.h"
+
+#include "PrizeTiers.h"
+
+#include <QCoreApplication>
+
+namespace rules {
+
+Hits CountHits(const DrawKey &key, const NumberPositions &numbers, const StarPositions &stars)
+{
+    Hits hits;
+    for (int drawn : key.numbers)
+        for (int n : numbers)
+            if (n != 0 && n == drawn)
+                ++hits.numbers;
+    for (int drawn : key.stars)
+        for (int s : stars)
+            if (s != 0 && s == drawn)
+                ++hits.stars;
+    return hits;
+}
+
+int TierForHits(int numberHits, int starHits)
+{
+    for (const TierInfo &t : Tiers())
+        if (t.numberHits == numberHits && t.starHits == starHits)
+            return t.tier;
+    return 0;
+}
+
+int CompareNumberTexts(const QString &a, const QString &b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b, Qt::CaseSensitive);
+}
+
+static std::optional<int> parseDecimal(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<ContestKey> ParseContestKey(const QString &key)
+{
+    const qsizetype slash = key.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return std::nullopt;
+    const auto n = parseDecimal(key.left(slash));
+    const auto year = parseDecimal(key.mid(slash + 1));
+    if (!n || !year)
+        return std::nullopt;
+    return ContestKey{*n, *year};
+}
+
+QString FormatContestKey(int n, int year)
+{
+    return QString::number(n) + QLatin1Char('/') + QString::number(year);
+}
+
+int DayOfWeek(const QDate &date)
+{
+    // QDate counts Monday = 1 .. Sunday = 7.
+    return date.dayOfWeek() % 7 + 1;
+}
+
+QDate NextDrawDate(const QDate &latest)
+{
+    return latest.addDays(DayOfWeek(latest) == Tuesday ? 3 : 4);
+}
+
+std::optional<QString> NextContestKey(const QString &latestKey, const QDate &latestDate)
+{
+    const auto key = ParseContestKey(latestKey);
+    if (!key)
+        return std::nullopt;
+    const QDate next = NextDrawDate(latestDate);
+    if (next.year() == latestDate.year())
+        return FormatContestKey(key->n + 1, key->year);
+    return FormatContestKey(1, next.year());
+}
+
+int WeekNumber(const QDate &date)
+{
+    return date.weekNumber();
+}
+
+static const char *const WeekdayNames[] = {
+    QT_TRANSLATE_NOOP("TdlgKeys", "domingo"),     QT_TRANSLATE_NOOP("TdlgKeys", "segunda-feira"),
+    QT_TRANSLATE_NOOP("TdlgKeys", "terça-feira"), QT_TRANSLATE_NOOP("TdlgKeys", "quarta-feira"),
+    QT_TRANSLATE_NOOP("TdlgKeys", "quinta-feira"), QT_TRANSLATE_NOOP("TdlgKeys", "sexta-feira"),
+    QT_TRANSLATE_NOOP("TdlgKeys", "sábado"),
+};
+
+QString WeekdayName(int weekday)
+{
+    if (weekday < 1 || weekday > 7)
+        return QString();
+    return QCoreApplication::translate("TdlgKeys", WeekdayNames[weekday - 1]);
+}
+
+QString WeekLabel(const QDate &date)
+{
+    return WeekdayName(DayOfWeek(date)) + QStringLiteral(", ") +
+           QCoreApplication::translate("TdlgKeys", "Semana") + QLatin1Char(' ') +
+           QString::number(WeekNumber(date));
+}
+
+} // namespace rules

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The vocabulary of the game: draw keys, contest keys, draw dates and weeks.
+namespace rules {
+
+constexpr int MaxNumber = 50;
+constexpr int MaxStar = 12;
+constexpr int MaxBetNumbers = 11;
+constexpr int MaxBetStars = 12;
+
+// Five distinct numbers and two distinct stars; 0 marks an empty position.
+struct DrawKey
+{
+    std::array<int, 5> numbers{};
+    std::array<int, 2> stars{};
+};
+
+// The number and star positions of one bet; empty positions hold 0.
+using NumberPositions = std::array<int, MaxBetNumbers>;
+using StarPositions = std::array<int, MaxBetStars>;
+
+struct Hits
+{
+    int numbers = 0;
+    int stars = 0;
+    bool operator==(const Hits &o) const { return numbers == o.numbers && stars == o.stars; }
+};
+
+Hits CountHits(const DrawKey &key, const NumberPositions &numbers, const StarPositions &stars);
+
+// The prize tier 1 to 13 of a hit pattern, 0 for no prize.
+int TierForHits(int numberHits, int starHits);
+inline int TierForHits(const Hits &h) { return TierForHits(h.numbers, h.stars); }
+
+// Order of the selection lists: shorter text first, then character order.
+int CompareNumberTexts(const QString &a, const QString &b);
+
+struct ContestKey
+{
+    int n = 0;
+    int year = 0;
+};
+
+// "23/2014" -> (23, 2014). No value when either piece is not a decimal integer.
+std::optional<ContestKey> ParseContestKey(const QString &key);
+QString FormatContestKey(int n, int year);
+
+// Weekdays numbered 1 (Sunday) to 7 (Saturday); draws fall on 3 and 6.
+int DayOfWeek(const QDate &date);
+constexpr int Tuesday = 3;
+constexpr int Friday = 6;
+
+// The draw that follows the latest one: Tuesday -> Friday (+3), anything else +4.
+QDate NextDrawDate(const QDate &latest);
+// The contest key that follows the latest draw's key and date; no value when the
+// latest key does not parse.
+std::optional<QString> NextContestKey(const QString &latestKey, const QDate &latestDate);
+
+// ISO 8601 week of the year (1 to 53).
+int WeekNumber(const QDate &date);
+// "terça-feira, Semana 12" in the active language.
+QString WeekLabel(const QDate &date);
+// Weekday name of weekday 1 (Sunday) to 7 in the active language.
+QString WeekdayName(int weekday);
+
+} // namespace rules

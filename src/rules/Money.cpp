@@ -1,0 +1,97 @@
+#include "Money.h"
+
+#include <limits>
+
+qint64 Money::roundedCents() const
+{
+    const qint64 whole = m_raw / 100;
+    const qint64 rest = m_raw % 100;
+    if (rest >= 50)
+        return whole + 1;
+    if (rest <= -50)
+        return whole - 1;
+    return whole;
+}
+
+QString Money::toPlainText(const QLocale &locale) const
+{
+    if (m_raw == 0)
+        return QStringLiteral("0");
+    const bool negative = m_raw < 0;
+    // Work on the unsigned magnitude so that the smallest value does not overflow.
+    const quint64 magnitude = negative ? quint64(0) - quint64(m_raw) : quint64(m_raw);
+    QString text = QString::number(magnitude / Scale);
+    quint64 fraction = magnitude % Scale;
+    if (fraction != 0) {
+        QString digits = QString::number(fraction).rightJustified(4, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        text += locale.decimalPoint() + digits;
+    }
+    if (negative)
+        text.prepend(locale.negativeSign());
+    return text;
+}
+
+QString Money::toDisplay(const QLocale &locale) const
+{
+    // Exact to the cent: cents / 100 is the nearest double to a two-decimal
+    // value, and the currency format prints it with exactly two decimals.
+    return locale.toCurrencyString(double(roundedCents()) / 100.0, QString(), 2);
+}
+
+std::optional<Money> Money::fromText(const QString &text, const QLocale &locale)
+{
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+
+    bool negative = false;
+    if (s.startsWith(locale.negativeSign()) || s.startsWith(QLatin1Char('-'))) {
+        negative = true;
+        s.remove(0, 1);
+    } else if (s.startsWith(locale.positiveSign()) || s.startsWith(QLatin1Char('+'))) {
+        s.remove(0, 1);
+    }
+
+    QString integerPart = s;
+    QString fractionPart;
+    const qsizetype at = s.indexOf(decimal);
+    if (at >= 0) {
+        integerPart = s.left(at);
+        fractionPart = s.mid(at + decimal.size());
+    }
+    if (!group.isEmpty() && group != decimal) {
+        integerPart.remove(group);
+        // The no-break space of some locales is often typed as a plain blank.
+        if (group.at(0).isSpace())
+            integerPart.remove(QLatin1Char(' '));
+    }
+    if (integerPart.isEmpty() && fractionPart.isEmpty())
+        return std::nullopt;
+    if (fractionPart.size() > 4)
+        return std::nullopt;
+
+    quint64 whole = 0;
+    for (QChar c : integerPart) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        whole = whole * 10 + quint64(c.unicode() - '0');
+        if (whole > quint64(std::numeric_limits<qint64>::max() / Scale))
+            return std::nullopt;
+    }
+    quint64 fraction = 0;
+    for (int i = 0; i < 4; ++i) {
+        fraction *= 10;
+        if (i < fractionPart.size()) {
+            const QChar c = fractionPart.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            fraction += quint64(c.unicode() - '0');
+        }
+    }
+    const qint64 raw = qint64(whole) * Scale + qint64(fraction);
+    return Money::fromRaw(negative ? -raw : raw);
+}
