@@ -148,6 +148,7 @@ int RunSorteira(int argc, char **argv)
         });
         if (!terminating) {
             main.show();
+            StartupMessages::notifyReady();
             app.exec();
         }
         dm.cancelPendingEdits();

@@ -32,6 +32,14 @@ void show(Kind kind, const QString &caption, const QString &text)
     box.exec();
 }
 
+void notifyReady()
+{
+    if (toStandardError()) {
+        std::fprintf(stderr, "Sorteira: ready\n");
+        std::fflush(stderr);
+    }
+}
+
 void showSettingsMissing()
 {
     const QString text = QStringLiteral("File 'sets.dll' was not founded on computer.\r"

@@ -12,6 +12,9 @@ enum class Kind { Information, Warning, Error };
 
 void show(Kind kind, const QString &caption, const QString &text);
 
+// In automated runs, tells the error output that the main window is shown.
+void notifyReady();
+
 // The dialog shown when sets.dll is missing, with its "More Information" part.
 void showSettingsMissing();
 

@@ -37,7 +37,12 @@ QString Money::toDisplay(const QLocale &locale) const
 {
     // Exact to the cent: cents / 100 is the nearest double to a two-decimal
     // value, and the currency format prints it with exactly two decimals.
-    return locale.toCurrencyString(double(roundedCents()) / 100.0, QString(), 2);
+    // Negative amounts carry the locale's minus sign in front, not the
+    // accounting parentheses some locales' currency formats use.
+    const qint64 cents = roundedCents();
+    const QString magnitude =
+        locale.toCurrencyString(double(cents < 0 ? -cents : cents) / 100.0, QString(), 2);
+    return cents < 0 ? locale.negativeSign() + magnitude : magnitude;
 }
 
 std::optional<Money> Money::fromText(const QString &text, const QLocale &locale)

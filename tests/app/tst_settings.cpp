@@ -1,0 +1,150 @@
+#include "FileError.h"
+#include "IniFile.h"
+#include "Settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Stands in for the main window: the objects the settings govern.
+struct FakeTarget : SettingsTarget
+{
+    int language = 1;
+    QPoint position{0, 0};
+    bool tips = false;
+    int activeLanguage() const override { return language; }
+    void setActiveLanguage(int l) override { language = l; }
+    QPoint windowPosition() const override { return position; }
+    void setWindowPosition(const QPoint &p) override { position = p; }
+    bool showTipsAtStartup() const override { return tips; }
+    void setShowTipsAtStartup(bool s) override { tips = s; }
+};
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void missingFileGivesDefaultsAndWritesThem();
+    void load_data();
+    void load();
+    void saveWritesInOrderAndKeepsOtherContent();
+    void roundTrip();
+    void unwritableFileIsAnError();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("sets.dat")); }
+    void write(const QByteArray &text)
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray read() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSettings::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+}
+
+void TestSettings::missingFileGivesDefaultsAndWritesThem()
+{
+    FakeTarget t;
+    t.language = 3;
+    LoadSettings(path(), t);
+    QCOMPARE(t.language, 1);
+    QCOMPARE(t.position, QPoint(100, 100));
+    QCOMPARE(t.tips, true);
+    QCOMPARE(read(), QByteArray("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n"));
+}
+
+void TestSettings::load_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("tips");
+    // The target starts in Portuguese at (0, 0), the designed position.
+    QTest::newRow("section without keys")
+        << QByteArray("[General]\n") << 1 << QPoint(0, 0) << true;
+    QTest::newRow("all keys") << QByteArray("[General]\nLang=2\nLeft=340\nTop=25\nTipDay=1\n") << 2
+                              << QPoint(340, 25) << true;
+    QTest::newRow("TipDay=2 hides the tips")
+        << QByteArray("[General]\nTipDay=2\n") << 1 << QPoint(0, 0) << false;
+    QTest::newRow("TipDay=0") << QByteArray("[General]\nTipDay=0\n") << 1 << QPoint(0, 0) << false;
+    QTest::newRow("language out of range is ignored")
+        << QByteArray("[General]\nLang=9\n") << 1 << QPoint(0, 0) << true;
+    QTest::newRow("language zero is ignored")
+        << QByteArray("[General]\nLang=0\n") << 1 << QPoint(0, 0) << true;
+    QTest::newRow("not an integer gives the default")
+        << QByteArray("[General]\nLang=abc\nLeft=1x\nTop=\nTipDay=yes\n") << 1 << QPoint(0, 0)
+        << true;
+    QTest::newRow("negative position is applied unchecked")
+        << QByteArray("[General]\nLeft=-1200\nTop=-5\n") << 1 << QPoint(-1200, -5) << true;
+    QTest::newRow("Windows line ends, any case, blanks")
+        << QByteArray("[general]\r\n lang = 6 \r\nLEFT=12\r\ntop=13\r\nTipDay=0\r\n") << 6
+        << QPoint(12, 13) << false;
+    QTest::newRow("keys of another section do not count")
+        << QByteArray("[Other]\nLang=2\n[General]\nLeft=7\n") << 1 << QPoint(7, 0) << true;
+}
+
+void TestSettings::load()
+{
+    QFETCH(QByteArray, file);
+    write(file);
+    FakeTarget t;
+    LoadSettings(path(), t);
+    QTEST(t.language, "language");
+    QTEST(t.position, "position");
+    QTEST(t.tips, "tips");
+    // Loading an existing file does not rewrite it.
+    QCOMPARE(read(), file);
+}
+
+void TestSettings::saveWritesInOrderAndKeepsOtherContent()
+{
+    write("[General]\nTipDay=2\n");
+    FakeTarget t;
+    LoadSettings(path(), t);
+    SaveSettings(path(), t);
+    QCOMPARE(read(), QByteArray("[General]\nTipDay=0\nLang=1\nLeft=0\nTop=0\n"));
+
+    write("; note\n[Window]\nState=1\n");
+    t.language = 2;
+    t.position = QPoint(5, 6);
+    t.tips = true;
+    SaveSettings(path(), t);
+    QCOMPARE(read(), QByteArray("; note\n[Window]\nState=1\n[General]\nLang=2\nLeft=5\nTop=6\n"
+                                "TipDay=1\n"));
+}
+
+void TestSettings::roundTrip()
+{
+    FakeTarget out;
+    out.language = 5;
+    out.position = QPoint(321, 123);
+    out.tips = false;
+    SaveSettings(path(), out);
+    FakeTarget in;
+    LoadSettings(path(), in);
+    QCOMPARE(in.language, 5);
+    QCOMPARE(in.position, QPoint(321, 123));
+    QCOMPARE(in.tips, false);
+}
+
+void TestSettings::unwritableFileIsAnError()
+{
+    FakeTarget t;
+    const QString nowhere = m_dir->filePath(QStringLiteral("no-such-folder/sets.dat"));
+    QVERIFY_THROWS_EXCEPTION(FileError, SaveSettings(nowhere, t));
+    QVERIFY_THROWS_EXCEPTION(FileError, LoadSettings(nowhere, t));
+}
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"

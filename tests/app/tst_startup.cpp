@@ -1,0 +1,422 @@
+// Start-up and exit of the real program, run as a separate process in a
+// fresh program folder each time.
+
+#include "CryptFile.h"
+#include "PassPhrases.h"
+#include "PidSwitch.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+const QString BinDir = QStringLiteral(SORTEIRA_BIN_DIR);
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Runs a statement (or a query returning one value) on a plain database file.
+QVariant sql(const QString &file, const QString &statement)
+{
+    const QString name = QUuid::createUuid().toString();
+    QVariant result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(statement) && q.next())
+                result = q.value(0);
+            else if (!q.lastError().isValid())
+                result = true;
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+// One program folder with stored files made by the data-file tool.
+class Home
+{
+public:
+    Home()
+    {
+        QProcess tool;
+        tool.start(BinDir + QStringLiteral("/sorteira-datafile"),
+                   {QStringLiteral("init"), m_dir.path()});
+        tool.waitForFinished();
+        ok = tool.exitCode() == 0;
+    }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString folder() const { return m_dir.path(); }
+
+    // Decrypts a stored database to a plain file for inspection.
+    QString plainCopy(const QString &stored) const
+    {
+        const QString out = path(stored + QStringLiteral(".plain"));
+        QFile::remove(out);
+        CryptFile(path(stored), out, DatabasePassPhrase(), false);
+        return out;
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList &arguments = {}) const
+    {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SORTEIRA_HOME"), m_dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("SORTEIRA_SPLASH_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("SORTEIRA_MESSAGES"), QStringLiteral("stderr"));
+        p->setProcessEnvironment(env);
+        p->start(BinDir + QStringLiteral("/sorteira"), arguments);
+        p->waitForStarted();
+        return p;
+    }
+
+    bool ok = false;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Waits until the program reports its main window, collecting its messages.
+bool waitReady(QProcess &p, QByteArray *messages, int timeoutMs = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        p.waitForReadyRead(100);
+        *messages += p.readAllStandardError();
+        if (messages->contains("Sorteira: ready"))
+            return true;
+        if (p.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+QByteArray finish(QProcess &p, int signal = 0)
+{
+    if (signal)
+        ::kill(pid_t(p.processId()), signal);
+    p.waitForFinished(20000);
+    return p.readAllStandardError();
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pidSwitch_data();
+    void pidSwitch();
+    void pidValue_data();
+    void pidValue();
+
+    void normalExitRewritesStoredFilesAndRemovesWorkFolder();
+    void terminationSignalEncryptsPostedRows();
+    void killedRunLosesNothingItPosted();
+    void damagedStoredFileStopsWithoutTouchingFiles_data();
+    void damagedStoredFileStopsWithoutTouchingFiles();
+    void missingDatabaseFile_data();
+    void missingDatabaseFile();
+    void missingSettingsUsesDefaultsAndWritesThem();
+    void secondInstanceIsRefused();
+    void restartWaitsForItsPredecessorBeforeLocking();
+    void badPidValueEndsBeforeTouchingTheFolder();
+    void failedExitStepKeepsLaterStoredFiles();
+};
+
+void TestStartup::pidSwitch_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("-pid 4242") << QStringList{"-pid", "4242"} << true << "4242";
+    QTest::newRow("/PID:4242") << QStringList{"/PID:4242"} << true << "4242";
+    QTest::newRow("/pid4242") << QStringList{"/pid4242"} << true << "4242";
+    QTest::newRow("-pid:4242") << QStringList{"-pid:4242"} << true << "4242";
+    QTest::newRow("only one colon dropped") << QStringList{"/pid::5"} << true << ":5";
+    QTest::newRow("last argument") << QStringList{"x", "/pid"} << true << "";
+    QTest::newRow("followed by a switch") << QStringList{"-pid", "-x"} << true << "";
+    QTest::newRow("followed by a slash") << QStringList{"/pid", "/x"} << true << "";
+    QTest::newRow("first switch wins") << QStringList{"/pid:7", "-pid:8"} << true << "7";
+    QTest::newRow("no prefix") << QStringList{"pid:7"} << false << "";
+    QTest::newRow("other switch") << QStringList{"--pid=7"} << false << "";
+    QTest::newRow("none") << QStringList{} << false << "";
+}
+
+void TestStartup::pidSwitch()
+{
+    QFETCH(QStringList, args);
+    const PidSwitch s = ParsePidSwitch(args);
+    QTEST(s.present, "present");
+    QTEST(s.value, "value");
+}
+
+void TestStartup::pidValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("4242") << "4242" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("colon") << ":5" << false;
+}
+
+void TestStartup::pidValue()
+{
+    QFETCH(QString, text);
+    QTEST(PidValue(text).has_value(), "valid");
+}
+
+void TestStartup::normalExitRewritesStoredFilesAndRemovesWorkFolder()
+{
+    Home home;
+    QVERIFY(home.ok);
+    const ino_t before[] = {inodeOf(home.path("sets.dll")), inodeOf(home.path("eurob.dll")),
+                            inodeOf(home.path("eurok.dll"))};
+    const QByteArray storedB = readFile(home.path("eurob.dll"));
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    QVERIFY(QFileInfo(home.path("@/eurob.mdb")).isFile());
+    QVERIFY(QFileInfo(home.path("@/eurok.mdb")).isFile());
+    QVERIFY(QFileInfo(home.path("@/sets.dat")).isFile());
+    messages += finish(*p, SIGTERM);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(!messages.contains("error connecting"), messages.constData());
+    QVERIFY2(!messages.contains("recovered"), messages.constData());
+    QVERIFY(!QFileInfo::exists(home.path("@")));
+    QVERIFY(inodeOf(home.path("sets.dll")) != before[0]);
+    QVERIFY(inodeOf(home.path("eurob.dll")) != before[1]);
+    QVERIFY(inodeOf(home.path("eurok.dll")) != before[2]);
+    // Nothing changed, so the rewritten file is the same bytes.
+    QCOMPARE(readFile(home.path("eurob.dll")), storedB);
+}
+
+void TestStartup::terminationSignalEncryptsPostedRows()
+{
+    Home home;
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    // A row posted while the program runs: a committed transaction in the working copy.
+    QVERIFY(sql(home.path("@/eurob.mdb"),
+                "insert into BoletinsEuro (Chave, Nome, Multiplas, Custo) "
+                "values ('1/2026', 'Boletim 1 (1/2026)', 0, 25000)")
+                .isValid());
+    finish(*p, SIGTERM);
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(sql(home.plainCopy("eurob.dll"), "select Nome from BoletinsEuro").toString(),
+             QStringLiteral("Boletim 1 (1/2026)"));
+    QVERIFY(!QFileInfo::exists(home.path("@")));
+}
+
+void TestStartup::killedRunLosesNothingItPosted()
+{
+    Home home;
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    QVERIFY(sql(home.path("@/eurok.mdb"),
+                "insert into DrawsEuro (Chave, Data, isClosed) values ('5/2026', '2026-01-16', 0)")
+                .isValid());
+    QVERIFY(sql(home.path("@/eurob.mdb"),
+                "insert into Gastos (Semana, Mes, Ano, EuroTerca, EuroSexta, Total) "
+                "values (3, 1, 2026, 0, 25000, 25000)")
+                .isValid());
+    finish(*p, SIGKILL);
+    QCOMPARE(p->exitStatus(), QProcess::CrashExit);
+
+    auto again = home.start();
+    messages.clear();
+    QVERIFY2(waitReady(*again, &messages), messages.constData());
+    QVERIFY2(messages.contains("recovered"), messages.constData());
+    QCOMPARE(sql(home.path("@/eurok.mdb"), "select Chave from DrawsEuro").toString(),
+             QStringLiteral("5/2026"));
+    finish(*again, SIGTERM);
+    QCOMPARE(sql(home.plainCopy("eurok.dll"), "select Chave from DrawsEuro").toString(),
+             QStringLiteral("5/2026"));
+    QCOMPARE(sql(home.plainCopy("eurob.dll"), "select Total from Gastos").toInt(), 25000);
+}
+
+void TestStartup::damagedStoredFileStopsWithoutTouchingFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("otherPassPhrase");
+    QTest::newRow("damaged eurok.dll") << "eurok.dll" << false;
+    QTest::newRow("damaged eurob.dll") << "eurob.dll" << false;
+    QTest::newRow("eurob.dll of another pass phrase") << "eurob.dll" << true;
+}
+
+void TestStartup::damagedStoredFileStopsWithoutTouchingFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, otherPassPhrase);
+    Home home;
+    if (otherPassPhrase) {
+        const QString plain = home.plainCopy(file);
+        QFile::remove(home.path(file));
+        CryptFile(plain, home.path(file), QStringLiteral("another pass phrase of the program!"),
+                  true);
+    } else {
+        QFile f(home.path(file));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(0);
+        f.write(QByteArray(600, 'x'));
+    }
+    const QByteArray b = readFile(home.path("eurob.dll"));
+    const QByteArray k = readFile(home.path("eurok.dll"));
+    const QByteArray s = readFile(home.path("sets.dll"));
+    auto p = home.start();
+    const QByteArray messages = finish(*p);
+    QCOMPARE(p->exitCode(), 1);
+    QVERIFY2(messages.contains(file.toUtf8()), messages.constData());
+    QCOMPARE(readFile(home.path("eurob.dll")), b);
+    QCOMPARE(readFile(home.path("eurok.dll")), k);
+    QCOMPARE(readFile(home.path("sets.dll")), s);
+    QVERIFY(!QFileInfo::exists(home.path("@/eurob.mdb")));
+    QVERIFY(!QFileInfo::exists(home.path("@/eurok.mdb")));
+}
+
+void TestStartup::missingDatabaseFile_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("both missing") << QStringList{"eurob.dll", "eurok.dll"} << "eurob.dll";
+    QTest::newRow("bets missing") << QStringList{"eurob.dll"} << "eurob.dll";
+    QTest::newRow("draws missing") << QStringList{"eurok.dll"} << "eurok.dll";
+}
+
+void TestStartup::missingDatabaseFile()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(QString, named);
+    Home home;
+    for (const QString &f : removed)
+        QVERIFY(QFile::remove(home.path(f)));
+    auto p = home.start();
+    const QByteArray messages = finish(*p);
+    QCOMPARE(p->exitCode(), 1);
+    QVERIFY2(messages.contains(QStringLiteral("The file %1 was not found.\nThe program will close.")
+                                   .arg(named)
+                                   .toUtf8()),
+             messages.constData());
+}
+
+void TestStartup::missingSettingsUsesDefaultsAndWritesThem()
+{
+    Home home;
+    QVERIFY(QFile::remove(home.path("sets.dll")));
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    QVERIFY2(messages.contains("File 'sets.dll' was not founded on computer."), messages.constData());
+    messages += finish(*p, SIGTERM);
+    QVERIFY(QFileInfo::exists(home.path("sets.dll")));
+    const QString plain = home.path("sets.plain");
+    CryptFile(home.path("sets.dll"), plain, SettingsPassPhrase(), false);
+    QCOMPARE(readFile(plain), QByteArray("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n"));
+}
+
+void TestStartup::secondInstanceIsRefused()
+{
+    Home home;
+    auto first = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*first, &messages), messages.constData());
+    QVERIFY(sql(home.path("@/eurob.mdb"), "insert into Meses (ID, Nome_Mes) values (13, 'X')")
+                .isValid());
+    auto second = home.start();
+    const QByteArray refused = finish(*second);
+    QCOMPARE(second->exitCode(), 1);
+    QVERIFY2(refused.contains("already running"), refused.constData());
+    // The second instance did not replace the first one's working copy.
+    QCOMPARE(sql(home.path("@/eurob.mdb"), "select Nome_Mes from Meses where ID = 13").toString(),
+             QStringLiteral("X"));
+    finish(*first, SIGTERM);
+    QCOMPARE(first->exitCode(), 0);
+}
+
+void TestStartup::restartWaitsForItsPredecessorBeforeLocking()
+{
+    Home home;
+    auto old = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*old, &messages), messages.constData());
+    auto fresh = home.start({QStringLiteral("/pid:%1").arg(old->processId())});
+    // It waits instead of complaining about the lock.
+    QByteArray freshMessages;
+    QVERIFY(!waitReady(*fresh, &freshMessages, 1500));
+    QCOMPARE(fresh->state(), QProcess::Running);
+    QVERIFY2(!freshMessages.contains("already running"), freshMessages.constData());
+    finish(*old, SIGTERM);
+    QVERIFY2(waitReady(*fresh, &freshMessages), freshMessages.constData());
+    finish(*fresh, SIGTERM);
+    QCOMPARE(fresh->exitCode(), 0);
+
+    // A process that has ended already is not waited for.
+    auto late = home.start({QStringLiteral("-pid"), QString::number(old->processId())});
+    QByteArray lateMessages;
+    QVERIFY2(waitReady(*late, &lateMessages), lateMessages.constData());
+    finish(*late, SIGTERM);
+}
+
+void TestStartup::badPidValueEndsBeforeTouchingTheFolder()
+{
+    Home home;
+    auto p = home.start({QStringLiteral("/pid")});
+    const QByteArray messages = finish(*p);
+    QCOMPARE(p->exitCode(), 1);
+    QVERIFY2(messages.contains("is not a valid integer value"), messages.constData());
+    QVERIFY(!QFileInfo::exists(home.path("@")));
+}
+
+void TestStartup::failedExitStepKeepsLaterStoredFiles()
+{
+    Home home;
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    // eurob.dll cannot be replaced: a folder stands in its place.
+    QVERIFY(QFile::rename(home.path("eurob.dll"), home.path("eurob.moved")));
+    QVERIFY(QDir().mkdir(home.path("eurob.dll")));
+    const ino_t eurok = inodeOf(home.path("eurok.dll"));
+    messages += finish(*p, SIGTERM);
+    QVERIFY2(messages.contains("eurob.dll"), messages.constData());
+    QCOMPARE(inodeOf(home.path("eurok.dll")), eurok);
+    QVERIFY(QFileInfo(home.path("@/eurob.mdb")).isFile());
+    QVERIFY(QFileInfo(home.path("@/eurok.mdb")).isFile());
+    // No temporary file is left beside the stored files.
+    const QStringList left =
+        QDir(home.folder()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"
