@@ -343,7 +343,8 @@ void Dataset::post()
         for (int i = 0; i < m_fields.size(); ++i) {
             if (m_fields.at(i).type == FieldType::AutoInc)
                 continue;
-            if (m_isQuery && !m_modified.contains(i))
+            // Fields never set keep the column's default, as a new row should.
+            if (!m_modified.contains(i))
                 continue;
             columns << quoted(m_fields.at(i).name);
             marks << QStringLiteral("?");
@@ -362,8 +363,23 @@ void Dataset::post()
             query.addBindValue(v);
         if (!query.exec())
             throw DataError(query.lastError().text());
-        if (idIndex >= 0 && m_fields.at(idIndex).type == FieldType::AutoInc)
+        if (idIndex >= 0 && m_fields.at(idIndex).type == FieldType::AutoInc) {
             row[idIndex] = query.lastInsertId();
+            // Read the row back, so columns left to their defaults show them.
+            if (!m_isQuery) {
+                QStringList columns;
+                for (const FieldDef &f : qAsConst(m_fields))
+                    columns << quoted(f.name);
+                QSqlQuery back(m_connection->database());
+                back.prepare(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+                             QStringLiteral(" from ") + quoted(table) + QStringLiteral(" where ") +
+                             quoted(QStringLiteral("ID")) + QStringLiteral(" = ?"));
+                back.addBindValue(row.at(idIndex));
+                if (back.exec() && back.next())
+                    for (int i = 0; i < m_fields.size(); ++i)
+                        row[i] = back.value(i);
+            }
+        }
     } else {
         if (idIndex < 0)
             throw DataError(QStringLiteral("Row cannot be located for updating."));
