@@ -67,10 +67,10 @@ public:
             length -= n;
         }
     }
-    void commit(const QString &destination)
+    void commit(const QString &destination, bool flushToDisk)
     {
         const QString where = QDir::toNativeSeparators(destination);
-        if (::fsync(m_fd) != 0)
+        if (flushToDisk && ::fsync(m_fd) != 0)
             throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(where, systemError()));
         const int fd = m_fd;
         m_fd = -1;
@@ -80,6 +80,8 @@ public:
                      QFile::encodeName(destination).constData()) != 0)
             throw FileError(QStringLiteral("Cannot replace file \"%1\". %2").arg(where, systemError()));
         m_kept = true;
+        if (!flushToDisk)
+            return;
         // Make the rename itself durable.
         const int dir = ::open(QFile::encodeName(QFileInfo(destination).absolutePath()).constData(),
                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -98,7 +100,7 @@ private:
 } // namespace
 
 void CryptFile(const QString &source, const QString &destination, const QString &passPhrase,
-               bool encrypt)
+               bool encrypt, bool flushToDisk)
 {
     Q_UNUSED(encrypt); // RC4: enciphering and deciphering are the same operation
     QFile input(source);
@@ -131,5 +133,5 @@ void CryptFile(const QString &source, const QString &destination, const QString 
             cryptfile_testing::blockHook(done);
     }
     output.write(pending.constData(), pending.size(), destination);
-    output.commit(destination);
+    output.commit(destination, flushToDisk);
 }

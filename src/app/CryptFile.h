@@ -11,8 +11,10 @@
 // either untouched or complete. Throws FileError naming the file at fault;
 // when the source cannot be opened the destination is not touched.
 // RC4 is symmetric: both directions are the same operation.
+// With `flushToDisk` false the data is not forced to the disk before the
+// rename (for working copies, which can always be made again).
 void CryptFile(const QString &source, const QString &destination, const QString &passPhrase,
-               bool encrypt);
+               bool encrypt, bool flushToDisk = true);
 
 namespace cryptfile_testing {
 // Called after each block with the count of bytes done; a test may throw

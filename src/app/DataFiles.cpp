@@ -21,7 +21,7 @@ bool DataFiles::decryptSettings() const
 {
     if (!QFileInfo(m_paths.setsDll).isFile())
         return false;
-    CryptFile(m_paths.setsDll, m_paths.setsDat, SettingsPassPhrase(), false);
+    CryptFile(m_paths.setsDll, m_paths.setsDat, SettingsPassPhrase(), false, false);
     return true;
 }
 
@@ -50,9 +50,10 @@ DataFiles::DatabaseOutcome DataFiles::prepareDatabases() const
             continue;
         }
         QFile::remove(p.working + QStringLiteral("-journal"));
-        CryptFile(p.stored, p.working, DatabasePassPhrase(), false);
+        // A working copy can always be made again: no need to force it to disk.
+        CryptFile(p.stored, p.working, DatabasePassPhrase(), false, false);
         made << p.working;
-        if (!schema::isSoundDatabase(p.working)) {
+        if (!schema::isSoundDatabase(p.working, false)) {
             outcome.unreadable = p.name;
             for (const QString &copy : made)
                 QFile::remove(copy);

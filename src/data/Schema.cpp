@@ -120,7 +120,7 @@ bool hasDatabaseHeader(const QString &path)
     return file.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
-bool isSoundDatabase(const QString &path)
+bool isSoundDatabase(const QString &path, bool thorough)
 {
     if (!hasDatabaseHeader(path))
         return false;
@@ -133,7 +133,9 @@ bool isSoundDatabase(const QString &path)
         if (db.open()) {
             QSqlQuery query(db);
             // Opening rolls back a transaction left unfinished by a killed run.
-            sound = query.exec(QStringLiteral("pragma integrity_check")) && query.next() &&
+            sound = query.exec(thorough ? QStringLiteral("pragma integrity_check")
+                                        : QStringLiteral("pragma quick_check")) &&
+                    query.next() &&
                     query.value(0).toString() == QLatin1String("ok");
             query.finish();
             db.close();
