@@ -153,6 +153,7 @@ QPixmap TdlgSplash::picture(const QSize &size)
     p.drawText(QRectF(0, h * 0.34, w, h * 0.08), Qt::AlignCenter,
                QStringLiteral("EuroMilhões"));
     p.setPen(QPen(QColor(0xB5, 0xEC, 0xFA, 120), 1));
+    p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
     return pixmap;
 }

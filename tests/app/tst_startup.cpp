@@ -138,7 +138,10 @@ private Q_SLOTS:
     void pidValue();
 
     void normalExitRewritesStoredFilesAndRemovesWorkFolder();
+    void terminationSignalEncryptsPostedRows_data();
     void terminationSignalEncryptsPostedRows();
+    void storedFileNamesIgnoreLetterCase();
+    void dataFileTool();
     void killedRunLosesNothingItPosted();
     void damagedStoredFileStopsWithoutTouchingFiles_data();
     void damagedStoredFileStopsWithoutTouchingFiles();
@@ -219,8 +222,16 @@ void TestStartup::normalExitRewritesStoredFilesAndRemovesWorkFolder()
     QCOMPARE(readFile(home.path("eurob.dll")), storedB);
 }
 
+void TestStartup::terminationSignalEncryptsPostedRows_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
 void TestStartup::terminationSignalEncryptsPostedRows()
 {
+    QFETCH(int, signal);
     Home home;
     auto p = home.start();
     QByteArray messages;
@@ -230,11 +241,56 @@ void TestStartup::terminationSignalEncryptsPostedRows()
                 "insert into BoletinsEuro (Chave, Nome, Multiplas, Custo) "
                 "values ('1/2026', 'Boletim 1 (1/2026)', 0, 25000)")
                 .isValid());
-    finish(*p, SIGTERM);
+    finish(*p, signal);
     QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
     QCOMPARE(sql(home.plainCopy("eurob.dll"), "select Nome from BoletinsEuro").toString(),
              QStringLiteral("Boletim 1 (1/2026)"));
     QVERIFY(!QFileInfo::exists(home.path("@")));
+}
+
+void TestStartup::storedFileNamesIgnoreLetterCase()
+{
+    Home home;
+    QVERIFY(QFile::rename(home.path("eurob.dll"), home.path("EuroB.DLL")));
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    const ino_t before = inodeOf(home.path("EuroB.DLL"));
+    finish(*p, SIGTERM);
+    QCOMPARE(p->exitCode(), 0);
+    // Written back under the name it was found by.
+    QVERIFY(inodeOf(home.path("EuroB.DLL")) != before);
+    QVERIFY(!QFileInfo::exists(home.path("eurob.dll")));
+}
+
+void TestStartup::dataFileTool()
+{
+    QTemporaryDir dir;
+    auto tool = [](const QStringList &args) {
+        QProcess p;
+        p.start(BinDir + QStringLiteral("/sorteira-datafile"), args);
+        p.waitForFinished();
+        return p.exitCode();
+    };
+    QCOMPARE(tool({"init", dir.path()}), 0);
+    const QByteArray stored = readFile(dir.filePath("eurok.dll"));
+    // Existing stored files are not replaced unless told to.
+    QCOMPARE(tool({"init", dir.path()}), 1);
+    QCOMPARE(readFile(dir.filePath("eurok.dll")), stored);
+    QCOMPARE(tool({"decrypt", dir.filePath("eurok.dll"), dir.filePath("k.mdb")}), 0);
+    QCOMPARE(tool({"decrypt", dir.filePath("eurok.dll"), dir.filePath("k.mdb")}), 1);
+    QCOMPARE(sql(dir.filePath("k.mdb"), "select count(*) from ResultsEuro where Valor_Libras "
+                                        "is null")
+                 .toInt(),
+             0);
+    QCOMPARE(tool({"encrypt", dir.filePath("k.mdb"), dir.filePath("eurok.dll"), "--force"}), 0);
+    QCOMPARE(readFile(dir.filePath("eurok.dll")), stored);
+    QCOMPARE(tool({"decrypt", "--settings", dir.filePath("sets.dll"), dir.filePath("s.dat")}), 0);
+    QCOMPARE(readFile(dir.filePath("s.dat")),
+             QByteArray("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n"));
+    QCOMPARE(tool({"init", dir.path(), "--force"}), 0);
+    QCOMPARE(tool({"bogus"}), 2);
 }
 
 void TestStartup::killedRunLosesNothingItPosted()
