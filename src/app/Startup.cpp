@@ -13,6 +13,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTimer>
 
 #include <memory>
@@ -30,6 +31,10 @@ int splashWaitMs()
 
 void applyVisualStyle(QApplication &app)
 {
+    // Tahoma, as the windows were designed with, where Wine's copy is installed.
+    for (const char *font : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(QString::fromLatin1(font)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QFile style(QStringLiteral(":/styles/cyan-night.qss"));
     if (style.open(QIODevice::ReadOnly))
         app.setStyleSheet(QString::fromUtf8(style.readAll()));

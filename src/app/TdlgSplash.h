@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
-class QLabel;
 class QTimer;
+class TwinkleLabel;
 
 // The borderless window shown while the program starts: one picture over the
 // whole window and a twinkling "A iniciar, por favor aguarde ..." near the
@@ -14,20 +15,15 @@ class TdlgSplash : public QWidget
 public:
     explicit TdlgSplash(QWidget *parent = nullptr);
 
-    QLabel *label() const { return m_label; }
-    // The picture shown, drawn for the window's size.
-    static QPixmap picture(const QSize &size);
+    TwinkleLabel *label() const { return m_label; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void Timer1Timer();
-    void twinkle();
 
-    QLabel *m_label;
-    QTimer *m_twinkle;
+    TwinkleLabel *m_label;
     QTimer *m_timer1;
-    bool m_lit = true;
     QPixmap m_picture;
 };

@@ -1,17 +1,139 @@
 #include "TdlgMain.h"
 
+#include "Accessibility.h"
+#include "EditingWindow.h"
+#include "IdleUpdates.h"
+#include "MessageBoxes.h"
+#include "NavigationBar.h"
+#include "PendingWindow.h"
+#include "Pictures.h"
+#include "RestartApplication.h"
+#include "TdlgAbout.h"
 #include "TdlgDM1.h"
+#include "TdlgInformation.h"
+#include "TdlgTips.h"
 #include "Translations.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMap>
 #include <QMenuBar>
-#include <QVBoxLayout>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The window's message list, by position. Empty positions are unused.
+const char *const Messages[] = {
+    /* 0 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Registo de Apostas"),
+    /* 1 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Registo de Chaves"),
+    /* 2 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - O programa"),
+    /* 3 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Acerca do programa"),
+    /* 4 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Prémios ganhos"),
+    /* 5 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Estatísticas das apostas e dos sorteios"),
+    /* 6 */ QT_TRANSLATE_NOOP("TdlgMain", "Atenção"),
+    /* 7 */ nullptr,
+    /* 8 */ QT_TRANSLATE_NOOP("TdlgMain", "As alterações não foram guardadas."),
+    /* 9 */ QT_TRANSLATE_NOOP("TdlgMain", "Guardar agora?"),
+    /* 10 */ nullptr, nullptr, nullptr,
+    /* 13 */ QT_TRANSLATE_NOOP("TdlgMain", "1. Prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "2. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "3. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "4. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "5. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "6. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "7. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "8. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "9. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "10. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "11. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "12. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "13. prémio"),
+    /* 26 */ QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 1 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2"),
+    /* 39 */ QT_TRANSLATE_NOOP("TdlgMain", "[não atribuído]"),
+    /* 40 */ QT_TRANSLATE_NOOP("TdlgMain", "Áustria"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Bélgica"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Espanha"),
+    QT_TRANSLATE_NOOP("TdlgMain", "França"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Irlanda"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Luxemburgo"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Portugal"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Reino Unido"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Suíça"),
+    /* 49 */ QT_TRANSLATE_NOOP("TdlgMain", "Actualização"),
+    /* 50 */ nullptr,
+    /* 51 */ QT_TRANSLATE_NOOP("TdlgMain", "Jan"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Fev"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Mar"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Abr"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Mai"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Jun"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Jul"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Ago"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Set"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Out"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Nov"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Dez"),
+    /* 63 */ QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-portugues.exe'' no computador."),
+    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-english.exe'' no computador."),
+    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-espanhol.exe'' no computador."),
+    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-français.exe'' no computador."),
+    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-deutsch.exe'' no computador."),
+    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-italiano.exe'' no computador."),
+    /* 69 */ QT_TRANSLATE_NOOP("TdlgMain", "Está disponível uma nova versão."),
+    QT_TRANSLATE_NOOP("TdlgMain", "Actualizar agora?"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Actualizações"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Não existe nova versão."),
+    QT_TRANSLATE_NOOP("TdlgMain", "O programa está actualizado."),
+};
+constexpr int MessageCount = int(sizeof Messages / sizeof Messages[0]);
+
+QMap<int, TdlgMain::WindowFactory> &factories()
+{
+    static QMap<int, TdlgMain::WindowFactory> map;
+    return map;
+}
+
+constexpr int DesignWidth = 959;
+constexpr int DesignHeight = 686;
+constexpr int BarWidth = 185;
+
+} // namespace
+
+QString TdlgMain::message(int n)
+{
+    if (n < 0 || n >= MessageCount || !Messages[n])
+        return QString();
+    return QCoreApplication::translate("TdlgMain", Messages[n]);
+}
+
+void TdlgMain::setWindowFactory(WorkingWindow kind, WindowFactory factory)
+{
+    factories()[kind] = std::move(factory);
+}
 
 TdlgMain::TdlgMain(TdlgDM1 &dm, const ProgramPaths &paths, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_dm(dm), m_paths(paths)
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::CustomizeWindowHint),
+      m_dm(dm), m_paths(paths), m_restart(&RestartApplication)
 {
     setObjectName(QStringLiteral("TdlgMain"));
     FormCreate();
@@ -21,33 +143,346 @@ void TdlgMain::FormCreate()
 {
     LoadSettings(m_paths.setsDat, *this);
     Translations::apply(activeLanguage());
+    // The update check makes the program folder the current directory.
+    QDir::setCurrent(m_paths.programFolder);
 
     setWindowTitle(QStringLiteral("Sorteira"));
-    resize(959, 686);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    setFont(f);
 
-    ActionClose = new QAction(tr("Sair"), this);
-    ActionClose->setObjectName(QStringLiteral("ActionClose"));
-    connect(ActionClose, &QAction::triggered, this, &TdlgMain::ActionCloseExecute);
-    QMenu *menu = menuBar()->addMenu(tr("&Ficheiro"));
-    menu->addAction(ActionClose);
+    createActions();
+    createMenu();
 
     auto *central = new QWidget(this);
-    auto *layout = new QVBoxLayout(central);
-    auto *label = new QLabel(tr("Sorteira - O programa"), central);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAccessibleName(label->text());
-    layout->addWidget(label);
+    central->setObjectName(QStringLiteral("MainClientArea"));
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    createNavigationBar();
+    m_bar->setParent(central);
+    m_bar->setFixedWidth(BarWidth);
+    row->addWidget(m_bar);
+    m_display = new QWidget(central);
+    m_display->setObjectName(QStringLiteral("DisplayArea"));
+    m_display->setAttribute(Qt::WA_StyledBackground);
+    auto *hostLayout = new QHBoxLayout(m_display);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_display, 1);
+    central->setFixedSize(DesignWidth, DesignHeight);
     setCentralWidget(central);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    IdleUpdates::add(this, [this] { updateActions(); });
+    updateActions();
+    Accessibility::nameControls(this);
+}
+
+void TdlgMain::createActions()
+{
+    auto make = [this](QAction *&action, const char *name, const QString &caption, int image) {
+        action = new QAction(caption, this);
+        // Buttons show the caption whole ("Euromilhões...?" keeps its dots).
+        action->setIconText(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        if (image >= 0)
+            action->setIcon(Pictures::glyph(image));
+        action->setIconVisibleInMenu(true);
+    };
+    make(ActionInform, "ActionInform", tr("Euromilhões...?"), 0);
+    make(ActionBets, "ActionBets", tr("Registo de Apostas"), 1);
+    make(ActionEuroKeys, "ActionEuroKeys", tr("Registo de Chaves"), 2);
+    make(ActionPrizes, "ActionPrizes", tr("Prémios ganhos"), 3);
+    make(ActionClose, "ActionClose", tr("Sair"), 4);
+    make(ActionAcerca, "ActionAcerca", tr("Acerca do programa"), 5);
+    make(ActionDeutsch, "ActionDeutsch", QStringLiteral("Deutsch"), 6);
+    make(ActionEnglish, "ActionEnglish", QStringLiteral("English"), 7);
+    make(ActionEspanol, "ActionEspanol", QStringLiteral("Español"), 8);
+    make(ActionFrench, "ActionFrench", QStringLiteral("Français"), 9);
+    make(ActionItaliano, "ActionItaliano", QStringLiteral("Italiano"), 10);
+    make(ActionPortugues, "ActionPortugues", QStringLiteral("Português"), 11);
+    make(ActionTipOfDay, "ActionTipOfDay", tr("Dicas && Truques..."), 12);
+    make(ActionStatistics, "ActionStatistics", tr("Ver Estatísticas"), 13);
+    make(ActionUpdates, "ActionUpdates", tr("Actualizações"), 16);
+    make(ActionHelpGerman, "ActionHelpGerman", QStringLiteral("in Deutsch"), -1);
+    make(ActionHelpEnglish, "ActionHelpEnglish", QStringLiteral("in English"), -1);
+    make(ActionHelpSpanish, "ActionHelpSpanish", QStringLiteral("en Español"), -1);
+    make(ActionHelpFrench, "ActionHelpFrench", QStringLiteral("en Français"), -1);
+    make(ActionHelpItalian, "ActionHelpItalian", QStringLiteral("in Italiano"), -1);
+    make(ActionHelpPortuguese, "ActionHelpPortuguese", QStringLiteral("em Português"), -1);
+
+    m_hostingActions = {ActionInform, ActionBets,       ActionEuroKeys,
+                        ActionPrizes, ActionStatistics, ActionAcerca};
+    connect(ActionInform, &QAction::triggered, this, [this] { host(Information); });
+    connect(ActionBets, &QAction::triggered, this, [this] { host(Bets); });
+    connect(ActionEuroKeys, &QAction::triggered, this, [this] { host(Keys); });
+    connect(ActionPrizes, &QAction::triggered, this, [this] { host(Prizes); });
+    connect(ActionStatistics, &QAction::triggered, this, [this] { host(Statistics); });
+    connect(ActionAcerca, &QAction::triggered, this, [this] { host(About); });
+    connect(ActionClose, &QAction::triggered, this, &QWidget::close);
+    connect(ActionTipOfDay, &QAction::triggered, this, &TdlgMain::ActionTipOfDayExecute);
+
+    const QList<QPair<QAction *, int>> languages = {
+        {ActionPortugues, 1}, {ActionEnglish, 2}, {ActionFrench, 3},
+        {ActionEspanol, 4},   {ActionDeutsch, 5}, {ActionItaliano, 6}};
+    for (const auto &l : languages) {
+        const int language = l.second;
+        connect(l.first, &QAction::triggered, this, [this, language] { switchLanguage(language); });
+    }
+
+    connect(ActionHelpPortuguese, &QAction::triggered, this,
+            [this] { openHelp(QStringLiteral("video-portugues.exe"), 63); });
+    connect(ActionHelpEnglish, &QAction::triggered, this,
+            [this] { openHelp(QStringLiteral("video-english.exe"), 64); });
+    connect(ActionHelpSpanish, &QAction::triggered, this,
+            [this] { openHelp(QStringLiteral("video-espanhol.exe"), 65); });
+    connect(ActionHelpFrench, &QAction::triggered, this,
+            [this] { openHelp(QStringLiteral("video-français.exe"), 66); });
+    connect(ActionHelpGerman, &QAction::triggered, this,
+            [this] { openHelp(QStringLiteral("video-deutsch.exe"), 67); });
+    connect(ActionHelpItalian, &QAction::triggered, this,
+            [this] { openHelp(QStringLiteral("video-italiano.exe"), 68); });
+}
+
+void TdlgMain::createMenu()
+{
+    // The headings keep their Portuguese captions in every language.
+    QMenu *file = menuBar()->addMenu(QStringLiteral("Ficheiro"));
+    file->addAction(ActionBets);
+    file->addSeparator();
+    file->addAction(ActionEuroKeys);
+    file->addSeparator();
+    file->addAction(ActionClose);
+    QMenu *view = menuBar()->addMenu(QStringLiteral("Ver"));
+    view->addAction(ActionPrizes);
+    view->addSeparator();
+    view->addAction(ActionStatistics);
+    QMenu *language = menuBar()->addMenu(QStringLiteral("Idioma"));
+    const QList<QAction *> languages = {ActionDeutsch, ActionEnglish,  ActionEspanol,
+                                        ActionFrench,  ActionItaliano, ActionPortugues};
+    for (int i = 0; i < languages.size(); ++i) {
+        if (i > 0)
+            language->addSeparator();
+        language->addAction(languages.at(i));
+    }
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Ajuda"));
+    help->addAction(ActionInform);
+    help->addSeparator();
+    QMenu *videos = help->addMenu(QStringLiteral("Vídeo de Ajuda"));
+    const QList<QAction *> helps = {ActionHelpGerman, ActionHelpEnglish, ActionHelpSpanish,
+                                    ActionHelpFrench, ActionHelpItalian, ActionHelpPortuguese};
+    for (int i = 0; i < helps.size(); ++i) {
+        if (i > 0)
+            videos->addSeparator();
+        videos->addAction(helps.at(i));
+    }
+    help->addSeparator();
+    help->addAction(ActionTipOfDay);
+    help->addSeparator();
+    help->addAction(ActionAcerca);
+}
+
+void TdlgMain::createNavigationBar()
+{
+    m_bar = new NavigationBar(this);
+    m_bar->addSection(QStringLiteral("Introducao"), tr("Introdução"), {ActionInform}, true);
+    m_bar->addSection(QStringLiteral("Apostas"), tr("APOSTAS"), {ActionBets}, true);
+    m_bar->addSection(QStringLiteral("Concursos"), tr("CONCURSOS"), {ActionEuroKeys}, true);
+    m_bar->addSection(QStringLiteral("Premios"), tr("Prémios"), {ActionPrizes}, true);
+    m_bar->addSection(QStringLiteral("Statistics"), tr("Estatísticas"), {ActionStatistics}, true);
+    m_bar->addSection(QStringLiteral("Idioma"), tr("Idioma"),
+                      {ActionDeutsch, ActionEnglish, ActionEspanol, ActionFrench, ActionItaliano,
+                       ActionPortugues},
+                      false);
+    m_bar->addSection(QStringLiteral("Ajuda"), tr("Ajuda"), {ActionAcerca, ActionUpdates}, false);
+    m_bar->addSection(QStringLiteral("Fechar"), tr("Fechar o programa"), {ActionClose}, true);
+    connect(m_bar, &NavigationBar::sectionExpanded, this,
+            &TdlgMain::LMDExplorerBarStorageSectionsExpand);
+}
+
+void TdlgMain::LMDExplorerBarStorageSectionsExpand(int index)
+{
+    const int main[] = {Introducao, Apostas, Concursos, Premios, Estatisticas, Fechar};
+    switch (index) {
+    case Idioma:
+        for (int s : main)
+            m_bar->setExpanded(s, false);
+        m_bar->setExpanded(Idioma, true);
+        ActionInform->setEnabled(true);
+        host(Information);
+        break;
+    case Ajuda:
+        for (int s : main)
+            m_bar->setExpanded(s, true);
+        m_bar->setExpanded(Idioma, false);
+        m_bar->setExpanded(Ajuda, true);
+        break;
+    default:
+        for (int s : main)
+            m_bar->setExpanded(s, true);
+        m_bar->setExpanded(Idioma, false);
+        m_bar->setExpanded(Ajuda, false);
+        break;
+    }
+}
+
+void TdlgMain::ShowWorkingWindow(const WindowFactory &factory)
+{
+    if (m_hosted) {
+        // Hide it before it goes, so a window that asks about its changes
+        // when hidden still can.
+        m_hosted->hide();
+        delete m_hosted;
+    }
+    QWidget *window = factory(m_display);
+    window->setParent(m_display);
+    window->setWindowFlags(Qt::Widget);
+    static_cast<QHBoxLayout *>(m_display->layout())->addWidget(window, 0, Qt::AlignCenter);
+    window->show();
+    m_hosted = window;
+}
+
+void TdlgMain::host(WorkingWindow kind)
+{
+    static const QMap<int, QPair<int, QAction *TdlgMain::*>> titles = {
+        {Bets, {0, &TdlgMain::ActionBets}},         {Keys, {1, &TdlgMain::ActionEuroKeys}},
+        {Information, {2, &TdlgMain::ActionInform}}, {About, {3, &TdlgMain::ActionAcerca}},
+        {Prizes, {4, &TdlgMain::ActionPrizes}},      {Statistics, {5, &TdlgMain::ActionStatistics}}};
+    const auto entry = titles.value(kind);
+    QAction *own = this->*(entry.second);
+    const bool busy = kind == Bets || kind == Keys;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QAction *a : qAsConst(m_hostingActions))
+        a->setEnabled(a != own);
+    WindowFactory factory = factories().value(kind);
+    if (!factory) {
+        const int language = activeLanguage();
+        switch (kind) {
+        case Information:
+            factory = [language](QWidget *p) { return new TdlgInformation(language, p); };
+            break;
+        case About:
+            factory = [language](QWidget *p) { return new TdlgAbout(language, p); };
+            break;
+        default: {
+            const QString caption = own->text().remove(QLatin1Char('&'));
+            factory = [caption](QWidget *p) { return new PendingWindow(caption, p); };
+            break;
+        }
+        }
+    }
+    try {
+        ShowWorkingWindow(factory);
+    } catch (...) {
+        if (busy)
+            QApplication::restoreOverrideCursor();
+        throw;
+    }
+    setWindowTitle(message(entry.first));
+    if (busy)
+        QApplication::restoreOverrideCursor();
+}
+
+void TdlgMain::updateActions()
+{
+    const QList<QPair<QAction *, int>> languages = {
+        {ActionPortugues, 1}, {ActionEnglish, 2}, {ActionFrench, 3},
+        {ActionEspanol, 4},   {ActionDeutsch, 5}, {ActionItaliano, 6}};
+    for (const auto &l : languages)
+        l.first->setEnabled(l.second != activeLanguage());
+    // The version check comes with the update service; until then the
+    // command stays unavailable rather than claiming the program is current.
+    ActionUpdates->setEnabled(false);
+}
+
+void TdlgMain::switchLanguage(int language)
+{
+    if (language == activeLanguage())
+        return;
+    setActiveLanguage(language);
+    m_restart();
+}
+
+void TdlgMain::openHelp(const QString &file, int missingMessage)
+{
+    const QString path = m_paths.programFolder + QLatin1Char('/') + file;
+    if (QFileInfo(path).isFile()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    MessageBoxes::show(this, message(6), message(missingMessage),
+                       MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+}
+
+void TdlgMain::ActionTipOfDayExecute()
+{
+    TdlgTips tips(m_showTips, this);
+    tips.exec();
+    m_showTips = tips.showAtStartup();
+}
+
+void TdlgMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+}
+
+void TdlgMain::FormShow()
+{
+    ActionInform->trigger();
+    if (m_showTips)
+        QTimer::singleShot(0, this, &TdlgMain::ActionTipOfDayExecute);
+}
+
+void TdlgMain::closeEvent(QCloseEvent *event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TdlgMain::FormClose()
+{
+    auto ask = [this] {
+        return MessageBoxes::show(this, message(6), message(8) + QStringLiteral("\r\r") + message(9),
+                                  MessageBoxes::Type::Confirmation,
+                                  MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel,
+                                  Sounds::DingDong);
+    };
+    auto *editor = dynamic_cast<EditingWindow *>(m_hosted.data());
+    auto settle = [editor](MessageBoxes::Button answer, const QList<Dataset *> &tables) {
+        if (answer == MessageBoxes::Cancel)
+            return false;
+        if (editor) {
+            if (answer == MessageBoxes::Yes)
+                editor->saveEdits();
+            else
+                editor->discardEdits();
+        } else {
+            for (Dataset *t : tables) {
+                if (answer == MessageBoxes::Yes)
+                    t->checkBrowseMode();
+                else
+                    t->cancel();
+            }
+        }
+        return true;
+    };
+    if (m_dm.TblApostasEuro->isEditing() || m_dm.TblBoletinsEuro->isEditing())
+        return settle(ask(), {m_dm.TblBoletinsEuro, m_dm.TblApostasEuro});
+    if (m_dm.TblDrawsEuro->isEditing())
+        return settle(ask(), {m_dm.TblDrawsEuro});
+    return true;
 }
 
 void TdlgMain::FormDestroy()
 {
     SaveSettings(m_paths.setsDat, *this);
-}
-
-void TdlgMain::ActionCloseExecute()
-{
-    close();
 }
 
 int TdlgMain::activeLanguage() const

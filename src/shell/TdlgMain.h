@@ -4,22 +4,69 @@
 #include "Settings.h"
 
 #include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
 
 class QAction;
+class NavigationBar;
 class TdlgDM1;
 
-// The program's main window. Creating it reads the settings; FormDestroy
-// writes them back as the first step of the exit sequence.
+// The program's main window: the navigation bar at the left, the display
+// area that hosts one working window at a time, and the main menu. Creating
+// it reads the settings; FormDestroy writes them back as the first step of
+// the exit sequence.
 class TdlgMain : public QMainWindow, public SettingsTarget
 {
     Q_OBJECT
 public:
+    enum WorkingWindow { Information, Bets, Keys, Prizes, Statistics, About };
+    using WindowFactory = std::function<QWidget *(QWidget *parent)>;
+
+    // Section indexes of the navigation bar.
+    enum Section { Introducao, Apostas, Concursos, Premios, Estatisticas, Idioma, Ajuda, Fechar };
+
     TdlgMain(TdlgDM1 &dm, const ProgramPaths &paths, QWidget *parent = nullptr);
 
-    void FormDestroy();
+    // Message n of the window's list in the active language.
+    static QString message(int n);
 
+    // Which class each hosting command creates; the working-window modules
+    // register theirs.
+    static void setWindowFactory(WorkingWindow kind, WindowFactory factory);
+    // The restart a language change ends with (RestartApplication by default).
+    void setRestartFunction(std::function<bool()> restart) { m_restart = std::move(restart); }
+
+    void ShowWorkingWindow(const WindowFactory &factory);
+    QWidget *hostedWindow() const { return m_hosted; }
+    NavigationBar *navigationBar() const { return m_bar; }
     TdlgDM1 &dm() const { return m_dm; }
+
+    void FormDestroy();
+    // The update handlers of the window's commands.
+    void updateActions();
+
+    QAction *ActionInform;
+    QAction *ActionBets;
+    QAction *ActionEuroKeys;
+    QAction *ActionPrizes;
     QAction *ActionClose;
+    QAction *ActionAcerca;
+    QAction *ActionDeutsch;
+    QAction *ActionEnglish;
+    QAction *ActionEspanol;
+    QAction *ActionFrench;
+    QAction *ActionItaliano;
+    QAction *ActionPortugues;
+    QAction *ActionTipOfDay;
+    QAction *ActionStatistics;
+    QAction *ActionUpdates;
+    QAction *ActionHelpGerman;
+    QAction *ActionHelpEnglish;
+    QAction *ActionHelpSpanish;
+    QAction *ActionHelpFrench;
+    QAction *ActionHelpItalian;
+    QAction *ActionHelpPortuguese;
 
     // SettingsTarget
     int activeLanguage() const override;
@@ -29,11 +76,32 @@ public:
     bool showTipsAtStartup() const override { return m_showTips; }
     void setShowTipsAtStartup(bool show) override { m_showTips = show; }
 
+    // Runs the handler of section `index` as if the user had expanded it.
+    void LMDExplorerBarStorageSectionsExpand(int index);
+    void ActionTipOfDayExecute();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void FormCreate();
-    void ActionCloseExecute();
+    void FormShow();
+    bool FormClose();
+    void createActions();
+    void createMenu();
+    void createNavigationBar();
+    void host(WorkingWindow kind);
+    void switchLanguage(int language);
+    void openHelp(const QString &file, int missingMessage);
 
     TdlgDM1 &m_dm;
     ProgramPaths m_paths;
     bool m_showTips = true;
+    bool m_shown = false;
+    NavigationBar *m_bar = nullptr;
+    QWidget *m_display = nullptr;
+    QPointer<QWidget> m_hosted;
+    QList<QAction *> m_hostingActions;
+    std::function<bool()> m_restart;
 };

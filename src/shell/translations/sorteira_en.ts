@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PendingWindow</name>
+    <message>
+        <source>Esta janela ainda não faz parte desta versão do programa.</source>
+        <translation>This window is not part of this version of the program yet.</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgAbout</name>
+    <message>
+        <source>Versão</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Acerca do programa</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Informação sobre Sorteira</source>
+        <translation>Information about Sorteira</translation>
+    </message>
+    <message>
+        <source>Um programa para jogadores do EuroMilhões.
+© 2026 A equipa do Sorteira. Todos os direitos reservados.</source>
+        <translation>A program for EuroMillions players.
+© 2026 The Sorteira team. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Leia-me</source>
+        <translation>Read-me</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historic</translation>
+    </message>
+    <message>
+        <source>Agradecimentos</source>
+        <translation>Acknowledgements</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
     <name>TdlgKeys</name>
     <message>
         <source>domingo</source>
@@ -145,18 +212,361 @@
     </message>
 </context>
 <context>
+    <name>TdlgMSN</name>
+    <message>
+        <source>Actualização</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde ...</source>
+        <translation>Please wait ...</translation>
+    </message>
+    <message>
+        <source>Este processo pode ser demorado.</source>
+        <translation>This process can be time-consuming.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgMain</name>
+    <message>
+        <source>Sorteira - Registo de Apostas</source>
+        <translation>Sorteira - Gambling Registration</translation>
+    </message>
+    <message>
+        <source>Sorteira - Registo de Chaves</source>
+        <translation>Sorteira - Keys Registration</translation>
+    </message>
+    <message>
+        <source>Sorteira - O programa</source>
+        <translation>Sorteira - The program</translation>
+    </message>
+    <message>
+        <source>Sorteira - Acerca do programa</source>
+        <translation>Sorteira - About the program</translation>
+    </message>
+    <message>
+        <source>Sorteira - Prémios ganhos</source>
+        <translation>Sorteira - Awards won</translation>
+    </message>
+    <message>
+        <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
+        <translation>Sorteira - Statistics of the bets and the draws</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>The changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Save them now?</translation>
+    </message>
+    <message>
+        <source>1. Prémio</source>
+        <translation>1. Prize</translation>
+    </message>
+    <message>
+        <source>2. prémio</source>
+        <translation>2. prize</translation>
+    </message>
+    <message>
+        <source>3. prémio</source>
+        <translation>3. prize</translation>
+    </message>
+    <message>
+        <source>4. prémio</source>
+        <translation>4. prize</translation>
+    </message>
+    <message>
+        <source>5. prémio</source>
+        <translation>5. prize</translation>
+    </message>
+    <message>
+        <source>6. prémio</source>
+        <translation>6. prize</translation>
+    </message>
+    <message>
+        <source>7. prémio</source>
+        <translation>7. prize</translation>
+    </message>
+    <message>
+        <source>8. prémio</source>
+        <translation>8. prize</translation>
+    </message>
+    <message>
+        <source>9. prémio</source>
+        <translation>9. prize</translation>
+    </message>
+    <message>
+        <source>10. prémio</source>
+        <translation>10. prize</translation>
+    </message>
+    <message>
+        <source>11. prémio</source>
+        <translation>11. prize</translation>
+    </message>
+    <message>
+        <source>12. prémio</source>
+        <translation>12. prize</translation>
+    </message>
+    <message>
+        <source>13. prémio</source>
+        <translation>13. prize</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 2 Estrelas</source>
+        <translation>5 Hits and 2 Stars</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 1 Estrela</source>
+        <translation>5 Hits and 1 Star</translation>
+    </message>
+    <message>
+        <source>Acertos 5</source>
+        <translation>5 Hits</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 2 Estrelas</source>
+        <translation>4 Hits and 2 Stars</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 1 Estrela</source>
+        <translation>4 Hits and 1 Star</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 2 Estrelas</source>
+        <translation>3 Hits and 2 Stars</translation>
+    </message>
+    <message>
+        <source>Acertos 4</source>
+        <translation>4 Hits</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 2 Estrelas</source>
+        <translation>2 Hits and 2 Stars</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 1 Estrela</source>
+        <translation>3 Hits and 1 Star</translation>
+    </message>
+    <message>
+        <source>Acertos 3</source>
+        <translation>3 Hits</translation>
+    </message>
+    <message>
+        <source>Acertos 1 e 2 Estrelas</source>
+        <translation>1 Hit and 2 Stars</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 1 Estrela</source>
+        <translation>2 Hits and 1 Star</translation>
+    </message>
+    <message>
+        <source>Acertos 2</source>
+        <translation>2 Hits</translation>
+    </message>
+    <message>
+        <source>[não atribuído]</source>
+        <translation>[unassigned]</translation>
+    </message>
+    <message>
+        <source>Áustria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Bélgica</source>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>Espanha</source>
+        <translation>Spain</translation>
+    </message>
+    <message>
+        <source>França</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Irlanda</source>
+        <translation>Ireland</translation>
+    </message>
+    <message>
+        <source>Luxemburgo</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Reino Unido</source>
+        <translation>United Kingdom</translation>
+    </message>
+    <message>
+        <source>Suíça</source>
+        <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>Actualização</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Fev</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Abr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dez</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-portugues.exe&apos;&apos; no computador.</source>
+        <translation>Missing File ''video-portugues.exe'' on the computer.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-english.exe&apos;&apos; no computador.</source>
+        <translation>Missing File ''video-english.exe'' on the computer.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-espanhol.exe&apos;&apos; no computador.</source>
+        <translation>Missing File ''video-espanhol.exe'' on the computer.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-français.exe&apos;&apos; no computador.</source>
+        <translation>Missing File ''video-français.exe'' on the computer.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-deutsch.exe&apos;&apos; no computador.</source>
+        <translation>Missing File ''video-deutsch.exe'' on the computer.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-italiano.exe&apos;&apos; no computador.</source>
+        <translation>Missing File ''video-italiano.exe'' on the computer.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão.</source>
+        <translation>A new version is available.</translation>
+    </message>
+    <message>
+        <source>Actualizar agora?</source>
+        <translation>Update now?</translation>
+    </message>
+    <message>
+        <source>Actualizações</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Não existe nova versão.</source>
+        <translation>There is no new version.</translation>
+    </message>
+    <message>
+        <source>O programa está actualizado.</source>
+        <translation>The program is up to date.</translation>
+    </message>
+    <message>
+        <source>Euromilhões...?</source>
+        <translation>Euromillions…?</translation>
+    </message>
+    <message>
+        <source>Registo de Apostas</source>
+        <translation>Gambling Registration</translation>
+    </message>
+    <message>
+        <source>Registo de Chaves</source>
+        <translation>Keys registration</translation>
+    </message>
+    <message>
+        <source>Prémios ganhos</source>
+        <translation>Prizes won</translation>
+    </message>
     <message>
         <source>Sair</source>
         <translation>Exit</translation>
     </message>
     <message>
-        <source>&amp;Ficheiro</source>
-        <translation>&amp;File</translation>
+        <source>Acerca do programa</source>
+        <translation>About the program</translation>
     </message>
     <message>
-        <source>Sorteira - O programa</source>
-        <translation>Sorteira - The program</translation>
+        <source>Dicas &amp;&amp; Truques...</source>
+        <translation>Tips &amp;&amp; Tricks ...</translation>
+    </message>
+    <message>
+        <source>Ver Estatísticas</source>
+        <translation>Show Stats</translation>
+    </message>
+    <message>
+        <source>Introdução</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>APOSTAS</source>
+        <translation>BETS</translation>
+    </message>
+    <message>
+        <source>CONCURSOS</source>
+        <translation>DRAWS</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Prizes</translation>
+    </message>
+    <message>
+        <source>Estatísticas</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Fechar o programa</source>
+        <translation>Close the program</translation>
     </message>
 </context>
 <context>
@@ -219,6 +629,101 @@
     <message>
         <source>A iniciar, por favor aguarde ...</source>
         <translation>Starting, please wait …</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgTips</name>
+    <message>
+        <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
+        <translation>The EuroMillions lottery is played in some European countries. It was launched on a Saturday, on February 7, 2004.</translation>
+    </message>
+    <message>
+        <source>O primeiro sorteio do EuroMilhões ocorreu em Paris, no dia 13 de Fevereiro de 2004.</source>
+        <translation>The first draw of EuroMillions took place in Paris on February 13, 2004.</translation>
+    </message>
+    <message>
+        <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
+        <translation>Each bulletin has 5 columns where bets are placed and a bet has at least 5 numbers and 2 stars.</translation>
+    </message>
+    <message>
+        <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
+        <translation>If you want to play multiple bets, can only fill in column 1; the other must be blank.</translation>
+    </message>
+    <message>
+        <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
+        <translation>The program is based on the Portuguese system and a bulletin is called 'Boletim' followed by a number and the contest number. Bets are named 'Aposta' followed by a number.</translation>
+    </message>
+    <message>
+        <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
+        <translation>The probability of hitting the key of the first prize in the EuroMillions is 1 in 139 838 160.</translation>
+    </message>
+    <message>
+        <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
+        <translation>During the draw of EuroMillions, are extracted 5 numbers from 1 to 50 and two stars that can take values from 1 to 12 from two machines containing numbered balls. The prize awarded to each player is different depending on the combination achieved numbers / stars.</translation>
+    </message>
+    <message>
+        <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
+        <translation>In the Key window, enter the draw number and the numbers and stars. Click on 'Awards won' button to know how much you won.</translation>
+    </message>
+    <message>
+        <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
+        <translation>The calculation of premiums in multiple bets is done in accordance with Portuguese law - Decree n. 127/2011, of 31 March, and is not the same in all countries.</translation>
+    </message>
+    <message>
+        <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
+        <translation>In the betting window, there can be randomly generated single or multiple bets.</translation>
+    </message>
+    <message>
+        <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
+        <translation>See on statistics the number of times you bet or a number that was drawn - like hit or star.</translation>
+    </message>
+    <message>
+        <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
+        <translation>In statistics know the number of times it leaves the 1. prize to each participating country.</translation>
+    </message>
+    <message>
+        <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
+        <translation>Simple bets can have 5 different combinations corresponding to 5 columns of the newsletter.</translation>
+    </message>
+    <message>
+        <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
+        <translation>Multiple bets, mandatory in the 1st column, can have 39 different combinations.</translation>
+    </message>
+    <message>
+        <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
+        <translation>From May 10, 2011, the stars went from 9 to 11 and was introduced to 13. category of prizes (with the hit in only 2 of the numbers drawn).</translation>
+    </message>
+    <message>
+        <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
+        <translation>From September 27, 2016, the stars went from 11 to 12, maintaining the same number of awards.</translation>
+    </message>
+    <message>
+        <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
+        <translation>From the contest 78/2016, of 27 September, lottery no. 941, the 6th prize was awarded to the match in 3 numbers and 2 stars, by exchange with the 7th prize (hit in 4 numbers and 0 stars).</translation>
+    </message>
+    <message>
+        <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
+        <translation>In Portugal, premiums worth more than € 5,000 are subject to stamp duty at a statutory rate of 20% under the legislation in force as of 1 January 2013. In Spain and Switzerland, charged a fee from 2013.</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar Dicas no arranque</source>
+        <translation>Show tips on startup</translation>
+    </message>
+    <message>
+        <source>Dicas &amp; Truques</source>
+        <translation>Tips &amp; Tricks ...</translation>
+    </message>
+    <message>
+        <source>Sabia que...</source>
+        <translation>Did you know ...</translation>
+    </message>
+    <message>
+        <source>&amp;Dica Seguinte</source>
+        <translation>Next Tip</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

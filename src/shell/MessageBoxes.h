@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Sounds.h"
+
+#include <QString>
+
+class QWidget;
+
+// The one message box every window uses: the window's caption and text, the
+// buttons "Sim", "Não", "Cancelar", "Ok" in the interface language, a type and
+// a sound. Information and warnings play "okay", questions "ding-dong".
+namespace MessageBoxes {
+
+enum class Type { Information, Warning, Error, Confirmation };
+enum Button { Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
+
+// Shows the box modally and returns the button chosen (Cancel when closed).
+// "\r" in the text stands for a line break. `sound` -1 plays the type's sound.
+Button show(QWidget *parent, const QString &caption, const QString &text, Type type,
+            int buttons = Ok, int sound = -1);
+
+} // namespace MessageBoxes

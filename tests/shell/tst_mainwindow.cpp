@@ -1,0 +1,326 @@
+#include "EditingWindow.h"
+#include "IdleUpdates.h"
+#include "NavigationBar.h"
+#include "ShellFixture.h"
+#include "TdlgAbout.h"
+#include "TdlgInformation.h"
+#include "TdlgMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEventLoop>
+#include <QTest>
+#include <QToolButton>
+
+// A hosted window that edits slips, standing in for the bets window.
+class FakeEditor : public QWidget, public EditingWindow
+{
+public:
+    FakeEditor(TdlgDM1 &dm, QWidget *parent) : QWidget(parent), m_dm(dm) {}
+    void saveEdits() override
+    {
+        ++saved;
+        m_dm.TblBoletinsEuro->post();
+    }
+    void discardEdits() override
+    {
+        ++discarded;
+        m_dm.TblBoletinsEuro->cancel();
+    }
+    static int saved;
+    static int discarded;
+
+private:
+    TdlgDM1 &m_dm;
+};
+int FakeEditor::saved = 0;
+int FakeEditor::discarded = 0;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void opensWithInformationHosted();
+    void sectionRules_data();
+    void sectionRules();
+    void hostingEnableRules_data();
+    void hostingEnableRules();
+    void closeQuestion_data();
+    void closeQuestion();
+    void closeWithoutEditsAsksNothing();
+    void settingsRoundTrip();
+    void languageCommands();
+    void helpFileMissing_data();
+    void helpFileMissing();
+    void everyControlHasAName();
+
+private:
+    static QVector<bool> states(TdlgMain &main)
+    {
+        QVector<bool> s;
+        for (int i = 0; i < main.navigationBar()->count(); ++i)
+            s << main.navigationBar()->isExpanded(i);
+        return s;
+    }
+};
+
+void TestMainWindow::opensWithInformationHosted()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    QVERIFY(qobject_cast<TdlgInformation *>(main.hostedWindow()));
+    QCOMPARE(main.windowTitle(), QStringLiteral("Sorteira - O programa"));
+    QVERIFY(!main.ActionInform->isEnabled());
+    // No maximize button; the client area keeps its designed size.
+    QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(main.centralWidget()->size(), QSize(959, 686));
+    QCOMPARE(states(main), QVector<bool>({true, true, true, true, true, false, false, true}));
+    // The picture is not blank.
+    const QImage shot = main.grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 0; x < shot.width(); x += 7)
+            colours.insert(shot.pixel(x, y));
+    QVERIFY(colours.size() > 20);
+}
+
+void TestMainWindow::sectionRules_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QVector<bool>>("expanded");
+    QTest::addColumn<bool>("informationHosted");
+    using V = QVector<bool>;
+    QTest::newRow("language") << QList<int>{5} << V{false, false, false, false, false, true, false, false}
+                              << true;
+    QTest::newRow("help") << QList<int>{6} << V{true, true, true, true, true, false, true, true}
+                          << false;
+    QTest::newRow("language keeps help open")
+        << QList<int>{6, 5} << V{false, false, false, false, false, true, true, false} << true;
+    QTest::newRow("help closes language")
+        << QList<int>{5, 6} << V{true, true, true, true, true, false, true, true} << true;
+    QTest::newRow("a main section closes the others")
+        << QList<int>{5, 2} << V{true, true, true, true, true, false, false, true} << true;
+    QTest::newRow("collapsing is only a collapse")
+        << QList<int>{3} << V{true, true, true, false, true, false, false, true} << false;
+}
+
+void TestMainWindow::sectionRules()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, informationHosted);
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    main.ActionAcerca->trigger();
+    for (int section : clicks)
+        main.navigationBar()->header(section)->click();
+    QTEST(states(main), "expanded");
+    QCOMPARE(qobject_cast<TdlgInformation *>(main.hostedWindow()) != nullptr, informationHosted);
+}
+
+void TestMainWindow::hostingEnableRules_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("bets") << "ActionBets" << "Sorteira - Registo de Apostas";
+    QTest::newRow("draws") << "ActionEuroKeys" << "Sorteira - Registo de Chaves";
+    QTest::newRow("information") << "ActionInform" << "Sorteira - O programa";
+    QTest::newRow("about") << "ActionAcerca" << "Sorteira - Acerca do programa";
+    QTest::newRow("prizes") << "ActionPrizes" << "Sorteira - Prémios ganhos";
+    QTest::newRow("statistics") << "ActionStatistics"
+                                << "Sorteira - Estatísticas das apostas e dos sorteios";
+}
+
+void TestMainWindow::hostingEnableRules()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    // Start from another window so every command can run.
+    QAction *start = action == QLatin1String("ActionAcerca") ? main.ActionBets : main.ActionAcerca;
+    start->trigger();
+    QAction *own = main.findChild<QAction *>(action);
+    QVERIFY(own->isEnabled());
+    own->trigger();
+    QCOMPARE(main.windowTitle(), title);
+    const QList<QAction *> hosting = {main.ActionInform, main.ActionBets,       main.ActionEuroKeys,
+                                      main.ActionPrizes, main.ActionStatistics, main.ActionAcerca};
+    for (QAction *a : hosting)
+        QCOMPARE(a->isEnabled(), a != own);
+    // One hosted window at a time: the one before is gone.
+    QCOMPARE(main.hostedWindow()->parentWidget()->findChildren<QWidget *>(
+                                                     QString(), Qt::FindDirectChildrenOnly)
+                 .size(),
+             1);
+    start->trigger();
+    QVERIFY(own->isEnabled());
+}
+
+void TestMainWindow::closeQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("discarded");
+    QTest::addColumn<int>("slipsStored");
+    QTest::newRow("yes saves") << "Sim" << true << 1 << 0 << 1;
+    QTest::newRow("no discards") << "Não" << true << 0 << 1 << 0;
+    QTest::newRow("cancel stays") << "Cancelar" << false << 0 << 0 << 0;
+}
+
+void TestMainWindow::closeQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    ShellFixture f;
+    TdlgMain::setWindowFactory(TdlgMain::Bets,
+                               [&f](QWidget *parent) { return new FakeEditor(*f.dm, parent); });
+    FakeEditor::saved = FakeEditor::discarded = 0;
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    main.ActionBets->trigger();
+    // A slip being entered and, at the same time, a draw being edited.
+    f.dm->TblDrawsEuro->open();
+    f.dm->TblDrawsEuro->append();
+    f.dm->TblDrawsEuro->field(QStringLiteral("Chave")).setString(QStringLiteral("1/2026"));
+    f.dm->TblDrawsEuro->post();
+    f.dm->TblBoletinsEuro->open();
+    f.dm->TblBoletinsEuro->append();
+    f.dm->TblBoletinsEuro->field(QStringLiteral("Nome")).setString(
+        QStringLiteral("Boletim 1 (1/2026)"));
+    f.dm->TblDrawsEuro->edit();
+    f.dm->TblDrawsEuro->field(QStringLiteral("E1")).setInteger(9);
+
+    MessageBoxAnswer box;
+    box.answerWith(answer);
+    QCOMPARE(main.close(), closes);
+    QCOMPARE(box.shown, 1); // only the question about the slip
+    QCOMPARE(box.caption, QStringLiteral("Atenção"));
+    QCOMPARE(box.text, QStringLiteral("As alterações não foram guardadas.\n\nGuardar agora?"));
+    QTEST(FakeEditor::saved, "saved");
+    QTEST(FakeEditor::discarded, "discarded");
+    QTEST(f.storedSlips(), "slipsStored");
+    TdlgMain::setWindowFactory(TdlgMain::Bets, nullptr);
+}
+
+void TestMainWindow::closeWithoutEditsAsksNothing()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    MessageBoxAnswer box;
+    box.answerWith(QStringLiteral("Cancelar"));
+    QVERIFY(main.close());
+    QCoreApplication::processEvents();
+    QCOMPARE(box.shown, 0);
+
+    // A draw being edited alone is asked about, and "Sim" posts it.
+    ShellFixture g;
+    TdlgMain second(*g.dm, g.paths);
+    second.show();
+    g.dm->TblDrawsEuro->open();
+    g.dm->TblDrawsEuro->append();
+    g.dm->TblDrawsEuro->field(QStringLiteral("Chave")).setString(QStringLiteral("9/2026"));
+    MessageBoxAnswer question;
+    question.answerWith(QStringLiteral("Sim"));
+    QVERIFY(second.close());
+    QCOMPARE(question.shown, 1);
+    QCOMPARE(g.dm->TblDrawsEuro->state(), Dataset::State::Browse);
+    QCOMPARE(g.dm->TblDrawsEuro->recordCount(), 1);
+}
+
+void TestMainWindow::settingsRoundTrip()
+{
+    ShellFixture f("[General]\nLang=2\nLeft=321\nTop=123\nTipDay=0\n");
+    {
+        TdlgMain main(*f.dm, f.paths);
+        QCOMPARE(main.activeLanguage(), 2);
+        QCOMPARE(main.pos(), QPoint(321, 123));
+        QCOMPARE(main.showTipsAtStartup(), false);
+        // The interface is in English.
+        QCOMPARE(main.ActionBets->text(), QStringLiteral("Gambling Registration"));
+        main.move(40, 50);
+        main.setShowTipsAtStartup(true);
+        main.FormDestroy();
+    }
+    QCOMPARE(f.settingsFile(), QByteArray("[General]\nLang=2\nLeft=40\nTop=50\nTipDay=1\n"));
+    f.dm->siLangDispatcher->setActiveLanguage(1);
+    TdlgMain again(*f.dm, f.paths);
+    QCOMPARE(again.activeLanguage(), 2);
+    QCOMPARE(again.pos(), QPoint(40, 50));
+    QCOMPARE(again.showTipsAtStartup(), true);
+}
+
+void TestMainWindow::languageCommands()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    int restarts = 0;
+    main.setRestartFunction([&restarts] {
+        ++restarts;
+        return true;
+    });
+    main.show();
+    IdleUpdates::runAll();
+    QVERIFY(!main.ActionPortugues->isEnabled());
+    for (QAction *a : {main.ActionEnglish, main.ActionFrench, main.ActionEspanol,
+                       main.ActionDeutsch, main.ActionItaliano})
+        QVERIFY(a->isEnabled());
+    main.ActionItaliano->trigger();
+    QCOMPARE(restarts, 1);
+    QCOMPARE(main.activeLanguage(), 6);
+    // The idle hook runs the update handlers by itself once the loop waits.
+    QEventLoop idle;
+    QTimer::singleShot(50, &idle, &QEventLoop::quit);
+    idle.exec();
+    QVERIFY(!main.ActionItaliano->isEnabled());
+    QVERIFY(main.ActionPortugues->isEnabled());
+    main.FormDestroy();
+    QVERIFY(f.settingsFile().contains("Lang=6"));
+}
+
+void TestMainWindow::helpFileMissing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("portuguese video, portuguese interface")
+        << "ActionHelpPortuguese" << 1 << "Atenção"
+        << "Falta o ficheiro ''video-portugues.exe'' no computador.";
+    QTest::newRow("french video, english interface")
+        << "ActionHelpFrench" << 2 << "Attention"
+        << "Missing File ''video-français.exe'' on the computer.";
+}
+
+void TestMainWindow::helpFileMissing()
+{
+    QFETCH(QString, action);
+    QFETCH(int, language);
+    ShellFixture f(QStringLiteral("[General]\nTipDay=0\nLang=%1\n").arg(language).toUtf8());
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    MessageBoxAnswer box;
+    box.answerWith(QStringLiteral("Ok"));
+    main.findChild<QAction *>(action)->trigger();
+    QCOMPARE(box.shown, 1);
+    QTEST(box.caption, "caption");
+    QTEST(box.text, "text");
+}
+
+void TestMainWindow::everyControlHasAName()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    main.ActionAcerca->trigger();
+    for (QAbstractButton *b : main.findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(&main))
+            QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,190 @@
+#include "Documents.h"
+#include "Pictures.h"
+#include "ShellFixture.h"
+#include "SystemInfo.h"
+#include "TdlgAbout.h"
+#include "TdlgInformation.h"
+#include "TdlgMSN.h"
+#include "TdlgTips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+class TestShellWidgets : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void versionLine();
+    void waitNoticeSlidesInAndOut();
+    void tipsCycleAndRememberTheBox();
+    void informationFollowsTheLanguage_data();
+    void informationFollowsTheLanguage();
+    void aboutPages();
+    void megabytes_data();
+    void megabytes();
+    void picturesAreDrawn();
+};
+
+void TestShellWidgets::versionLine()
+{
+    QCOMPARE(TdlgAbout::versionLine(QStringLiteral("Versão"), QVersionNumber(4, 1, 2), 1009),
+             QStringLiteral("Versão 4.1.2, build 1009"));
+    QCOMPARE(TdlgAbout::versionLine(QStringLiteral("Version"), QVersionNumber(4, 1, 2), 1009),
+             QStringLiteral("Version 4.1.2, build 1009"));
+    QVERIFY(TdlgAbout::programVersionLine().startsWith(QStringLiteral("Versão ")));
+    Translations::apply(2);
+    QVERIFY(TdlgAbout::programVersionLine().startsWith(QStringLiteral("Version ")));
+    QVERIFY(TdlgAbout::programVersionLine().contains(QStringLiteral(", build ")));
+    Translations::apply(1);
+}
+
+void TestShellWidgets::waitNoticeSlidesInAndOut()
+{
+    QWidget main;
+    main.resize(400, 300);
+    main.move(100, 100);
+    main.show();
+    QVector<int> tops;
+    wait_notice_testing::holdMs = 0;
+    wait_notice_testing::stepPauseMs = 0;
+    wait_notice_testing::onStep = [&tops](int top) { tops << top; };
+    ShowWaitNotice(&main);
+    wait_notice_testing::onStep = nullptr;
+    wait_notice_testing::holdMs = TdlgMSN::HoldMs;
+    wait_notice_testing::stepPauseMs = 1;
+
+    const int H = main.screen()->geometry().height();
+    const int h = TdlgMSN::ClientHeight;
+    QCOMPARE(tops.size(), 2 * (2 * h + 11)); // 127 up, 127 down
+    QCOMPARE(tops.first(), H + h + 5 - 1);
+    QCOMPARE(tops.at(126), H - h - 6); // standing just above the bottom edge
+    QCOMPARE(tops.last(), H + h + 5);
+    for (int i = 1; i < 127; ++i)
+        QCOMPARE(tops.at(i), tops.at(i - 1) - 1);
+    for (int i = 128; i < tops.size(); ++i)
+        QCOMPARE(tops.at(i), tops.at(i - 1) + 1);
+    // Nothing of it is left.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](QWidget *w) { return qobject_cast<TdlgMSN *>(w) != nullptr; }));
+}
+
+void TestShellWidgets::tipsCycleAndRememberTheBox()
+{
+    QCOMPARE(TdlgTips::tipCount(), 18);
+    TdlgTips tips(true, nullptr, 17);
+    QCOMPARE(tips.currentTip(), 17);
+    tips.findChild<QPushButton *>(QStringLiteral("NextTip"))->click();
+    QCOMPARE(tips.currentTip(), 0);
+    const QList<QLabel *> labels = tips.findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *l) {
+        return l->text().startsWith(QStringLiteral("O EuroMilhões é uma lotaria"));
+    }));
+    QVERIFY(tips.showAtStartup());
+    tips.showBox()->click();
+    QVERIFY(!tips.showAtStartup());
+    // Random start within the eighteen.
+    for (int i = 0; i < 20; ++i) {
+        TdlgTips any(false);
+        QVERIFY(any.currentTip() >= 0 && any.currentTip() < 18);
+    }
+    Translations::apply(2);
+    QCOMPARE(TdlgTips::tip(1), QStringLiteral(
+                                   "The first draw of EuroMillions took place in Paris on "
+                                   "February 13, 2004."));
+    Translations::apply(1);
+}
+
+void TestShellWidgets::informationFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("logo");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("portuguese") << 1 << "EURO-PORTUGUESE" << "O que o Sorteira faz por si";
+    QTest::newRow("english") << 2 << "EURO-ENGLISH" << "What Sorteira does for you";
+    QTest::newRow("italian shows the Swiss logo") << 6 << "EURO-SUISSE" << "";
+    QTest::newRow("outside 1 to 6 loads nothing") << 9 << "" << "";
+}
+
+void TestShellWidgets::informationFollowsTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, logo);
+    QFETCH(QString, phrase);
+    TdlgInformation info(language);
+    QCOMPARE(info.logo()->toolTip(), logo);
+    QCOMPARE(info.logo()->pixmap().isNull(), logo.isEmpty());
+    QCOMPARE(info.text()->toPlainText().isEmpty(), language > 6);
+    if (!phrase.isEmpty())
+        QVERIFY(info.text()->toPlainText().contains(phrase));
+    QCOMPARE(info.size(), QSize(699, 630));
+}
+
+void TestShellWidgets::aboutPages()
+{
+    TdlgAbout about(1);
+    QCOMPARE(about.size(), QSize(699, 650));
+    QCOMPARE(about.pages()->count(), 5);
+    QCOMPARE(about.pages()->currentIndex(), 0);
+    QCOMPARE(about.version()->text(), TdlgAbout::programVersionLine());
+    QStringList captions;
+    for (int i = 0; i < 5; ++i)
+        captions << about.pages()->tabText(i);
+    QCOMPARE(captions, QStringList({"Geral", "Leia-me", "Histórico", "Agradecimentos", "Sistema"}));
+    about.pages()->setCurrentIndex(4);
+    QStringList labels;
+    for (QLabel *l : about.findChild<QWidget *>(QStringLiteral("SystemPage"))->findChildren<QLabel *>())
+        labels << l->text();
+    QVERIFY(labels.contains(QStringLiteral("Computername:")));
+    QVERIFY(labels.contains(QStringLiteral("Total Memory:")));
+    QVERIFY(labels.contains(QStringLiteral("Temporary Directory:")));
+    QCOMPARE(std::count_if(labels.begin(), labels.end(),
+                           [](const QString &t) { return t.endsWith(QStringLiteral(" MBytes")); }),
+             2);
+    QVERIFY(about.findChild<QTextBrowser *>(QStringLiteral("Warning"))->toPlainText().contains(
+        QStringLiteral("Garantia")));
+}
+
+void TestShellWidgets::megabytes_data()
+{
+    QTest::addColumn<qint64>("kilobytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("four significant digits") << qint64(16303412) << "15,920 MBytes";
+    QTest::newRow("small") << qint64(2048) << "2 MBytes";
+    QTest::newRow("rounds") << qint64(1048576 * 3 / 2 + 700) << "1,537 MBytes";
+}
+
+void TestShellWidgets::megabytes()
+{
+    QFETCH(qint64, kilobytes);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTEST(SystemInfo::megabytes(kilobytes), "shown");
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestShellWidgets::picturesAreDrawn()
+{
+    auto distinct = [](const QPixmap &pm) {
+        const QImage img = pm.toImage();
+        QSet<QRgb> set;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                set.insert(img.pixel(x, y));
+        return set.size();
+    };
+    QVERIFY(distinct(Pictures::ball(50, QSize(40, 40))) > 10);
+    QVERIFY(Pictures::ball(7, QSize(40, 40), true).toImage() !=
+            Pictures::ball(7, QSize(40, 40)).toImage());
+    QVERIFY(distinct(Pictures::star(12, QSize(40, 40))) > 10);
+    for (int g = 0; g <= 16; ++g)
+        QVERIFY2(distinct(Pictures::glyph(g).pixmap(QSize(32, 32))) > 2, qPrintable(QString::number(g)));
+    QVERIFY(distinct(Pictures::logo(1, QSize(190, 85))) > 10);
+}
+
+QTEST_MAIN(TestShellWidgets)
+#include "tst_shellwidgets.moc"
