@@ -31,7 +31,8 @@ int NavigationBar::addSection(const QString &name, const QString &caption,
     header->setChecked(expanded);
     header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setArrowType(expanded ? Qt::DownArrow : Qt::RightArrow);
-    header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The bar keeps its width whatever the captions' length.
+    header->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     header->setAccessibleName(caption);
     column->addWidget(header);
 
@@ -39,8 +40,8 @@ int NavigationBar::addSection(const QString &name, const QString &caption,
     body->setObjectName(QStringLiteral("NavigationBody_") + name);
     body->setAttribute(Qt::WA_StyledBackground);
     auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(8, 10, 8, 10);
-    list->setSpacing(4);
+    list->setContentsMargins(6, 4, 6, 4);
+    list->setSpacing(2);
     QList<QToolButton *> buttons;
     for (QAction *action : items) {
         auto *button = new QToolButton(body);
@@ -48,8 +49,8 @@ int NavigationBar::addSection(const QString &name, const QString &caption,
         button->setObjectName(QStringLiteral("NavigationItem_") + action->objectName());
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
-        button->setIconSize(QSize(20, 20));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setIconSize(QSize(18, 18));
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setAccessibleName(action->text().remove(QLatin1Char('&')));
         list->addWidget(button);
         buttons << button;

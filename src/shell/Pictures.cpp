@@ -365,7 +365,7 @@ QPixmap banner(const QSize &size)
         }
         const qreal h = r.height();
         for (int i = 0; i < 5; ++i)
-            paintBall(p, QRectF(r.right() - h * (3.6 - i * 0.5), r.top() + h * 0.2, h * 0.6, h * 0.6),
+            paintBall(p, QRectF(r.right() - h * (4.0 - i * 0.68), r.top() + h * 0.2, h * 0.6, h * 0.6),
                       (i * 11) % 50 + 1, false);
         p.setPen(QColor(0xE8, 0xFB, 0xFF));
         p.setFont(boldFont(h * 0.42));

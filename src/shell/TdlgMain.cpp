@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QMap>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 
@@ -160,9 +161,15 @@ void TdlgMain::FormCreate()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     createNavigationBar();
-    m_bar->setParent(central);
-    m_bar->setFixedWidth(BarWidth);
-    row->addWidget(m_bar);
+    // The bar scrolls should its sections ever outgrow the window's height.
+    auto *barScroll = new QScrollArea(central);
+    barScroll->setObjectName(QStringLiteral("NavigationScroll"));
+    barScroll->setWidget(m_bar);
+    barScroll->setWidgetResizable(true);
+    barScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    barScroll->setFrameShape(QFrame::NoFrame);
+    barScroll->setFixedWidth(BarWidth);
+    row->addWidget(barScroll);
     m_display = new QWidget(central);
     m_display->setObjectName(QStringLiteral("DisplayArea"));
     m_display->setAttribute(Qt::WA_StyledBackground);

@@ -76,6 +76,16 @@ void TestShellWidgets::waitNoticeSlidesInAndOut()
 
 void TestShellWidgets::tipsCycleAndRememberTheBox()
 {
+    // SORTEIRA_SHOT_DIR keeps pictures of the small windows for a look.
+    const QString shots = qEnvironmentVariable("SORTEIRA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        TdlgMSN notice;
+        notice.show();
+        notice.grab().save(shots + QStringLiteral("/wait-notice.png"));
+        TdlgTips shown(true, nullptr, 4);
+        shown.show();
+        shown.grab().save(shots + QStringLiteral("/tips.png"));
+    }
     QCOMPARE(TdlgTips::tipCount(), 18);
     TdlgTips tips(true, nullptr, 17);
     QCOMPARE(tips.currentTip(), 17);
