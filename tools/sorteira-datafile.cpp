@@ -36,20 +36,6 @@ int usage()
     return 2;
 }
 
-// The values of a new installation.
-struct DefaultTarget : SettingsTarget
-{
-    int language = 1;
-    QPoint position{100, 100};
-    bool tips = true;
-    int activeLanguage() const override { return language; }
-    void setActiveLanguage(int l) override { language = l; }
-    QPoint windowPosition() const override { return position; }
-    void setWindowPosition(const QPoint &p) override { position = p; }
-    bool showTipsAtStartup() const override { return tips; }
-    void setShowTipsAtStartup(bool s) override { tips = s; }
-};
-
 int init(const QString &dir, bool force)
 {
     if (!QDir().mkpath(dir)) {
@@ -81,7 +67,7 @@ int init(const QString &dir, bool force)
         say(QStringLiteral("Cannot create the databases: %1").arg(error));
         return 1;
     }
-    DefaultTarget defaults;
+    SettingsRecord defaults;
     DefaultSettings(defaults);
     SaveSettings(plainS, defaults);
     CryptFile(plainK, eurok, DatabasePassPhrase(), true);

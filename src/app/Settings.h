@@ -18,6 +18,21 @@ public:
     virtual void setShowTipsAtStartup(bool show) = 0;
 };
 
+// The settings held as plain values, for code that has no window to govern.
+class SettingsRecord : public SettingsTarget
+{
+public:
+    int language = 1;
+    QPoint position{0, 0};
+    bool tips = false;
+    int activeLanguage() const override { return language; }
+    void setActiveLanguage(int l) override { language = l; }
+    QPoint windowPosition() const override { return position; }
+    void setWindowPosition(const QPoint &p) override { position = p; }
+    bool showTipsAtStartup() const override { return tips; }
+    void setShowTipsAtStartup(bool s) override { tips = s; }
+};
+
 // Reads sets.dat into the target; a missing file gives the defaults, written
 // at once. Throws FileError when the file cannot be written.
 void LoadSettings(const QString &setsDat, SettingsTarget &target);

@@ -229,26 +229,29 @@ void TdlgMain::createActions()
     connect(ActionClose, &QAction::triggered, this, &QWidget::close);
     connect(ActionTipOfDay, &QAction::triggered, this, &TdlgMain::ActionTipOfDayExecute);
 
-    const QList<QPair<QAction *, int>> languages = {
-        {ActionPortugues, 1}, {ActionEnglish, 2}, {ActionFrench, 3},
-        {ActionEspanol, 4},   {ActionDeutsch, 5}, {ActionItaliano, 6}};
-    for (const auto &l : languages) {
+    for (const auto &l : languageActions()) {
         const int language = l.second;
         connect(l.first, &QAction::triggered, this, [this, language] { switchLanguage(language); });
     }
 
-    connect(ActionHelpPortuguese, &QAction::triggered, this,
-            [this] { openHelp(QStringLiteral("video-portugues.exe"), 63); });
-    connect(ActionHelpEnglish, &QAction::triggered, this,
-            [this] { openHelp(QStringLiteral("video-english.exe"), 64); });
-    connect(ActionHelpSpanish, &QAction::triggered, this,
-            [this] { openHelp(QStringLiteral("video-espanhol.exe"), 65); });
-    connect(ActionHelpFrench, &QAction::triggered, this,
-            [this] { openHelp(QStringLiteral("video-français.exe"), 66); });
-    connect(ActionHelpGerman, &QAction::triggered, this,
-            [this] { openHelp(QStringLiteral("video-deutsch.exe"), 67); });
-    connect(ActionHelpItalian, &QAction::triggered, this,
-            [this] { openHelp(QStringLiteral("video-italiano.exe"), 68); });
+    const QList<QPair<QAction *, int>> videos = {
+        {ActionHelpPortuguese, 63}, {ActionHelpEnglish, 64}, {ActionHelpSpanish, 65},
+        {ActionHelpFrench, 66},     {ActionHelpGerman, 67},  {ActionHelpItalian, 68}};
+    static const char *const files[] = {"video-portugues.exe", "video-english.exe",
+                                        "video-espanhol.exe",  "video-français.exe",
+                                        "video-deutsch.exe",   "video-italiano.exe"};
+    for (int i = 0; i < videos.size(); ++i) {
+        const QString file = QString::fromUtf8(files[i]);
+        const int missing = videos.at(i).second;
+        connect(videos.at(i).first, &QAction::triggered, this,
+                [this, file, missing] { openHelp(file, missing); });
+    }
+}
+
+QList<QPair<QAction *, int>> TdlgMain::languageActions() const
+{
+    return {{ActionPortugues, 1}, {ActionEnglish, 2}, {ActionFrench, 3},
+            {ActionEspanol, 4},   {ActionDeutsch, 5}, {ActionItaliano, 6}};
 }
 
 void TdlgMain::createMenu()
@@ -393,10 +396,7 @@ void TdlgMain::host(WorkingWindow kind)
 
 void TdlgMain::updateActions()
 {
-    const QList<QPair<QAction *, int>> languages = {
-        {ActionPortugues, 1}, {ActionEnglish, 2}, {ActionFrench, 3},
-        {ActionEspanol, 4},   {ActionDeutsch, 5}, {ActionItaliano, 6}};
-    for (const auto &l : languages)
+    for (const auto &l : languageActions())
         l.first->setEnabled(l.second != activeLanguage());
     // The version check comes with the update service; until then the
     // command stays unavailable rather than claiming the program is current.

@@ -89,6 +89,8 @@ private:
     void FormShow();
     bool FormClose();
     void createActions();
+    // Each language command with its language number.
+    QList<QPair<QAction *, int>> languageActions() const;
     void createMenu();
     void createNavigationBar();
     void host(WorkingWindow kind);

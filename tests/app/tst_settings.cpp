@@ -7,18 +7,7 @@
 #include <QTest>
 
 // Stands in for the main window: the objects the settings govern.
-struct FakeTarget : SettingsTarget
-{
-    int language = 1;
-    QPoint position{0, 0};
-    bool tips = false;
-    int activeLanguage() const override { return language; }
-    void setActiveLanguage(int l) override { language = l; }
-    QPoint windowPosition() const override { return position; }
-    void setWindowPosition(const QPoint &p) override { position = p; }
-    bool showTipsAtStartup() const override { return tips; }
-    void setShowTipsAtStartup(bool s) override { tips = s; }
-};
+using FakeTarget = SettingsRecord;
 
 class TestSettings : public QObject
 {
