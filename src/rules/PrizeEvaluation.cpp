@@ -1,0 +1,63 @@
+#include "PrizeEvaluation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+PrizeComponent &PrizeComponent::instance()
+{
+    static PrizeComponent component(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/Tavorin"));
+    return component;
+}
+
+PrizeComponent::PrizeComponent(const QString &libraryPath) : m_library(libraryPath) {}
+
+bool PrizeComponent::load()
+{
+    if (m_loaded)
+        return m_present;
+    m_loaded = true;
+    if (!m_library.load())
+        return false;
+    for (int k = 1; k <= 13; ++k) {
+        const QByteArray name = "Prize_" + QByteArray::number(k);
+        m_functions[k - 1] = reinterpret_cast<PrizeFunction>(m_library.resolve(name.constData()));
+        if (!m_functions[k - 1])
+            return false;
+    }
+    m_present = true;
+    return true;
+}
+
+Money PrizeComponent::prize(int tier, int code, const QByteArrayList &values) const
+{
+    if (!m_present || tier < 1 || tier > 13)
+        return Money();
+    const char *texts[13] = {};
+    for (int i = 0; i < 13 && i < values.size(); ++i)
+        texts[i] = values.at(i).constData();
+    for (int i = int(values.size()); i < 13; ++i)
+        texts[i] = "0";
+    return Money::fromRaw(m_functions[tier - 1](std::int32_t(code), texts));
+}
+
+QByteArrayList TierValuesList(const QVector<Money> &values)
+{
+    QByteArrayList list;
+    for (const Money &value : values)
+        list << value.toPlainText(QLocale()).toUtf8();
+    while (list.size() < 13)
+        list << QByteArray("0");
+    return list;
+}
+
+Evaluation EvaluateBet(const rules::DrawKey &key, const QByteArrayList &tierValues,
+                       int multipleCode, const rules::NumberPositions &numbers,
+                       const rules::StarPositions &stars, const PrizeComponent &component)
+{
+    Evaluation result;
+    result.tier = rules::TierForHits(rules::CountHits(key, numbers, stars));
+    if (result.tier != 0)
+        result.amount = component.prize(result.tier, multipleCode, tierValues);
+    return result;
+}

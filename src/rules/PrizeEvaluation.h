@@ -1,0 +1,52 @@
+#pragma once
+
+#include "GameRules.h"
+#include "Money.h"
+
+#include <QByteArrayList>
+#include <QLibrary>
+#include <QStringList>
+#include <QVector>
+
+#include <cstdint>
+
+// The prize component, a library beside the executable with one function per
+// tier. Loaded once; it stays loaded until the program ends.
+class PrizeComponent
+{
+public:
+    using PrizeFunction = std::int64_t (*)(std::int32_t code, const char *const values[13]);
+
+    // The component of this program (Tavorin, in the executable's folder).
+    static PrizeComponent &instance();
+    explicit PrizeComponent(const QString &libraryPath);
+
+    // Loads the library and finds the thirteen functions; false when absent.
+    bool load();
+    bool isPresent() const { return m_present; }
+
+    // What a bet of tier 1 to 13 with this multiple code wins.
+    Money prize(int tier, int code, const QByteArrayList &values) const;
+
+private:
+    QLibrary m_library;
+    bool m_loaded = false;
+    bool m_present = false;
+    PrizeFunction m_functions[13] = {};
+};
+
+// The tier values list of a draw: thirteen texts in the locale's general
+// number format (1234,5 in Portuguese), from its result rows' values in
+// order, as UTF-8 for the component.
+QByteArrayList TierValuesList(const QVector<Money> &values);
+
+struct Evaluation
+{
+    int tier = 0;
+    Money amount;
+};
+
+// What one bet wins in a closed draw. Tier 0 wins 0 without asking the component.
+Evaluation EvaluateBet(const rules::DrawKey &key, const QByteArrayList &tierValues,
+                       int multipleCode, const rules::NumberPositions &numbers,
+                       const rules::StarPositions &stars, const PrizeComponent &component);
