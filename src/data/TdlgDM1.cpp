@@ -94,7 +94,7 @@ QStringList TdlgDM1::qryBetsText()
         QStringLiteral("where D.Chave = B.Chave"),
         QStringLiteral("and A.Boletim = B.Nome"),
         QStringLiteral("and D.Chave = :Chave"),
-        QStringLiteral("order by B.ID, A.ID"),
+        QStringLiteral("order by B.Nome Asc, A.Nome Asc"),
     };
 }
 

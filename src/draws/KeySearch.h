@@ -1,0 +1,24 @@
+#pragma once
+
+#include "GameRules.h"
+#include "Money.h"
+
+#include <QDate>
+#include <QVector>
+
+class TdlgDM1;
+
+// One draw in which a combination would have won a prize.
+struct SearchHit
+{
+    qint64 drawId = 0;
+    QString contestKey;
+    QDate date;
+    int tier = 0;
+    Money value; // the tier's official value in that draw
+};
+
+// Goes through the draws table in its current order and returns each draw in
+// which `combination` reaches a prize tier, with that tier's value. Draws
+// without a key (open draws) never match.
+QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination);

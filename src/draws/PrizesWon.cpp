@@ -1,0 +1,107 @@
+#include "PrizesWon.h"
+
+#include "GameRules.h"
+#include "KeysMessages.h"
+#include "PrizeEvaluation.h"
+#include "TdlgDM1.h"
+
+#include <QLocale>
+
+PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
+{
+    Listing listing;
+    m_component.load();
+    Dataset *draws = m_dm.TblDrawsEuro;
+    if (!draws->isActive() || draws->recNo() < 0)
+        return listing;
+    const QString key = draws->field(QStringLiteral("Chave")).asString();
+    const QDate date = draws->field(QStringLiteral("Data")).asDate();
+    const QString separator(qMax(0, separatorLength), QLatin1Char('*'));
+
+    if (!draws->field(QStringLiteral("isClosed")).asBoolean()) {
+        listing.outcome = Outcome::OpenDraw;
+        listing.lines << KeysMessage(14) + QLatin1Char(' ') + key << KeysMessage(17);
+        return listing;
+    }
+    if (!m_component.isPresent()) {
+        listing.outcome = Outcome::ComponentMissing;
+        return listing;
+    }
+
+    Dataset *bets = m_dm.QryBets;
+    bets->close();
+    bets->bindValue(QStringLiteral(":Chave"), key);
+    bets->open();
+    listing.betsCaption = KeysMessage(54) + QLatin1Char(' ') + key;
+
+    // The tier values list, from the draw's result rows in order.
+    Dataset *results = m_dm.TblResultsEuro;
+    if (!results->isActive())
+        results->open();
+    QVector<Money> values;
+    const int valor = results->fieldIndex(QStringLiteral("Valor"));
+    for (int row = 0; row < results->recordCount() && row < 13; ++row)
+        values << results->rowValue(row, valor).value<Money>();
+    if (!results->isEmpty())
+        results->first();
+    const QByteArrayList tierValues = TierValuesList(values);
+
+    rules::DrawKey drawKey;
+    for (int i = 0; i < 5; ++i)
+        drawKey.numbers[size_t(i)] = draws->field(i).asInteger();
+    for (int i = 0; i < 2; ++i)
+        drawKey.stars[size_t(i)] = draws->field(5 + i).asInteger();
+
+    listing.lines << KeysMessage(14) + QLatin1Char(' ') + key << KeysMessage(15) << separator;
+    const QLocale locale;
+    int numberAt[11], starAt[12];
+    for (int i = 0; i < 11; ++i)
+        numberAt[i] = bets->fieldIndex(QStringLiteral("AN%1").arg(i + 1));
+    for (int i = 0; i < 12; ++i)
+        starAt[i] = bets->fieldIndex(QStringLiteral("AS%1").arg(i + 1));
+    const int slipName = bets->fieldIndex(QStringLiteral("B.Nome"));
+    const int betName = bets->fieldIndex(QStringLiteral("A.Nome"));
+    const int multiple = bets->fieldIndex(QStringLiteral("Multiplas"));
+    for (int row = 0; row < bets->recordCount(); ++row) {
+        rules::NumberPositions numbers{};
+        rules::StarPositions stars{};
+        for (int i = 0; i < 11; ++i)
+            numbers[size_t(i)] = bets->rowValue(row, numberAt[i]).toInt();
+        for (int i = 0; i < 12; ++i)
+            stars[size_t(i)] = bets->rowValue(row, starAt[i]).toInt();
+        const Evaluation e = EvaluateBet(drawKey, tierValues, bets->rowValue(row, multiple).toInt(),
+                                         numbers, stars, m_component);
+        listing.total += e.amount;
+        listing.lines << bets->rowValue(row, slipName).toString() + QStringLiteral(" - ") +
+                             bets->rowValue(row, betName).toString() + QStringLiteral(" - ") +
+                             KeysMessage(e.tier == 0 ? 33 : 19 + e.tier) + QStringLiteral(" - ") +
+                             e.amount.toDisplay(locale);
+    }
+    listing.lines << separator
+                  << KeysMessage(16) + QLatin1Char(' ') + listing.total.toDisplay(locale);
+    WriteLedger(m_dm.TblPremios, date, listing.total);
+    listing.outcome = Outcome::Listed;
+    return listing;
+}
+
+void PrizesWon::WriteLedger(Dataset *ledger, const QDate &date, Money total)
+{
+    if (!ledger->isActive())
+        ledger->open();
+    const int week = rules::WeekNumber(date);
+    if (ledger->locate(QStringLiteral("Semana;Mes;Ano"), {week, date.month(), date.year()})) {
+        ledger->edit();
+    } else {
+        ledger->append();
+        ledger->field(QStringLiteral("Semana")).setInteger(week);
+        ledger->field(QStringLiteral("Mes")).setInteger(date.month());
+        ledger->field(QStringLiteral("Ano")).setInteger(date.year());
+    }
+    const bool tuesday = rules::DayOfWeek(date) == rules::Tuesday;
+    ledger->field(tuesday ? QStringLiteral("EuroTerca") : QStringLiteral("EuroSexta")).setMoney(total);
+    ledger->field(QStringLiteral("Total"))
+        .setMoney(ledger->field(QStringLiteral("EuroTerca")).asMoney() +
+                  ledger->field(QStringLiteral("EuroSexta")).asMoney());
+    ledger->post();
+    ledger->refresh();
+}
