@@ -469,6 +469,98 @@ QPixmap hourglass(const QSize &size)
     });
 }
 
+static void paintTool(QPainter &p, const QRectF &r, Tool which)
+{
+    const qreal w = r.width(), h = r.height();
+    const QPointF c = r.center();
+    const qreal pen = qMax(1.5, w * 0.1);
+    switch (which) {
+    case Tool::New:
+        p.setPen(QPen(QColor(0x20, 0x90, 0x30), pen * 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(c.x(), r.top() + h * 0.2), QPointF(c.x(), r.bottom() - h * 0.2));
+        p.drawLine(QPointF(r.left() + w * 0.2, c.y()), QPointF(r.right() - w * 0.2, c.y()));
+        break;
+    case Tool::Save: {
+        const QRectF d = r.adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15);
+        p.setPen(QPen(QColor(0x10, 0x40, 0x80), pen * 0.6));
+        p.setBrush(QColor(0x30, 0x70, 0xC0));
+        p.drawRoundedRect(d, w * 0.06, w * 0.06);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(d.left() + d.width() * 0.2, d.top(), d.width() * 0.6, d.height() * 0.35));
+        p.setBrush(QColor(0xE0, 0xE0, 0xE0));
+        p.drawRect(QRectF(d.left() + d.width() * 0.15, d.top() + d.height() * 0.55,
+                          d.width() * 0.7, d.height() * 0.45));
+        break;
+    }
+    case Tool::Cancel:
+    case Tool::Delete: {
+        const QColor red(0xD0, 0x20, 0x20);
+        if (which == Tool::Delete) {
+            p.setPen(QPen(QColor(0x60, 0x60, 0x60), pen * 0.6));
+            p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+            p.drawRect(QRectF(r.left() + w * 0.28, r.top() + h * 0.3, w * 0.44, h * 0.55));
+            p.drawLine(QPointF(r.left() + w * 0.2, r.top() + h * 0.25),
+                       QPointF(r.right() - w * 0.2, r.top() + h * 0.25));
+            p.setPen(QPen(red, pen, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(r.left() + w * 0.36, r.top() + h * 0.42),
+                       QPointF(r.right() - w * 0.36, r.bottom() - h * 0.25));
+            p.drawLine(QPointF(r.right() - w * 0.36, r.top() + h * 0.42),
+                       QPointF(r.left() + w * 0.36, r.bottom() - h * 0.25));
+        } else {
+            p.setPen(QPen(red, pen));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(r.adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15));
+            p.drawLine(QPointF(r.left() + w * 0.35, r.top() + h * 0.35),
+                       QPointF(r.right() - w * 0.35, r.bottom() - h * 0.35));
+            p.drawLine(QPointF(r.right() - w * 0.35, r.top() + h * 0.35),
+                       QPointF(r.left() + w * 0.35, r.bottom() - h * 0.35));
+        }
+        break;
+    }
+    case Tool::Print:
+    case Tool::PrintAll: {
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), pen * 0.6));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + w * 0.3, r.top() + h * 0.12, w * 0.4, h * 0.3));
+        p.setBrush(QColor(0x70, 0x70, 0x80));
+        p.drawRoundedRect(QRectF(r.left() + w * 0.12, r.top() + h * 0.38, w * 0.76, h * 0.35),
+                          w * 0.05, w * 0.05);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(r.left() + w * 0.3, r.top() + h * 0.6, w * 0.4, h * 0.28));
+        if (which == Tool::PrintAll) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x20, 0x90, 0x30));
+            p.drawEllipse(QPointF(r.right() - w * 0.18, r.bottom() - h * 0.18), w * 0.14, w * 0.14);
+        }
+        break;
+    }
+    case Tool::Search:
+        p.setPen(QPen(QColor(0x20, 0x50, 0x90), pen));
+        p.setBrush(QColor(0xD8, 0xF3, 0xFB));
+        p.drawEllipse(QPointF(r.left() + w * 0.42, r.top() + h * 0.42), w * 0.24, h * 0.24);
+        p.setPen(QPen(QColor(0x6B, 0x3E, 0x1E), pen * 1.5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(r.left() + w * 0.6, r.top() + h * 0.6),
+                   QPointF(r.right() - w * 0.14, r.bottom() - h * 0.14));
+        break;
+    case Tool::Random:
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), pen * 0.6));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(r.adjusted(w * 0.15, h * 0.15, -w * 0.15, -h * 0.15), w * 0.12, w * 0.12);
+        p.setBrush(QColor(0x20, 0x20, 0x20));
+        p.setPen(Qt::NoPen);
+        for (const QPointF &d : {QPointF(0.33, 0.33), QPointF(0.5, 0.5), QPointF(0.67, 0.67),
+                                 QPointF(0.67, 0.33), QPointF(0.33, 0.67)})
+            p.drawEllipse(QPointF(r.left() + w * d.x(), r.top() + h * d.y()), w * 0.06, w * 0.06);
+        break;
+    }
+}
+
+QIcon tool(Tool which)
+{
+    return QIcon(new PaintedIconEngine(
+        [which](QPainter &p, const QRectF &r) { paintTool(p, r, which); }));
+}
+
 QIcon glyph(int position)
 {
     return QIcon(new PaintedIconEngine(

@@ -28,4 +28,8 @@ QPixmap hourglass(const QSize &size);
 // The main window's command images, positions 0 to 16.
 QIcon glyph(int position);
 
+// Toolbar images of the working windows.
+enum class Tool { New, Save, Cancel, Delete, Print, PrintAll, Search, Random };
+QIcon tool(Tool which);
+
 } // namespace Pictures

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QToolButton>
+
+// A number or star button of the draws, search and bets windows: its picture,
+// and when chosen the caption "X" drawn over it.
+class PickButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    enum class Kind { Number, Star };
+    PickButton(Kind kind, int value, QWidget *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    int value() const { return m_value; }
+    bool isMarked() const { return text() == QLatin1String("X"); }
+    void setMarked(bool marked) { setText(marked ? QStringLiteral("X") : QString()); }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind m_kind;
+    int m_value;
+};
