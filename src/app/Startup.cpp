@@ -8,6 +8,8 @@
 #include "SorteiraApplication.h"
 #include "StartupMessages.h"
 #include "TdlgDM1.h"
+#include "PrizeEvaluation.h"
+#include "TdlgKeys.h"
 #include "TdlgMain.h"
 #include "TdlgSplash.h"
 
@@ -143,6 +145,9 @@ int RunSorteira(int argc, char **argv)
                 wait.exec();
         }
 
+        TdlgMain::setWindowFactory(TdlgMain::Keys, [&dm](QWidget *parent) {
+            return new TdlgKeys(dm, PrizeComponent::instance(), parent);
+        });
         TdlgMain main(dm, paths);
         splash.reset();
 

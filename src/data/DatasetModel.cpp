@@ -29,7 +29,7 @@ int DatasetModel::rowCount(const QModelIndex &parent) const
 
 int DatasetModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_dataset || !m_dataset->isActive() ? 0 : m_dataset->fieldCount();
+    return parent.isValid() || !m_dataset ? 0 : m_dataset->fieldCount();
 }
 
 QVariant DatasetModel::data(const QModelIndex &index, int role) const
@@ -78,6 +78,9 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
 {
     if (!m_dataset || !index.isValid() || role != Qt::EditRole)
         return false;
+    // An editor closed without a change leaves the row as it was.
+    if (data(index, Qt::EditRole).toString() == value.toString())
+        return true;
     try {
         if (m_dataset->recNo() != index.row())
             m_dataset->moveTo(index.row());

@@ -1,0 +1,86 @@
+#include "FirstDrawDialog.h"
+
+#include "Accessibility.h"
+#include "GameRules.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+QDate FirstDrawDialog::nextDrawDay(const QDate &day)
+{
+    QDate d = day;
+    while (rules::DayOfWeek(d) != rules::Tuesday && rules::DayOfWeek(d) != rules::Friday)
+        d = d.addDays(1);
+    return d;
+}
+
+int FirstDrawDialog::drawOrdinal(const QDate &day)
+{
+    int count = 0;
+    for (QDate d(day.year(), 1, 1); d <= day; d = d.addDays(1))
+        if (rules::DayOfWeek(d) == rules::Tuesday || rules::DayOfWeek(d) == rules::Friday)
+            ++count;
+    return count;
+}
+
+FirstDrawDialog::FirstDrawDialog(const QDate &today, QWidget *parent)
+    : QDialog(parent), m_ordinal(new QSpinBox(this)), m_date(new QDateEdit(this)),
+      m_key(new QLabel(this))
+{
+    setObjectName(QStringLiteral("FirstDrawDialog"));
+    setWindowTitle(tr("Primeiro concurso"));
+    auto *column = new QVBoxLayout(this);
+    auto *intro = new QLabel(tr("O registo ainda não tem concursos. Indique o número e a data do "
+                                "primeiro concurso a registar."),
+                             this);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
+    auto *form = new QFormLayout;
+    const QDate proposed = nextDrawDay(today);
+    m_ordinal->setObjectName(QStringLiteral("Ordinal"));
+    m_ordinal->setRange(1, 999);
+    m_ordinal->setValue(drawOrdinal(proposed));
+    m_date->setObjectName(QStringLiteral("Date"));
+    m_date->setCalendarPopup(true);
+    m_date->setDate(proposed);
+    m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    form->addRow(tr("Número do concurso no ano:"), m_ordinal);
+    form->addRow(tr("Data do sorteio:"), m_date);
+    form->addRow(tr("Concurso:"), m_key);
+    column->addLayout(form);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancelar"));
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_ordinal, &QSpinBox::valueChanged, this, &FirstDrawDialog::showKey);
+    connect(m_date, &QDateEdit::dateChanged, this, &FirstDrawDialog::showKey);
+    showKey();
+    Accessibility::nameControls(this);
+}
+
+void FirstDrawDialog::showKey()
+{
+    m_key->setText(contestKey());
+}
+
+int FirstDrawDialog::ordinal() const
+{
+    return m_ordinal->value();
+}
+
+QDate FirstDrawDialog::date() const
+{
+    return m_date->date();
+}
+
+QString FirstDrawDialog::contestKey() const
+{
+    return rules::FormatContestKey(ordinal(), date().year());
+}

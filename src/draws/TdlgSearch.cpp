@@ -1,0 +1,259 @@
+#include "TdlgSearch.h"
+
+#include "Accessibility.h"
+#include "IdleUpdates.h"
+#include "KeySearch.h"
+#include "PickButton.h"
+#include "PrizeTiers.h"
+#include "TdlgDM1.h"
+#include "TdlgMSN.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const Messages[] = {
+    QT_TRANSLATE_NOOP("TdlgSearch", "Atenção"),
+    QT_TRANSLATE_NOOP("TdlgSearch", "Informação"),
+    QT_TRANSLATE_NOOP("TdlgSearch", "Pesquisa em curso, aguarde por favor..."),
+    QT_TRANSLATE_NOOP("TdlgSearch", "NÚMERO"),
+    QT_TRANSLATE_NOOP("TdlgSearch", "CONCURSO"),
+    QT_TRANSLATE_NOOP("TdlgSearch", "DATA"),
+    QT_TRANSLATE_NOOP("TdlgSearch", "ACERTOS"),
+    QT_TRANSLATE_NOOP("TdlgSearch", "PRÉMIO"),
+    QT_TRANSLATE_NOOP("TdlgSearch", "VALOR"),
+};
+const char *const FirstPrize = QT_TRANSLATE_NOOP("TdlgSearch", "1. PRÉMIO");
+
+// Title cells on light blue, centred on one line.
+class TitleDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        if (index.row() == 0 && index.data(Qt::UserRole).toBool()) {
+            painter->fillRect(option.rect, QColor(153, 217, 234));
+            painter->setPen(Qt::black);
+            painter->drawText(option.rect, Qt::AlignCenter | Qt::TextSingleLine,
+                              index.data().toString());
+            return;
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+} // namespace
+
+QString TdlgSearch::message(int n)
+{
+    if (n >= 0 && n <= 8)
+        return QCoreApplication::translate("TdlgSearch", Messages[n]);
+    if (n >= 9 && n <= 21)
+        return rules::ShortHitsLabel(n - 8);
+    if (n == 22)
+        return QCoreApplication::translate("TdlgSearch", FirstPrize);
+    if (n >= 23 && n <= 34)
+        return rules::PrizeLabel(n - 21);
+    return QString();
+}
+
+TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      m_dm(dm), m_mainWindow(mainWindow), m_grid(new QTableWidget(1, 6, this))
+{
+    setObjectName(QStringLiteral("TdlgSearch"));
+    setWindowTitle(tr("Pesquisa de chave"));
+    setFixedSize(570, 530);
+    setModal(true);
+
+    ActionSearch = new QAction(tr("Verificar prémios"), this);
+    ActionSearch->setObjectName(QStringLiteral("ActionSearch"));
+    connect(ActionSearch, &QAction::triggered, this, &TdlgSearch::ActionSearchExecute);
+
+    auto *column = new QVBoxLayout(this);
+    auto *click = new QLabel(tr("Clique em 5 números e 2 estrelas e verifique se essa combinação "
+                                "já foi premiada."),
+                             this);
+    click->setObjectName(QStringLiteral("JvlblClick"));
+    click->setWordWrap(true);
+    column->addWidget(click);
+
+    auto *picks = new QHBoxLayout;
+    auto *numbersBox = new QVBoxLayout;
+    numbersBox->addWidget(new QLabel(tr("5 Números"), this));
+    auto *numbers = new QGridLayout;
+    numbers->setSpacing(1);
+    for (int n = 1; n <= 50; ++n) {
+        auto *b = new PickButton(PickButton::Kind::Number, n, this);
+        b->setFixedSize(24, 24);
+        connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
+        numbers->addWidget(b, (n - 1) / 10, (n - 1) % 10);
+        m_numbers << b;
+    }
+    numbersBox->addLayout(numbers);
+    picks->addLayout(numbersBox);
+    auto *starsBox = new QVBoxLayout;
+    starsBox->addWidget(new QLabel(tr("2 Estrelas"), this));
+    auto *stars = new QGridLayout;
+    stars->setSpacing(1);
+    for (int s = 1; s <= 12; ++s) {
+        auto *b = new PickButton(PickButton::Kind::Star, s, this);
+        b->setFixedSize(28, 28);
+        connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
+        stars->addWidget(b, (s - 1) / 4, (s - 1) % 4);
+        m_stars << b;
+    }
+    starsBox->addLayout(stars);
+    starsBox->addStretch(1);
+    picks->addLayout(starsBox);
+    auto *buttons = new QVBoxLayout;
+    auto *search = new QPushButton(this);
+    search->setObjectName(QStringLiteral("SearchButton"));
+    search->setText(ActionSearch->text());
+    connect(search, &QPushButton::clicked, ActionSearch, &QAction::trigger);
+    connect(ActionSearch, &QAction::changed, search,
+            [search, this] { search->setEnabled(ActionSearch->isEnabled()); });
+    auto *close = new QPushButton(tr("Fechar"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(search);
+    buttons->addWidget(close);
+    buttons->addStretch(1);
+    picks->addLayout(buttons);
+    column->addLayout(picks);
+
+    auto *listLabel = new QLabel(tr("Lista de prémios encontrados nos sorteios:"), this);
+    listLabel->setObjectName(QStringLiteral("JvlblList"));
+    column->addWidget(listLabel);
+    m_grid->setObjectName(QStringLiteral("JvStringGrid"));
+    m_grid->horizontalHeader()->setVisible(false);
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(20);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setItemDelegate(new TitleDelegate(m_grid));
+    m_grid->setStyleSheet(QStringLiteral("QTableWidget { background: white; color: black; }"));
+    column->addWidget(m_grid, 1);
+
+    // Below the top and right of the left edge of the main window, and there it stays.
+    if (m_mainWindow)
+        m_place = m_mainWindow->frameGeometry().topLeft() + QPoint(200, 80);
+    move(m_place);
+
+    // Oldest draw first; results in tier order.
+    m_dm.TblDrawsEuro->open();
+    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data ASC"));
+    m_dm.TblDrawsEuro->first();
+    m_dm.TblResultsEuro->open();
+    m_dm.TblResultsEuro->setSort(QStringLiteral("Chave,ID ASC"));
+
+    IdleUpdates::add(this, [this] { updateActions(); });
+    updateActions();
+    Accessibility::nameControls(this);
+}
+
+TdlgSearch::~TdlgSearch()
+{
+    // Back on the newest draw, which the draws window loads.
+    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
+    m_dm.TblDrawsEuro->first();
+}
+
+void TdlgSearch::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (m_mainWindow && pos() != m_place && isVisible())
+        move(m_place);
+}
+
+void TdlgSearch::updateActions()
+{
+    ActionSearch->setEnabled(NumbersKey.size() == 5 && StarsKey.size() == 2);
+}
+
+void TdlgSearch::clearGrid()
+{
+    m_grid->clearContents();
+    m_grid->setRowCount(1);
+}
+
+void TdlgSearch::KN_Click(PickButton *button)
+{
+    clearGrid();
+    const bool number = button->kind() == PickButton::Kind::Number;
+    QStringList &list = number ? NumbersKey : StarsKey;
+    const QString text = QString::number(button->value());
+    if (button->isMarked()) {
+        button->setMarked(false);
+        list.removeAll(text);
+    } else if (list.size() < (number ? 5 : 2)) {
+        button->setMarked(true);
+        list << text;
+    }
+    updateActions();
+}
+
+void TdlgSearch::appendRow(const QStringList &values)
+{
+    bool firstEmpty = true;
+    for (int c = 0; c < m_grid->columnCount(); ++c)
+        if (m_grid->item(0, c) && !m_grid->item(0, c)->text().isEmpty())
+            firstEmpty = false;
+    const int row = firstEmpty ? 0 : m_grid->rowCount();
+    if (!firstEmpty)
+        m_grid->setRowCount(row + 1);
+    for (int c = 0; c < values.size(); ++c)
+        m_grid->setItem(row, c, new QTableWidgetItem(values.at(c)));
+}
+
+void TdlgSearch::ActionSearchExecute()
+{
+    auto order = [](const QString &a, const QString &b) {
+        return rules::CompareNumberTexts(a, b) < 0;
+    };
+    std::sort(NumbersKey.begin(), NumbersKey.end(), order);
+    std::sort(StarsKey.begin(), StarsKey.end(), order);
+    const int widths[] = {80, 90, 80, 90, 90, 110};
+    QStringList titles;
+    for (int c = 0; c < 6; ++c) {
+        m_grid->setColumnWidth(c, widths[c]);
+        titles << message(3 + c);
+    }
+    clearGrid();
+    appendRow(titles);
+    for (int c = 0; c < 6; ++c)
+        m_grid->item(0, c)->setData(Qt::UserRole, true);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ShowWaitNotice(m_mainWindow ? m_mainWindow : this);
+    rules::DrawKey combination;
+    for (int i = 0; i < 5; ++i)
+        combination.numbers[size_t(i)] = NumbersKey.at(i).toInt();
+    for (int i = 0; i < 2; ++i)
+        combination.stars[size_t(i)] = StarsKey.at(i).toInt();
+    QVector<SearchHit> hits;
+    try {
+        hits = SearchKey(m_dm, combination);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    const QLocale locale;
+    for (const SearchHit &hit : hits)
+        appendRow({QString::number(hit.drawId), hit.contestKey,
+                   locale.toString(hit.date, QLocale::ShortFormat), message(8 + hit.tier),
+                   message(21 + hit.tier), hit.value.toDisplay(locale)});
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <QVector>
+
+class QAction;
+class QTableWidget;
+class PickButton;
+class TdlgDM1;
+
+// The key search: the player marks five numbers and two stars and the window
+// lists every draw in which that combination would have won a prize.
+class TdlgSearch : public QDialog
+{
+    Q_OBJECT
+public:
+    TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow);
+    ~TdlgSearch() override;
+
+    // Message n of the window's list in the active language.
+    static QString message(int n);
+
+    QAction *ActionSearch;
+    QStringList NumbersKey;
+    QStringList StarsKey;
+
+    PickButton *numberButton(int n) const { return m_numbers.value(n - 1); }
+    PickButton *starButton(int n) const { return m_stars.value(n - 1); }
+    QTableWidget *grid() const { return m_grid; }
+    void updateActions();
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void KN_Click(PickButton *button);
+    void ActionSearchExecute();
+    void clearGrid();
+    void appendRow(const QStringList &values);
+
+    TdlgDM1 &m_dm;
+    QWidget *m_mainWindow;
+    QVector<PickButton *> m_numbers;
+    QVector<PickButton *> m_stars;
+    QTableWidget *m_grid;
+    QPoint m_place;
+};
