@@ -6,3 +6,4 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTEIRA_BUILD_BENCH=ON
 cmake --build build -j"$(nproc)"
 build/bin/bench_cryptfile
 build/bin/bench_startup
+build/bin/bench_draws

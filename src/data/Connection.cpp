@@ -50,6 +50,9 @@ bool Connection::open(const QString &path, QString *error)
                 failure = describe(probe.lastError());
             else if (!probe.exec(QStringLiteral("pragma journal_mode=delete")))
                 failure = describe(probe.lastError());
+            // A page cache that holds a large register's indexes (up to 64 MB).
+            else if (!probe.exec(QStringLiteral("pragma cache_size=-65536")))
+                failure = describe(probe.lastError());
             probe.finish();
         }
         if (failure.isEmpty())

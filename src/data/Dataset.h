@@ -89,6 +89,9 @@ public:
     QVariant value(int index) const;
     QVariant value(const QString &name) const { return value(requireField(name)); }
     QVariant rowValue(int row, int index) const;
+    // The value as the database holds it (integers, text, ten-thousandths), for
+    // scans that must not pay for conversions. Valid rows and fields only.
+    const QVariant &storedValue(int row, int index) const { return m_rows.at(row).at(index); }
     void setValue(int index, const QVariant &value);
     void setReadOnly(int index, bool readOnly);
 

@@ -29,6 +29,8 @@ QStringList drawsStatements()
             " N_Vencedores_Total integer, Vencedor text, Lang integer,"
             " Valor_Libras text)"),
         QStringLiteral("create index ResultsEuroChave on ResultsEuro (Chave)"),
+        // Reads a draw's k-th result value without touching the table.
+        QStringLiteral("create index ResultsEuroTier on ResultsEuro (Chave, ID, Valor)"),
     };
 }
 

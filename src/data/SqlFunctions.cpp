@@ -37,13 +37,20 @@ static void sqlRound(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_double(ctx, roundHalfEven(sqlite3_value_double(argv[0]), digits));
 }
 
-bool registerSqlFunctions(const QSqlDatabase &db)
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
+    if (!db.driver())
+        return nullptr;
     const QVariant handle = db.driver()->handle();
     // The driver hands out its sqlite3* wrapped in a QVariant.
     if (!handle.isValid() || !QByteArray(handle.typeName()).startsWith("sqlite3"))
-        return false;
-    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+bool registerSqlFunctions(const QSqlDatabase &db)
+{
+    sqlite3 *raw = sqliteHandle(db);
     if (!raw)
         return false;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

@@ -6,5 +6,9 @@
 // statements rely on: round() rounding halves to the even neighbour.
 bool registerSqlFunctions(const QSqlDatabase &db);
 
+struct sqlite3;
+// The SQLite handle under an open Qt connection, or null.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
+
 // Rounds halves to the even neighbour at `digits` decimals.
 double roundHalfEven(double value, int digits);

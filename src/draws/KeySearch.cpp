@@ -1,10 +1,61 @@
 #include "KeySearch.h"
 
 #include "DataError.h"
+#include "SqlFunctions.h"
 #include "TdlgDM1.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace {
+
+// One prepared statement reused for every draw found: the value of the k-th
+// result row of a draw. Values reach SQLite as bound parameters.
+class TierValue
+{
+public:
+    explicit TierValue(sqlite3 *db) : m_db(db)
+    {
+        if (!db || sqlite3_prepare_v2(db,
+                                      "select Valor from ResultsEuro where Chave = ?1 "
+                                      "order by ID limit 1 offset ?2",
+                                      -1, &m_statement, nullptr) != SQLITE_OK)
+            throw DataError(QString::fromUtf8(db ? sqlite3_errmsg(db)
+                                                 : "The connection to the draws is not open."));
+        // One read transaction for the whole search, instead of one lock per draw found.
+        m_transaction = sqlite3_get_autocommit(db) && sqlite3_exec(db, "begin", nullptr, nullptr,
+                                                                   nullptr) == SQLITE_OK;
+    }
+    ~TierValue()
+    {
+        sqlite3_finalize(m_statement);
+        if (m_transaction)
+            sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
+    }
+    TierValue(const TierValue &) = delete;
+    TierValue &operator=(const TierValue &) = delete;
+
+    Money read(const QString &key, int tier)
+    {
+        const QByteArray text = key.toUtf8();
+        sqlite3_bind_text(m_statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(m_statement, 2, tier - 1);
+        Money value;
+        const int step = sqlite3_step(m_statement);
+        if (step == SQLITE_ROW)
+            value = Money::fromRaw(sqlite3_column_int64(m_statement, 0));
+        else if (step != SQLITE_DONE)
+            throw DataError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement))));
+        sqlite3_reset(m_statement);
+        return value;
+    }
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_transaction = false;
+};
+
+} // namespace
 
 QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
 {
@@ -15,13 +66,7 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     const int idAt = draws->fieldIndex(QStringLiteral("ID"));
     const int keyAt = draws->fieldIndex(QStringLiteral("Chave"));
     const int dateAt = draws->fieldIndex(QStringLiteral("Data"));
-
-    // The k-th result row of a draw holds tier k; read only the rows needed.
-    QSqlQuery value(dm.ConnectionKeys.database());
-    value.setForwardOnly(true);
-    if (!value.prepare(QStringLiteral("select Valor from ResultsEuro where Chave = ? "
-                                      "order by ID limit 1 offset ?")))
-        throw DataError(value.lastError().text());
+    TierValue value(sqliteHandle(dm.ConnectionKeys.database()));
 
     rules::NumberPositions numbers{};
     rules::StarPositions stars{};
@@ -31,26 +76,21 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
         stars[size_t(i)] = combination.stars[size_t(i)];
 
     for (int row = 0; row < draws->recordCount(); ++row) {
+        // Positions 0 to 4 hold the draw's numbers, 5 and 6 its stars.
         rules::DrawKey drawn;
         for (int i = 0; i < 5; ++i)
-            drawn.numbers[size_t(i)] = draws->rowValue(row, i).toInt();
+            drawn.numbers[size_t(i)] = draws->storedValue(row, i).toInt();
         for (int i = 0; i < 2; ++i)
-            drawn.stars[size_t(i)] = draws->rowValue(row, 5 + i).toInt();
+            drawn.stars[size_t(i)] = draws->storedValue(row, 5 + i).toInt();
         const int tier = rules::TierForHits(rules::CountHits(drawn, numbers, stars));
         if (tier == 0)
             continue;
         SearchHit hit;
-        hit.drawId = draws->rowValue(row, idAt).toLongLong();
-        hit.contestKey = draws->rowValue(row, keyAt).toString();
+        hit.drawId = draws->storedValue(row, idAt).toLongLong();
+        hit.contestKey = draws->storedValue(row, keyAt).toString();
         hit.date = draws->rowValue(row, dateAt).toDate();
         hit.tier = tier;
-        value.addBindValue(hit.contestKey);
-        value.addBindValue(tier - 1);
-        if (!value.exec())
-            throw DataError(value.lastError().text());
-        if (value.next())
-            hit.value = Money::fromRaw(value.value(0).toLongLong());
-        value.finish();
+        hit.value = value.read(hit.contestKey, tier);
         hits << hit;
     }
     return hits;

@@ -281,7 +281,7 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
                                     QAbstractItemView::AnyKeyPressed |
                                     QAbstractItemView::SelectedClicked);
     m_resultsGrid->installEventFilter(this);
-    m_resultsGrid->setFixedHeight(13 * 20 + 26);
+    m_resultsGrid->setFixedHeight(13 * 20 + 32);
     right->addWidget(m_resultsGrid);
     right->addWidget(new QLabel(tr("País vencedor do 1. prémio deste concurso:"), this));
     m_winner->setObjectName(QStringLiteral("LMDDBMemo"));
@@ -422,7 +422,7 @@ void TdlgKeys::ActPrizes()
 {
     m_prizeList->clear();
     const int star = qMax(1, m_prizeList->fontMetrics().horizontalAdvance(QLatin1Char('*')));
-    const int separator = qMax(10, (m_prizeList->viewport()->width() - 8) / star);
+    const int separator = qMax(360, m_prizeList->viewport()->width() - 8) / star;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PrizesWon::Listing listing;
     try {
