@@ -80,6 +80,7 @@ private Q_SLOTS:
     void arrowsStopAtTheEnds();
     void resultsGridTypingAndColours();
     void searchListsPrizesOldestFirst();
+    void leavingWithMarksAsks();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -106,6 +107,8 @@ void TestKeysWindow::showsTheNewestDrawWithItsPrizes()
     m_f->addDraw("21/2021", QDate(2021, 3, 16), Numbers, Stars, values());
     m_f->addSlip("Boletim 1 (21/2021)", 0, {{{3, 17, 1, 2, 5}, {1, 2}}});
     auto w = window();
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        w->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/keys.png");
     QCOMPARE(w->keyList()->currentText(), QStringLiteral("21/2021"));
     QCOMPARE(w->keyList()->count(), 2);
     QCOMPARE(w->weekLabel()->text(), QStringLiteral("terça-feira, Semana 11"));
@@ -377,10 +380,34 @@ void TestKeysWindow::searchListsPrizesOldestFirst()
     QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("2/2021"));
     QCOMPARE(grid->item(2, 4)->text(), QStringLiteral("10. prémio"));
     QCOMPARE(grid->columnWidth(5), 110);
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR")) {
+        search.show();
+        search.grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/search.png");
+    }
     // Any click clears the grid, titles included.
     search.starButton(4)->click();
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(!grid->item(0, 0) || grid->item(0, 0)->text().isEmpty());
+}
+
+void TestKeysWindow::leavingWithMarksAsks()
+{
+    m_f->addDraw("5/2026", QDate(2026, 1, 16));
+    auto w = window();
+    w->numberButton(4)->click();
+    Answer question;
+    question.with("Não");
+    w->hide();
+    QCOMPARE(question.text, QStringLiteral("As alterações não foram guardadas.\n\nGuardar agora?"));
+    QVERIFY(!m_f->dm->TblDrawsEuro->isEditing());
+    QVERIFY(DataFixture::scalar(m_f->keys, "select E1 from DrawsEuro").isNull());
+    // Nothing being picked: leaving asks nothing.
+    w->show();
+    Answer none;
+    none.with("Sim");
+    w->hide();
+    QCoreApplication::processEvents();
+    QCOMPARE(none.shown, 0);
 }
 
 QTEST_MAIN(TestKeysWindow)

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>FirstDrawDialog</name>
+    <message>
+        <source>Primeiro concurso</source>
+        <translation>First draw</translation>
+    </message>
+    <message>
+        <source>O registo ainda não tem concursos. Indique o número e a data do primeiro concurso a registar.</source>
+        <translation>The register has no draws yet. Enter the number and the date of the first draw to register.</translation>
+    </message>
+    <message>
+        <source>Número do concurso no ano:</source>
+        <translation>Number of the draw in its year:</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Draw date:</translation>
+    </message>
+    <message>
+        <source>Concurso:</source>
+        <translation>Draw:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Sim</source>
@@ -25,6 +56,17 @@
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
         <translation>This window is not part of this version of the program yet.</translation>
+    </message>
+</context>
+<context>
+    <name>PickButton</name>
+    <message>
+        <source>Número %1</source>
+        <translation>Number %1</translation>
+    </message>
+    <message>
+        <source>Estrela %1</source>
+        <translation>Star %1</translation>
     </message>
 </context>
 <context>
@@ -209,6 +251,182 @@
     <message>
         <source>Sem prémio</source>
         <translation>No prize</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro Tavorin.DLL no computador.</source>
+        <translation>Missing file Tavorin.DLL on the computer.</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Foi registado o Concurso com o número</source>
+        <translation>It was registered the draw with the number</translation>
+    </message>
+    <message>
+        <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
+        <translation>After the lottery, enter the numbers and stars and the official results of the draw.</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>Do you want to delete</translation>
+    </message>
+    <message>
+        <source>Registar o concurso</source>
+        <translation>Register the Draw</translation>
+    </message>
+    <message>
+        <source>Quer imprimir também os resultados?</source>
+        <translation>Also want to print the results?</translation>
+    </message>
+    <message>
+        <source>A chave tem 5 números e 2 estrelas.</source>
+        <translation>The key has 5 numbers and 2 stars.</translation>
+    </message>
+    <message>
+        <source>Actualização em curso, aguarde por favor...</source>
+        <translation>Ongoing updating, please wait ...</translation>
+    </message>
+    <message>
+        <source>Concurso n.</source>
+        <translation>Draw n.</translation>
+    </message>
+    <message>
+        <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
+        <translation>Bulletin - Bet - Prize - Value</translation>
+    </message>
+    <message>
+        <source>Total de Prémios ------&gt;</source>
+        <translation>Total Awards ------&gt;</translation>
+    </message>
+    <message>
+        <source>O sorteio ainda não foi registado.</source>
+        <translation>The draw has not yet been registered.</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>The changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Save them now?</translation>
+    </message>
+    <message>
+        <source>Apostas do concurso n.</source>
+        <translation>Bets of the contest n.</translation>
+    </message>
+    <message>
+        <source>https://www.euro-millions.com/results/</source>
+        <translation>https://www.euro-millions.com/results/</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Bets</translation>
+    </message>
+    <message>
+        <source>registar novo concurso</source>
+        <translation>register a new draw</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>cancelar</source>
+        <translation>cancel</translation>
+    </message>
+    <message>
+        <source>eliminar chave</source>
+        <translation>delete draw</translation>
+    </message>
+    <message>
+        <source>imprimir a chave</source>
+        <translation>print the draw</translation>
+    </message>
+    <message>
+        <source>imprimir todas as chaves</source>
+        <translation>print all draws</translation>
+    </message>
+    <message>
+        <source>pesquisa de chave</source>
+        <translation>key search</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Prior</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>seleccione o sorteio</source>
+        <translation>select the draw</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Draw date:</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Numbers</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Stars</translation>
+    </message>
+    <message>
+        <source>Boletim</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais do sorteio:</source>
+        <translation>Official results of the draw:</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Prizes</translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Vencedores</source>
+        <translation>Winners</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>País vencedor do 1. prémio deste concurso:</source>
+        <translation>Country that won the 1st prize of this draw:</translation>
+    </message>
+    <message>
+        <source>Lista de prémios do concurso:</source>
+        <translation>List of prizes of the draw:</translation>
     </message>
 </context>
 <context>
@@ -462,27 +680,27 @@
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-portugues.exe&apos;&apos; no computador.</source>
-        <translation>Missing File ''video-portugues.exe'' on the computer.</translation>
+        <translation>Missing File &apos;&apos;video-portugues.exe&apos;&apos; on the computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-english.exe&apos;&apos; no computador.</source>
-        <translation>Missing File ''video-english.exe'' on the computer.</translation>
+        <translation>Missing File &apos;&apos;video-english.exe&apos;&apos; on the computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-espanhol.exe&apos;&apos; no computador.</source>
-        <translation>Missing File ''video-espanhol.exe'' on the computer.</translation>
+        <translation>Missing File &apos;&apos;video-espanhol.exe&apos;&apos; on the computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-français.exe&apos;&apos; no computador.</source>
-        <translation>Missing File ''video-français.exe'' on the computer.</translation>
+        <translation>Missing File &apos;&apos;video-français.exe&apos;&apos; on the computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-deutsch.exe&apos;&apos; no computador.</source>
-        <translation>Missing File ''video-deutsch.exe'' on the computer.</translation>
+        <translation>Missing File &apos;&apos;video-deutsch.exe&apos;&apos; on the computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-italiano.exe&apos;&apos; no computador.</source>
-        <translation>Missing File ''video-italiano.exe'' on the computer.</translation>
+        <translation>Missing File &apos;&apos;video-italiano.exe&apos;&apos; on the computer.</translation>
     </message>
     <message>
         <source>Está disponível uma nova versão.</source>
@@ -623,6 +841,74 @@
         <source>2A + 0E</source>
         <translation>2N + 0S</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Pesquisa em curso, aguarde por favor...</source>
+        <translation>Search in progress, please wait ...</translation>
+    </message>
+    <message>
+        <source>NÚMERO</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>CONCURSO</source>
+        <translation>DRAW</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>ACERTOS</source>
+        <translation>HITS</translation>
+    </message>
+    <message>
+        <source>PRÉMIO</source>
+        <translation>PRIZE</translation>
+    </message>
+    <message>
+        <source>VALOR</source>
+        <translation>VALUE</translation>
+    </message>
+    <message>
+        <source>1. PRÉMIO</source>
+        <translation>1. PRIZE</translation>
+    </message>
+    <message>
+        <source>Pesquisa de chave</source>
+        <translation>Key search</translation>
+    </message>
+    <message>
+        <source>Verificar prémios</source>
+        <translation>Check Awards</translation>
+    </message>
+    <message>
+        <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
+        <translation>Click 5 numbers and 2 stars and check if that combination has been awarded.</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Numbers</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Stars</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Lista de prémios encontrados nos sorteios:</source>
+        <translation>List of prizes found in the sweepstakes:</translation>
+    </message>
 </context>
 <context>
     <name>TdlgSplash</name>
@@ -651,7 +937,7 @@
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation>The program is based on the Portuguese system and a bulletin is called 'Boletim' followed by a number and the contest number. Bets are named 'Aposta' followed by a number.</translation>
+        <translation>The program is based on the Portuguese system and a bulletin is called &apos;Boletim&apos; followed by a number and the contest number. Bets are named &apos;Aposta&apos; followed by a number.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
@@ -663,7 +949,7 @@
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>In the Key window, enter the draw number and the numbers and stars. Click on 'Awards won' button to know how much you won.</translation>
+        <translation>In the Key window, enter the draw number and the numbers and stars. Click on &apos;Awards won&apos; button to know how much you won.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
