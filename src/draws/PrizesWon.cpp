@@ -2,6 +2,7 @@
 
 #include "GameRules.h"
 #include "KeysMessages.h"
+#include "Ledger.h"
 #include "PrizeEvaluation.h"
 #include "TdlgDM1.h"
 
@@ -79,29 +80,7 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     }
     listing.lines << separator
                   << KeysMessage(16) + QLatin1Char(' ') + listing.total.toDisplay(locale);
-    WriteLedger(m_dm.TblPremios, date, listing.total);
+    WriteWeeklyLedger(m_dm.TblPremios, date, listing.total);
     listing.outcome = Outcome::Listed;
     return listing;
-}
-
-void PrizesWon::WriteLedger(Dataset *ledger, const QDate &date, Money total)
-{
-    if (!ledger->isActive())
-        ledger->open();
-    const int week = rules::WeekNumber(date);
-    if (ledger->locate(QStringLiteral("Semana;Mes;Ano"), {week, date.month(), date.year()})) {
-        ledger->edit();
-    } else {
-        ledger->append();
-        ledger->field(QStringLiteral("Semana")).setInteger(week);
-        ledger->field(QStringLiteral("Mes")).setInteger(date.month());
-        ledger->field(QStringLiteral("Ano")).setInteger(date.year());
-    }
-    const bool tuesday = rules::DayOfWeek(date) == rules::Tuesday;
-    ledger->field(tuesday ? QStringLiteral("EuroTerca") : QStringLiteral("EuroSexta")).setMoney(total);
-    ledger->field(QStringLiteral("Total"))
-        .setMoney(ledger->field(QStringLiteral("EuroTerca")).asMoney() +
-                  ledger->field(QStringLiteral("EuroSexta")).asMoney());
-    ledger->post();
-    ledger->refresh();
 }

@@ -2,10 +2,8 @@
 
 #include "Money.h"
 
-#include <QDate>
 #include <QStringList>
 
-class Dataset;
 class PrizeComponent;
 class TdlgDM1;
 
@@ -28,11 +26,6 @@ public:
     // Runs on the current row of the draws table. `separatorLength` is the
     // count of asterisks of the list's separator lines.
     Listing ActPrizes(int separatorLength);
-
-    // Books `total` for the draw of `date` in the ledger: the Tuesday or the
-    // Friday column of the row of its ISO week, calendar month and year,
-    // replacing what was there; Total becomes the sum of both columns.
-    static void WriteLedger(Dataset *ledger, const QDate &date, Money total);
 
 private:
     TdlgDM1 &m_dm;

@@ -1,0 +1,27 @@
+#include "Ledger.h"
+
+#include "Dataset.h"
+#include "GameRules.h"
+
+void WriteWeeklyLedger(Dataset *ledger, const QDate &date, Money amount)
+{
+    if (!ledger->isActive())
+        ledger->open();
+    const int week = rules::WeekNumber(date);
+    if (ledger->locate(QStringLiteral("Semana;Mes;Ano"), {week, date.month(), date.year()})) {
+        ledger->edit();
+    } else {
+        ledger->append();
+        ledger->field(QStringLiteral("Semana")).setInteger(week);
+        ledger->field(QStringLiteral("Mes")).setInteger(date.month());
+        ledger->field(QStringLiteral("Ano")).setInteger(date.year());
+    }
+    const bool tuesday = rules::DayOfWeek(date) == rules::Tuesday;
+    ledger->field(tuesday ? QStringLiteral("EuroTerca") : QStringLiteral("EuroSexta"))
+        .setMoney(amount);
+    ledger->field(QStringLiteral("Total"))
+        .setMoney(ledger->field(QStringLiteral("EuroTerca")).asMoney() +
+                  ledger->field(QStringLiteral("EuroSexta")).asMoney());
+    ledger->post();
+    ledger->refresh();
+}
