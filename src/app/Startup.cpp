@@ -9,6 +9,7 @@
 #include "StartupMessages.h"
 #include "TdlgDM1.h"
 #include "PrizeEvaluation.h"
+#include "TdlgBets.h"
 #include "TdlgKeys.h"
 #include "TdlgMain.h"
 #include "TdlgSplash.h"
@@ -148,6 +149,8 @@ int RunSorteira(int argc, char **argv)
         TdlgMain::setWindowFactory(TdlgMain::Keys, [&dm](QWidget *parent) {
             return new TdlgKeys(dm, PrizeComponent::instance(), parent);
         });
+        TdlgMain::setWindowFactory(TdlgMain::Bets,
+                                   [&dm](QWidget *parent) { return new TdlgBets(dm, parent); });
         TdlgMain main(dm, paths);
         splash.reset();
 
