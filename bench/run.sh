@@ -7,3 +7,4 @@ cmake --build build -j"$(nproc)"
 build/bin/bench_cryptfile
 build/bin/bench_startup
 build/bin/bench_draws
+build/bin/bench_bets

@@ -1,0 +1,88 @@
+// Saving a slip with its ledger when 100 000 slips are stored, and one click
+// on a number of the bets window (evaluation and panel included).
+#include "PickButton.h"
+#include "Schema.h"
+#include "SlipStorage.h"
+#include "TdlgBets.h"
+#include "TdlgDM1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString keys = dir.filePath("eurok.mdb"), bets = dir.filePath("eurob.mdb");
+    QString error;
+    schema::createDatabase(keys, schema::drawsStatements(), &error);
+    schema::createDatabase(bets, schema::betsStatements(), &error);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
+        db.setDatabaseName(bets);
+        db.open();
+        db.transaction();
+        QSqlQuery s(db), a(db);
+        s.prepare("insert into BoletinsEuro (Chave,Nome,Multiplas,Custo) values (?,?,0,25000)");
+        a.prepare("insert into ApostasEuro (Boletim,Nome,AN1,AN2,AN3,AN4,AN5,AS1,AS2) "
+                  "values (?,'Aposta 1',1,2,3,4,5,1,2)");
+        for (int i = 0; i < 100000; ++i) {
+            const QString key = QString("%1/%2").arg(i / 10 % 104 + 1).arg(1000 + i / 1040);
+            const QString name = QString("Boletim %1 (%2)").arg(i % 10 + 1).arg(key);
+            s.addBindValue(key);
+            s.addBindValue(name);
+            s.exec();
+            a.addBindValue(name);
+            a.exec();
+        }
+        db.commit();
+    }
+    QSqlDatabase::removeDatabase("fill");
+
+    TdlgDM1 dm(bets, keys, nullptr);
+    Dataset *draws = dm.TblDrawsEuro;
+    draws->open();
+    draws->append();
+    draws->field("Chave").setString("5/2026");
+    draws->field("Data").setDate(QDate(2026, 1, 16));
+    draws->post();
+    dm.TblBoletinsEuro->open();
+    dm.TblApostasEuro->open();
+    SlipStorage storage(dm);
+    storage.ActNewBol("5/2026");
+    SlipModel slip;
+    double best = 1e9;
+    for (int round = 0; round < 10; ++round) {
+        slip.clear();
+        for (int c = 1; c <= 5; ++c)
+            slip.setColumn(c, {c, c + 10, c + 20, c + 30, c + 40 - round % 3}, {1, 2 + c});
+        QElapsedTimer t;
+        t.start();
+        storage.ActSaveBet(slip, QDate(2026, 1, 16));
+        best = qMin(best, t.nsecsElapsed() / 1e6);
+    }
+    std::printf("saving a slip of 5 columns with the ledger, 100 000 slips stored: %.2f ms "
+                "(target < 50 ms)\n", best);
+
+    TdlgBets window(dm);
+    window.show();
+    // Clicks with their repaint, averaged.
+    QElapsedTimer t;
+    t.start();
+    for (int round = 0; round < 20; ++round) {
+        window.numberButton(1, 17 + round % 2)->click();
+        window.repaint();
+    }
+    best = t.nsecsElapsed() / 1e6 / 20;
+    std::printf("one click on a number: %.3f ms (target < 5 ms); slip chosen: %s, marked: %d\n",
+                best, qPrintable(window.slipSelector()->currentText()),
+                int(window.slip().numbers(1).size()));
+    return 0;
+}
