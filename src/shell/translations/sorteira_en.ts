@@ -111,6 +111,209 @@
     </message>
 </context>
 <context>
+    <name>TdlgBets</name>
+    <message>
+        <source>Apostas</source>
+        <translation>Bets</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>Do you want to delete</translation>
+    </message>
+    <message>
+        <source>Valor das Apostas:</source>
+        <translation>Value of the Bets:</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>O boletim vai ter o nome:</source>
+        <translation>The bulletin will be named:</translation>
+    </message>
+    <message>
+        <source>Seleccione, no máximo, 11 números.</source>
+        <translation>Select a maximum of 11 numbers.</translation>
+    </message>
+    <message>
+        <source>Com 11 números, seleccione 2 estrelas.</source>
+        <translation>With 11 numbers, select 2 stars.</translation>
+    </message>
+    <message>
+        <source>Com 10 números, seleccione 3 estrelas.</source>
+        <translation>With 10 numbers, select 3 stars.</translation>
+    </message>
+    <message>
+        <source>Com 9 números, seleccione 4 estrelas.</source>
+        <translation>With 9 numbers, select 4 stars.</translation>
+    </message>
+    <message>
+        <source>Com 8 números, seleccione 5 estrelas.</source>
+        <translation>With 8 numbers, select 5 stars.</translation>
+    </message>
+    <message>
+        <source>Com 7 números, seleccione 9 estrelas.</source>
+        <translation>With 7 numbers, select 9 stars.</translation>
+    </message>
+    <message>
+        <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
+        <translation>Multiple bets are only accepted in 1st column.</translation>
+    </message>
+    <message>
+        <source>A 1ª aposta não está completa.</source>
+        <translation>The 1st bet is not complete.</translation>
+    </message>
+    <message>
+        <source>A 2ª aposta não está completa.</source>
+        <translation>The 2nd bet is not complete.</translation>
+    </message>
+    <message>
+        <source>A 3ª aposta não está completa.</source>
+        <translation>The 3rd bet is not complete.</translation>
+    </message>
+    <message>
+        <source>A 4ª aposta não está completa.</source>
+        <translation>The 4th bet is not complete.</translation>
+    </message>
+    <message>
+        <source>[seleccionar]</source>
+        <translation>[select]</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>The changes were not saved.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Save them now?</translation>
+    </message>
+    <message>
+        <source>1 APOSTA</source>
+        <translation>1 BET</translation>
+    </message>
+    <message>
+        <source>2 APOSTAS</source>
+        <translation>2 BETS</translation>
+    </message>
+    <message>
+        <source>3 APOSTAS</source>
+        <translation>3 BETS</translation>
+    </message>
+    <message>
+        <source>4 APOSTAS</source>
+        <translation>4 BETS</translation>
+    </message>
+    <message>
+        <source>5 APOSTAS</source>
+        <translation>5 BETS</translation>
+    </message>
+    <message>
+        <source>Múltiplas</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>Simples</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>novo boletim</source>
+        <translation>new bulletin</translation>
+    </message>
+    <message>
+        <source>guardar alterações</source>
+        <translation>save the changes</translation>
+    </message>
+    <message>
+        <source>cancelar alterações</source>
+        <translation>cancel changes</translation>
+    </message>
+    <message>
+        <source>eliminar boletim</source>
+        <translation>delete bulletin</translation>
+    </message>
+    <message>
+        <source>imprimir boletim</source>
+        <translation>print the bulletin</translation>
+    </message>
+    <message>
+        <source>imprimir todos os boletins</source>
+        <translation>print all the bulletins</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Prior</translation>
+    </message>
+    <message>
+        <source>Gerar Apostas</source>
+        <translation>Generate bets</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Clean</translation>
+    </message>
+    <message>
+        <source>Concurso:</source>
+        <translation>Draw:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Boletim:</source>
+        <translation>Bulletin:</translation>
+    </message>
+    <message>
+        <source>clique para mostrar as apostas dos boletins</source>
+        <translation>click to show the bets of the bulletins</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Numbers</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Stars</translation>
+    </message>
+    <message>
+        <source>Tipo de Apostas:</source>
+        <translation>Type of Bets:</translation>
+    </message>
+    <message>
+        <source>Seja responsável, aposte com moderação!</source>
+        <translation>Be responsible, bet in moderation!</translation>
+    </message>
+    <message>
+        <source>Apostas Aleatórias:</source>
+        <translation>Random Bets:</translation>
+    </message>
+    <message>
+        <source>%1 N + %2 E</source>
+        <translation>%1 N + %2 S</translation>
+    </message>
+</context>
+<context>
     <name>TdlgKeys</name>
     <message>
         <source>domingo</source>
