@@ -2,6 +2,10 @@
 #include "PickButton.h"
 #include "SlipStorage.h"
 #include "TdlgBets.h"
+#include "TdlgMain.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -58,6 +62,8 @@ private Q_SLOTS:
     void randomBets();
     void closedDrawIsReadOnly();
     void deleteLoadsTheSlipThatBecameCurrent();
+    void closingTheProgramSavesTheSlip_data();
+    void closingTheProgramSavesTheSlip();
 
 private:
     std::unique_ptr<TdlgBets> window()
@@ -238,6 +244,46 @@ void TestBetsWindow::deleteLoadsTheSlipThatBecameCurrent()
     w->ActSaveBet->trigger();
     QCOMPARE(DataFixture::scalar(m_f->bets, "select count(*) from ApostasEuro").toInt(), 1);
     QCOMPARE(DataFixture::scalar(m_f->bets, "select Total from Gastos").toLongLong(), 25000);
+}
+
+void TestBetsWindow::closingTheProgramSavesTheSlip_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("yes saves") << "Sim" << true << 1;
+    QTest::newRow("no drops") << "Não" << true << 0;
+    QTest::newRow("cancel stays") << "Cancelar" << false << 0;
+}
+
+void TestBetsWindow::closingTheProgramSavesTheSlip()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closes);
+    const ProgramPaths paths = ProgramPaths::forFolder(m_f->dir.path());
+    QDir().mkpath(paths.workFolder);
+    QFile settings(paths.setsDat);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nTipDay=0\n");
+    settings.close();
+    TdlgDM1 &dm = *m_f->dm;
+    TdlgMain::setWindowFactory(TdlgMain::Bets, [&dm](QWidget *p) { return new TdlgBets(dm, p); });
+    TdlgMain main(dm, paths);
+    main.show();
+    main.ActionBets->trigger();
+    auto *bets = qobject_cast<TdlgBets *>(main.hostedWindow());
+    QVERIFY(bets);
+    newSlip(*bets);
+    mark(*bets, 1, {1, 2, 3, 4, 5}, {1, 2});
+    Answer question;
+    question.with(answer);
+    QCOMPARE(main.close(), closes);
+    QCOMPARE(question.shown, 1);
+    QTEST(DataFixture::scalar(m_f->bets, "select count(*) from ApostasEuro").toInt(), "stored");
+    TdlgMain::setWindowFactory(TdlgMain::Bets, nullptr);
+    // As the program does after its event loop: pending edits dropped, window hidden.
+    dm.cancelPendingEdits();
+    main.hide();
 }
 
 QTEST_MAIN(TestBetsWindow)
