@@ -34,9 +34,7 @@ int SlipStorage::nextSlipNumber(const QString &contestKey)
     q->close();
     if (numbers.isEmpty())
         return 1;
-    std::sort(numbers.begin(), numbers.end(), [](const QString &a, const QString &b) {
-        return rules::CompareNumberTexts(a, b) < 0;
-    });
+    rules::SortNumberTexts(numbers);
     return numbers.last().toInt() + 1;
 }
 
@@ -61,6 +59,15 @@ bool SlipStorage::hasChosenSlip() const
 {
     Dataset *slips = m_dm.TblBoletinsEuro;
     return slips->isActive() && slips->recNo() >= 0 && slips->state() != Dataset::State::Insert;
+}
+
+void SlipStorage::removeBet(const QString &slip, int column)
+{
+    const int row = findBet(slip, betName(column));
+    if (row >= 0) {
+        m_dm.TblApostasEuro->moveTo(row);
+        m_dm.TblApostasEuro->remove();
+    }
 }
 
 int SlipStorage::findBet(const QString &slip, const QString &bet) const
@@ -138,14 +145,11 @@ SlipStorage::SaveResult SlipStorage::ActSaveBet(SlipModel &slip, const QDate &dr
     try {
         bets->disableControls();
         for (int column = 1; column <= SlipModel::Columns; ++column) {
-            const int row = findBet(name, betName(column));
             if (column > kept) {
-                if (row >= 0) {
-                    bets->moveTo(row);
-                    bets->remove();
-                }
+                removeBet(name, column);
                 continue;
             }
+            const int row = findBet(name, betName(column));
             if (row >= 0) {
                 bets->moveTo(row);
                 bets->edit();
@@ -201,13 +205,8 @@ bool SlipStorage::ActDeleteBol(const QDate &drawDate)
     db.transaction();
     try {
         bets->disableControls();
-        for (int column = 1; column <= SlipModel::Columns; ++column) {
-            const int row = findBet(name, betName(column));
-            if (row >= 0) {
-                bets->moveTo(row);
-                bets->remove();
-            }
-        }
+        for (int column = 1; column <= SlipModel::Columns; ++column)
+            removeBet(name, column);
         bets->enableControls();
         if (slips->locate(QStringLiteral("Nome"), {name}))
             slips->remove();

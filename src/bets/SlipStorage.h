@@ -53,6 +53,7 @@ public:
 private:
     bool hasChosenSlip() const;
     int findBet(const QString &slip, const QString &bet) const;
+    void removeBet(const QString &slip, int column);
 
     TdlgDM1 &m_dm;
 };

@@ -475,11 +475,8 @@ void TdlgKeys::KN_Click(PickButton *button)
 
 void TdlgKeys::ActSaveKeyExecute()
 {
-    auto order = [](const QString &a, const QString &b) {
-        return rules::CompareNumberTexts(a, b) < 0;
-    };
-    std::sort(NumbersKey.begin(), NumbersKey.end(), order);
-    std::sort(StarsKey.begin(), StarsKey.end(), order);
+    rules::SortNumberTexts(NumbersKey);
+    rules::SortNumberTexts(StarsKey);
     if (NumbersKey.size() != 5 || StarsKey.size() != 2) {
         information(11, KeysMessage(7));
         return;

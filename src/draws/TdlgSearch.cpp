@@ -220,11 +220,8 @@ void TdlgSearch::appendRow(const QStringList &values)
 
 void TdlgSearch::ActionSearchExecute()
 {
-    auto order = [](const QString &a, const QString &b) {
-        return rules::CompareNumberTexts(a, b) < 0;
-    };
-    std::sort(NumbersKey.begin(), NumbersKey.end(), order);
-    std::sort(StarsKey.begin(), StarsKey.end(), order);
+    rules::SortNumberTexts(NumbersKey);
+    rules::SortNumberTexts(StarsKey);
     const int widths[] = {80, 90, 80, 90, 90, 110};
     QStringList titles;
     for (int c = 0; c < 6; ++c) {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace rules {
 
 Hits CountHits(const DrawKey &key, const NumberPositions &numbers, const StarPositions &stars)
@@ -33,6 +35,12 @@ int CompareNumberTexts(const QString &a, const QString &b)
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
     return a.compare(b, Qt::CaseSensitive);
+}
+
+void SortNumberTexts(QStringList &list)
+{
+    std::sort(list.begin(), list.end(),
+              [](const QString &a, const QString &b) { return CompareNumberTexts(a, b) < 0; });
 }
 
 static std::optional<int> parseDecimal(const QString &text)

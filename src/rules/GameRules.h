@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -40,6 +41,8 @@ inline int TierForHits(const Hits &h) { return TierForHits(h.numbers, h.stars); 
 
 // Order of the selection lists: shorter text first, then character order.
 int CompareNumberTexts(const QString &a, const QString &b);
+// Puts a selection list in that order.
+void SortNumberTexts(QStringList &list);
 
 struct ContestKey
 {

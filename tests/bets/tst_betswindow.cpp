@@ -1,4 +1,5 @@
 #include "DrawsFixture.h"
+#include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "SlipStorage.h"
 #include "TdlgBets.h"
@@ -17,29 +18,7 @@
 #include <QTimer>
 
 namespace {
-struct Answer
-{
-    QString text;
-    int shown = 0;
-    void with(const QString &button)
-    {
-        QTimer::singleShot(0, [this, button] { poll(button, 0); });
-    }
-    void poll(const QString &button, int attempt)
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (attempt < 200)
-                QTimer::singleShot(10, [this, button, attempt] { poll(button, attempt + 1); });
-            return;
-        }
-        ++shown;
-        text = box->text();
-        for (QAbstractButton *b : box->buttons())
-            if (b->objectName() == button)
-                b->click();
-    }
-};
+using Answer = MessageBoxAnswer;
 } // namespace
 
 class TestBetsWindow : public QObject

@@ -1,4 +1,5 @@
 #include "DrawsFixture.h"
+#include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
 #include "TdlgKeys.h"
@@ -20,30 +21,7 @@
 #include <QTimer>
 
 namespace {
-// Answers the next modal message box with the button named `button`.
-struct Answer
-{
-    QString text;
-    int shown = 0;
-    void with(const QString &button)
-    {
-        QTimer::singleShot(0, [this, button] { poll(button, 0); });
-    }
-    void poll(const QString &button, int attempt)
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (attempt < 200)
-                QTimer::singleShot(10, [this, button, attempt] { poll(button, attempt + 1); });
-            return;
-        }
-        ++shown;
-        text = box->text();
-        for (QAbstractButton *b : box->buttons())
-            if (b->objectName() == button)
-                b->click();
-    }
-};
+using Answer = MessageBoxAnswer;
 
 const QVector<int> Numbers{3, 17, 22, 38, 45};
 const QVector<int> Stars{4, 11};

@@ -195,7 +195,7 @@ void TestMainWindow::closeQuestion()
     f.dm->TblDrawsEuro->field(QStringLiteral("E1")).setInteger(9);
 
     MessageBoxAnswer box;
-    box.answerWith(answer);
+    box.with(answer);
     QCOMPARE(main.close(), closes);
     QCOMPARE(box.shown, 1); // only the question about the slip
     QCOMPARE(box.caption, QStringLiteral("Atenção"));
@@ -212,7 +212,7 @@ void TestMainWindow::closeWithoutEditsAsksNothing()
     TdlgMain main(*f.dm, f.paths);
     main.show();
     MessageBoxAnswer box;
-    box.answerWith(QStringLiteral("Cancelar"));
+    box.with(QStringLiteral("Cancelar"));
     QVERIFY(main.close());
     QCoreApplication::processEvents();
     QCOMPARE(box.shown, 0);
@@ -225,7 +225,7 @@ void TestMainWindow::closeWithoutEditsAsksNothing()
     g.dm->TblDrawsEuro->append();
     g.dm->TblDrawsEuro->field(QStringLiteral("Chave")).setString(QStringLiteral("9/2026"));
     MessageBoxAnswer question;
-    question.answerWith(QStringLiteral("Sim"));
+    question.with(QStringLiteral("Sim"));
     QVERIFY(second.close());
     QCOMPARE(question.shown, 1);
     QCOMPARE(g.dm->TblDrawsEuro->state(), Dataset::State::Browse);
@@ -304,7 +304,7 @@ void TestMainWindow::helpFileMissing()
     TdlgMain main(*f.dm, f.paths);
     main.show();
     MessageBoxAnswer box;
-    box.answerWith(QStringLiteral("Ok"));
+    box.with(QStringLiteral("Ok"));
     main.findChild<QAction *>(action)->trigger();
     QCOMPARE(box.shown, 1);
     QTEST(box.caption, "caption");
