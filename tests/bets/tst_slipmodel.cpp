@@ -1,4 +1,5 @@
 #include "BetsMessages.h"
+#include "RandomBets.h"
 #include "SlipModel.h"
 
 #include <QTest>
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void otherColumnsLimitsAndGuards();
     void removingNeverBreaksALimit();
     void listsStayInOrder();
+    void randomSets_data();
+    void randomSets();
 };
 
 void TestSlipModel::simpleSlips_data()
@@ -187,6 +190,39 @@ void TestSlipModel::listsStayInOrder()
     QCOMPARE(slip.numbers(1), QVector<int>({2, 7, 11, 23, 40}));
     slip.toggleNumber(1, 11);
     QCOMPARE(slip.numbers(1), QVector<int>({2, 7, 23, 40}));
+}
+
+void TestSlipModel::randomSets_data()
+{
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("m");
+    for (int q : {1, 2, 5, 11})
+        QTest::addRow("%d of 50", q) << q << 50;
+    QTest::newRow("2 of 12") << 2 << 12;
+    QTest::newRow("9 of 12") << 9 << 12;
+}
+
+void TestSlipModel::randomSets()
+{
+    QFETCH(int, q);
+    QFETCH(int, m);
+    for (int round = 0; round < 200; ++round) {
+        const QVector<int> set = RandomBets::GenerateColumnSet(q, m);
+        QCOMPARE(set.size(), q);
+        for (int i = 0; i < set.size(); ++i) {
+            QVERIFY(set.at(i) >= 1 && set.at(i) <= m);
+            if (i > 0)
+                QVERIFY(set.at(i) > set.at(i - 1)); // ascending, so distinct
+        }
+    }
+    // Twelve stars are taken whole; columns of a simple slip are drawn apart.
+    SlipModel slip;
+    RandomBets::generateMultiple(slip, 9); // 5 N + 12 E
+    QCOMPARE(slip.stars(1), range(1, 12));
+    QCOMPARE(slip.EvaluateSlip().code, 512);
+    RandomBets::generateSimple(slip, 3);
+    QCOMPARE(slip.EvaluateSlip().bets, 3);
+    QVERIFY(slip.numbers(4).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSlipModel)
