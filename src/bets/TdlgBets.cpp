@@ -116,8 +116,10 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     auto *down = new QToolButton(this);
     down->setDefaultAction(ActNextDraw);
     down->setArrowType(Qt::DownArrow);
-    for (QToolButton *arrow : {up, down})
+    for (QToolButton *arrow : {up, down}) {
         arrow->setFixedSize(26, 24);
+        arrow->setStyleSheet(QStringLiteral("padding: 0px;"));
+    }
     drawBar->addWidget(up);
     drawBar->addWidget(down);
     drawBar->addWidget(new QLabel(tr("Data:"), this));

@@ -174,6 +174,10 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     auto *newer = new QToolButton(this);
     newer->setDefaultAction(ActPriorRecord);
     newer->setArrowType(Qt::RightArrow);
+    for (QToolButton *arrow : {older, newer}) {
+        arrow->setFixedSize(30, 24);
+        arrow->setStyleSheet(QStringLiteral("padding: 0px;"));
+    }
     m_keyList->setObjectName(QStringLiteral("JvDBSearchComboBox"));
     m_keyList->setEditable(true);
     m_keyList->setInsertPolicy(QComboBox::NoInsert);
