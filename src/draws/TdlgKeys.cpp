@@ -426,7 +426,7 @@ void TdlgKeys::ActPrizes()
 {
     m_prizeList->clear();
     const int star = qMax(1, m_prizeList->fontMetrics().horizontalAdvance(QLatin1Char('*')));
-    const int separator = qMax(360, m_prizeList->viewport()->width() - 8) / star;
+    const int separator = qMax(200, m_prizeList->viewport()->width() - 16) / star;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PrizesWon::Listing listing;
     try {

@@ -8,7 +8,7 @@ NavigationBar::NavigationBar(QWidget *parent) : QWidget(parent), m_layout(new QV
 {
     setObjectName(QStringLiteral("NavigationBar"));
     setAttribute(Qt::WA_StyledBackground);
-    m_layout->setContentsMargins(8, 20, 8, 20);
+    m_layout->setContentsMargins(6, 20, 6, 20);
     m_layout->setSpacing(20);
     m_layout->addStretch(1);
 }
@@ -40,7 +40,7 @@ int NavigationBar::addSection(const QString &name, const QString &caption,
     body->setObjectName(QStringLiteral("NavigationBody_") + name);
     body->setAttribute(Qt::WA_StyledBackground);
     auto *list = new QVBoxLayout(body);
-    list->setContentsMargins(6, 4, 6, 4);
+    list->setContentsMargins(2, 4, 2, 4);
     list->setSpacing(2);
     QList<QToolButton *> buttons;
     for (QAction *action : items) {
