@@ -330,8 +330,8 @@ void TdlgKeys::FormShow()
     TdlgDM1 &dm = m_dm;
     dm.TblBoletinsEuro->close();
     dm.TblBoletinsEuro->open();
-    dm.TblApostasEuro->close();
-    dm.TblApostasEuro->setMasterField(QString());
+    // The bets of the draw come from QryBets; the bets table keeps following
+    // its slip, so a large register is not loaded whole here.
     dm.TblApostasEuro->open();
     dm.TblDrawsEuro->open();
     dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
