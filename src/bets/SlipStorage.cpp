@@ -4,6 +4,7 @@
 #include "GameRules.h"
 #include "Ledger.h"
 #include "TdlgDM1.h"
+#include "Transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -140,55 +141,52 @@ SlipStorage::SaveResult SlipStorage::ActSaveBet(SlipModel &slip, const QDate &dr
         slip.clearColumn(column);
     const SlipModel::Evaluation evaluation = slip.EvaluateSlip();
 
-    QSqlDatabase db = m_dm.ConnectionBets.database();
-    db.transaction();
-    try {
-        bets->disableControls();
-        for (int column = 1; column <= SlipModel::Columns; ++column) {
-            if (column > kept) {
-                removeBet(name, column);
-                continue;
+    RunInTransaction(
+        m_dm.ConnectionBets,
+        [&] {
+            bets->disableControls();
+            for (int column = 1; column <= SlipModel::Columns; ++column) {
+                if (column > kept) {
+                    removeBet(name, column);
+                    continue;
+                }
+                const int row = findBet(name, betName(column));
+                if (row >= 0) {
+                    bets->moveTo(row);
+                    bets->edit();
+                    for (int i = 1; i <= 11; ++i)
+                        bets->field(QStringLiteral("AN%1").arg(i)).clear();
+                    for (int i = 1; i <= 12; ++i)
+                        bets->field(QStringLiteral("AS%1").arg(i)).clear();
+                } else {
+                    bets->append();
+                    bets->field(QStringLiteral("Boletim")).setString(name);
+                    bets->field(QStringLiteral("Nome")).setString(betName(column));
+                }
+                const QVector<int> &numbers = slip.numbers(column);
+                const QVector<int> &stars = slip.stars(column);
+                for (int i = 0; i < numbers.size(); ++i)
+                    bets->field(QStringLiteral("AN%1").arg(i + 1)).setInteger(numbers.at(i));
+                for (int i = 0; i < stars.size(); ++i)
+                    bets->field(QStringLiteral("AS%1").arg(i + 1)).setInteger(stars.at(i));
+                bets->post();
             }
-            const int row = findBet(name, betName(column));
-            if (row >= 0) {
-                bets->moveTo(row);
-                bets->edit();
-                for (int i = 1; i <= 11; ++i)
-                    bets->field(QStringLiteral("AN%1").arg(i)).clear();
-                for (int i = 1; i <= 12; ++i)
-                    bets->field(QStringLiteral("AS%1").arg(i)).clear();
-            } else {
-                bets->append();
-                bets->field(QStringLiteral("Boletim")).setString(name);
-                bets->field(QStringLiteral("Nome")).setString(betName(column));
-            }
-            const QVector<int> &numbers = slip.numbers(column);
-            const QVector<int> &stars = slip.stars(column);
-            for (int i = 0; i < numbers.size(); ++i)
-                bets->field(QStringLiteral("AN%1").arg(i + 1)).setInteger(numbers.at(i));
-            for (int i = 0; i < stars.size(); ++i)
-                bets->field(QStringLiteral("AS%1").arg(i + 1)).setInteger(stars.at(i));
-            bets->post();
-        }
-        bets->refresh();
-        bets->enableControls();
+            bets->refresh();
+            bets->enableControls();
 
-        slips->edit();
-        slips->field(QStringLiteral("Multiplas")).setInteger(evaluation.code);
-        slips->field(QStringLiteral("Custo")).setMoney(evaluation.cost);
-        slips->post();
-        RecordSlipExpense(key, drawDate);
-        if (!db.commit())
-            throw DataError(db.lastError().text());
-    } catch (...) {
-        db.rollback();
-        bets->enableControls();
-        bets->cancel();
-        slips->cancel();
-        bets->refresh();
-        slips->refresh();
-        throw;
-    }
+            slips->edit();
+            slips->field(QStringLiteral("Multiplas")).setInteger(evaluation.code);
+            slips->field(QStringLiteral("Custo")).setMoney(evaluation.cost);
+            slips->post();
+            RecordSlipExpense(key, drawDate);
+        },
+        [&] {
+            bets->enableControls();
+            bets->cancel();
+            slips->cancel();
+            bets->refresh();
+            slips->refresh();
+        });
     slips->refresh();
     return SaveResult::Saved;
 }
@@ -201,25 +199,22 @@ bool SlipStorage::ActDeleteBol(const QDate &drawDate)
     Dataset *bets = m_dm.TblApostasEuro;
     const QString name = slips->field(QStringLiteral("Nome")).asString();
     const QString key = slips->field(QStringLiteral("Chave")).asString();
-    QSqlDatabase db = m_dm.ConnectionBets.database();
-    db.transaction();
-    try {
-        bets->disableControls();
-        for (int column = 1; column <= SlipModel::Columns; ++column)
-            removeBet(name, column);
-        bets->enableControls();
-        if (slips->locate(QStringLiteral("Nome"), {name}))
-            slips->remove();
-        RecordSlipExpense(key, drawDate);
-        if (!db.commit())
-            throw DataError(db.lastError().text());
-    } catch (...) {
-        db.rollback();
-        bets->enableControls();
-        slips->refresh();
-        bets->refresh();
-        throw;
-    }
+    RunInTransaction(
+        m_dm.ConnectionBets,
+        [&] {
+            bets->disableControls();
+            for (int column = 1; column <= SlipModel::Columns; ++column)
+                removeBet(name, column);
+            bets->enableControls();
+            if (slips->locate(QStringLiteral("Nome"), {name}))
+                slips->remove();
+            RecordSlipExpense(key, drawDate);
+        },
+        [&] {
+            bets->enableControls();
+            slips->refresh();
+            bets->refresh();
+        });
     slips->refresh();
     slips->first();
     bets->refresh();

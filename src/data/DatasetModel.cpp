@@ -17,11 +17,6 @@ DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
     });
 }
 
-void DatasetModel::setHeader(const QString &field, const QString &title)
-{
-    m_headers.insert(field.toLower(), title);
-}
-
 int DatasetModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() || !m_dataset ? 0 : m_dataset->recordCount();
@@ -61,8 +56,7 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
         return section + 1;
     if (section < 0 || section >= m_dataset->fieldCount())
         return QVariant();
-    const QString name = m_dataset->fieldDef(section).name;
-    return m_headers.value(name.toLower(), name);
+    return m_dataset->fieldDef(section).name;
 }
 
 Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const

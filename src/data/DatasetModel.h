@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QLocale>
 #include <QPointer>
 
@@ -18,7 +17,6 @@ public:
     explicit DatasetModel(Dataset *dataset, QObject *parent = nullptr);
 
     Dataset *dataset() const { return m_dataset; }
-    void setHeader(const QString &field, const QString &title);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -30,5 +28,4 @@ public:
 
 private:
     QPointer<Dataset> m_dataset;
-    QHash<QString, QString> m_headers;
 };

@@ -13,6 +13,7 @@
 #include "PrizesWon.h"
 #include "TdlgDM1.h"
 #include "TdlgSearch.h"
+#include "Transaction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSqlDatabase>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
@@ -598,25 +598,23 @@ void TdlgKeys::ActDeleteKeyExecute()
         return;
     }
     // The draw and its thirteen result rows go together, or not at all.
-    QSqlDatabase db = m_dm.ConnectionKeys.database();
-    db.transaction();
-    try {
-        Dataset *results = m_dm.TblResultsEuro;
-        results->disableControls();
-        while (!results->isEmpty()) {
-            results->first();
-            results->remove();
-        }
-        results->enableControls();
-        draws->remove();
-        db.commit();
-    } catch (...) {
-        db.rollback();
-        m_dm.TblResultsEuro->enableControls();
-        draws->refresh();
-        m_dm.TblResultsEuro->refresh();
-        throw;
-    }
+    Dataset *results = m_dm.TblResultsEuro;
+    RunInTransaction(
+        m_dm.ConnectionKeys,
+        [&] {
+            results->disableControls();
+            while (!results->isEmpty()) {
+                results->first();
+                results->remove();
+            }
+            results->enableControls();
+            draws->remove();
+        },
+        [&] {
+            results->enableControls();
+            draws->refresh();
+            results->refresh();
+        });
     draws->refresh();
     draws->setSort(QStringLiteral("Data DESC"));
     draws->first();

@@ -49,11 +49,6 @@ int HeaderProxy::sourceColumnOf(const QString &field) const
     return -1;
 }
 
-int HeaderProxy::columnOf(const QString &field) const
-{
-    return int(m_columns.indexOf(sourceColumnOf(field)));
-}
-
 void HeaderProxy::remap()
 {
     m_columns.clear();

@@ -17,8 +17,6 @@ public:
     // The fields shown, in order; empty shows every field.
     void setFields(const QStringList &fields);
     void setTitle(const QString &field, const QString &title) { m_titles.insert(field, title); }
-    // The proxy column of a field, -1 when not shown.
-    int columnOf(const QString &field) const;
     // The source column of a field, -1 when absent.
     int sourceColumnOf(const QString &field) const;
 

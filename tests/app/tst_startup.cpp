@@ -4,6 +4,7 @@
 #include "CryptFile.h"
 #include "PassPhrases.h"
 #include "PidSwitch.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,26 +37,13 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// Runs a statement (or a query returning one value) on a plain database file.
+// Runs a statement (or a query returning one value) on a plain database file;
+// a statement without rows that ran gives true.
 QVariant sql(const QString &file, const QString &statement)
 {
-    const QString name = QUuid::createUuid().toString();
-    QVariant result;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(statement) && q.next())
-                result = q.value(0);
-            else if (!q.lastError().isValid())
-                result = true;
-            q.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
+    bool ran = false;
+    const QVariant value = runSql(file, statement, &ran);
+    return value.isValid() || !ran ? value : QVariant(true);
 }
 
 // One program folder with stored files made by the data-file tool.

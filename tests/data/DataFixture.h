@@ -2,6 +2,7 @@
 
 #include "Schema.h"
 #include "TdlgDM1.h"
+#include "TestDatabase.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,20 +33,6 @@ struct DataFixture
     // Runs one statement on its own connection and returns the first value.
     static QVariant scalar(const QString &file, const QString &statement)
     {
-        const QString name = QUuid::createUuid().toString();
-        QVariant result;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(file);
-            if (db.open()) {
-                QSqlQuery q(db);
-                if (q.exec(statement) && q.next())
-                    result = q.value(0);
-                q.finish();
-                db.close();
-            }
-        }
-        QSqlDatabase::removeDatabase(name);
-        return result;
+        return runSql(file, statement);
     }
 };
