@@ -5,7 +5,7 @@
 //   sorteira-datafile encrypt [--settings] [--force] IN OUT
 
 #include "CryptFile.h"
-#include "FileError.h"
+#include "ProgramError.h"
 #include "PassPhrases.h"
 #include "Schema.h"
 #include "Settings.h"

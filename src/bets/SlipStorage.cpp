@@ -1,6 +1,6 @@
 #include "SlipStorage.h"
 
-#include "DataError.h"
+#include "ProgramError.h"
 #include "GameRules.h"
 #include "Ledger.h"
 #include "TdlgDM1.h"

@@ -1,5 +1,7 @@
 #include "Connection.h"
 
+#include "DatabaseFile.h"
+
 #include "SqlFunctions.h"
 
 #include <QFileInfo>
@@ -16,9 +18,7 @@ Connection::~Connection()
 
 QString Connection::existingFileUri(const QString &path)
 {
-    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    url.setQuery(QStringLiteral("mode=rw"));
-    return url.toString(QUrl::FullyEncoded);
+    return databaseFile::existingFileUri(path);
 }
 
 static QString describe(const QSqlError &error)

@@ -1,7 +1,7 @@
 #include "Dataset.h"
 
 #include "Connection.h"
-#include "DataError.h"
+#include "ProgramError.h"
 
 #include <QLocale>
 #include <QSqlError>

@@ -1,6 +1,6 @@
 #include "DatasetModel.h"
 
-#include "DataError.h"
+#include "ProgramError.h"
 #include "Dataset.h"
 #include "Money.h"
 

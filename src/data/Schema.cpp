@@ -114,37 +114,4 @@ bool createDatabase(const QString &path, const QStringList &statements, QString 
     return ok;
 }
 
-bool hasDatabaseHeader(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.read(16) == QByteArray("SQLite format 3\0", 16);
-}
-
-bool isSoundDatabase(const QString &path, bool thorough)
-{
-    if (!hasDatabaseHeader(path))
-        return false;
-    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
-    bool sound = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        db.setDatabaseName(Connection::existingFileUri(path));
-        if (db.open()) {
-            QSqlQuery query(db);
-            // Opening rolls back a transaction left unfinished by a killed run.
-            sound = query.exec(thorough ? QStringLiteral("pragma integrity_check")
-                                        : QStringLiteral("pragma quick_check")) &&
-                    query.next() &&
-                    query.value(0).toString() == QLatin1String("ok");
-            query.finish();
-            db.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return sound;
-}
-
 } // namespace schema

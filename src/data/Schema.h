@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DatabaseFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,10 +16,7 @@ QStringList betsStatements();  // BoletinsEuro, ApostasEuro, Premios, Gastos, Me
 // statements, in one transaction. Returns false with the reason.
 bool createDatabase(const QString &path, const QStringList &statements, QString *error);
 
-// True when the file is an SQLite database that passes the integrity check
-// (or, when not `thorough`, the quicker check of its pages).
-bool isSoundDatabase(const QString &path, bool thorough = true);
-// True when the file starts with the SQLite header.
-bool hasDatabaseHeader(const QString &path);
+using databaseFile::hasDatabaseHeader;
+using databaseFile::isSoundDatabase;
 
 } // namespace schema

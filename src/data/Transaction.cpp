@@ -1,7 +1,7 @@
 #include "Transaction.h"
 
 #include "Connection.h"
-#include "DataError.h"
+#include "ProgramError.h"
 
 #include <QSqlError>
 

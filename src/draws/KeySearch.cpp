@@ -1,6 +1,6 @@
 #include "KeySearch.h"
 
-#include "DataError.h"
+#include "ProgramError.h"
 #include "SqlFunctions.h"
 #include "TdlgDM1.h"
 

@@ -7,7 +7,6 @@
 #include "NavigationBar.h"
 #include "PendingWindow.h"
 #include "Pictures.h"
-#include "RestartApplication.h"
 #include "TdlgAbout.h"
 #include "TdlgDM1.h"
 #include "TdlgInformation.h"
@@ -134,7 +133,7 @@ TdlgMain::TdlgMain(TdlgDM1 &dm, const ProgramPaths &paths, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::CustomizeWindowHint),
-      m_dm(dm), m_paths(paths), m_restart(&RestartApplication)
+      m_dm(dm), m_paths(paths), m_restart()
 {
     setObjectName(QStringLiteral("TdlgMain"));
     FormCreate();
@@ -408,7 +407,8 @@ void TdlgMain::switchLanguage(int language)
     if (language == activeLanguage())
         return;
     setActiveLanguage(language);
-    m_restart();
+    if (m_restart)
+        m_restart();
 }
 
 void TdlgMain::openHelp(const QString &file, int missingMessage)

@@ -34,7 +34,7 @@ public:
     // Which class each hosting command creates; the working-window modules
     // register theirs.
     static void setWindowFactory(WorkingWindow kind, WindowFactory factory);
-    // The restart a language change ends with (RestartApplication by default).
+    // The restart a language change ends with; start-up sets it.
     void setRestartFunction(std::function<bool()> restart) { m_restart = std::move(restart); }
 
     void ShowWorkingWindow(const WindowFactory &factory);

@@ -1,4 +1,4 @@
-#include "DataError.h"
+#include "ProgramError.h"
 #include "DataFixture.h"
 
 #include <QFileInfo>

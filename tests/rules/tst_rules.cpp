@@ -220,7 +220,7 @@ void TestRules::weekLabel()
 void TestRules::englishLabels()
 {
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(SORTEIRA_BIN_DIR "/../src/shell/sorteira_en.qm")) ||
+    QVERIFY(translator.load(QStringLiteral(SORTEIRA_BIN_DIR "/../src/widgets/sorteira_en.qm")) ||
             translator.load(QStringLiteral(":/i18n/sorteira_en")));
     QCoreApplication::installTranslator(&translator);
     QCOMPARE(WeekLabel(QDate(2021, 1, 1)), QStringLiteral("friday, Week 53"));

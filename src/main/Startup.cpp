@@ -1,9 +1,10 @@
 #include "Startup.h"
 
 #include "DataFiles.h"
-#include "FileError.h"
+#include "ProgramError.h"
 #include "InstanceLock.h"
 #include "PidSwitch.h"
+#include "RestartApplication.h"
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
 #include "StartupMessages.h"
@@ -152,6 +153,7 @@ int RunSorteira(int argc, char **argv)
         TdlgMain::setWindowFactory(TdlgMain::Bets,
                                    [&dm](QWidget *parent) { return new TdlgBets(dm, parent); });
         TdlgMain main(dm, paths);
+        main.setRestartFunction(&RestartApplication);
         splash.reset();
 
         // A termination signal drops unposted edits and ends through the exit.

@@ -1,9 +1,9 @@
 #include "DataFiles.h"
 
 #include "CryptFile.h"
-#include "FileError.h"
+#include "ProgramError.h"
 #include "PassPhrases.h"
-#include "Schema.h"
+#include "DatabaseFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,7 +45,7 @@ DataFiles::DatabaseOutcome DataFiles::prepareDatabases() const
     DatabaseOutcome outcome;
     QStringList made;
     for (const Pair &p : pairs) {
-        if (QFileInfo(p.working).isFile() && schema::isSoundDatabase(p.working)) {
+        if (QFileInfo(p.working).isFile() && databaseFile::isSoundDatabase(p.working)) {
             outcome.recovered = true;
             continue;
         }
@@ -53,7 +53,7 @@ DataFiles::DatabaseOutcome DataFiles::prepareDatabases() const
         // A working copy can always be made again: no need to force it to disk.
         CryptFile(p.stored, p.working, DatabasePassPhrase(), false, false);
         made << p.working;
-        if (!schema::isSoundDatabase(p.working, false)) {
+        if (!databaseFile::isSoundDatabase(p.working, false)) {
             outcome.unreadable = p.name;
             for (const QString &copy : made)
                 QFile::remove(copy);

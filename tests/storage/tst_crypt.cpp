@@ -1,5 +1,5 @@
 #include "CryptFile.h"
-#include "FileError.h"
+#include "ProgramError.h"
 #include "PassPhrases.h"
 #include "Rc4.h"
 

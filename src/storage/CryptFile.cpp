@@ -1,6 +1,6 @@
 #include "CryptFile.h"
 
-#include "FileError.h"
+#include "ProgramError.h"
 #include "Rc4.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "SorteiraApplication.h"
 
-#include "DataError.h"
-#include "FileError.h"
+#include "ProgramError.h"
 #include "StartupMessages.h"
 
 SorteiraApplication::SorteiraApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -15,9 +14,7 @@ bool SorteiraApplication::notify(QObject *receiver, QEvent *event)
     QString message;
     try {
         return QApplication::notify(receiver, event);
-    } catch (const DataError &e) {
-        message = e.message();
-    } catch (const FileError &e) {
+    } catch (const ProgramError &e) {
         message = e.message();
     } catch (const std::exception &e) {
         message = QString::fromLocal8Bit(e.what());

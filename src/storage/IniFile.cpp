@@ -1,6 +1,6 @@
 #include "IniFile.h"
 
-#include "FileError.h"
+#include "ProgramError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FileError.h"
+#include "ProgramError.h"
 #include "IniFile.h"
 #include "Settings.h"
 

@@ -1,0 +1,52 @@
+#include "DatabaseFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+namespace databaseFile {
+
+QString existingFileUri(const QString &path)
+{
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery(QStringLiteral("mode=rw"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+bool hasDatabaseHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+bool isSoundDatabase(const QString &path, bool thorough)
+{
+    if (!hasDatabaseHeader(path))
+        return false;
+    const QString name = QStringLiteral("check-") + QUuid::createUuid().toString();
+    bool sound = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(existingFileUri(path));
+        if (db.open()) {
+            QSqlQuery query(db);
+            // Opening rolls back a transaction left unfinished by a killed run.
+            sound = query.exec(thorough ? QStringLiteral("pragma integrity_check")
+                                        : QStringLiteral("pragma quick_check")) &&
+                    query.next() &&
+                    query.value(0).toString() == QLatin1String("ok");
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return sound;
+}
+
+} // namespace databaseFile
