@@ -10,6 +10,7 @@
 
 #include "GameRules.h"
 #include "Money.h"
+#include "MultipleBets.h"
 #include "PrizeTiers.h"
 
 #include <QLocale>
@@ -19,60 +20,30 @@
 
 namespace {
 
-std::int64_t choose(int n, int k)
+qint64 valueOf(const char *const values[rules::TierCount], int tier)
 {
-    if (k < 0 || n < 0 || k > n)
-        return 0;
-    std::int64_t r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
-// The bet's numbers and stars for a multiple code; false for an unknown code.
-bool decode(std::int32_t code, int *numbers, int *stars)
-{
-    static const struct
-    {
-        int numbers, minStars, maxStars;
-    } sizes[] = {{5, 3, 12}, {6, 2, 12}, {7, 2, 9}, {8, 2, 5}, {9, 2, 4}, {10, 2, 3}, {11, 2, 2}};
-    for (const auto &size : sizes) {
-        for (int s = size.minStars; s <= size.maxStars; ++s) {
-            const int c = size.numbers * (s >= 10 ? 100 : 10) + s;
-            if (c == code) {
-                *numbers = size.numbers;
-                *stars = s;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-qint64 valueOf(const char *const values[13], int tier)
-{
-    if (!values || tier < 1 || tier > 13 || !values[tier - 1])
+    if (!values || tier < 1 || tier > rules::TierCount || !values[tier - 1])
         return 0;
     const auto money = Money::fromText(QString::fromUtf8(values[tier - 1]), QLocale());
     return money ? money->raw() : 0;
 }
 
-std::int64_t prize(int tier, std::int32_t code, const char *const values[13])
+std::int64_t prize(int tier, std::int32_t code, const char *const values[rules::TierCount])
 {
-    if (tier < 1 || tier > 13)
+    if (tier < 1 || tier > rules::TierCount)
         return 0;
     if (code == 0)
         return valueOf(values, tier);
     int n = 0, s = 0;
-    if (!decode(code, &n, &s))
+    if (!rules::DecodeMultipleCode(code, &n, &s))
         return 0;
     const rules::TierInfo &info = rules::Tiers()[tier - 1];
     const int h = info.numberHits, t = info.starHits;
     std::int64_t total = 0;
-    for (int i = 0; i <= 5; ++i) {
-        for (int j = 0; j <= 2; ++j) {
-            const std::int64_t count =
-                choose(h, i) * choose(n - h, 5 - i) * choose(t, j) * choose(s - t, 2 - j);
+    for (int i = 0; i <= rules::BetNumbers; ++i) {
+        for (int j = 0; j <= rules::BetStars; ++j) {
+            const std::int64_t count = rules::Choose(h, i) * rules::Choose(n - h, rules::BetNumbers - i) *
+                                       rules::Choose(t, j) * rules::Choose(s - t, rules::BetStars - j);
             if (count == 0)
                 continue;
             total += count * valueOf(values, rules::TierForHits(i, j));

@@ -1,5 +1,6 @@
 #include "RandomBets.h"
 
+#include "GameRules.h"
 #include "SlipModel.h"
 
 #include <QRandomGenerator>
@@ -27,7 +28,8 @@ void generateSimple(SlipModel &slip, int count)
 {
     slip.clear();
     for (int column = 1; column <= qBound(1, count, SlipModel::Columns); ++column)
-        slip.setColumn(column, GenerateColumnSet(5, 50), GenerateColumnSet(2, 12));
+        slip.setColumn(column, GenerateColumnSet(rules::BetNumbers, rules::MaxNumber),
+                       GenerateColumnSet(rules::BetStars, rules::MaxStar));
 }
 
 void generateMultiple(SlipModel &slip, int choice)
@@ -38,12 +40,12 @@ void generateMultiple(SlipModel &slip, int choice)
     slip.clear();
     const int numbers = sizes.at(choice).first, stars = sizes.at(choice).second;
     QVector<int> starSet;
-    if (stars == 12)
-        for (int s = 1; s <= 12; ++s)
+    if (stars == rules::MaxStar)
+        for (int s = 1; s <= rules::MaxStar; ++s)
             starSet << s;
     else
-        starSet = GenerateColumnSet(stars, 12);
-    slip.setColumn(1, GenerateColumnSet(numbers, 50), starSet);
+        starSet = GenerateColumnSet(stars, rules::MaxStar);
+    slip.setColumn(1, GenerateColumnSet(numbers, rules::MaxNumber), starSet);
 }
 
 } // namespace RandomBets

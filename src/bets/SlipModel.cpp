@@ -1,49 +1,17 @@
 #include "SlipModel.h"
 
+#include "MultipleBets.h"
+
 #include <algorithm>
-
-namespace {
-qint64 choose(int n, int k)
-{
-    if (k < 0 || k > n)
-        return 0;
-    qint64 r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
-// The most stars a multiple column 1 of n numbers may hold.
-int maxStars(int numbers)
-{
-    switch (numbers) {
-    case 5:
-    case 6:
-        return 12;
-    case 7:
-        return 9;
-    case 8:
-        return 5;
-    case 9:
-        return 4;
-    case 10:
-        return 3;
-    case 11:
-        return 2;
-    default:
-        return 0;
-    }
-}
-} // namespace
 
 bool SlipModel::isComplete(int column) const
 {
-    return numbers(column).size() >= 5 && stars(column).size() >= 2;
+    return numbers(column).size() >= rules::BetNumbers && stars(column).size() >= rules::BetStars;
 }
 
 bool SlipModel::isMultiple() const
 {
-    return numbers(1).size() > 5 || stars(1).size() > 2;
+    return numbers(1).size() > rules::BetNumbers || stars(1).size() > rules::BetStars;
 }
 
 int SlipModel::guard(int column) const
@@ -72,18 +40,16 @@ int SlipModel::toggle(QVector<int> &list, int value)
 int SlipModel::column1Limit(bool numberToggle) const
 {
     const int n = int(numbers(1).size()), s = int(stars(1).size());
-    if (numberToggle && n >= 12)
+    if (numberToggle && n > rules::MaxBetNumbers)
         return 9;
-    if (n == 11 && s > 2)
-        return 10;
-    if (n == 10 && s > 3)
-        return 11;
-    if (n == 9 && s > 4)
-        return 12;
-    if (n == 8 && s > 5)
-        return 13;
-    if (n == 7 && s > 9)
-        return 14;
+    // The message that names each size's star limit.
+    static const struct
+    {
+        int numbers, message;
+    } starLimits[] = {{11, 10}, {10, 11}, {9, 12}, {8, 13}, {7, 14}};
+    for (const auto &limit : starLimits)
+        if (n == limit.numbers && s > rules::MaxMultipleStars(n))
+            return limit.message;
     return -1;
 }
 
@@ -92,7 +58,7 @@ int SlipModel::toggleNumber(int column, int value)
     QVector<int> &list = m_numbers[column - 1];
     if (toggle(list, value) == 0)
         return -1; // removing never breaks a limit
-    const int message = column == 1 ? column1Limit(true) : (list.size() > 5 ? 15 : -1);
+    const int message = column == 1 ? column1Limit(true) : (list.size() > rules::BetNumbers ? 15 : -1);
     if (message >= 0)
         list.removeAll(value);
     return message;
@@ -103,7 +69,7 @@ int SlipModel::toggleStar(int column, int value)
     QVector<int> &list = m_stars[column - 1];
     if (toggle(list, value) == 0)
         return -1;
-    const int message = column == 1 ? column1Limit(false) : (list.size() > 2 ? 15 : -1);
+    const int message = column == 1 ? column1Limit(false) : (list.size() > rules::BetStars ? 15 : -1);
     if (message >= 0)
         list.removeAll(value);
     return message;
@@ -133,43 +99,37 @@ void SlipModel::clear()
 
 int SlipModel::multipleCode(int numbers, int stars)
 {
-    return numbers * (stars >= 10 ? 100 : 10) + stars;
+    return rules::MultipleCode(numbers, stars);
 }
 
 QVector<QPair<int, int>> SlipModel::multipleSizes()
 {
-    QVector<QPair<int, int>> sizes;
-    for (int s = 3; s <= 12; ++s)
-        sizes << qMakePair(5, s);
-    for (int n = 6; n <= 11; ++n)
-        for (int s = 2; s <= maxStars(n); ++s)
-            sizes << qMakePair(n, s);
-    return sizes;
+    return rules::MultipleSizes();
 }
 
 SlipModel::Evaluation SlipModel::EvaluateSlip() const
 {
     Evaluation e;
     const int n = int(numbers(1).size()), s = int(stars(1).size());
-    if (n < 5 || s < 2) {
-        e.outcome = n > 11 ? Outcome::Keep : Outcome::Reset;
+    if (n < rules::BetNumbers || s < rules::BetStars) {
+        e.outcome = n > rules::MaxBetNumbers ? Outcome::Keep : Outcome::Reset;
         return e;
     }
-    if (n > 11 || s > maxStars(n)) {
+    if (n > rules::MaxBetNumbers || s > rules::MaxMultipleStars(n)) {
         e.outcome = Outcome::Keep;
         return e;
     }
-    if (n == 5 && s == 2) {
+    if (n == rules::BetNumbers && s == rules::BetStars) {
         int bets = 1;
         for (int k = 2; k <= Columns; ++k) {
             const int nk = int(numbers(k).size()), sk = int(stars(k).size());
-            if (nk < 5)
+            if (nk < rules::BetNumbers)
                 break;
-            if (nk == 5 && sk < 2) {
+            if (nk == rules::BetNumbers && sk < rules::BetStars) {
                 e.outcome = Outcome::Reset;
                 return e;
             }
-            if (nk > 5 || sk > 2) {
+            if (nk > rules::BetNumbers || sk > rules::BetStars) {
                 e.outcome = Outcome::Keep;
                 return e;
             }
@@ -184,7 +144,7 @@ SlipModel::Evaluation SlipModel::EvaluateSlip() const
     e.outcome = Outcome::Multiple;
     e.numberCount = n;
     e.starCount = s;
-    e.bets = int(choose(n, 5) * choose(s, 2));
+    e.bets = int(rules::SimpleBetsIn(n, s));
     e.cost = Money::fromRaw(BetPrice * e.bets);
     e.code = multipleCode(n, s);
     return e;

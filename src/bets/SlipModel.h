@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Money.h"
+#include "MultipleBets.h"
 
 #include <QVector>
 
@@ -10,7 +11,7 @@
 class SlipModel
 {
 public:
-    static constexpr int Columns = 5;
+    static constexpr int Columns = rules::SlipColumns;
     static constexpr qint64 BetPrice = 25000; // 2.50 euros in ten-thousandths
 
     const QVector<int> &numbers(int column) const { return m_numbers[column - 1]; }
