@@ -532,6 +532,14 @@
         <translation>Save them now?</translation>
     </message>
     <message>
+        <source>e o seu boletim</source>
+        <translation>and its bulletin</translation>
+    </message>
+    <message>
+        <source>e os seus %1 boletins</source>
+        <translation>and its %1 bulletins</translation>
+    </message>
+    <message>
         <source>Apostas do concurso n.</source>
         <translation>Bets of the contest n.</translation>
     </message>

@@ -531,7 +531,8 @@ void TdlgBets::AskSaveChanges()
     m_asking = true;
     const auto answer = MessageBoxes::show(
         this, BetsMessage(4), BetsMessage(21) + QStringLiteral("\r\r") + BetsMessage(22),
-        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong);
+        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
+        MessageBoxes::Yes);
     if (answer == MessageBoxes::Yes)
         ActSaveBetExecute();
     else
@@ -577,7 +578,8 @@ void TdlgBets::ActDeleteBolExecute()
     const QString name = m_dm.TblBoletinsEuro->field(QStringLiteral("Nome")).asString();
     const auto answer = MessageBoxes::show(
         this, BetsMessage(4), BetsMessage(5) + QLatin1Char(' ') + name + QStringLiteral(" ?"),
-        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong);
+        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
+        MessageBoxes::No);
     if (answer != MessageBoxes::Yes) {
         ActCancelBetExecute();
         return;

@@ -1,6 +1,7 @@
 #include "TdlgKeys.h"
 
 #include "Accessibility.h"
+#include "DrawStorage.h"
 #include "FirstDrawDialog.h"
 #include "GameRules.h"
 #include "HeaderProxy.h"
@@ -13,7 +14,6 @@
 #include "PrizesWon.h"
 #include "TdlgDM1.h"
 #include "TdlgSearch.h"
-#include "Transaction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -305,6 +306,20 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     connect(m_dm.TblDrawsEuro, &Dataset::layoutReset, this, &TdlgKeys::fillKeyList);
     connect(m_dm.TblResultsEuro, &Dataset::currentChanged, this, &TdlgKeys::showWinnerText);
     connect(m_dm.TblResultsEuro, &Dataset::layoutReset, this, &TdlgKeys::showWinnerText);
+    // A result row posted (saved, or left for another row) changes what the
+    // draw's bets won: the prizes run again once the posting is over.
+    connect(m_dm.TblResultsEuro, &Dataset::stateChanged, this, [this] {
+        const Dataset::State now = m_dm.TblResultsEuro->state();
+        if (m_resultsState == Dataset::State::Edit && now == Dataset::State::Browse &&
+            !m_prizesDue) {
+            m_prizesDue = true;
+            QTimer::singleShot(0, this, [this] {
+                if (m_prizesDue)
+                    refreshPrizes();
+            });
+        }
+        m_resultsState = now;
+    });
     connect(m_resultsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid() && current.row() != m_dm.TblResultsEuro->recNo())
@@ -479,23 +494,10 @@ void TdlgKeys::KN_Click(PickButton *button)
 
 void TdlgKeys::ActSaveKeyExecute()
 {
-    rules::SortNumberTexts(NumbersKey);
-    rules::SortNumberTexts(StarsKey);
-    if (NumbersKey.size() != 5 || StarsKey.size() != 2) {
+    if (!DrawStorage(m_dm).ActSaveKey(NumbersKey, StarsKey)) {
         information(11, KeysMessage(7));
         return;
     }
-    Dataset *draws = m_dm.TblDrawsEuro;
-    draws->edit();
-    for (int i = 0; i < 7; ++i)
-        draws->field(i).clear();
-    for (int i = 0; i < 5; ++i)
-        draws->field(i).setInteger(NumbersKey.at(i).toInt());
-    for (int i = 0; i < 2; ++i)
-        draws->field(5 + i).setInteger(StarsKey.at(i).toInt());
-    draws->field(QStringLiteral("isClosed")).setBoolean(true);
-    draws->post();
-    draws->refresh();
     ActLoadKeys();
 }
 
@@ -534,12 +536,7 @@ void TdlgKeys::ActNewKeyExecute()
             return;
         }
     }
-    draws->append();
-    draws->field(QStringLiteral("Chave")).setString(sChave);
-    draws->field(QStringLiteral("Data")).setDate(date);
-    draws->field(QStringLiteral("isClosed")).setBoolean(false);
-    draws->post();
-    createResultRows(sChave);
+    DrawStorage(m_dm).ActNewKey(sChave, date);
     MessageBoxes::show(this, KeysMessage(1),
                        KeysMessage(2) + QLatin1Char(' ') + sChave + QStringLiteral(".\r") +
                            KeysMessage(3),
@@ -547,77 +544,24 @@ void TdlgKeys::ActNewKeyExecute()
     ActLoadKeys();
 }
 
-void TdlgKeys::createResultRows(const QString &key)
-{
-    Dataset *draws = m_dm.TblDrawsEuro;
-    draws->setSort(QStringLiteral("Data DESC"));
-    draws->refresh();
-    draws->locate(QStringLiteral("Chave"), {key});
-    Dataset *results = m_dm.TblResultsEuro;
-    if (!results->isActive())
-        results->open();
-    results->disableControls();
-    const QStringList lifted = {QStringLiteral("Chave"), QStringLiteral("Premios"),
-                                QStringLiteral("Acertos")};
-    for (const QString &f : lifted)
-        results->field(f).setReadOnly(false);
-    try {
-        for (int k = 1; k <= 13; ++k) {
-            results->append();
-            results->field(QStringLiteral("Chave")).setString(key);
-            results->field(QStringLiteral("Premios")).setString(KeysMessage(19 + k));
-            results->field(QStringLiteral("Acertos")).setString(KeysMessage(33 + k));
-            results->field(QStringLiteral("N_Vencedores_Total")).setInteger(0);
-            results->field(QStringLiteral("Valor")).setMoney(Money());
-            results->field(QStringLiteral("Lang")).setInteger(m_dm.siLangDispatcher->activeLanguage());
-            results->post();
-        }
-    } catch (...) {
-        results->cancel();
-        for (const QString &f : lifted)
-            results->field(f).setReadOnly(true);
-        results->enableControls();
-        throw;
-    }
-    results->refresh();
-    for (const QString &f : lifted)
-        results->field(f).setReadOnly(true);
-    results->enableControls();
-    draws->first();
-}
-
 void TdlgKeys::ActDeleteKeyExecute()
 {
-    Dataset *draws = m_dm.TblDrawsEuro;
-    const QString key = draws->field(QStringLiteral("Chave")).asString();
+    DrawStorage storage(m_dm);
+    const QString key = m_dm.TblDrawsEuro->field(QStringLiteral("Chave")).asString();
     const auto answer = MessageBoxes::show(
-        this, KeysMessage(7), KeysMessage(8) + QLatin1Char(' ') + key + QStringLiteral(" ?"),
-        MessageBoxes::Type::Confirmation, MessageBoxes::No | MessageBoxes::Yes, Sounds::DingDong);
+        this, KeysMessage(7), DrawStorage::deleteQuestion(key, storage.slipCount(key)),
+        MessageBoxes::Type::Confirmation, MessageBoxes::No | MessageBoxes::Yes, Sounds::DingDong,
+        MessageBoxes::No);
     if (answer != MessageBoxes::Yes) {
         ActLoadKeys();
         return;
     }
-    // The draw and its thirteen result rows go together, or not at all.
-    Dataset *results = m_dm.TblResultsEuro;
-    RunInTransaction(
-        m_dm.ConnectionKeys,
-        [&] {
-            results->disableControls();
-            while (!results->isEmpty()) {
-                results->first();
-                results->remove();
-            }
-            results->enableControls();
-            draws->remove();
-        },
-        [&] {
-            results->enableControls();
-            draws->refresh();
-            results->refresh();
-        });
-    draws->refresh();
-    draws->setSort(QStringLiteral("Data DESC"));
-    draws->first();
+    try {
+        storage.ActDeleteKey();
+    } catch (...) {
+        ActLoadKeys();
+        throw;
+    }
     ActLoadKeys();
 }
 
@@ -654,11 +598,25 @@ void TdlgKeys::ActSaveResultsExecute()
 {
     m_dm.TblResultsEuro->post();
     m_dm.TblResultsEuro->refresh();
+    refreshPrizes();
+}
+
+void TdlgKeys::refreshPrizes()
+{
+    // New tier values change what the draw's bets won and its ledger amount;
+    // the results grid stays on the row the player was on.
+    m_prizesDue = false;
+    Dataset *results = m_dm.TblResultsEuro;
+    const int row = results->recNo();
+    ActPrizes();
+    if (row >= 0)
+        results->moveTo(row);
 }
 
 void TdlgKeys::ActCancelResultsExecute()
 {
     m_dm.TblResultsEuro->cancel();
+    m_prizesDue = false; // nothing was saved
     showWinnerText();
 }
 
@@ -690,7 +648,8 @@ void TdlgKeys::hideEvent(QHideEvent *event)
     m_asking = true;
     const auto answer = MessageBoxes::show(
         this, KeysMessage(7), KeysMessage(18) + QStringLiteral("\r\r") + KeysMessage(19),
-        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong);
+        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
+        MessageBoxes::Yes);
     if (answer == MessageBoxes::Yes)
         ActSaveKeyExecute();
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Dataset.h"
 #include "EditingWindow.h"
 
 #include <QDate>
@@ -85,7 +86,7 @@ private:
     void ActPriorRecordExecute();
     void ActSaveResultsExecute();
     void ActCancelResultsExecute();
-    void createResultRows(const QString &key);
+    void refreshPrizes();
     void setResultsLink();
     void fillKeyList();
     void showWinnerText();
@@ -108,4 +109,6 @@ private:
     QListWidget *m_prizeList;
     bool m_loading = false;
     bool m_asking = false;
+    Dataset::State m_resultsState = Dataset::State::Inactive;
+    bool m_prizesDue = false;
 };

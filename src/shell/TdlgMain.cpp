@@ -459,7 +459,7 @@ bool TdlgMain::FormClose()
         return MessageBoxes::show(this, message(6), message(8) + QStringLiteral("\r\r") + message(9),
                                   MessageBoxes::Type::Confirmation,
                                   MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel,
-                                  Sounds::DingDong);
+                                  Sounds::DingDong, MessageBoxes::Cancel);
     };
     auto *editor = dynamic_cast<EditingWindow *>(m_hosted.data());
     auto settle = [editor](MessageBoxes::Button answer, const QList<Dataset *> &tables) {

@@ -7,7 +7,7 @@
 namespace MessageBoxes {
 
 Button show(QWidget *parent, const QString &caption, const QString &text, Type type, int buttons,
-            int sound)
+            int sound, Button defaultButton)
 {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (type) {
@@ -55,6 +55,11 @@ Button show(QWidget *parent, const QString &caption, const QString &text, Type t
                         Ok);
     if (buttons & Cancel)
         box.setEscapeButton(byWidget.key(Cancel));
+    if (QAbstractButton *safe = byWidget.key(defaultButton, nullptr)) {
+        box.setDefaultButton(qobject_cast<QPushButton *>(safe));
+        if (!(buttons & Cancel))
+            box.setEscapeButton(safe);
+    }
 
     if (sound < 0)
         sound = type == Type::Confirmation ? Sounds::DingDong : Sounds::Okay;

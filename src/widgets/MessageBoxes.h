@@ -12,11 +12,16 @@ class QWidget;
 namespace MessageBoxes {
 
 enum class Type { Information, Warning, Error, Confirmation };
-enum Button { Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
+enum Button { NoButton = 0x0, Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
 
 // Shows the box modally and returns the button chosen (Cancel when closed).
 // "\r" in the text stands for a line break. `sound` -1 plays the type's sound.
+// `defaultButton` is the answer Enter gives; questions that delete or discard
+// name their safe answer here. Without a "Cancelar" button it is also the
+// answer of Escape and of closing the box, so that no key dismisses such a
+// question with the destructive answer. NoButton keeps the usual choice
+// ("Sim" or "Ok" on Enter, "Cancelar" or "Não" on Escape).
 Button show(QWidget *parent, const QString &caption, const QString &text, Type type,
-            int buttons = Ok, int sound = -1);
+            int buttons = Ok, int sound = -1, Button defaultButton = NoButton);
 
 } // namespace MessageBoxes

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void deleteLoadsTheSlipThatBecameCurrent();
     void closingTheProgramSavesTheSlip_data();
     void closingTheProgramSavesTheSlip();
+    void keysKeepTheSlip_data();
+    void keysKeepTheSlip();
 
 private:
     std::unique_ptr<TdlgBets> window()
@@ -263,6 +265,42 @@ void TestBetsWindow::closingTheProgramSavesTheSlip()
     // As the program does after its event loop: pending edits dropped, window hidden.
     dm.cancelPendingEdits();
     main.hide();
+}
+
+void TestBetsWindow::keysKeepTheSlip_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("delete, Enter") << true << "<Enter>" << "Não";
+    QTest::newRow("delete, Escape") << true << "<Escape>" << "Não";
+    QTest::newRow("unsaved changes, Enter") << false << "<Enter>" << "Sim";
+    QTest::newRow("unsaved changes, Escape") << false << "<Escape>" << "Sim";
+}
+
+void TestBetsWindow::keysKeepTheSlip()
+{
+    QFETCH(bool, deleting);
+    QFETCH(QString, key);
+    auto w = window();
+    newSlip(*w);
+    mark(*w, 1, {1, 2, 3, 4, 5}, {1, 2});
+    w->updateActions();
+    w->ActSaveBet->trigger();
+    Answer question;
+    question.with(key);
+    if (deleting) {
+        w->updateActions();
+        w->ActDeleteBol->trigger();
+    } else {
+        mark(*w, 2, {10, 20, 30, 40, 50}, {3, 4});
+        w->chooseDraw(1);
+    }
+    QCOMPARE(question.shown, 1);
+    QTEST(question.answered, "answered");
+    QCOMPARE(DataFixture::scalar(m_f->bets, "select count(*) from BoletinsEuro").toInt(), 1);
+    QCOMPARE(DataFixture::scalar(m_f->bets, "select count(*) from ApostasEuro").toInt(),
+             deleting ? 1 : 2);
 }
 
 QTEST_MAIN(TestBetsWindow)

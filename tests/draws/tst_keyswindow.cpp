@@ -1,4 +1,5 @@
 #include "DrawsFixture.h"
+#include "Ledger.h"
 #include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
@@ -59,6 +60,12 @@ private Q_SLOTS:
     void resultsGridTypingAndColours();
     void searchListsPrizesOldestFirst();
     void leavingWithMarksAsks();
+    void leavingWithACompleteKeyKeepsIt_data();
+    void leavingWithACompleteKeyKeepsIt();
+    void deletingADrawWithSlips_data();
+    void deletingADrawWithSlips();
+    void correctedValuesRecomputeThePrizes_data();
+    void correctedValuesRecomputeThePrizes();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -386,6 +393,107 @@ void TestKeysWindow::leavingWithMarksAsks()
     w->hide();
     QCoreApplication::processEvents();
     QCOMPARE(none.shown, 0);
+}
+
+void TestKeysWindow::leavingWithACompleteKeyKeepsIt_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("yes") << "Sim";
+    QTest::newRow("Enter") << "<Enter>";
+    QTest::newRow("Escape") << "<Escape>";
+}
+
+void TestKeysWindow::leavingWithACompleteKeyKeepsIt()
+{
+    QFETCH(QString, answer);
+    m_f->addDraw("5/2026", QDate(2026, 1, 16));
+    auto w = window();
+    for (int n : {40, 7, 23, 11, 2})
+        w->numberButton(n)->click();
+    w->starButton(9)->click();
+    w->starButton(3)->click();
+    Answer question;
+    question.with(answer);
+    w->hide();
+    QCOMPARE(question.shown, 1);
+    QCOMPARE(question.answered, QStringLiteral("Sim"));
+    QCOMPARE(DataFixture::scalar(m_f->keys, "select E1 || ',' || E5 || ',' || isClosed from "
+                                            "DrawsEuro")
+                 .toString(),
+             QStringLiteral("2,40,1"));
+}
+
+void TestKeysWindow::deletingADrawWithSlips_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("Enter keeps") << "<Enter>" << false;
+    QTest::newRow("Escape keeps") << "<Escape>" << false;
+    QTest::newRow("yes deletes") << "Sim" << true;
+}
+
+void TestKeysWindow::deletingADrawWithSlips()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, deleted);
+    m_f->addDraw("35/2021", QDate(2021, 5, 4), Numbers, Stars, values());
+    m_f->addDraw("36/2021", QDate(2021, 5, 7));
+    for (int n = 1; n <= 3; ++n)
+        m_f->addSlip(QStringLiteral("Boletim %1 (36/2021)").arg(n), 0, {{{1, 2, 3, 4, 5}, {1, 2}}});
+    WriteWeeklyLedger(m_f->dm->TblGastos, QDate(2021, 5, 7), Money::fromCents(750));
+    auto w = window();
+    QCOMPARE(w->keyList()->currentText(), QStringLiteral("36/2021"));
+    Answer question;
+    question.with(answer);
+    w->updateActions();
+    w->ActDeleteKey->trigger();
+    QCOMPARE(question.text, QStringLiteral("Quer eliminar 36/2021 e os seus 3 boletins ?"));
+    QCOMPARE(question.answered, deleted ? QStringLiteral("Sim") : QStringLiteral("Não"));
+    const auto bets = [this](const char *sql) { return DataFixture::scalar(m_f->bets, sql); };
+    QCOMPARE(resultRows("36/2021"), deleted ? 0 : 13);
+    QCOMPARE(bets("select count(*) from BoletinsEuro").toInt(), deleted ? 0 : 3);
+    QCOMPARE(bets("select count(*) from ApostasEuro").toInt(), deleted ? 0 : 3);
+    QCOMPARE(bets("select count(*) from Gastos").toInt(), deleted ? 0 : 1);
+    QCOMPARE(w->keyList()->currentText(), deleted ? QStringLiteral("35/2021")
+                                                  : QStringLiteral("36/2021"));
+    QCOMPARE(w->keyList()->count(), deleted ? 1 : 2);
+}
+
+void TestKeysWindow::correctedValuesRecomputeThePrizes_data()
+{
+    QTest::addColumn<bool>("saveCommand");
+    QTest::newRow("saved with the command") << true;
+    QTest::newRow("saved by leaving the row") << false;
+}
+
+void TestKeysWindow::correctedValuesRecomputeThePrizes()
+{
+    QFETCH(bool, saveCommand);
+    // Tuesday 4 May 2021; the slip's one bet hits 2 numbers and no star: tier 13.
+    m_f->addDraw("35/2021", QDate(2021, 5, 4), Numbers, Stars, values());
+    m_f->addSlip("Boletim 1 (35/2021)", 0, {{{3, 17, 1, 2, 5}, {1, 2}}});
+    auto w = window();
+    const auto ledger = [this] {
+        return DataFixture::scalar(m_f->bets, "select EuroTerca from Premios").toLongLong();
+    };
+    QCOMPARE(ledger(), values().at(12).raw());
+    QTableView *grid = w->resultsGrid();
+    QAbstractItemModel *model = grid->model();
+    const int valor = 3;
+    grid->setCurrentIndex(model->index(12, valor));
+    QVERIFY(model->setData(model->index(12, valor), QStringLiteral("7,5")));
+    if (saveCommand) {
+        w->updateActions();
+        w->ActSaveResults->trigger();
+    } else {
+        grid->setCurrentIndex(model->index(4, valor));
+    }
+    QTRY_COMPARE(ledger(), qlonglong(75000));
+    const QString total = w->prizeList()->item(w->prizeList()->count() - 1)->text();
+    QCOMPARE(total, QStringLiteral("Total de Prémios ------> ") +
+                        Money::fromCents(750).toDisplay(QLocale()));
+    QCOMPARE(m_f->dm->TblResultsEuro->recNo(), saveCommand ? 12 : 4);
+    QCOMPARE(DataFixture::scalar(m_f->bets, "select count(*) from Premios").toInt(), 1);
 }
 
 QTEST_MAIN(TestKeysWindow)

@@ -169,6 +169,9 @@ void TestMainWindow::closeQuestion_data()
     QTest::newRow("yes saves") << "Sim" << true << 1 << 0 << 1;
     QTest::newRow("no discards") << "Não" << true << 0 << 1 << 0;
     QTest::newRow("cancel stays") << "Cancelar" << false << 0 << 0 << 0;
+    // Neither key may throw the slip away.
+    QTest::newRow("Enter stays") << "<Enter>" << false << 0 << 0 << 0;
+    QTest::newRow("Escape stays") << "<Escape>" << false << 0 << 0 << 0;
 }
 
 void TestMainWindow::closeQuestion()

@@ -1,4 +1,6 @@
 #include "Documents.h"
+#include "MessageBoxAnswer.h"
+#include "MessageBoxes.h"
 #include "Pictures.h"
 #include "ShellFixture.h"
 #include "SystemInfo.h"
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void megabytes_data();
     void megabytes();
     void picturesAreDrawn();
+    void messageBoxKeys_data();
+    void messageBoxKeys();
 };
 
 void TestShellWidgets::versionLine()
@@ -194,6 +198,38 @@ void TestShellWidgets::picturesAreDrawn()
     for (int g = 0; g <= 16; ++g)
         QVERIFY2(distinct(Pictures::glyph(g).pixmap(QSize(32, 32))) > 2, qPrintable(QString::number(g)));
     QVERIFY(distinct(Pictures::logo(1, QSize(190, 85))) > 10);
+}
+
+void TestShellWidgets::messageBoxKeys_data()
+{
+    using namespace MessageBoxes;
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("safe");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("answer");
+    const int yesNo = Yes | No, yesNoCancel = Yes | No | Cancel;
+    QTest::newRow("no safe answer: Enter says yes") << yesNo << int(NoButton) << "<Enter>" << int(Yes);
+    QTest::newRow("no safe answer: Escape says no") << yesNo << int(NoButton) << "<Escape>" << int(No);
+    QTest::newRow("delete: Enter says no") << yesNo << int(No) << "<Enter>" << int(No);
+    QTest::newRow("delete: Escape says no") << yesNo << int(No) << "<Escape>" << int(No);
+    QTest::newRow("save now: Enter says yes") << yesNo << int(Yes) << "<Enter>" << int(Yes);
+    QTest::newRow("save now: Escape says yes") << yesNo << int(Yes) << "<Escape>" << int(Yes);
+    QTest::newRow("close: Enter cancels") << yesNoCancel << int(Cancel) << "<Enter>" << int(Cancel);
+    QTest::newRow("close: Escape cancels") << yesNoCancel << int(Cancel) << "<Escape>" << int(Cancel);
+}
+
+void TestShellWidgets::messageBoxKeys()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, safe);
+    QFETCH(QString, key);
+    MessageBoxAnswer answer;
+    answer.with(key);
+    const auto chosen = MessageBoxes::show(nullptr, QStringLiteral("Atenção"), QStringLiteral("?"),
+                                           MessageBoxes::Type::Confirmation, buttons, -1,
+                                           MessageBoxes::Button(safe));
+    QCOMPARE(answer.shown, 1);
+    QTEST(int(chosen), "answer");
 }
 
 QTEST_MAIN(TestShellWidgets)

@@ -1,0 +1,232 @@
+#include "DrawStorage.h"
+
+#include "DataError.h"
+#include "GameRules.h"
+#include "KeysMessages.h"
+#include "TdlgDM1.h"
+#include "Transaction.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Runs one statement with its bound values; the engine's words on failure.
+int execute(const Connection &connection, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(connection.database());
+    if (!query.prepare(statement))
+        throw DataError(query.lastError().text());
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        throw DataError(query.lastError().text());
+    return query.numRowsAffected();
+}
+
+void refreshIfOpen(Dataset *dataset)
+{
+    if (!dataset->isActive())
+        return;
+    if (dataset->isEditing())
+        dataset->cancel();
+    dataset->refresh();
+}
+
+// Result rows carry the labels in the language active when the draw is
+// registered; these three fields are read-only everywhere else.
+const QStringList LabelFields = {QStringLiteral("Chave"), QStringLiteral("Premios"),
+                                 QStringLiteral("Acertos")};
+
+} // namespace
+
+void DrawStorage::ActNewKey(const QString &key, const QDate &date)
+{
+    Dataset *draws = m_dm.TblDrawsEuro;
+    Dataset *results = m_dm.TblResultsEuro;
+    if (!draws->isActive())
+        draws->open();
+    if (!results->isActive())
+        results->open();
+    const int language = m_dm.siLangDispatcher->activeLanguage();
+    auto labelsWritable = [results](bool writable) {
+        for (const QString &f : LabelFields)
+            results->field(f).setReadOnly(!writable);
+    };
+    RunInTransaction(
+        m_dm.ConnectionKeys,
+        [&] {
+            draws->append();
+            draws->field(QStringLiteral("Chave")).setString(key);
+            draws->field(QStringLiteral("Data")).setDate(date);
+            draws->field(QStringLiteral("isClosed")).setBoolean(false);
+            draws->post();
+            draws->setSort(QStringLiteral("Data DESC"));
+            draws->refresh();
+            draws->locate(QStringLiteral("Chave"), {key});
+
+            results->disableControls();
+            labelsWritable(true);
+            for (int k = 1; k <= 13; ++k) {
+                results->append();
+                results->field(QStringLiteral("Chave")).setString(key);
+                results->field(QStringLiteral("Premios")).setString(KeysMessage(19 + k));
+                results->field(QStringLiteral("Acertos")).setString(KeysMessage(33 + k));
+                results->field(QStringLiteral("N_Vencedores_Total")).setInteger(0);
+                results->field(QStringLiteral("Valor")).setMoney(Money());
+                results->field(QStringLiteral("Lang")).setInteger(language);
+                results->post();
+            }
+            labelsWritable(false);
+            results->enableControls();
+        },
+        [&] {
+            results->cancel();
+            labelsWritable(false);
+            if (results->controlsDisabled())
+                results->enableControls();
+            draws->cancel();
+            draws->refresh();
+            results->refresh();
+        });
+    results->refresh();
+    draws->setSort(QStringLiteral("Data DESC"));
+    draws->first();
+}
+
+bool DrawStorage::ActSaveKey(QStringList &numbers, QStringList &stars)
+{
+    rules::SortNumberTexts(numbers);
+    rules::SortNumberTexts(stars);
+    if (numbers.size() != 5 || stars.size() != 2)
+        return false;
+    Dataset *draws = m_dm.TblDrawsEuro;
+    // A key that cannot be written stays marked, so the player loses nothing.
+    RunInTransaction(
+        m_dm.ConnectionKeys,
+        [&] {
+            draws->edit();
+            for (int i = 0; i < 7; ++i)
+                draws->field(i).clear();
+            for (int i = 0; i < 5; ++i)
+                draws->field(i).setInteger(numbers.at(i).toInt());
+            for (int i = 0; i < 2; ++i)
+                draws->field(5 + i).setInteger(stars.at(i).toInt());
+            draws->field(QStringLiteral("isClosed")).setBoolean(true);
+            draws->post();
+        },
+        [] {});
+    draws->refresh();
+    return true;
+}
+
+int DrawStorage::slipCount(const QString &key) const
+{
+    QSqlQuery query(m_dm.ConnectionBets.database());
+    query.prepare(QStringLiteral("select count(*) from BoletinsEuro where Chave = ?"));
+    query.addBindValue(key);
+    if (!query.exec() || !query.next())
+        throw DataError(query.lastError().text());
+    return query.value(0).toInt();
+}
+
+QString DrawStorage::deleteQuestion(const QString &key, int slips)
+{
+    QString text = KeysMessage(8) + QLatin1Char(' ') + key;
+    if (slips == 1)
+        text += QLatin1Char(' ') + QCoreApplication::translate("TdlgKeys", "e o seu boletim");
+    else if (slips > 1)
+        text += QLatin1Char(' ') +
+                QCoreApplication::translate("TdlgKeys", "e os seus %1 boletins").arg(slips);
+    return text + QStringLiteral(" ?");
+}
+
+bool DrawStorage::ledgerDayShared(const QString &key, const QDate &date) const
+{
+    // Another draw booked in the same week, month, year and day column keeps
+    // its amounts.
+    Dataset *draws = m_dm.TblDrawsEuro;
+    const int chave = draws->fieldIndex(QStringLiteral("Chave"));
+    const int data = draws->fieldIndex(QStringLiteral("Data"));
+    const bool tuesday = rules::DayOfWeek(date) == rules::Tuesday;
+    for (int row = 0; row < draws->recordCount(); ++row) {
+        if (draws->rowValue(row, chave).toString() == key)
+            continue;
+        const QDate other = draws->rowValue(row, data).toDate();
+        if (other.isValid() && other.year() == date.year() && other.month() == date.month() &&
+            rules::WeekNumber(other) == rules::WeekNumber(date) &&
+            (rules::DayOfWeek(other) == rules::Tuesday) == tuesday)
+            return true;
+    }
+    return false;
+}
+
+void DrawStorage::clearLedgerDay(const QString &table, const QDate &date)
+{
+    const bool tuesday = rules::DayOfWeek(date) == rules::Tuesday;
+    const QString day = tuesday ? QStringLiteral("EuroTerca") : QStringLiteral("EuroSexta");
+    const QString other = tuesday ? QStringLiteral("EuroSexta") : QStringLiteral("EuroTerca");
+    const QVariantList week = {rules::WeekNumber(date), date.month(), date.year()};
+    execute(m_dm.ConnectionBets,
+            QStringLiteral("update %1 set %2 = null, Total = coalesce(%3, 0) "
+                           "where Semana = ? and Mes = ? and Ano = ?")
+                .arg(table, day, other),
+            week);
+    // A week row left without either amount goes.
+    execute(m_dm.ConnectionBets,
+            QStringLiteral("delete from %1 where Semana = ? and Mes = ? and Ano = ? "
+                           "and EuroTerca is null and EuroSexta is null")
+                .arg(table),
+            week);
+}
+
+void DrawStorage::ActDeleteKey()
+{
+    Dataset *draws = m_dm.TblDrawsEuro;
+    Dataset *results = m_dm.TblResultsEuro;
+    if (!draws->isActive() || draws->recNo() < 0)
+        return;
+    if (draws->isEditing())
+        draws->cancel();
+    const QString key = draws->field(QStringLiteral("Chave")).asString();
+    const QDate date = draws->field(QStringLiteral("Data")).asDate();
+    const QList<Dataset *> betsSide = {m_dm.TblApostasEuro, m_dm.TblBoletinsEuro, m_dm.TblPremios,
+                                       m_dm.TblGastos};
+
+    // The bets file first: at worst a failure later leaves a draw without its
+    // slips, never a draw with half of them.
+    const bool shared = ledgerDayShared(key, date);
+    RunInTransaction(
+        m_dm.ConnectionBets,
+        [&] {
+            execute(m_dm.ConnectionBets,
+                    QStringLiteral("delete from ApostasEuro where Boletim in "
+                                   "(select Nome from BoletinsEuro where Chave = ?)"),
+                    {key});
+            execute(m_dm.ConnectionBets, QStringLiteral("delete from BoletinsEuro where Chave = ?"),
+                    {key});
+            if (!shared && date.isValid()) {
+                clearLedgerDay(QStringLiteral("Premios"), date);
+                clearLedgerDay(QStringLiteral("Gastos"), date);
+            }
+        },
+        [] {});
+    for (Dataset *d : betsSide)
+        refreshIfOpen(d);
+
+    RunInTransaction(
+        m_dm.ConnectionKeys,
+        [&] {
+            execute(m_dm.ConnectionKeys, QStringLiteral("delete from ResultsEuro where Chave = ?"),
+                    {key});
+            draws->remove();
+        },
+        [&] {
+            draws->refresh();
+            refreshIfOpen(results);
+        });
+    refreshIfOpen(results);
+    draws->setSort(QStringLiteral("Data DESC"));
+    draws->first();
+}
