@@ -70,6 +70,15 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
+O programa vai fechar.</source>
+        <translation>The lock file could not be created in the folder &quot;%1&quot;: %2.
+The program will close.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgAbout</name>
     <message>
         <source>Versão</source>

@@ -15,6 +15,7 @@
 #include "TdlgMain.h"
 #include "TdlgSplash.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
@@ -84,41 +85,79 @@ int RunSorteira(int argc, char **argv)
     // One instance at a time works on the program folder.
     const ProgramPaths paths = ProgramPaths::fromEnvironment();
     InstanceLock lock(paths.lockFile);
-    if (!lock.tryLock()) {
+    switch (lock.tryLock()) {
+    case InstanceLock::Result::Locked:
+        break;
+    case InstanceLock::Result::HeldElsewhere:
         StartupMessages::show(Kind::Warning, QStringLiteral("Sorteira"),
                               QStringLiteral("Sorteira is already running.\r"
                                              "Only one copy of the program can work on its "
                                              "data at a time."));
         return 1;
+    case InstanceLock::Result::Failed:
+        StartupMessages::show(
+            Kind::Error, QStringLiteral("Sorteira"),
+            QCoreApplication::translate("Startup",
+                                        "Não foi possível criar o ficheiro de bloqueio na pasta "
+                                        "\"%1\": %2.\nO programa vai fechar.")
+                .arg(QDir::toNativeSeparators(paths.programFolder), lock.errorString()));
+        return 1;
     }
+
+    // From here on a termination signal closes the message that is up and
+    // ends the program through its exit sequence, so nothing made or
+    // recovered so far is left behind.
+    SignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &SignalWatcher::terminate, &app, &StartupMessages::dismiss);
+    const auto terminating = &SignalWatcher::terminationRequested;
 
     // 2. to 5. Work folder and working copies.
     const DataFiles files(paths);
     try {
         files.prepareWorkFolder();
-        if (!files.decryptSettings())
-            StartupMessages::showSettingsMissing();
+        switch (files.decryptSettings()) {
+        case DataFiles::SettingsOutcome::Decrypted:
+            break;
+        case DataFiles::SettingsOutcome::Missing:
+            if (!terminating())
+                StartupMessages::showSettingsMissing();
+            break;
+        case DataFiles::SettingsOutcome::Replaced:
+            if (!terminating())
+                StartupMessages::showSettingsReplaced();
+            break;
+        }
         const QString missing = files.missingDatabase();
         if (!missing.isEmpty()) {
-            StartupMessages::show(
-                Kind::Warning, QStringLiteral("ATTENTION"),
-                QStringLiteral("The file %1 was not found.\rThe program will close.").arg(missing));
+            if (!terminating())
+                StartupMessages::show(
+                    Kind::Warning, QStringLiteral("ATTENTION"),
+                    QStringLiteral("The file %1 was not found.\rThe program will close.")
+                        .arg(missing));
             return 1;
         }
         const DataFiles::DatabaseOutcome outcome = files.prepareDatabases();
         if (!outcome.unreadable.isEmpty()) {
-            StartupMessages::show(
-                Kind::Error, QStringLiteral("ATTENTION"),
-                QStringLiteral("The file %1 could not be read as a database: it is damaged or "
-                               "was written with another pass phrase.\r"
-                               "The program will close and leave its data files as they are.")
-                    .arg(outcome.unreadable));
+            if (!terminating())
+                StartupMessages::show(
+                    Kind::Error, QStringLiteral("ATTENTION"),
+                    QStringLiteral("The file %1 could not be read as a database: it is damaged or "
+                                   "was written with another pass phrase.\r"
+                                   "The program will close and leave its data files as they are.")
+                        .arg(outcome.unreadable));
             return 1;
         }
-        if (outcome.recovered)
+        if (outcome.recovered && !terminating())
             StartupMessages::show(Kind::Information, QStringLiteral("Sorteira"),
                                   QStringLiteral("The program did not end normally last time.\r"
                                                  "The data of that session was recovered."));
+        if (terminating()) {
+            // Nothing is open yet: store the working copies (a recovered
+            // session included) and remove the work folder.
+            files.encryptBack();
+            files.deleteWorkFolder();
+            return 0;
+        }
     } catch (const FileError &e) {
         StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), e.message());
         return 1;
@@ -126,10 +165,8 @@ int RunSorteira(int argc, char **argv)
 
     // 6. From here on an escaping error ends the program without a message.
     try {
-        SignalWatcher signalWatcher;
-        bool terminating = SignalWatcher::terminationRequested();
-
         applyVisualStyle(app);
+        // The data module's connection messages can be closed by a signal too.
         TdlgDM1 dm(paths.eurobMdb, paths.eurokMdb, [](const QString &caption, const QString &text) {
             StartupMessages::show(Kind::Information, caption, text);
         });
@@ -139,11 +176,8 @@ int RunSorteira(int argc, char **argv)
         {
             QEventLoop wait;
             QTimer::singleShot(splashWaitMs(), &wait, &QEventLoop::quit);
-            QObject::connect(&signalWatcher, &SignalWatcher::terminate, &wait, [&] {
-                terminating = true;
-                wait.quit();
-            });
-            if (!terminating)
+            QObject::connect(&signalWatcher, &SignalWatcher::terminate, &wait, &QEventLoop::quit);
+            if (!terminating())
                 wait.exec();
         }
 
@@ -161,7 +195,7 @@ int RunSorteira(int argc, char **argv)
             dm.cancelPendingEdits();
             QCoreApplication::exit(0);
         });
-        if (!terminating) {
+        if (!terminating()) {
             main.show();
             StartupMessages::notifyReady();
             app.exec();

@@ -2,56 +2,64 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cstdio>
 
 namespace StartupMessages {
 
-static bool toStandardError()
+namespace {
+
+// The message box waiting for a click, for `dismiss`.
+QPointer<QMessageBox> g_open;
+
+enum class Mode
 {
-    return qEnvironmentVariable("SORTEIRA_MESSAGES") == QLatin1String("stderr");
+    Box,
+    StandardError,
+    Echo
+};
+
+Mode mode()
+{
+    const QString value = qEnvironmentVariable("SORTEIRA_MESSAGES");
+    if (value == QLatin1String("stderr"))
+        return Mode::StandardError;
+    if (value == QLatin1String("echo"))
+        return Mode::Echo;
+    return Mode::Box;
 }
 
-static QString lines(QString text)
+QString lines(QString text)
 {
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-void show(Kind kind, const QString &caption, const QString &text)
+void toStandardError(const QString &text)
 {
-    if (toStandardError()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(lines(text)));
-        std::fflush(stderr);
-        return;
-    }
-    QMessageBox box(kind == Kind::Information ? QMessageBox::Information
-                    : kind == Kind::Warning   ? QMessageBox::Warning
-                                              : QMessageBox::Critical,
-                    caption, lines(text), QMessageBox::Ok);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+void exec(QMessageBox &box)
+{
+    g_open = &box;
     box.exec();
+    g_open = nullptr;
 }
 
-void notifyReady()
+// The task dialog of the settings file: caption, title, one "Close" button
+// and the "More Information" part.
+void showSettingsDialog(const QString &text)
 {
-    if (toStandardError()) {
-        std::fprintf(stderr, "Sorteira: ready\n");
-        std::fflush(stderr);
-    }
-}
-
-void showSettingsMissing()
-{
-    const QString text = QStringLiteral("File 'sets.dll' was not founded on computer.\r"
-                                        "Please, do not change nor delete the file!");
     const QString more = QStringLiteral("The default settings will be used.\r"
                                         "The file will be created when you restart the program.");
-    if (toStandardError()) {
-        std::fprintf(stderr, "Sorteira: Attention: %s\n%s\n", qPrintable(lines(text)),
-                     qPrintable(lines(more)));
-        std::fflush(stderr);
+    if (mode() != Mode::Box)
+        toStandardError(QStringLiteral("Sorteira: Attention: ") + lines(text) + QLatin1Char('\n') +
+                        lines(more));
+    if (mode() == Mode::StandardError)
         return;
-    }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Sorteira"),
                     QStringLiteral("<b>Attention</b>"));
     box.setInformativeText(lines(text));
@@ -61,7 +69,47 @@ void showSettingsMissing()
     for (QAbstractButton *button : box.buttons())
         if (box.buttonRole(button) == QMessageBox::ActionRole)
             button->setText(QStringLiteral("More Information"));
-    box.exec();
+    exec(box);
+}
+
+} // namespace
+
+void show(Kind kind, const QString &caption, const QString &text)
+{
+    if (mode() != Mode::Box)
+        toStandardError(caption + QStringLiteral(": ") + lines(text));
+    if (mode() == Mode::StandardError)
+        return;
+    QMessageBox box(kind == Kind::Information ? QMessageBox::Information
+                    : kind == Kind::Warning   ? QMessageBox::Warning
+                                              : QMessageBox::Critical,
+                    caption, lines(text), QMessageBox::Ok);
+    exec(box);
+}
+
+void notifyReady()
+{
+    if (mode() != Mode::Box)
+        toStandardError(QStringLiteral("Sorteira: ready"));
+}
+
+void showSettingsMissing()
+{
+    showSettingsDialog(QStringLiteral("File 'sets.dll' was not founded on computer.\r"
+                                      "Please, do not change nor delete the file!"));
+}
+
+void showSettingsReplaced()
+{
+    showSettingsDialog(QStringLiteral("File 'sets.dll' could not be read: it is damaged or was "
+                                      "written with another pass phrase.\r"
+                                      "Please, do not change nor delete the file!"));
+}
+
+void dismiss()
+{
+    if (g_open)
+        g_open->done(QMessageBox::Close);
 }
 
 } // namespace StartupMessages

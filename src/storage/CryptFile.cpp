@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cryptfile_testing {
@@ -39,11 +40,16 @@ public:
                      info.fileName() + QStringLiteral(".tmp-") +
                      QString::number(QRandomGenerator::global()->generate(), 36);
             m_fd = ::open(QFile::encodeName(m_path).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (m_fd < 0 && errno != EEXIST)
                 break;
         }
         if (m_fd < 0)
+            throw FileError(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(destination), systemError()));
+        // Readable by the user alone, whatever the umask: a working copy is
+        // the data in the clear, and the stored files are nobody else's.
+        if (::fchmod(m_fd, 0600) != 0)
             throw FileError(QStringLiteral("Cannot create file \"%1\". %2")
                                 .arg(QDir::toNativeSeparators(destination), systemError()));
     }

@@ -8,7 +8,8 @@
 // `passPhrase`: one RC4 keystream over the whole file, processed in blocks of
 // 512 bytes, output as long as input. The destination is written to a
 // temporary file in its folder, flushed to disk and renamed over it, so it is
-// either untouched or complete. Throws FileError naming the file at fault;
+// either untouched or complete, and readable and writable by the user alone
+// (0600), whatever the umask. Throws FileError naming the file at fault;
 // when the source cannot be opened the destination is not touched.
 // RC4 is symmetric: both directions are the same operation.
 // With `flushToDisk` false the data is not forced to the disk before the

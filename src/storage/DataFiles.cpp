@@ -4,25 +4,80 @@
 #include "ProgramError.h"
 #include "PassPhrases.h"
 #include "DatabaseFile.h"
+#include "Settings.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
-void DataFiles::prepareWorkFolder() const
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+// Sets the mode whatever the umask; symbolic links are left alone.
+bool makePrivate(const QString &path, mode_t mode)
 {
-    if (!QDir().mkpath(m_paths.workFolder))
-        throw FileError(QStringLiteral("Unable to create directory \"%1\".")
-                            .arg(QDir::toNativeSeparators(m_paths.workFolder)));
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if (::lstat(name.constData(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode) || (st.st_mode & 07777) == mode)
+        return true;
+    return ::chmod(name.constData(), mode) == 0;
 }
 
-bool DataFiles::decryptSettings() const
+} // namespace
+
+void DataFiles::prepareWorkFolder() const
+{
+    // The working copies are the data in the clear: only the user may enter.
+    const QString where = QDir::toNativeSeparators(m_paths.workFolder);
+    const QByteArray folder = QFile::encodeName(m_paths.workFolder);
+    if (!QDir().mkpath(QFileInfo(m_paths.workFolder).absolutePath()) ||
+        (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST))
+        throw FileError(QStringLiteral("Unable to create directory \"%1\". %2")
+                            .arg(where, QString::fromLocal8Bit(std::strerror(errno))));
+    if (!QFileInfo(m_paths.workFolder).isDir())
+        throw FileError(
+            QStringLiteral("Unable to create directory \"%1\". It is a file.").arg(where));
+    if (!makePrivate(m_paths.workFolder, 0700))
+        throw FileError(QStringLiteral("Cannot change the rights of \"%1\". %2")
+                            .arg(where, QString::fromLocal8Bit(std::strerror(errno))));
+    // A folder left by an earlier run may hold copies made with wider rights.
+    QDirIterator entries(m_paths.workFolder,
+                         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        const bool isFolder = entries.fileInfo().isDir() && !entries.fileInfo().isSymLink();
+        if (!makePrivate(entry, isFolder ? 0700 : 0600))
+            throw FileError(QStringLiteral("Cannot change the rights of \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(entry),
+                                     QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
+DataFiles::SettingsOutcome DataFiles::decryptSettings() const
 {
     if (!QFileInfo(m_paths.setsDll).isFile())
-        return false;
+        return SettingsOutcome::Missing;
     CryptFile(m_paths.setsDll, m_paths.setsDat, SettingsPassPhrase(), false, false);
-    return true;
+    QFile plain(m_paths.setsDat);
+    if (plain.open(QIODevice::ReadOnly) && IsSettingsText(plain.readAll()))
+        return SettingsOutcome::Decrypted;
+    plain.close();
+    // Garbage is not carried forward: the defaults take its place, and the
+    // exit writes them back into sets.dll.
+    if (!QFile::remove(m_paths.setsDat))
+        throw FileError(QStringLiteral("Cannot replace file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(m_paths.setsDat), plain.errorString()));
+    SettingsRecord defaults;
+    DefaultSettings(defaults);
+    SaveSettings(m_paths.setsDat, defaults);
+    return SettingsOutcome::Replaced;
 }
 
 QString DataFiles::missingDatabase() const

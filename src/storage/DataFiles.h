@@ -12,12 +12,19 @@ class DataFiles
 public:
     explicit DataFiles(const ProgramPaths &paths) : m_paths(paths) {}
 
-    // Creates the work folder. Throws FileError.
+    // Creates the work folder, or takes over the one left by an earlier run,
+    // private to the user: the folder 0700, every file in it 0600. Throws
+    // FileError.
     void prepareWorkFolder() const;
 
-    // Decrypts sets.dll into sets.dat; false when sets.dll does not exist.
-    // Throws FileError.
-    bool decryptSettings() const;
+    enum class SettingsOutcome
+    {
+        Decrypted,
+        Missing, // sets.dll does not exist; no sets.dat was made
+        Replaced // sets.dll did not give settings text; sets.dat holds the defaults
+    };
+    // Decrypts sets.dll into sets.dat. Throws FileError.
+    SettingsOutcome decryptSettings() const;
 
     // "eurob.dll" or "eurok.dll" when that stored file is missing (the bets
     // file is named first), else empty.

@@ -116,7 +116,10 @@ void IniFile::save() const
     QByteArray data;
     for (const QString &line : m_lines)
         data += line.toUtf8() + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    // The settings are the user's alone, whatever the umask.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(data) != data.size() || !file.commit())
         throw FileError(QStringLiteral("Unable to write to \"%1\". %2")
                             .arg(QDir::toNativeSeparators(m_path), file.errorString()));
 }

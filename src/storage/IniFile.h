@@ -7,7 +7,8 @@
 
 // A small INI file in the Windows manner: sections and keys compared without
 // regard to case, values trimmed, and every write reaching the file at once
-// (each write replaces the file whole, so it is never half-written).
+// (each write replaces the file whole, so it is never half-written, and
+// leaves it readable by the user alone).
 class IniFile
 {
 public:

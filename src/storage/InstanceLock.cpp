@@ -15,24 +15,25 @@ InstanceLock::~InstanceLock()
     unlock();
 }
 
-bool InstanceLock::tryLock()
+InstanceLock::Result InstanceLock::tryLock()
 {
     if (m_fd >= 0)
-        return true;
+        return Result::Locked;
     // Close-on-exec, so that a restarted instance does not inherit the lock.
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                          0644);
+                          0600);
     if (fd < 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
+        return Result::Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        const int error = errno;
+        m_error = QString::fromLocal8Bit(std::strerror(error));
         ::close(fd);
-        return false;
+        return error == EWOULDBLOCK ? Result::HeldElsewhere : Result::Failed;
     }
     m_fd = fd;
-    return true;
+    return Result::Locked;
 }
 
 void InstanceLock::unlock()

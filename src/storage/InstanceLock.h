@@ -13,10 +13,16 @@ public:
     InstanceLock(const InstanceLock &) = delete;
     InstanceLock &operator=(const InstanceLock &) = delete;
 
-    // False when another process holds the lock (or the file cannot be opened).
-    bool tryLock();
+    enum class Result
+    {
+        Locked,        // this process holds the lock
+        HeldElsewhere, // another process holds it
+        Failed         // the lock file could not be created or locked: see errorString()
+    };
+    Result tryLock();
     bool isLocked() const { return m_fd >= 0; }
     void unlock();
+    // The system's reason for the last failure.
     QString errorString() const { return m_error; }
 
 private:

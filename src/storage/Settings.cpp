@@ -3,6 +3,7 @@
 #include "IniFile.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 const QString General = QStringLiteral("General");
@@ -11,6 +12,35 @@ const QString Left = QStringLiteral("Left");
 const QString Top = QStringLiteral("Top");
 const QString TipDay = QStringLiteral("TipDay");
 } // namespace
+
+bool IsSettingsText(const QByteArray &data)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(data);
+    if (decoder.hasError())
+        return false;
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    bool section = false;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        for (const QChar c : line)
+            if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+                return false;
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = true;
+            continue;
+        }
+        if (line.indexOf(QLatin1Char('=')) <= 0)
+            return false;
+    }
+    return section;
+}
 
 void LoadSettings(const QString &setsDat, SettingsTarget &target)
 {

@@ -33,6 +33,11 @@ public:
     void setShowTipsAtStartup(bool s) override { tips = s; }
 };
 
+// True when `data` reads as a settings file: UTF-8 text without control
+// characters, at least one [section], every other line a key=value, a comment
+// or blank. What another pass phrase or a damaged file decrypts to is not.
+bool IsSettingsText(const QByteArray &data);
+
 // Reads sets.dat into the target; a missing file gives the defaults, written
 // at once. Throws FileError when the file cannot be written.
 void LoadSettings(const QString &setsDat, SettingsTarget &target);

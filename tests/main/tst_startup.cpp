@@ -18,8 +18,11 @@
 #include <QTest>
 #include <QUuid>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +40,20 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// The permission bits, or -1 when the path does not exist.
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Runs child processes with the given umask (none when negative).
+void applyUmask(QProcess &process, int mask)
+{
+    if (mask >= 0)
+        process.setChildProcessModifier([mask] { ::umask(mode_t(mask)); });
+}
+
 // Runs a statement (or a query returning one value) on a plain database file;
 // a statement without rows that ran gives true.
 QVariant sql(const QString &file, const QString &statement)
@@ -46,13 +63,38 @@ QVariant sql(const QString &file, const QString &statement)
     return value.isValid() || !ran ? value : QVariant(true);
 }
 
-// One program folder with stored files made by the data-file tool.
+// Waits until the program writes `text` to its error output, collecting its
+// messages; false when it ends or the time runs out first.
+bool waitFor(QProcess &p, QByteArray *messages, const QByteArray &text, int timeoutMs = 20000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        p.waitForReadyRead(100);
+        *messages += p.readAllStandardError();
+        if (messages->contains(text))
+            return true;
+        if (p.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+// Waits until the program reports its main window, collecting its messages.
+bool waitReady(QProcess &p, QByteArray *messages, int timeoutMs = 20000)
+{
+    return waitFor(p, messages, "Sorteira: ready", timeoutMs);
+}
+
+// One program folder with stored files made by the data-file tool; both run
+// with `mask` as their umask when it is given.
 class Home
 {
 public:
-    Home()
+    explicit Home(int mask = -1) : m_umask(mask)
     {
         QProcess tool;
+        applyUmask(tool, m_umask);
         tool.start(BinDir + QStringLiteral("/sorteira-datafile"),
                    {QStringLiteral("init"), m_dir.path()});
         tool.waitForFinished();
@@ -70,41 +112,47 @@ public:
         return out;
     }
 
-    std::unique_ptr<QProcess> start(const QStringList &arguments = {}) const
+    // With `messages` "echo" the start-up messages are shown and wait for a
+    // click (or a signal) after being written to the error output.
+    std::unique_ptr<QProcess> start(const QStringList &arguments = {},
+                                    const QString &messages = QStringLiteral("stderr")) const
     {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("SORTEIRA_HOME"), m_dir.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("SORTEIRA_SPLASH_MS"), QStringLiteral("0"));
-        env.insert(QStringLiteral("SORTEIRA_MESSAGES"), QStringLiteral("stderr"));
+        env.insert(QStringLiteral("SORTEIRA_MESSAGES"), messages);
         p->setProcessEnvironment(env);
+        applyUmask(*p, m_umask);
         p->start(BinDir + QStringLiteral("/sorteira"), arguments);
         p->waitForStarted();
         return p;
     }
 
+    // A run that posts a draw to its working copy and is then killed, so its
+    // working copies stay for the next start to recover.
+    bool crashAfterPostingADraw() const
+    {
+        auto p = start();
+        QByteArray messages;
+        if (!waitReady(*p, &messages))
+            return false;
+        const bool posted = sql(path(QStringLiteral("@/eurok.mdb")),
+                                QStringLiteral("insert into DrawsEuro (Chave, Data, isClosed) "
+                                               "values ('5/2026', '2026-01-16', 0)"))
+                                .isValid();
+        ::kill(pid_t(p->processId()), SIGKILL);
+        p->waitForFinished(20000);
+        return posted;
+    }
+
     bool ok = false;
 
 private:
+    int m_umask = -1;
     QTemporaryDir m_dir;
 };
-
-// Waits until the program reports its main window, collecting its messages.
-bool waitReady(QProcess &p, QByteArray *messages, int timeoutMs = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < timeoutMs) {
-        p.waitForReadyRead(100);
-        *messages += p.readAllStandardError();
-        if (messages->contains("Sorteira: ready"))
-            return true;
-        if (p.state() == QProcess::NotRunning)
-            return false;
-    }
-    return false;
-}
 
 QByteArray finish(QProcess &p, int signal = 0)
 {
@@ -140,6 +188,14 @@ private Q_SLOTS:
     void restartWaitsForItsPredecessorBeforeLocking();
     void badPidValueEndsBeforeTouchingTheFolder();
     void failedExitStepKeepsLaterStoredFiles();
+    void terminationSignalDuringStartupMessage_data();
+    void terminationSignalDuringStartupMessage();
+    void lockFileThatCannotBeMadeIsNamed_data();
+    void lockFileThatCannotBeMadeIsNamed();
+    void workFolderAndFilesArePrivate_data();
+    void workFolderAndFilesArePrivate();
+    void unreadableSettingsAreReplacedByDefaults_data();
+    void unreadableSettingsAreReplacedByDefaults();
 };
 
 void TestStartup::pidSwitch_data()
@@ -460,6 +516,194 @@ void TestStartup::failedExitStepKeepsLaterStoredFiles()
     const QStringList left =
         QDir(home.folder()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void TestStartup::terminationSignalDuringStartupMessage_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("crashFirst");
+    QTest::addColumn<QString>("settings"); // "kept", "missing" or "damaged"
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("recovered, SIGTERM") << int(SIGTERM) << true << "kept"
+                                        << QByteArray("was recovered");
+    QTest::newRow("recovered, SIGINT") << int(SIGINT) << true << "kept"
+                                       << QByteArray("was recovered");
+    // The databases are not prepared yet when the settings message is up.
+    QTest::newRow("settings missing after a crash")
+        << int(SIGTERM) << true << "missing" << QByteArray("was not founded");
+    QTest::newRow("settings damaged") << int(SIGTERM) << false << "damaged"
+                                      << QByteArray("could not be read");
+}
+
+void TestStartup::terminationSignalDuringStartupMessage()
+{
+    QFETCH(int, signal);
+    QFETCH(bool, crashFirst);
+    QFETCH(QString, settings);
+    QFETCH(QByteArray, message);
+    Home home;
+    QVERIFY(home.ok);
+    if (crashFirst)
+        QVERIFY(home.crashAfterPostingADraw());
+    if (settings == QLatin1String("missing"))
+        QVERIFY(QFile::remove(home.path("sets.dll")));
+    if (settings == QLatin1String("damaged")) {
+        QFile f(home.path("sets.dll"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromHex("8f02e1c4b1007d3a99fe11"));
+    }
+
+    auto p = home.start({}, QStringLiteral("echo"));
+    QByteArray messages;
+    QVERIFY2(waitFor(*p, &messages, message), messages.constData());
+    // The message waits for a click.
+    QTest::qWait(300);
+    QCOMPARE(p->state(), QProcess::Running);
+    messages += finish(*p, signal);
+    QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(home.path("@")));
+    if (crashFirst)
+        QCOMPARE(sql(home.plainCopy("eurok.dll"), "select Chave from DrawsEuro").toString(),
+                 QStringLiteral("5/2026"));
+
+    // The next start is a normal one.
+    auto again = home.start();
+    QByteArray next;
+    QVERIFY2(waitReady(*again, &next), next.constData());
+    QVERIFY2(!next.contains("recovered"), next.constData());
+    QVERIFY2(!next.contains("could not be read"), next.constData());
+    if (crashFirst)
+        QCOMPARE(sql(home.path("@/eurok.mdb"), "select Chave from DrawsEuro").toString(),
+                 QStringLiteral("5/2026"));
+    finish(*again, SIGTERM);
+    QCOMPARE(again->exitCode(), 0);
+}
+
+void TestStartup::lockFileThatCannotBeMadeIsNamed_data()
+{
+    QTest::addColumn<QString>("obstacle"); // "folder" or "read-only"
+    QTest::addColumn<int>("error");
+    QTest::newRow("a folder stands in its place") << "folder" << EISDIR;
+    QTest::newRow("program folder not writable") << "read-only" << EACCES;
+}
+
+void TestStartup::lockFileThatCannotBeMadeIsNamed()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(int, error);
+    Home home;
+    QVERIFY(home.ok);
+    if (obstacle == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(home.path(".sorteira.lock")));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("The superuser writes into any folder.");
+        QVERIFY(QFile::setPermissions(home.folder(), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    auto p = home.start();
+    const QByteArray messages = finish(*p);
+    QFile::setPermissions(home.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(p->exitCode(), 1);
+    QVERIFY2(!messages.contains("already running"), messages.constData());
+    QVERIFY2(messages.contains(home.folder().toUtf8()), messages.constData());
+    QVERIFY2(messages.contains(std::strerror(error)), messages.constData());
+    QVERIFY(!QFileInfo::exists(home.path("@")));
+}
+
+void TestStartup::workFolderAndFilesArePrivate_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("leftover");
+    QTest::newRow("umask 022") << 0022 << false;
+    QTest::newRow("umask 000") << 0000 << false;
+    // A work folder and copies left with wide rights by a run that did not end.
+    QTest::newRow("wide leftover, umask 000") << 0000 << true;
+}
+
+void TestStartup::workFolderAndFilesArePrivate()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, leftover);
+    Home home(mask);
+    QVERIFY(home.ok);
+    for (const char *stored : {"sets.dll", "eurob.dll", "eurok.dll"})
+        QCOMPARE(modeOf(home.path(stored)), 0600);
+    if (leftover) {
+        QVERIFY(home.crashAfterPostingADraw());
+        QVERIFY(QFile::setPermissions(home.path("@"), QFileDevice::Permissions(0x7777)));
+        for (const char *copy : {"@/eurob.mdb", "@/eurok.mdb", "@/sets.dat"})
+            QVERIFY(QFile::setPermissions(home.path(copy), QFileDevice::Permissions(0x6666)));
+        QCOMPARE(modeOf(home.path("@")), 0777);
+    }
+
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    QCOMPARE(messages.contains("recovered"), leftover);
+    QCOMPARE(modeOf(home.path("@")), 0700);
+    const QStringList inside = QDir(home.path("@")).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(inside.contains(QStringLiteral("eurob.mdb")));
+    for (const QString &file : inside)
+        QVERIFY2(modeOf(home.path(QStringLiteral("@/") + file)) == 0600, qPrintable(file));
+    finish(*p, SIGTERM);
+    QCOMPARE(p->exitCode(), 0);
+    for (const char *stored : {"sets.dll", "eurob.dll", "eurok.dll"})
+        QCOMPARE(modeOf(home.path(stored)), 0600);
+
+    // The data-file tool's own outputs.
+    QProcess tool;
+    applyUmask(tool, mask);
+    tool.start(BinDir + QStringLiteral("/sorteira-datafile"),
+               {QStringLiteral("decrypt"), home.path("eurob.dll"), home.path("b.mdb")});
+    QVERIFY(tool.waitForFinished());
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(modeOf(home.path("b.mdb")), 0600);
+}
+
+void TestStartup::unreadableSettingsAreReplacedByDefaults_data()
+{
+    QTest::addColumn<bool>("otherPassPhrase");
+    QTest::newRow("damaged") << false;
+    QTest::newRow("another pass phrase") << true;
+}
+
+void TestStartup::unreadableSettingsAreReplacedByDefaults()
+{
+    QFETCH(bool, otherPassPhrase);
+    Home home;
+    QVERIFY(home.ok);
+    const QString plain = home.path("sets.plain");
+    if (otherPassPhrase) {
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nLang=2\nLeft=5\nTop=6\nTipDay=0\n");
+        f.close();
+        CryptFile(plain, home.path("sets.dll"), QStringLiteral("not the settings pass phrase"),
+                  true);
+    } else {
+        QFile f(home.path("sets.dll"));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(3);
+        f.write(QByteArray(5, '\x81'));
+    }
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    QCOMPARE(messages.count("File 'sets.dll' could not be read"), 1);
+    QVERIFY2(messages.contains("The default settings will be used."), messages.constData());
+    QVERIFY2(!messages.contains("was not founded"), messages.constData());
+    finish(*p, SIGTERM);
+    QCOMPARE(p->exitCode(), 0);
+    // Only the defaults are carried forward, nothing of the unreadable file.
+    CryptFile(home.path("sets.dll"), plain, SettingsPassPhrase(), false);
+    QCOMPARE(readFile(plain), QByteArray("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n"));
+
+    auto again = home.start();
+    messages.clear();
+    QVERIFY2(waitReady(*again, &messages), messages.constData());
+    QVERIFY2(!messages.contains("sets.dll"), messages.constData());
+    finish(*again, SIGTERM);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

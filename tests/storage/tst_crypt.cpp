@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestCrypt : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void matchesOpenSsl();
     void missingSourceLeavesDestinationAlone();
     void failureHalfWayKeepsTheOldFile();
+    void outputIsPrivate_data();
+    void outputIsPrivate();
 
 private:
     static QByteArray randomBytes(int size);
@@ -229,6 +233,43 @@ void TestCrypt::failureHalfWayKeepsTheOldFile()
     // Without the failure the file is replaced whole.
     CryptFile(source, dest, DatabasePassPhrase(), true);
     QCOMPARE(readFile(dest).size(), 300000);
+}
+
+void TestCrypt::outputIsPrivate_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("umask 022") << 0022 << false;
+    QTest::newRow("umask 000") << 0000 << false;
+    QTest::newRow("umask 000 over a 0644 file") << 0000 << true;
+    // A umask that would leave the user no rights at all.
+    QTest::newRow("umask 777") << 0777 << false;
+}
+
+void TestCrypt::outputIsPrivate()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, existing);
+    const QString source = m_dir.filePath(QStringLiteral("private.plain"));
+    const QString destination = m_dir.filePath(QStringLiteral("private.enc"));
+    writeFile(source, randomBytes(700));
+    QFile::remove(destination);
+    if (existing) {
+        writeFile(destination, "old");
+        QVERIFY(QFile::setPermissions(destination, QFileDevice::Permissions(0x6644)));
+    }
+    const mode_t before = ::umask(mode_t(mask));
+    try {
+        CryptFile(source, destination, DatabasePassPhrase(), true);
+    } catch (...) {
+        ::umask(before);
+        throw;
+    }
+    ::umask(before);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(destination).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QCOMPARE(st.st_size, 700);
 }
 
 QTEST_GUILESS_MAIN(TestCrypt)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // Stands in for the main window: the objects the settings govern.
 using FakeTarget = SettingsRecord;
 
@@ -20,6 +22,10 @@ private Q_SLOTS:
     void saveWritesInOrderAndKeepsOtherContent();
     void roundTrip();
     void unwritableFileIsAnError();
+    void settingsText_data();
+    void settingsText();
+    void savedFileIsPrivate_data();
+    void savedFileIsPrivate();
 
 private:
     QString path() const { return m_dir->filePath(QStringLiteral("sets.dat")); }
@@ -133,6 +139,67 @@ void TestSettings::unwritableFileIsAnError()
     const QString nowhere = m_dir->filePath(QStringLiteral("no-such-folder/sets.dat"));
     QVERIFY_THROWS_EXCEPTION(FileError, SaveSettings(nowhere, t));
     QVERIFY_THROWS_EXCEPTION(FileError, LoadSettings(nowhere, t));
+}
+
+void TestSettings::settingsText_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("settings");
+    QTest::newRow("as the program writes it")
+        << QByteArray("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n") << true;
+    QTest::newRow("section without keys") << QByteArray("[General]") << true;
+    QTest::newRow("comments, other sections, blanks, Windows line ends")
+        << QByteArray("; note\r\n\r\n[Window]\r\n  State = 1\t\r\n[General]\r\nLang=2\r\n") << true;
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[General]\nLeft=-5\n") << true;
+    QTest::newRow("non-ASCII value") << QByteArray("[General]\nNome=Jo\xC3\xA3o\n") << true;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("only a comment") << QByteArray("; nothing here\n") << false;
+    QTest::newRow("keys without a section") << QByteArray("Lang=2\nLeft=4\n") << false;
+    QTest::newRow("line that is no key") << QByteArray("[General]\nLang 2\n") << false;
+    QTest::newRow("line with an empty key") << QByteArray("[General]\n=2\n") << false;
+    QTest::newRow("NUL byte") << QByteArray("[General]\nLang=1\0\n", 18) << false;
+    QTest::newRow("control character") << QByteArray("[General]\nLa\x07ng=1\n") << false;
+    QTest::newRow("not UTF-8") << QByteArray("[General]\nLang=\xFF\xFE\n") << false;
+    QTest::newRow("cut inside a character") << QByteArray("[General]\nN=\xC3") << false;
+    QTest::newRow("valid start, garbage after")
+        << QByteArray("[General]\nLang=1\n\x9C\x11\xD0\x02\xE7") << false;
+}
+
+void TestSettings::settingsText()
+{
+    QFETCH(QByteArray, data);
+    QTEST(IsSettingsText(data), "settings");
+}
+
+void TestSettings::savedFileIsPrivate_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new file, umask 022") << 0022 << false;
+    QTest::newRow("new file, umask 000") << 0000 << false;
+    QTest::newRow("existing 0666 file, umask 000") << 0000 << true;
+}
+
+void TestSettings::savedFileIsPrivate()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, existing);
+    if (existing) {
+        write("[General]\nLang=2\n");
+        QVERIFY(QFile::setPermissions(path(), QFileDevice::Permissions(0x6666)));
+    }
+    const mode_t before = ::umask(mode_t(mask));
+    FakeTarget t;
+    try {
+        SaveSettings(path(), t);
+    } catch (...) {
+        ::umask(before);
+        throw;
+    }
+    ::umask(before);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
