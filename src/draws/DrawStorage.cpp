@@ -1,6 +1,6 @@
 #include "DrawStorage.h"
 
-#include "DataError.h"
+#include "ProgramError.h"
 #include "GameRules.h"
 #include "KeysMessages.h"
 #include "TdlgDM1.h"

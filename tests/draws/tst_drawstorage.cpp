@@ -1,4 +1,4 @@
-#include "DataError.h"
+#include "ProgramError.h"
 #include "DrawStorage.h"
 #include "DrawsFixture.h"
 #include "Ledger.h"
