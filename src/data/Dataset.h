@@ -31,8 +31,6 @@ public:
     // the result, typed by the declarations given here when names match.
     explicit Dataset(Connection *connection, QObject *parent = nullptr);
 
-    bool isQuery() const { return m_isQuery; }
-    QString tableName() const { return m_table; }
     Connection *connection() const { return m_connection; }
 
     // --- query text and parameters
@@ -41,7 +39,6 @@ public:
     void clearSql() { setSql({}); }
     void addSql(const QString &line);
     void bindValue(const QString &placeholder, const QVariant &value);
-    void clearBindings() { m_bindings.clear(); }
     // Declared types for query columns (money, dates, booleans).
     void setFieldDefs(const QVector<FieldDef> &fields) { m_declared = fields; }
     // Lets a query over one table post edits to that table by ID.
@@ -52,9 +49,6 @@ public:
     void close();
     bool isActive() const { return m_state != State::Inactive; }
     void refresh();
-    // Every post is written at once; these exist so callers can state intent.
-    void updateBatch() {}
-    void cancelBatch() { cancel(); }
 
     // --- navigation
     void first();
@@ -98,7 +92,6 @@ public:
     // --- order, search
     // "Data DESC", "Chave,ID ASC": field names of this dataset, checked.
     void setSort(const QString &sort);
-    QString sort() const { return m_sort; }
     // Fields joined by ";"; text values match as prefixes with PartialKey.
     bool locate(const QString &fields, const QVariantList &values, LocateOptions options = {});
 
@@ -107,7 +100,6 @@ public:
     void setMaster(Dataset *master, const QString &masterField, const QString &detailField);
     // An empty name shows all rows; setting it back restores the link.
     void setMasterField(const QString &masterField);
-    Dataset *master() const { return m_master; }
 
     // --- suspending bound controls
     void disableControls() { ++m_disabled; }
