@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,12 +30,20 @@ namespace {
 class ToolButtonInterface : public QAccessibleWidget
 {
 public:
-    explicit ToolButtonInterface(QToolButton *button)
-        : QAccessibleWidget(button, button->menu() ? QAccessible::ButtonMenu : QAccessible::Button)
-    {
-    }
+    explicit ToolButtonInterface(QToolButton *button) : QAccessibleWidget(button) {}
 
     QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
+
+    // A button that stays pressed reads as a check box, as Qt's own do.
+    QAccessible::Role role() const override
+    {
+        const QToolButton *b = button();
+        if (b->menu())
+            return QAccessible::ButtonMenu;
+        if (b->isCheckable())
+            return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
 
     QAccessible::State state() const override
     {
@@ -109,6 +118,17 @@ void install()
         return;
     installed = true;
     QAccessible::installFactory(toolButtonFactory);
+    // Tool buttons made before now (with assistive technology active, while
+    // the first window was being built) may hold Qt's own interface: drop it,
+    // so the next request makes this one.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets) {
+        if (!qobject_cast<QToolButton *>(w))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (iface && !dynamic_cast<ToolButtonInterface *>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
 }
 
 void nameControls(QWidget *root)

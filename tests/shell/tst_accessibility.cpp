@@ -94,7 +94,13 @@ private Q_SLOTS:
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
         QVERIFY(m_component.load());
+        // A tool button whose interface exists before any window names its
+        // controls, as with a screen reader running while the program starts.
+        m_early = std::make_unique<QToolButton>();
+        m_early->setText(QStringLiteral("Cedo"));
+        QVERIFY(accessible(m_early.get()));
     }
+    void cleanupTestCase() { m_early.reset(); }
     void init()
     {
         m_f = std::make_unique<DrawsFixture>();
@@ -108,11 +114,13 @@ private Q_SLOTS:
     void pickButtonsExposeTheirMark();
     void pressingReturnsBeforeTheQuestion_data();
     void pressingReturnsBeforeTheQuestion();
+    void buttonsMadeBeforeTheFirstWindowPressLater();
     void namesFollowTheText();
     void gridsNameTheirColumns();
 
 private:
     std::unique_ptr<DrawsFixture> m_f;
+    std::unique_ptr<QToolButton> m_early;
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
 };
 
@@ -158,6 +166,7 @@ void TestAccessibility::pickButtonsExposeTheirMark()
     keys.ActNextRecord->trigger(); // the closed draw: 1 2 3 4 5, stars 1 2
     QAccessibleInterface *marked = accessible(keys.numberButton(3));
     QCOMPARE(marked->text(QAccessible::Name), QStringLiteral("Número 3"));
+    QCOMPARE(marked->role(), QAccessible::CheckBox);
     QVERIFY(marked->state().checkable);
     QVERIFY(marked->state().checked);
     QVERIFY(!accessible(keys.numberButton(30))->state().checked);
@@ -229,6 +238,18 @@ void TestAccessibility::pressingReturnsBeforeTheQuestion()
     QVERIFY(!QApplication::activeModalWidget());
     QTRY_COMPARE(box.shown, 1);
     QTEST(box.text, "text");
+}
+
+void TestAccessibility::buttonsMadeBeforeTheFirstWindowPressLater()
+{
+    TdlgKeys keys(*m_f->dm, m_component); // names its controls
+    int clicks = 0;
+    connect(m_early.get(), &QToolButton::clicked, this, [&clicks] { ++clicks; });
+    QAccessibleInterface *iface = accessible(m_early.get());
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cedo"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks, 0);
+    QTRY_COMPARE(clicks, 1);
 }
 
 void TestAccessibility::namesFollowTheText()
