@@ -31,6 +31,14 @@
         <source>Cancelar</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
+        <translation>The draw takes place on Tuesdays and Fridays: choose a date on one of those days.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxes</name>
@@ -320,6 +328,14 @@ The program will close.</translation>
     <message>
         <source>%1 N + %2 E</source>
         <translation>%1 N + %2 S</translation>
+    </message>
+    <message>
+        <source>Apostas simples aleatórias</source>
+        <translation>Random simple bets</translation>
+    </message>
+    <message>
+        <source>Aposta múltipla aleatória</source>
+        <translation>Random multiple bet</translation>
     </message>
 </context>
 <context>

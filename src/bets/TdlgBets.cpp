@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "BetsMessages.h"
+#include "DateField.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
 #include "PickButton.h"
@@ -106,8 +107,10 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
 
     // Draw bar.
     auto *drawBar = new QHBoxLayout;
-    drawBar->addWidget(new QLabel(tr("Concurso:"), this));
+    auto *drawLabel = new QLabel(tr("Concurso:"), this);
+    drawBar->addWidget(drawLabel);
     m_draws->setObjectName(QStringLiteral("JvDBSearchCBDraw"));
+    Accessibility::nameAfter(m_draws, drawLabel);
     m_draws->setMinimumWidth(100);
     drawBar->addWidget(m_draws);
     auto *up = new QToolButton(this);
@@ -122,11 +125,11 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     }
     drawBar->addWidget(up);
     drawBar->addWidget(down);
-    drawBar->addWidget(new QLabel(tr("Data:"), this));
+    auto *dateLabel = new QLabel(tr("Data:"), this);
+    drawBar->addWidget(dateLabel);
     m_date->setObjectName(QStringLiteral("JvDBDateEdit"));
-    m_date->setReadOnly(true);
-    m_date->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    DateField::prepareReadOnly(m_date);
+    Accessibility::nameAfter(m_date, dateLabel);
     drawBar->addWidget(m_date);
     drawBar->addStretch(1);
     auto *toolbar = new QToolBar(this);
@@ -139,8 +142,10 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
 
     // Slip bar.
     auto *slipBar = new QHBoxLayout;
-    slipBar->addWidget(new QLabel(tr("Boletim:"), this));
+    auto *slipLabel = new QLabel(tr("Boletim:"), this);
+    slipBar->addWidget(slipLabel);
     m_slips->setObjectName(QStringLiteral("JvDBSearchCBBoletim"));
+    Accessibility::nameAfter(m_slips, slipLabel);
     m_slips->setToolTip(tr("clique para mostrar as apostas dos boletins"));
     m_slips->setMinimumWidth(200);
     slipBar->addWidget(m_slips);
@@ -258,6 +263,8 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     m_randomMultiple->setObjectName(QStringLiteral("JvRButtonMultiplas"));
     m_simpleChoice->setObjectName(QStringLiteral("JvCBoxSimples"));
     m_multipleChoice->setObjectName(QStringLiteral("JvCBoxMultiplas"));
+    m_simpleChoice->setAccessibleName(tr("Apostas simples aleatórias"));
+    m_multipleChoice->setAccessibleName(tr("Aposta múltipla aleatória"));
     for (const char *item : SimpleItems)
         m_simpleChoice->addItem(QCoreApplication::translate("TdlgBets", item));
     const QString label = tr("%1 N + %2 E");
@@ -363,7 +370,7 @@ void TdlgBets::fillDrawSelector()
     for (int row = 0; row < draws->recordCount(); ++row)
         m_draws->addItem(draws->rowValue(row, chave).toString());
     m_draws->setCurrentIndex(draws->recNo());
-    m_date->setDate(drawDate());
+    DateField::show(m_date, drawDate());
     m_loading = false;
 }
 
@@ -381,7 +388,7 @@ void TdlgBets::fillSlipSelector()
 void TdlgBets::ShowDrawSlips()
 {
     m_draws->setCurrentIndex(m_dm.TblDrawsEuro->recNo());
-    m_date->setDate(drawDate());
+    DateField::show(m_date, drawDate());
     fillSlipSelector();
     const QString key = drawKey();
     const int first = m_slips->findText(SlipStorage::slipName(1, key));
@@ -390,6 +397,7 @@ void TdlgBets::ShowDrawSlips()
         return;
     }
     m_slips->setCurrentIndex(-1);
+    m_cost->clear();
     ResetBetType();
     ClearSlipColumns();
 }
@@ -417,11 +425,13 @@ void TdlgBets::ActLoad()
 {
     ResetBetType();
     ClearSlipColumns();
+    m_cost->clear();
     if (!slipChosen())
         return;
-    const auto cost = SlipStorage(m_dm).ActLoad(m_slip);
-    if (cost)
-        m_cost->setText(BetsMessage(6) + QLatin1Char(' ') + cost->toDisplay(QLocale()));
+    SlipStorage(m_dm).ActLoad(m_slip);
+    // The stored cost of the slip shown; a slip without bets yet costs nothing.
+    const Money cost = m_dm.TblBoletinsEuro->field(QStringLiteral("Custo")).asMoney();
+    m_cost->setText(BetsMessage(6) + QLatin1Char(' ') + cost.toDisplay(QLocale()));
     showSlip();
     EvaluateSlip();
 }

@@ -1,7 +1,9 @@
 #include "FirstDrawDialog.h"
 
 #include "Accessibility.h"
+#include "DateField.h"
 #include "GameRules.h"
+#include "MessageBoxes.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -11,10 +13,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+bool FirstDrawDialog::isDrawDay(const QDate &day)
+{
+    return rules::DayOfWeek(day) == rules::Tuesday || rules::DayOfWeek(day) == rules::Friday;
+}
+
 QDate FirstDrawDialog::nextDrawDay(const QDate &day)
 {
     QDate d = day;
-    while (rules::DayOfWeek(d) != rules::Tuesday && rules::DayOfWeek(d) != rules::Friday)
+    while (!isDrawDay(d))
         d = d.addDays(1);
     return d;
 }
@@ -23,7 +30,7 @@ int FirstDrawDialog::drawOrdinal(const QDate &day)
 {
     int count = 0;
     for (QDate d(day.year(), 1, 1); d <= day; d = d.addDays(1))
-        if (rules::DayOfWeek(d) == rules::Tuesday || rules::DayOfWeek(d) == rules::Friday)
+        if (isDrawDay(d))
             ++count;
     return count;
 }
@@ -48,7 +55,7 @@ FirstDrawDialog::FirstDrawDialog(const QDate &today, QWidget *parent)
     m_date->setObjectName(QStringLiteral("Date"));
     m_date->setCalendarPopup(true);
     m_date->setDate(proposed);
-    m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    m_date->setDisplayFormat(DateField::fourDigitYearFormat());
     form->addRow(tr("Número do concurso no ano:"), m_ordinal);
     form->addRow(tr("Data do sorteio:"), m_date);
     form->addRow(tr("Concurso:"), m_key);
@@ -63,6 +70,19 @@ FirstDrawDialog::FirstDrawDialog(const QDate &today, QWidget *parent)
     connect(m_date, &QDateEdit::dateChanged, this, &FirstDrawDialog::showKey);
     showKey();
     Accessibility::nameControls(this);
+}
+
+void FirstDrawDialog::accept()
+{
+    if (!isDrawDay(date())) {
+        MessageBoxes::show(this, tr("Atenção"),
+                           tr("O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha "
+                              "uma data num desses dias."),
+                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        m_date->setFocus();
+        return;
+    }
+    QDialog::accept();
 }
 
 void FirstDrawDialog::showKey()

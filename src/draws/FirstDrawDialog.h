@@ -9,7 +9,7 @@ class QLabel;
 
 // Asks for the contest key and date of the first draw of an empty register,
 // proposing the next Tuesday or Friday from today and its ordinal among that
-// year's Tuesdays and Fridays.
+// year's Tuesdays and Fridays. Another day is refused with a message.
 class FirstDrawDialog : public QDialog
 {
     Q_OBJECT
@@ -20,6 +20,10 @@ public:
     QDate date() const;
     QString contestKey() const;
 
+    void accept() override;
+
+    // Tuesdays and Fridays.
+    static bool isDrawDay(const QDate &day);
     // The first Tuesday or Friday on or after `day`.
     static QDate nextDrawDay(const QDate &day);
     // How many Tuesdays and Fridays of its year fall on or before `day`.

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "DrawStorage.h"
+#include "DateField.h"
 #include "FirstDrawDialog.h"
 #include "GameRules.h"
 #include "HeaderProxy.h"
@@ -188,11 +189,11 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     nav->addWidget(m_keyList, 1);
     nav->addWidget(newer);
     left->addLayout(nav);
-    left->addWidget(new QLabel(tr("Data do sorteio:"), this));
+    auto *dateLabel = new QLabel(tr("Data do sorteio:"), this);
+    left->addWidget(dateLabel);
     m_date->setObjectName(QStringLiteral("JvDBDateEdit"));
-    m_date->setReadOnly(true);
-    m_date->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    m_date->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    DateField::prepareReadOnly(m_date);
+    Accessibility::nameAfter(m_date, dateLabel);
     left->addWidget(m_date);
     m_week->setObjectName(QStringLiteral("JvlblWeek"));
     left->addWidget(m_week);
@@ -206,7 +207,11 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
         numbers->addWidget(b, (n - 1) / 6, (n - 1) % 6);
         m_numbers << b;
     }
-    left->addLayout(numbers);
+    // Both blocks keep their buttons' own spacing, as in the search window.
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addLayout(numbers);
+    numberRow->addStretch(1);
+    left->addLayout(numberRow);
     left->addWidget(new QLabel(tr("2 Estrelas"), this));
     auto *stars = new QGridLayout;
     stars->setSpacing(2);
@@ -255,6 +260,7 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     for (int i = 1; i <= 12; ++i)
         m_betsModel->setTitle(QStringLiteral("AS%1").arg(i), QStringLiteral("S%1").arg(i));
     right->addWidget(m_betsGrid);
+    Accessibility::nameAfter(m_betsGrid, m_betsCaption);
 
     auto *resultsHead = new QHBoxLayout;
     auto *resultsLabel = new QLabel(tr("Resultados oficiais do sorteio:"), this);
@@ -288,12 +294,17 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     m_resultsGrid->installEventFilter(this);
     m_resultsGrid->setFixedHeight(13 * 20 + 32);
     right->addWidget(m_resultsGrid);
-    right->addWidget(new QLabel(tr("País vencedor do 1. prémio deste concurso:"), this));
+    Accessibility::nameAfter(m_resultsGrid, resultsLabel);
+    auto *winnerLabel = new QLabel(tr("País vencedor do 1. prémio deste concurso:"), this);
+    right->addWidget(winnerLabel);
     m_winner->setObjectName(QStringLiteral("LMDDBMemo"));
     m_winner->setFixedHeight(44);
+    Accessibility::nameAfter(m_winner, winnerLabel);
     right->addWidget(m_winner);
-    right->addWidget(new QLabel(tr("Lista de prémios do concurso:"), this));
+    auto *prizesLabel = new QLabel(tr("Lista de prémios do concurso:"), this);
+    right->addWidget(prizesLabel);
     m_prizeList->setObjectName(QStringLiteral("JvLBPrizes"));
+    Accessibility::nameAfter(m_prizeList, prizesLabel);
     right->addWidget(m_prizeList, 1);
     outer->addLayout(right, 1);
 
@@ -398,9 +409,10 @@ void TdlgKeys::ActLoadKeys()
             }
         }
         const QDate date = draws->field(QStringLiteral("Data")).asDate();
-        m_date->setDate(date);
+        DateField::show(m_date, date);
         m_week->setText(rules::WeekLabel(date));
     } else {
+        DateField::show(m_date, QDate());
         m_week->clear();
     }
     m_keyList->setCurrentIndex(draws->recNo());
@@ -415,6 +427,8 @@ void TdlgKeys::setResultsLink()
     Dataset *draws = m_dm.TblDrawsEuro;
     if (draws->recNo() < 0) {
         m_link->clear();
+        m_link->setToolTip(QString());
+        m_link->setAccessibleName(QString());
         return;
     }
     const QString address = KeysMessage(55) +
@@ -422,6 +436,8 @@ void TdlgKeys::setResultsLink()
                                 QStringLiteral("dd-MM-yyyy"));
     m_link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
     m_link->setToolTip(address);
+    // Read as the address itself, not as its markup.
+    m_link->setAccessibleName(address);
 }
 
 void TdlgKeys::showWinnerText()

@@ -90,29 +90,31 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     click->setWordWrap(true);
     column->addWidget(click);
 
+    // The buttons as in the draws window: numbers in rows of six, stars in
+    // rows of three, at their own size; the two blocks side by side.
     auto *picks = new QHBoxLayout;
+    picks->setSpacing(16);
     auto *numbersBox = new QVBoxLayout;
     numbersBox->addWidget(new QLabel(tr("5 Números"), this));
     auto *numbers = new QGridLayout;
-    numbers->setSpacing(1);
+    numbers->setSpacing(2);
     for (int n = 1; n <= 50; ++n) {
         auto *b = new PickButton(PickButton::Kind::Number, n, this);
-        b->setFixedSize(24, 24);
         connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
-        numbers->addWidget(b, (n - 1) / 10, (n - 1) % 10);
+        numbers->addWidget(b, (n - 1) / 6, (n - 1) % 6);
         m_numbers << b;
     }
     numbersBox->addLayout(numbers);
+    numbersBox->addStretch(1);
     picks->addLayout(numbersBox);
     auto *starsBox = new QVBoxLayout;
     starsBox->addWidget(new QLabel(tr("2 Estrelas"), this));
     auto *stars = new QGridLayout;
-    stars->setSpacing(1);
+    stars->setSpacing(2);
     for (int s = 1; s <= 12; ++s) {
         auto *b = new PickButton(PickButton::Kind::Star, s, this);
-        b->setFixedSize(28, 28);
         connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
-        stars->addWidget(b, (s - 1) / 4, (s - 1) % 4);
+        stars->addWidget(b, (s - 1) / 3, (s - 1) % 3);
         m_stars << b;
     }
     starsBox->addLayout(stars);
@@ -138,6 +140,13 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     listLabel->setObjectName(QStringLiteral("JvlblList"));
     column->addWidget(listLabel);
     m_grid->setObjectName(QStringLiteral("JvStringGrid"));
+    Accessibility::nameAfter(m_grid, listLabel);
+    // The titles are drawn in the first row; the hidden header carries them
+    // too, for assistive technology.
+    QStringList titles;
+    for (int c = 0; c < 6; ++c)
+        titles << message(3 + c);
+    m_grid->setHorizontalHeaderLabels(titles);
     m_grid->horizontalHeader()->setVisible(false);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->verticalHeader()->setDefaultSectionSize(20);

@@ -1,9 +1,16 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 namespace Accessibility {
@@ -16,8 +23,117 @@ static QString plain(QString text)
     return text;
 }
 
+namespace {
+
+// A tool button as assistive technology sees it: its name, its checked and
+// pressed state, and actions that click it once the request has returned.
+class ToolButtonInterface : public QAccessibleWidget
+{
+public:
+    explicit ToolButtonInterface(QToolButton *button) : QAccessibleWidget(button) {}
+
+    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
+
+    // A button that stays pressed reads as a check box, as Qt's own do.
+    QAccessible::Role role() const override
+    {
+        const QToolButton *b = button();
+        if (b->menu())
+            return QAccessible::ButtonMenu;
+        if (b->isCheckable())
+            return b->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        return QAccessible::Button;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QToolButton *b = button();
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        s.pressed = b->isDown();
+        s.hasPopup = b->menu() != nullptr;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QToolButton *b = button();
+        if (!b->accessibleName().isEmpty())
+            return b->accessibleName();
+        const QString caption = plain(b->text());
+        return caption.isEmpty() ? b->toolTip() : caption;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled()) {
+            if (button()->menu())
+                names << showMenuAction();
+            names << pressAction();
+            if (button()->isCheckable())
+                names << toggleAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (!widget()->isEnabled())
+            return;
+        QPointer<QToolButton> b = button();
+        if (action == pressAction() || action == toggleAction()) {
+            QTimer::singleShot(0, b, [b] {
+                if (b && b->isEnabled())
+                    b->click();
+            });
+        } else if (action == showMenuAction()) {
+            QTimer::singleShot(0, b, [b] {
+                if (b && b->isEnabled())
+                    b->showMenu();
+            });
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+};
+
+QAccessibleInterface *toolButtonFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QToolButton") && object && object->isWidgetType())
+        if (auto *button = qobject_cast<QToolButton *>(object))
+            return new ToolButtonInterface(button);
+    return nullptr;
+}
+
+} // namespace
+
+void install()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(toolButtonFactory);
+    // Tool buttons made before now (with assistive technology active, while
+    // the first window was being built) may hold Qt's own interface: drop it,
+    // so the next request makes this one.
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *w : widgets) {
+        if (!qobject_cast<QToolButton *>(w))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (iface && !dynamic_cast<ToolButtonInterface *>(iface))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
 void nameControls(QWidget *root)
 {
+    install();
     if (!root)
         return;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -29,9 +145,14 @@ void nameControls(QWidget *root)
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             name = b->text().isEmpty() ? b->toolTip() : plain(b->text());
         else if (auto *l = qobject_cast<QLabel *>(w))
-            name = l->text().isEmpty() ? l->toolTip() : plain(l->text());
+            name = l->text().isEmpty() ? l->toolTip() : QString();
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             name = plain(g->title());
+        else if (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget()))
+            // The text box of an editable list is read as the list.
+            name = w->parentWidget()->accessibleName().isEmpty()
+                       ? w->parentWidget()->toolTip()
+                       : w->parentWidget()->accessibleName();
         else if (!w->toolTip().isEmpty())
             name = w->toolTip();
         else if (!w->windowTitle().isEmpty() && w->isWindow())
@@ -39,6 +160,17 @@ void nameControls(QWidget *root)
         if (!name.isEmpty())
             w->setAccessibleName(name);
     }
+}
+
+void nameAfter(QWidget *control, QLabel *label)
+{
+    if (!control || !label)
+        return;
+    label->setBuddy(control);
+    QString name = plain(label->text()).trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    control->setAccessibleName(name.trimmed());
 }
 
 } // namespace Accessibility

@@ -1,12 +1,25 @@
 #pragma once
 
+class QLabel;
 class QWidget;
 
 namespace Accessibility {
 
 // Gives every control under `root` that has no accessible name one: its
 // caption without the "&" marks, or for a picture button its hint. Labels
-// keep their text as their name.
+// with a text are left without a fixed name, so what assistive technology
+// reads follows their text. Also installs the tool button interface below.
 void nameControls(QWidget *root);
+
+// `label` names `control`: it becomes the control's buddy, and the control's
+// accessible name is the label's text without "&" marks and closing colon.
+void nameAfter(QWidget *control, QLabel *label);
+
+// Tool buttons (toolbars, arrows, number and star buttons, navigation) get an
+// accessible interface whose press and toggle actions click the button from
+// the event loop: the request returns at once, even when the command behind
+// the button asks a question or opens a dialog. Idempotent; needs the
+// application object.
+void install();
 
 } // namespace Accessibility

@@ -12,6 +12,7 @@ PickButton::PickButton(Kind kind, int value, QWidget *parent)
                   QString::number(value));
     setToolTip(QString::number(value));
     setAccessibleName((kind == Kind::Number ? tr("Número %1") : tr("Estrela %1")).arg(value));
+    setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::toggled, this, [this] { update(); });

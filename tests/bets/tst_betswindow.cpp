@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void randomBets();
     void closedDrawIsReadOnly();
     void deleteLoadsTheSlipThatBecameCurrent();
+    void costAndDateFollowTheSlipShown();
+    void emptyRegisterShowsNoDate();
     void closingTheProgramSavesTheSlip_data();
     void closingTheProgramSavesTheSlip();
     void keysKeepTheSlip_data();
@@ -68,6 +71,17 @@ private:
             w.numberButton(column, n)->click();
         for (int s : stars)
             w.starButton(column, s)->click();
+    }
+    // With SORTEIRA_SHOT_DIR set, a picture of the window in the program's style.
+    static void shot(QWidget &w, const QString &name)
+    {
+        if (qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+            return;
+        QFile qss(QStringLiteral(":/styles/cyan-night.qss"));
+        if (qss.open(QIODevice::ReadOnly))
+            qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        w.grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + QLatin1Char('/') + name);
+        qApp->setStyleSheet(QString());
     }
     std::unique_ptr<DrawsFixture> m_f;
 };
@@ -165,6 +179,7 @@ void TestBetsWindow::randomBets()
     QCOMPARE(w->evaluation().bets, bets);
     QCOMPARE(w->evaluation().code, code);
     QCOMPARE(w->evaluation().cost, Money::fromCents(250) * bets);
+    shot(*w, QStringLiteral("bets-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
     for (int c = 1; c <= 5; ++c) {
         const int expected = simple ? (c <= choice + 1 ? 5 : 0) : (c == 1 ? (code / 10 > 12 ? code / 100 : code / 10) : 0);
         QCOMPARE(w->slip().numbers(c).size(), expected);
@@ -225,6 +240,46 @@ void TestBetsWindow::deleteLoadsTheSlipThatBecameCurrent()
     w->ActSaveBet->trigger();
     QCOMPARE(DataFixture::scalar(m_f->bets, "select count(*) from ApostasEuro").toInt(), 1);
     QCOMPARE(DataFixture::scalar(m_f->bets, "select Total from Gastos").toLongLong(), 25000);
+}
+
+void TestBetsWindow::costAndDateFollowTheSlipShown()
+{
+    m_f->dm->TblDrawsEuro->locate("Chave", {"10/2026"});
+    m_f->addSlip(SlipStorage::slipName(1, "10/2026"), 0, {{{1, 2, 3, 4, 5}, {1, 2}}});
+    auto w = window();
+    auto *date = w->findChild<QDateEdit *>(QStringLiteral("JvDBDateEdit"));
+    QCOMPARE(date->text(), QStringLiteral("06/02/26"));
+    QCOMPARE(w->costLabel()->text(), QString()); // no slip
+    shot(*w, QStringLiteral("bets-no-slip.png"));
+    newSlip(*w);
+    QCOMPARE(w->costLabel()->text(), QStringLiteral("Valor das Apostas: ") +
+                                          Money().toDisplay(QLocale()));
+    // A draw with a stored slip shows its cost; back on a draw whose slip is
+    // gone, the label is empty again.
+    w->chooseDraw(1);
+    QCOMPARE(date->text(), QStringLiteral("03/02/26"));
+    QCOMPARE(w->costLabel()->text(), QStringLiteral("Valor das Apostas: ") +
+                                          Money::fromCents(250).toDisplay(QLocale()));
+    w->chooseDraw(0);
+    QCOMPARE(w->slipSelector()->currentText(), QStringLiteral("Boletim 1 (11/2026)"));
+    Answer yes;
+    yes.with("Sim");
+    w->updateActions();
+    w->ActDeleteBol->trigger();
+    QCOMPARE(yes.shown, 1);
+    QCOMPARE(w->slipSelector()->currentIndex(), -1);
+    QCOMPARE(w->costLabel()->text(), QString());
+}
+
+void TestBetsWindow::emptyRegisterShowsNoDate()
+{
+    m_f.reset();
+    m_f = std::make_unique<DrawsFixture>();
+    auto w = window();
+    QCOMPARE(w->drawSelector()->count(), 0);
+    auto *date = w->findChild<QDateEdit *>(QStringLiteral("JvDBDateEdit"));
+    QVERIFY2(date->text().trimmed().isEmpty(), qPrintable(date->text()));
+    QCOMPARE(w->costLabel()->text(), QString());
 }
 
 void TestBetsWindow::closingTheProgramSavesTheSlip_data()

@@ -1,5 +1,6 @@
 #include "DrawsFixture.h"
 #include "Ledger.h"
+#include "FirstDrawDialog.h"
 #include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 using Answer = MessageBoxAnswer;
@@ -55,10 +59,14 @@ private Q_SLOTS:
     void registeringTheNextDraw_data();
     void registeringTheNextDraw();
     void firstDrawOfAnEmptyRegister();
+    void firstDrawDialogTakesOnlyDrawDays_data();
+    void firstDrawDialogTakesOnlyDrawDays();
+    void noDrawLeavesTheDateEmpty();
     void deletingADrawDeletesItsResults();
     void arrowsStopAtTheEnds();
     void resultsGridTypingAndColours();
     void searchListsPrizesOldestFirst();
+    void searchLaysOutButtonsAsTheDrawsWindow();
     void leavingWithMarksAsks();
     void leavingWithACompleteKeyKeepsIt_data();
     void leavingWithACompleteKeyKeepsIt();
@@ -255,6 +263,65 @@ void TestKeysWindow::firstDrawOfAnEmptyRegister()
              QStringLiteral("2026-01-23"));
 }
 
+void TestKeysWindow::firstDrawDialogTakesOnlyDrawDays_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("Tuesday") << QDate(2026, 1, 13) << true;
+    QTest::newRow("Friday") << QDate(2026, 1, 16) << true;
+    QTest::newRow("Wednesday") << QDate(2026, 1, 14) << false;
+    QTest::newRow("Sunday") << QDate(2026, 1, 18) << false;
+}
+
+void TestKeysWindow::firstDrawDialogTakesOnlyDrawDays()
+{
+    QFETCH(QDate, date);
+    QFETCH(bool, taken);
+    FirstDrawDialog dialog(QDate(2026, 1, 12));
+    dialog.show();
+    auto *field = dialog.findChild<QDateEdit *>(QStringLiteral("Date"));
+    QCOMPARE(field->date(), QDate(2026, 1, 13)); // the next Tuesday or Friday
+    field->setDate(date);
+    QVERIFY2(field->text().contains(QStringLiteral("/2026")), qPrintable(field->text()));
+    // Answers a message box shown while the dialog is accepted, once.
+    QStringList told;
+    QTimer::singleShot(0, &dialog, [&told] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told << box->text();
+            box->done(0);
+        }
+    });
+    dialog.accept();
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.result() == QDialog::Accepted, taken);
+    QCOMPARE(dialog.isVisible(), !taken);
+    if (taken)
+        QVERIFY(told.isEmpty());
+    else
+        QCOMPARE(told, QStringList({"O sorteio realiza-se às terças-feiras e às sextas-feiras: "
+                                    "escolha uma data num desses dias."}));
+}
+
+void TestKeysWindow::noDrawLeavesTheDateEmpty()
+{
+    // An empty register shows no date; deleting the only draw takes its date away.
+    auto empty = window();
+    auto *date = empty->findChild<QDateEdit *>(QStringLiteral("JvDBDateEdit"));
+    QVERIFY2(date->text().trimmed().isEmpty(), qPrintable(date->text()));
+    empty.reset();
+    m_f->addDraw("5/2026", QDate(2026, 1, 16));
+    auto w = window();
+    date = w->findChild<QDateEdit *>(QStringLiteral("JvDBDateEdit"));
+    QCOMPARE(date->text(), QStringLiteral("16/01/26"));
+    Answer yes;
+    yes.with("Sim");
+    w->ActDeleteKey->trigger();
+    QCOMPARE(yes.shown, 1);
+    QCOMPARE(w->keyList()->count(), 0);
+    QVERIFY2(date->text().trimmed().isEmpty(), qPrintable(date->text()));
+    QVERIFY(w->weekLabel()->text().isEmpty());
+}
+
 void TestKeysWindow::deletingADrawDeletesItsResults()
 {
     m_f->addDraw("35/2021", QDate(2021, 5, 4), Numbers, Stars, values());
@@ -373,6 +440,41 @@ void TestKeysWindow::searchListsPrizesOldestFirst()
     search.starButton(4)->click();
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(!grid->item(0, 0) || grid->item(0, 0)->text().isEmpty());
+}
+
+void TestKeysWindow::searchLaysOutButtonsAsTheDrawsWindow()
+{
+    m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
+    auto keys = window();
+    TdlgSearch search(*m_f->dm, nullptr);
+    search.show();
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        search.grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/search-buttons.png");
+    // Each button sits where it sits in the draws window, relative to the
+    // first of its block, at the same size, and inside the search window.
+    using Buttons = std::function<QWidget *(int)>;
+    auto sameBlock = [&](const Buttons &inKeys, const Buttons &inSearch, int count) {
+        for (int n = 1; n <= count; ++n) {
+            QWidget *k = inKeys(n);
+            QWidget *s = inSearch(n);
+            QCOMPARE(s->pos() - inSearch(1)->pos(), k->pos() - inKeys(1)->pos());
+            QCOMPARE(s->size(), k->size());
+            QVERIFY(search.rect().contains(QRect(s->mapTo(&search, QPoint()), s->size())));
+        }
+    };
+    sameBlock([&](int n) { return keys->numberButton(n); },
+              [&](int n) { return search.numberButton(n); }, 50);
+    sameBlock([&](int n) { return keys->starButton(n); },
+              [&](int n) { return search.starButton(n); }, 12);
+    // Numbers six to a row with 49 and 50 alone below; stars three to a row.
+    QCOMPARE(search.numberButton(7)->x(), search.numberButton(1)->x());
+    QVERIFY(search.numberButton(7)->y() > search.numberButton(6)->y());
+    QCOMPARE(search.numberButton(49)->y(), search.numberButton(50)->y());
+    QVERIFY(search.numberButton(49)->y() > search.numberButton(48)->y());
+    QCOMPARE(search.starButton(4)->x(), search.starButton(1)->x());
+    QVERIFY(search.starButton(4)->y() > search.starButton(3)->y());
+    // The result grid keeps room for a few rows.
+    QVERIFY(search.grid()->height() >= 100);
 }
 
 void TestKeysWindow::leavingWithMarksAsks()

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void picturesAreDrawn();
     void messageBoxKeys_data();
     void messageBoxKeys();
+    void indicatorsShowOnCyanNight();
 };
 
 void TestShellWidgets::versionLine()
@@ -230,6 +232,61 @@ void TestShellWidgets::messageBoxKeys()
                                            MessageBoxes::Button(safe));
     QCOMPARE(answer.shown, 1);
     QTEST(int(chosen), "answer");
+}
+
+void TestShellWidgets::indicatorsShowOnCyanNight()
+{
+    QFile qss(QStringLiteral(":/styles/cyan-night.qss"));
+    QVERIFY(qss.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    const QColor surface(0x0F, 0x2A, 0x36);
+    // The indicator's pixels that stand out from the window's surface.
+    auto picture = [&](QAbstractButton *button, bool checked, bool enabled, int *visible) {
+        QWidget host;
+        host.setAttribute(Qt::WA_StyledBackground);
+        button->setParent(&host);
+        button->setChecked(checked);
+        button->setEnabled(enabled);
+        button->move(4, 4);
+        button->resize(button->sizeHint());
+        host.resize(button->width() + 8, button->height() + 8);
+        host.show();
+        const QImage image = host.grab(button->geometry()).toImage();
+        button->setParent(nullptr);
+        *visible = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - surface.red()) + qAbs(c.green() - surface.green()) +
+                        qAbs(c.blue() - surface.blue()) > 90)
+                    ++*visible;
+            }
+        return image;
+    };
+    QCheckBox check;
+    QRadioButton radio;
+    for (QAbstractButton *button : {static_cast<QAbstractButton *>(&check),
+                                    static_cast<QAbstractButton *>(&radio)}) {
+        QList<QImage> states;
+        for (bool enabled : {true, false})
+            for (bool checked : {false, true}) {
+                int visible = 0;
+                states << picture(button, checked, enabled, &visible);
+                QString what = QStringLiteral("%1 %2 %3")
+                                         .arg(QLatin1String(button->metaObject()->className()))
+                                         .arg(checked ? "checked" : "unchecked")
+                                         .arg(enabled ? "enabled" : "disabled");
+                if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+                    states.last().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/" +
+                                       what.replace(' ', '-') + ".png");
+                QVERIFY2(visible >= 16, qPrintable(what + QStringLiteral(": %1").arg(visible)));
+            }
+        // Checked and unchecked, enabled and disabled: four different pictures.
+        for (int i = 0; i < states.size(); ++i)
+            for (int j = i + 1; j < states.size(); ++j)
+                QVERIFY2(states.at(i) != states.at(j), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+    }
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestShellWidgets)

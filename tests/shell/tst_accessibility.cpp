@@ -1,0 +1,308 @@
+#include "DrawsFixture.h"
+#include "FirstDrawDialog.h"
+#include "MessageBoxAnswer.h"
+#include "PickButton.h"
+#include "PrizeEvaluation.h"
+#include "TdlgBets.h"
+#include "TdlgKeys.h"
+#include "TdlgMain.h"
+#include "TdlgSearch.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using Answer = MessageBoxAnswer;
+
+// Roles a person works with, as opposed to panes, labels and decorations.
+bool interactive(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Table:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Link:
+    case QAccessible::Slider:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every shown interactive control under `iface` without a name, described by
+// its role and object name. Cells and items of grids and lists are their
+// content, not controls of their own, so the walk stops at the grid.
+void collectUnnamed(QAccessibleInterface *iface, QStringList &unnamed, int depth = 0)
+{
+    if (!iface || !iface->isValid() || depth > 40 || iface->state().invisible)
+        return;
+    const QAccessible::Role role = iface->role();
+    if (interactive(role) && iface->text(QAccessible::Name).trimmed().isEmpty()) {
+        QObject *o = iface->object();
+        unnamed << QStringLiteral("%1 %2 in %3, role 0x%4")
+                       .arg(o ? QLatin1String(o->metaObject()->className()) : QLatin1String("?"))
+                       .arg(o ? o->objectName() : QString())
+                       .arg(o && o->parent() ? o->parent()->objectName() : QString())
+                       .arg(int(role), 0, 16);
+    }
+    if (role == QAccessible::Table || role == QAccessible::List || role == QAccessible::Tree)
+        return;
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectUnnamed(iface->child(i), unnamed, depth + 1);
+}
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QToolButton *toolbarButton(QWidget *window, QAction *action)
+{
+    for (QToolBar *bar : window->findChildren<QToolBar *>())
+        if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        QVERIFY(m_component.load());
+        // A tool button whose interface exists before any window names its
+        // controls, as with a screen reader running while the program starts.
+        m_early = std::make_unique<QToolButton>();
+        m_early->setText(QStringLiteral("Cedo"));
+        QVERIFY(accessible(m_early.get()));
+    }
+    void cleanupTestCase() { m_early.reset(); }
+    void init()
+    {
+        m_f = std::make_unique<DrawsFixture>();
+        m_f->addDraw("10/2026", QDate(2026, 2, 3), {1, 2, 3, 4, 5}, {1, 2}); // closed
+        m_f->addDraw("11/2026", QDate(2026, 2, 6));                         // open, newest
+    }
+    void cleanup() { m_f.reset(); }
+
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void pickButtonsExposeTheirMark();
+    void pressingReturnsBeforeTheQuestion_data();
+    void pressingReturnsBeforeTheQuestion();
+    void buttonsMadeBeforeTheFirstWindowPressLater();
+    void namesFollowTheText();
+    void gridsNameTheirColumns();
+
+private:
+    std::unique_ptr<DrawsFixture> m_f;
+    std::unique_ptr<QToolButton> m_early;
+    PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
+};
+
+void TestAccessibility::everyControlHasAName_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *w : {"main", "draws", "search", "bets", "first draw"})
+        QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+void TestAccessibility::everyControlHasAName()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QWidget> w;
+    if (window == QLatin1String("main")) {
+        const ProgramPaths paths = ProgramPaths::forFolder(m_f->dir.path());
+        QDir().mkpath(paths.workFolder);
+        QFile settings(paths.setsDat);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[General]\nTipDay=0\n");
+        settings.close();
+        w = std::make_unique<TdlgMain>(*m_f->dm, paths);
+    } else if (window == QLatin1String("draws")) {
+        w = std::make_unique<TdlgKeys>(*m_f->dm, m_component);
+    } else if (window == QLatin1String("search")) {
+        w = std::make_unique<TdlgSearch>(*m_f->dm, nullptr);
+    } else if (window == QLatin1String("bets")) {
+        w = std::make_unique<TdlgBets>(*m_f->dm);
+    } else {
+        w = std::make_unique<FirstDrawDialog>(QDate(2026, 1, 14));
+    }
+    w->show();
+    QStringList unnamed;
+    collectUnnamed(accessible(w.get()), unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+void TestAccessibility::pickButtonsExposeTheirMark()
+{
+    TdlgKeys keys(*m_f->dm, m_component);
+    keys.show();
+    keys.updateActions();
+    keys.ActNextRecord->trigger(); // the closed draw: 1 2 3 4 5, stars 1 2
+    QAccessibleInterface *marked = accessible(keys.numberButton(3));
+    QCOMPARE(marked->text(QAccessible::Name), QStringLiteral("Número 3"));
+    QCOMPARE(marked->role(), QAccessible::CheckBox);
+    QVERIFY(marked->state().checkable);
+    QVERIFY(marked->state().checked);
+    QVERIFY(!accessible(keys.numberButton(30))->state().checked);
+    QVERIFY(accessible(keys.starButton(2))->state().checked);
+
+    // Toggling through the interface runs the window's own click: the number
+    // joins the key and the button reads as marked.
+    keys.updateActions();
+    keys.ActPriorRecord->trigger(); // the open draw
+    QAccessibleInterface *free = accessible(keys.numberButton(30));
+    QVERIFY(!free->state().checked);
+    free->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(keys.numberButton(30)->isMarked());
+    QVERIFY(free->state().checked);
+    QCOMPARE(keys.NumbersKey, QStringList({"30"}));
+    // A click the window refuses leaves the button as it was.
+    TdlgSearch search(*m_f->dm, nullptr);
+    for (int n : {1, 2, 3, 4, 5})
+        search.numberButton(n)->click();
+    search.numberButton(6)->click();
+    QVERIFY(!search.numberButton(6)->isChecked());
+    QVERIFY(!accessible(search.numberButton(6))->state().checked);
+    keys.updateActions();
+    keys.ActCancelKey->trigger();
+}
+
+void TestAccessibility::pressingReturnsBeforeTheQuestion_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("delete draw") << "draws" << "ActDeleteKey" << "Não" << "Quer eliminar 11/2026 ?";
+    QTest::newRow("new draw") << "draws" << "ActNewKey" << "Não" << "Registar o concurso 12/2026 ?";
+    QTest::newRow("new slip") << "bets" << "ActNewBol" << "Ok"
+                              << "O boletim vai ter o nome: Boletim 1 (11/2026).";
+}
+
+void TestAccessibility::pressingReturnsBeforeTheQuestion()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, action);
+    QFETCH(QString, answer);
+    std::unique_ptr<QWidget> w;
+    if (window == QLatin1String("draws"))
+        w = std::make_unique<TdlgKeys>(*m_f->dm, m_component);
+    else
+        w = std::make_unique<TdlgBets>(*m_f->dm);
+    w->show();
+    if (auto *keys = qobject_cast<TdlgKeys *>(w.get()))
+        keys->updateActions();
+    if (auto *bets = qobject_cast<TdlgBets *>(w.get()))
+        bets->updateActions();
+    auto *command = w->findChild<QAction *>(action);
+    QVERIFY(command && command->isEnabled());
+    QToolButton *button = toolbarButton(w.get(), command);
+    QVERIFY(button);
+    QAccessibleInterface *iface = accessible(button);
+    QCOMPARE(iface->text(QAccessible::Name), command->toolTip());
+    QVERIFY(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
+
+    Answer box;
+    box.with(answer);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The request has returned and nothing was asked yet; the question comes
+    // from the event loop.
+    QCOMPARE(box.shown, 0);
+    QVERIFY(!QApplication::activeModalWidget());
+    QTRY_COMPARE(box.shown, 1);
+    QTEST(box.text, "text");
+}
+
+void TestAccessibility::buttonsMadeBeforeTheFirstWindowPressLater()
+{
+    TdlgKeys keys(*m_f->dm, m_component); // names its controls
+    int clicks = 0;
+    connect(m_early.get(), &QToolButton::clicked, this, [&clicks] { ++clicks; });
+    QAccessibleInterface *iface = accessible(m_early.get());
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Cedo"));
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks, 0);
+    QTRY_COMPARE(clicks, 1);
+}
+
+void TestAccessibility::namesFollowTheText()
+{
+    // The first-draw dialog's key follows the ordinal typed.
+    FirstDrawDialog dialog(QDate(2026, 1, 14));
+    dialog.show();
+    auto *ordinal = dialog.findChild<QSpinBox *>(QStringLiteral("Ordinal"));
+    ordinal->setValue(9);
+    QLabel *key = nullptr;
+    for (QLabel *l : dialog.findChildren<QLabel *>())
+        if (l->text() == QLatin1String("9/2026"))
+            key = l;
+    QVERIFY(key);
+    QCOMPARE(accessible(key)->text(QAccessible::Name), QStringLiteral("9/2026"));
+
+    // The draws window's bets caption names the draw shown; the link reads as
+    // its address.
+    m_f->dm->TblDrawsEuro->locate("Chave", {"10/2026"});
+    m_f->addSlip("Boletim 1 (10/2026)", 0, {{{3, 17, 1, 2, 5}, {1, 2}}});
+    TdlgKeys keys(*m_f->dm, m_component);
+    keys.show();
+    keys.updateActions();
+    keys.ActNextRecord->trigger();
+    QCOMPARE(accessible(keys.betsCaption())->text(QAccessible::Name),
+             QStringLiteral("Apostas do concurso n. 10/2026"));
+    const QString link = accessible(keys.resultsLink())->text(QAccessible::Name);
+    QVERIFY2(link.startsWith(QStringLiteral("http")) && link.endsWith(QStringLiteral("03-02-2026")),
+             qPrintable(link));
+    keys.updateActions();
+    keys.ActPriorRecord->trigger();
+    QVERIFY(accessible(keys.resultsLink())->text(QAccessible::Name).endsWith(
+        QStringLiteral("06-02-2026")));
+}
+
+void TestAccessibility::gridsNameTheirColumns()
+{
+    TdlgKeys keys(*m_f->dm, m_component);
+    keys.show();
+    QAccessibleInterface *results = accessible(keys.resultsGrid());
+    QCOMPARE(results->text(QAccessible::Name), QStringLiteral("Resultados oficiais do sorteio"));
+    QCOMPARE(results->tableInterface()->columnDescription(0), QStringLiteral("Prémios"));
+    QCOMPARE(results->tableInterface()->columnDescription(3), QStringLiteral("Valor"));
+    QCOMPARE(accessible(keys.betsGrid())->text(QAccessible::Name), QStringLiteral("Apostas"));
+
+    TdlgSearch search(*m_f->dm, nullptr);
+    search.show();
+    QAccessibleInterface *grid = accessible(search.grid());
+    QCOMPARE(grid->text(QAccessible::Name),
+             QStringLiteral("Lista de prémios encontrados nos sorteios"));
+    QCOMPARE(grid->tableInterface()->columnDescription(0), QStringLiteral("NÚMERO"));
+    QCOMPARE(grid->tableInterface()->columnDescription(5), QStringLiteral("VALOR"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
