@@ -6,6 +6,7 @@
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
 #include "PickButton.h"
+#include "PickGrid.h"
 #include "Pictures.h"
 #include "RandomBets.h"
 #include "SlipStorage.h"
@@ -169,28 +170,16 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
         auto *inner = new QVBoxLayout(frame);
         inner->setContentsMargins(3, 6, 3, 3);
         inner->setSpacing(4);
-        auto *numbers = new QGridLayout;
-        numbers->setSpacing(1);
-        for (int n = 1; n <= 50; ++n) {
-            auto *b = new PickButton(PickButton::Kind::Number, n, frame);
-            b->setObjectName(QStringLiteral("N%1_%2").arg(c).arg(n));
-            b->setFixedSize(18, 18);
-            connect(b, &QToolButton::clicked, this, [this, b, c] { Click(b, c); });
-            numbers->addWidget(b, (n - 1) / 6, (n - 1) % 6);
-            m_numbers[c - 1] << b;
+        auto *numbers = new PickGrid(
+            PickButton::Kind::Number, {6, 1, QSize(18, 18), QStringLiteral("N%1_").arg(c)}, frame);
+        auto *stars = new PickGrid(PickButton::Kind::Star,
+                                   {3, 1, QSize(30, 30), QStringLiteral("S%1_").arg(c)}, frame);
+        for (PickGrid *grid : {numbers, stars}) {
+            connect(grid, &PickGrid::clicked, this, [this, c](PickButton *b) { Click(b, c); });
+            inner->addWidget(grid);
         }
-        inner->addLayout(numbers);
-        auto *stars = new QGridLayout;
-        stars->setSpacing(1);
-        for (int s = 1; s <= 12; ++s) {
-            auto *b = new PickButton(PickButton::Kind::Star, s, frame);
-            b->setObjectName(QStringLiteral("S%1_%2").arg(c).arg(s));
-            b->setFixedSize(30, 30);
-            connect(b, &QToolButton::clicked, this, [this, b, c] { Click(b, c); });
-            stars->addWidget(b, (s - 1) / 3, (s - 1) % 3);
-            m_stars[c - 1] << b;
-        }
-        inner->addLayout(stars);
+        m_numbers[c - 1] = numbers->buttons();
+        m_stars[c - 1] = stars->buttons();
         columns->addWidget(frame);
     }
     columns->addStretch(1);

@@ -10,6 +10,7 @@
 #include "KeysMessages.h"
 #include "MessageBoxes.h"
 #include "PickButton.h"
+#include "PickGrid.h"
 #include "Pictures.h"
 #include "PrizeEvaluation.h"
 #include "PrizesWon.h"
@@ -198,33 +199,17 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     m_week->setObjectName(QStringLiteral("JvlblWeek"));
     left->addWidget(m_week);
 
-    left->addWidget(new QLabel(tr("5 Números"), this));
-    auto *numbers = new QGridLayout;
-    numbers->setSpacing(2);
-    for (int n = 1; n <= 50; ++n) {
-        auto *b = new PickButton(PickButton::Kind::Number, n, this);
-        connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
-        numbers->addWidget(b, (n - 1) / 6, (n - 1) % 6);
-        m_numbers << b;
-    }
     // Both blocks keep their buttons' own spacing, as in the search window.
-    auto *numberRow = new QHBoxLayout;
-    numberRow->addLayout(numbers);
-    numberRow->addStretch(1);
-    left->addLayout(numberRow);
+    left->addWidget(new QLabel(tr("5 Números"), this));
+    auto *numbers = new PickGrid(PickButton::Kind::Number, {6, 2, {}, {}}, this);
+    connect(numbers, &PickGrid::clicked, this, &TdlgKeys::KN_Click);
+    m_numbers = numbers->buttons();
+    left->addWidget(numbers);
     left->addWidget(new QLabel(tr("2 Estrelas"), this));
-    auto *stars = new QGridLayout;
-    stars->setSpacing(2);
-    for (int s = 1; s <= 12; ++s) {
-        auto *b = new PickButton(PickButton::Kind::Star, s, this);
-        connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
-        stars->addWidget(b, (s - 1) / 3, (s - 1) % 3);
-        m_stars << b;
-    }
-    auto *starRow = new QHBoxLayout;
-    starRow->addLayout(stars);
-    starRow->addStretch(1);
-    left->addLayout(starRow);
+    auto *stars = new PickGrid(PickButton::Kind::Star, {3, 2, {}, {}}, this);
+    connect(stars, &PickGrid::clicked, this, &TdlgKeys::KN_Click);
+    m_stars = stars->buttons();
+    left->addWidget(stars);
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("KeysToolbar"));
     toolbar->setIconSize(QSize(22, 22));
@@ -492,20 +477,11 @@ void TdlgKeys::KN_Click(PickButton *button)
         return;
     draws->edit();
     const bool number = button->kind() == PickButton::Kind::Number;
-    QStringList &list = number ? NumbersKey : StarsKey;
-    const QString text = QString::number(button->value());
-    if (button->isMarked()) {
-        button->setMarked(false);
-        list.removeAll(text);
-        return;
-    }
-    button->setMarked(true);
-    list << text;
-    if (list.size() > (number ? 5 : 2)) {
-        button->setMarked(false);
-        list.removeAll(text);
+    const rules::KeyMark mark =
+        rules::ToggleKeyMark(number ? NumbersKey : StarsKey, button->value(), number);
+    button->setMarked(mark == rules::KeyMark::Added);
+    if (mark == rules::KeyMark::Full)
         information(11, KeysMessage(7));
-    }
 }
 
 void TdlgKeys::ActSaveKeyExecute()

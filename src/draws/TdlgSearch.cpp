@@ -4,6 +4,7 @@
 #include "IdleUpdates.h"
 #include "KeySearch.h"
 #include "PickButton.h"
+#include "PickGrid.h"
 #include "PrizeTiers.h"
 #include "TdlgDM1.h"
 #include "TdlgMSN.h"
@@ -96,28 +97,18 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     picks->setSpacing(16);
     auto *numbersBox = new QVBoxLayout;
     numbersBox->addWidget(new QLabel(tr("5 Números"), this));
-    auto *numbers = new QGridLayout;
-    numbers->setSpacing(2);
-    for (int n = 1; n <= 50; ++n) {
-        auto *b = new PickButton(PickButton::Kind::Number, n, this);
-        connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
-        numbers->addWidget(b, (n - 1) / 6, (n - 1) % 6);
-        m_numbers << b;
-    }
-    numbersBox->addLayout(numbers);
+    auto *numbers = new PickGrid(PickButton::Kind::Number, {6, 2, {}, {}}, this);
+    connect(numbers, &PickGrid::clicked, this, &TdlgSearch::KN_Click);
+    m_numbers = numbers->buttons();
+    numbersBox->addWidget(numbers);
     numbersBox->addStretch(1);
     picks->addLayout(numbersBox);
     auto *starsBox = new QVBoxLayout;
     starsBox->addWidget(new QLabel(tr("2 Estrelas"), this));
-    auto *stars = new QGridLayout;
-    stars->setSpacing(2);
-    for (int s = 1; s <= 12; ++s) {
-        auto *b = new PickButton(PickButton::Kind::Star, s, this);
-        connect(b, &QToolButton::clicked, this, [this, b] { KN_Click(b); });
-        stars->addWidget(b, (s - 1) / 3, (s - 1) % 3);
-        m_stars << b;
-    }
-    starsBox->addLayout(stars);
+    auto *stars = new PickGrid(PickButton::Kind::Star, {3, 2, {}, {}}, this);
+    connect(stars, &PickGrid::clicked, this, &TdlgSearch::KN_Click);
+    m_stars = stars->buttons();
+    starsBox->addWidget(stars);
     starsBox->addStretch(1);
     picks->addLayout(starsBox);
     auto *buttons = new QVBoxLayout;
@@ -202,15 +193,10 @@ void TdlgSearch::KN_Click(PickButton *button)
 {
     clearGrid();
     const bool number = button->kind() == PickButton::Kind::Number;
-    QStringList &list = number ? NumbersKey : StarsKey;
-    const QString text = QString::number(button->value());
-    if (button->isMarked()) {
-        button->setMarked(false);
-        list.removeAll(text);
-    } else if (list.size() < (number ? 5 : 2)) {
-        button->setMarked(true);
-        list << text;
-    }
+    const rules::KeyMark mark =
+        rules::ToggleKeyMark(number ? NumbersKey : StarsKey, button->value(), number);
+    if (mark != rules::KeyMark::Full)
+        button->setMarked(mark == rules::KeyMark::Added);
     updateActions();
 }
 

@@ -30,6 +30,17 @@ int TierForHits(int numberHits, int starHits)
     return 0;
 }
 
+KeyMark ToggleKeyMark(QStringList &list, int value, bool number)
+{
+    const QString text = QString::number(value);
+    if (list.removeAll(text) > 0)
+        return KeyMark::Removed;
+    if (list.size() >= (number ? 5 : 2))
+        return KeyMark::Full;
+    list << text;
+    return KeyMark::Added;
+}
+
 int CompareNumberTexts(const QString &a, const QString &b)
 {
     if (a.size() != b.size())

@@ -39,6 +39,12 @@ Hits CountHits(const DrawKey &key, const NumberPositions &numbers, const StarPos
 int TierForHits(int numberHits, int starHits);
 inline int TierForHits(const Hits &h) { return TierForHits(h.numbers, h.stars); }
 
+// Marking a draw key, as the draws and search windows do: a value already in
+// the list is taken out; another is added while the list holds fewer than five
+// numbers (two stars), and refused when it is full.
+enum class KeyMark { Removed, Added, Full };
+KeyMark ToggleKeyMark(QStringList &list, int value, bool number);
+
 // Order of the selection lists: shorter text first, then character order.
 int CompareNumberTexts(const QString &a, const QString &b);
 // Puts a selection list in that order.
