@@ -664,6 +664,26 @@ The program will close.</translation>
         <source>Lista de prémios do concurso:</source>
         <translation>List of prizes of the draw:</translation>
     </message>
+    <message>
+        <source>Não existe nenhum concurso com a chave %1.</source>
+        <translation>There is no draw with the key %1.</translation>
+    </message>
+    <message>
+        <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>The value of the %1 was not accepted: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
+        <translation>Type digits only, without a thousands separator, with at most 4 decimals after &quot;%1&quot; (for example %2).</translation>
+    </message>
+    <message>
+        <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>The number of winners of the %1 was not accepted: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
+        <translation>Type a whole number from 0 to %1, digits only.</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>

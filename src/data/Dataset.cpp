@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <limits>
+
 Dataset::Dataset(Connection *connection, const QString &tableName, const QVector<FieldDef> &fields,
                  QObject *parent)
     : QObject(parent), m_connection(connection), m_table(tableName), m_declared(fields),
@@ -520,6 +522,9 @@ QVariant Dataset::toStorage(int index, const QVariant &value) const
         if (ok && def.type == FieldType::Word && (v < 0 || v > 65535))
             ok = false;
         if (ok && def.type == FieldType::Smallint && (v < -32768 || v > 32767))
+            ok = false;
+        if (ok && def.type == FieldType::Integer &&
+            (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max()))
             ok = false;
         result = v;
         break;

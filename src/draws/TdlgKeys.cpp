@@ -28,13 +28,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -61,13 +67,20 @@ public:
     }
 };
 
-// Paints the focused cell on the focus colour and lets the window watch the
-// keys typed into an editor.
+// Paints the focused cell on the focus colour, lets the window watch the keys
+// typed into an editor, and lets it refuse a typed value: a refused text is
+// not written to the row, and the editor can be opened again with it.
 class ResultsDelegate : public QStyledItemDelegate
 {
 public:
-    ResultsDelegate(QObject *keyWatcher, QObject *parent)
-        : QStyledItemDelegate(parent), m_watcher(keyWatcher)
+    // True with the text to write; false with the refusal in words.
+    using Check = std::function<bool(const QModelIndex &, const QString &typed, QString *result)>;
+    using Refused = std::function<void(const QPersistentModelIndex &, const QString &typed,
+                                       const QString &message)>;
+
+    ResultsDelegate(QObject *keyWatcher, Check check, Refused refused, QObject *parent)
+        : QStyledItemDelegate(parent), m_watcher(keyWatcher), m_check(std::move(check)),
+          m_refused(std::move(refused))
     {
     }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -76,8 +89,61 @@ public:
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (editor)
             editor->installEventFilter(m_watcher);
+        m_editor = editor;
         return editor;
     }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (line && m_retry.isValid() && m_retry == index) {
+            line->setText(m_retryText);
+            m_retry = QPersistentModelIndex();
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        if (!line) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        QString result;
+        if (!m_check(index, line->text(), &result)) {
+            m_lastRefused = true;
+            m_refused(QPersistentModelIndex(index), line->text(), result);
+            return;
+        }
+        model->setData(index, result, Qt::EditRole);
+    }
+
+    // Writes the text of an open editor to its row and closes the editor;
+    // false when the text was refused.
+    bool commitOpenEditor()
+    {
+        if (!m_editor || m_editor->isHidden()) // none, or one the grid has let go
+            return true;
+        QWidget *editor = m_editor;
+        m_lastRefused = false;
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return !m_lastRefused;
+    }
+    // Closes an open editor without writing its text.
+    void discardOpenEditor()
+    {
+        if (m_editor && !m_editor->isHidden())
+            Q_EMIT closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+    }
+    // The next editor opened on `index` starts with `typed`.
+    void retryWith(const QModelIndex &index, const QString &typed)
+    {
+        m_retry = index;
+        m_retryText = typed;
+    }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
@@ -95,6 +161,129 @@ public:
 
 private:
     QObject *m_watcher;
+    Check m_check;
+    Refused m_refused;
+    mutable QPointer<QWidget> m_editor;
+    mutable QPersistentModelIndex m_retry;
+    mutable QString m_retryText;
+    mutable bool m_lastRefused = false;
+};
+
+// A tier value as typed: digits, then optionally the locale's decimal
+// separator (or '.') and at most the four decimals Money keeps. No sign, no
+// thousands separator, no exponent.
+std::optional<Money> typedTierValue(const QString &typed, const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    const QString separators = point == QLatin1String(".")
+                                   ? QStringLiteral("\\.")
+                                   : QRegularExpression::escape(point) + QStringLiteral("|\\.");
+    const QRegularExpression form(QStringLiteral("^[0-9]+(?:(?:%1)[0-9]{1,4})?$").arg(separators));
+    QString text = typed.trimmed();
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    text.replace(QLatin1Char('.'), point);
+    return Money::fromText(text, locale);
+}
+
+// A winner count as typed: digits only, up to the largest 32-bit integer.
+std::optional<int> typedWinners(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok);
+    if (!ok || value > qulonglong(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return int(value);
+}
+
+// The winning countries' text box: it takes no more than the stored field
+// holds, cutting a paste to the room left, and ignores a clipboard that offers
+// no format at all.
+class LimitedTextEdit : public QPlainTextEdit
+{
+public:
+    LimitedTextEdit(int maxLength, QWidget *parent) : QPlainTextEdit(parent), m_maxLength(maxLength)
+    {
+        setTabChangesFocus(true);
+    }
+    int maxLength() const { return m_maxLength; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        const bool inserts =
+            !text.isEmpty() && (text.at(0).isPrint() || event->key() == Qt::Key_Return ||
+                                event->key() == Qt::Key_Enter);
+        if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+            room() < text.size()) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        const QString commit = event->commitString();
+        if (commit.size() > room()) {
+            QInputMethodEvent cut(event->preeditString(), event->attributes());
+            cut.setCommitString(fitted(commit), event->replacementStart(),
+                                event->replacementLength());
+            QPlainTextEdit::inputMethodEvent(&cut);
+            return;
+        }
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+    bool canInsertFromMimeData(const QMimeData *source) const override
+    {
+        return source && !source->formats().isEmpty() &&
+               QPlainTextEdit::canInsertFromMimeData(source);
+    }
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source || source->formats().isEmpty() || !source->hasText())
+            return;
+        QMimeData plain;
+        plain.setText(fitted(source->text()));
+        QPlainTextEdit::insertFromMimeData(&plain);
+    }
+
+private:
+    // Characters that can still be added in place of the selection.
+    int room() const
+    {
+        const int length = document()->characterCount() - 1;
+        const int selected = textCursor().selectionEnd() - textCursor().selectionStart();
+        return m_maxLength - (length - selected);
+    }
+    QString fitted(QString text) const
+    {
+        const int left = qMax(0, room());
+        if (text.size() > left) {
+            text.truncate(left);
+            if (!text.isEmpty() && text.back().isHighSurrogate())
+                text.chop(1);
+        }
+        return text;
+    }
+
+    int m_maxLength;
+};
+
+// The columns of the results grid.
+enum ResultColumn
+{
+    PrizeColumn,
+    HitsColumn,
+    WinnersColumn,
+    ValueColumn,
+    ResultColumns
 };
 
 QTableView *makeGrid(QWidget *parent, const QString &name)
@@ -128,7 +317,11 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
       m_betsGrid(makeGrid(this, QStringLiteral("JvDBGridApostas"))),
       m_resultsGrid(makeGrid(this, QStringLiteral("JvDBGridResults"))),
       m_betsModel(new HeaderProxy(this)), m_resultsModel(new ResultsModel(this)),
-      m_winner(new QPlainTextEdit(this)), m_prizeList(new QListWidget(this))
+      m_winner(new LimitedTextEdit(
+          dm.TblResultsEuro->fieldDef(dm.TblResultsEuro->fieldIndex(QStringLiteral("Vencedor")))
+              .size,
+          this)),
+      m_prizeList(new QListWidget(this))
 {
     setObjectName(QStringLiteral("TdlgKeys"));
     setFixedSize(770, 680);
@@ -262,16 +455,40 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     m_link->setOpenExternalLinks(true);
     m_link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     right->addWidget(m_link);
+    // In the order of ResultColumn.
     m_resultsModel->setFields({QStringLiteral("Premios"), QStringLiteral("Acertos"),
                                QStringLiteral("N_Vencedores_Total"), QStringLiteral("Valor")});
     m_resultsModel->setSourceModel(m_dm.dsTblResultsEuro);
-    m_resultsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_resultsModel->setTitle(QStringLiteral("Premios"), tr("Prémios"));
     m_resultsModel->setTitle(QStringLiteral("Acertos"), tr("Acertos"));
     m_resultsModel->setTitle(QStringLiteral("N_Vencedores_Total"), tr("Vencedores"));
     m_resultsModel->setTitle(QStringLiteral("Valor"), tr("Valor"));
     m_resultsGrid->setModel(m_resultsModel);
-    m_resultsGrid->setItemDelegate(new ResultsDelegate(this, m_resultsGrid));
+    m_resultsGrid->setItemDelegate(new ResultsDelegate(
+        this,
+        [this](const QModelIndex &index, const QString &typed, QString *result) {
+            return checkTypedResult(index, typed, result);
+        },
+        [this](const QPersistentModelIndex &index, const QString &typed, const QString &message) {
+            // Told once the editor has closed; the editor then opens again
+            // on the same cell with the text as typed. An editor closed by
+            // leaving the window just opens again, without a message.
+            const bool tell = isActiveWindow();
+            QTimer::singleShot(0, this, [this, index, typed, message, tell] {
+                if (tell)
+                    MessageBoxes::show(this, KeysMessage(7), message, MessageBoxes::Type::Warning,
+                                       MessageBoxes::Ok, Sounds::Okay);
+                if (!index.isValid())
+                    return;
+                m_resultsGrid->setCurrentIndex(index);
+                static_cast<ResultsDelegate *>(m_resultsGrid->itemDelegate())
+                    ->retryWith(index, typed);
+                m_resultsGrid->edit(index);
+            });
+        },
+        m_resultsGrid));
+    fitResultColumns();
+    connect(m_resultsModel, &QAbstractItemModel::modelReset, this, &TdlgKeys::fitResultColumns);
     m_resultsGrid->setEditTriggers(QAbstractItemView::DoubleClicked |
                                     QAbstractItemView::EditKeyPressed |
                                     QAbstractItemView::AnyKeyPressed |
@@ -290,14 +507,37 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     right->addWidget(prizesLabel);
     m_prizeList->setObjectName(QStringLiteral("JvLBPrizes"));
     Accessibility::nameAfter(m_prizeList, prizesLabel);
+    m_prizeList->viewport()->installEventFilter(this);
     right->addWidget(m_prizeList, 1);
     outer->addLayout(right, 1);
 
-    connect(m_keyList, &QComboBox::activated, this, [this](int index) {
+    auto loadListed = [this](int index) {
         if (m_loading || index < 0)
             return;
         if (m_dm.TblDrawsEuro->locate(QStringLiteral("Chave"), {m_keyList->itemText(index)}))
             ActLoadKeys();
+    };
+    connect(m_keyList, &QComboBox::activated, this, loadListed);
+    // A key typed into the list: the list itself goes to a key it holds; any
+    // other is told and the list returns to the draw shown.
+    connect(m_keyList->lineEdit(), &QLineEdit::returnPressed, this, [this, loadListed] {
+        if (m_loading)
+            return;
+        const QString typed = m_keyList->currentText().trimmed();
+        const int index = m_keyList->findText(typed, Qt::MatchFixedString);
+        if (index >= 0) {
+            if (m_keyList->currentText() != m_keyList->itemText(index)) {
+                m_keyList->setCurrentIndex(index);
+                loadListed(index);
+            }
+            return;
+        }
+        MessageBoxes::show(this, KeysMessage(7),
+                           tr("Não existe nenhum concurso com a chave %1.").arg(typed),
+                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        const int shown = m_dm.TblDrawsEuro->recNo();
+        m_keyList->setCurrentIndex(shown);
+        m_keyList->setEditText(shown >= 0 ? m_keyList->itemText(shown) : QString());
     });
     connect(m_dm.TblDrawsEuro, &Dataset::layoutReset, this, &TdlgKeys::fillKeyList);
     connect(m_dm.TblResultsEuro, &Dataset::currentChanged, this, &TdlgKeys::showWinnerText);
@@ -326,7 +566,10 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
         if (m_loading || !results->isActive() || results->recNo() < 0)
             return;
         results->edit();
-        results->field(QStringLiteral("Vencedor")).setString(m_winner->toPlainText().left(255));
+        // The box stops at the field's length; only an older, longer text is cut.
+        results->field(QStringLiteral("Vencedor"))
+            .setString(m_winner->toPlainText().left(
+                static_cast<LimitedTextEdit *>(m_winner)->maxLength()));
     });
 
     IdleUpdates::add(this, [this] { updateActions(); });
@@ -433,20 +676,58 @@ void TdlgKeys::showWinnerText()
     m_winner->setPlainText(results->isActive() && results->recNo() >= 0
                                ? results->field(QStringLiteral("Vencedor")).asString()
                                : QString());
-    if (results->recNo() >= 0)
-        m_resultsGrid->selectRow(results->recNo());
+    // The grid follows the current row and keeps its column, so a click on a
+    // cell of another row leaves that cell current.
+    const int row = results->recNo();
+    const QModelIndex current = m_resultsGrid->currentIndex();
+    if (row >= 0 && row < m_resultsModel->rowCount() && current.row() != row)
+        m_resultsGrid->setCurrentIndex(
+            m_resultsModel->index(row, current.isValid() ? current.column() : 0));
     m_loading = was;
+}
+
+bool TdlgKeys::checkTypedResult(const QModelIndex &index, const QString &typed,
+                                QString *result) const
+{
+    Dataset *results = m_dm.TblResultsEuro;
+    const QString row =
+        results->rowValue(index.row(), results->fieldIndex(QStringLiteral("Premios"))).toString();
+    const QLocale locale;
+    switch (index.column()) {
+    case ValueColumn:
+        if (const auto value = typedTierValue(typed, locale)) {
+            *result = value->toPlainText(locale);
+            return true;
+        }
+        *result = tr("O valor do %1 não foi aceite: \"%2\".").arg(row, typed) + QLatin1Char('\r') +
+                  tr("Escreva só algarismos, sem separador de milhares, com até 4 casas decimais "
+                     "depois de \"%1\" (por exemplo %2).")
+                      .arg(locale.decimalPoint(),
+                           QStringLiteral("1234") + locale.decimalPoint() + QStringLiteral("56"));
+        return false;
+    case WinnersColumn:
+        if (const auto winners = typedWinners(typed)) {
+            *result = QString::number(*winners);
+            return true;
+        }
+        *result = tr("O número de vencedores do %1 não foi aceite: \"%2\".").arg(row, typed) +
+                  QLatin1Char('\r') +
+                  tr("Escreva um número inteiro de 0 a %1, só com algarismos.")
+                      .arg(std::numeric_limits<int>::max());
+        return false;
+    default:
+        *result = typed;
+        return true;
+    }
 }
 
 void TdlgKeys::ActPrizes()
 {
     m_prizeList->clear();
-    const int star = qMax(1, m_prizeList->fontMetrics().horizontalAdvance(QLatin1Char('*')));
-    const int separator = qMax(200, m_prizeList->viewport()->width() - 16) / star;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PrizesWon::Listing listing;
     try {
-        listing = PrizesWon(m_dm, m_component).ActPrizes(separator);
+        listing = PrizesWon(m_dm, m_component).ActPrizes(separatorLength());
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
@@ -462,6 +743,56 @@ void TdlgKeys::ActPrizes()
         m_betsCaption->setText(listing.betsCaption);
         m_betsGrid->resizeColumnsToContents();
     }
+}
+
+int TdlgKeys::separatorLength() const
+{
+    // The list's text margins are those of any item view.
+    const int margin =
+        m_prizeList->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_prizeList) + 1;
+    const int star = qMax(1, m_prizeList->fontMetrics().horizontalAdvance(QLatin1Char('*')));
+    return qMax(1, (m_prizeList->viewport()->width() - 2 * margin - 1) / star);
+}
+
+void TdlgKeys::fitSeparators()
+{
+    const QString line(separatorLength(), QLatin1Char('*'));
+    for (int i = 0; i < m_prizeList->count(); ++i) {
+        QListWidgetItem *item = m_prizeList->item(i);
+        const QString text = item->text();
+        if (!text.isEmpty() && text.count(QLatin1Char('*')) == text.size() && text != line)
+            item->setText(line);
+    }
+}
+
+void TdlgKeys::fitResultColumns()
+{
+    // The prizes, winners and value columns take their widest text: the
+    // labels, the largest count a row holds and a value of hundreds of
+    // millions; the hits column takes the rest.
+    const QFontMetrics metrics(m_resultsGrid->font());
+    const int margin = 2 * (m_resultsGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin,
+                                                                nullptr, m_resultsGrid) +
+                            1) +
+                       (m_resultsGrid->showGrid() ? 1 : 0);
+    QHeaderView *header = m_resultsGrid->horizontalHeader();
+    if (header->count() != ResultColumns)
+        return;
+    auto fit = [&](int column, const QStringList &texts) {
+        int width = header->sectionSizeHint(column);
+        for (const QString &text : texts)
+            width = qMax(width, metrics.horizontalAdvance(text) + margin);
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, width);
+    };
+    QStringList prizes;
+    for (int k = 1; k <= 13; ++k)
+        prizes << KeysMessage(19 + k);
+    fit(PrizeColumn, prizes);
+    fit(WinnersColumn, {static_cast<QStyledItemDelegate *>(m_resultsGrid->itemDelegate())
+                            ->displayText(qlonglong(std::numeric_limits<int>::max()), QLocale())});
+    fit(ValueColumn, {Money::fromEuros(190000000).toDisplay(QLocale())}); // the jackpot's cap
+    header->setSectionResizeMode(HitsColumn, QHeaderView::Stretch);
 }
 
 void TdlgKeys::information(int entry, const QString &caption)
@@ -588,6 +919,10 @@ void TdlgKeys::ActPriorRecordExecute()
 
 void TdlgKeys::ActSaveResultsExecute()
 {
+    // A value still being typed belongs to the row; a refused one stops the save.
+    if (!static_cast<ResultsDelegate *>(m_resultsGrid->itemDelegate())->commitOpenEditor() ||
+        !m_dm.TblResultsEuro->isEditing())
+        return;
     m_dm.TblResultsEuro->post();
     m_dm.TblResultsEuro->refresh();
     refreshPrizes();
@@ -607,6 +942,7 @@ void TdlgKeys::refreshPrizes()
 
 void TdlgKeys::ActCancelResultsExecute()
 {
+    static_cast<ResultsDelegate *>(m_resultsGrid->itemDelegate())->discardOpenEditor();
     m_dm.TblResultsEuro->cancel();
     m_prizesDue = false; // nothing was saved
     showWinnerText();
@@ -654,13 +990,20 @@ void TdlgKeys::hideEvent(QHideEvent *event)
 
 bool TdlgKeys::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_prizeList->viewport() && event->type() == QEvent::Resize) {
+        fitSeparators();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Paste) ||
             (key->key() == Qt::Key_V && key->modifiers() & Qt::ControlModifier)) {
-            // Pasting into the results is not allowed; a text clipboard is emptied.
+            // Pasting into the results is not allowed; a text clipboard is
+            // emptied. It is left holding an empty text rather than nothing:
+            // a clipboard without any format makes the next paste into a text
+            // box fail inside Qt.
             if (!QApplication::clipboard()->text().isEmpty())
-                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setText(QString());
             return true;
         }
         if (key->text() == QLatin1String(".") && QLocale().decimalPoint() != QLatin1String(".")) {

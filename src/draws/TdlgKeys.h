@@ -15,6 +15,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QListWidget;
+class QModelIndex;
 class QPlainTextEdit;
 class QTableView;
 class HeaderProxy;
@@ -90,6 +91,10 @@ private:
     void setResultsLink();
     void fillKeyList();
     void showWinnerText();
+    bool checkTypedResult(const QModelIndex &index, const QString &typed, QString *result) const;
+    void fitResultColumns();
+    int separatorLength() const;
+    void fitSeparators();
     void information(int entry, const QString &caption);
 
     TdlgDM1 &m_dm;

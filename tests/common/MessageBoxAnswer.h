@@ -19,16 +19,21 @@ struct MessageBoxAnswer
 
     void with(const QString &button)
     {
-        QTimer::singleShot(0, [this, button] { poll(button, 0); });
+        QTimer::singleShot(0, &m_alive, [this, button] { poll(button, 0); });
     }
 
 private:
+    // Ends the polling with the answer, so that an answer left unused by one
+    // test does not take the boxes of the next.
+    QObject m_alive;
+
     void poll(const QString &button, int attempt)
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box) {
             if (attempt < 200)
-                QTimer::singleShot(10, [this, button, attempt] { poll(button, attempt + 1); });
+                QTimer::singleShot(10, &m_alive,
+                                   [this, button, attempt] { poll(button, attempt + 1); });
             return;
         }
         ++shown;

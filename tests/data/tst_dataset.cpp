@@ -174,6 +174,10 @@ void TestDataset::fieldGuards()
                              results->field(QStringLiteral("Premios")).setString(QStringLiteral("x")));
     results->field(QStringLiteral("Premios")).setReadOnly(false);
     results->field(QStringLiteral("Premios")).setString(QStringLiteral("1. Prémio"));
+    // A 32-bit column takes nothing wider.
+    QVERIFY_THROWS_EXCEPTION(DataError, results->field(QStringLiteral("N_Vencedores_Total"))
+                                            .setValue(QVariant(qlonglong(99999999999))));
+    results->field(QStringLiteral("N_Vencedores_Total")).setValue(QVariant(qlonglong(2147483647)));
     results->post();
     QVERIFY_THROWS_EXCEPTION(DataError, draws->field(QStringLiteral("NoSuchField")));
     QVERIFY_THROWS_EXCEPTION(DataError, draws->setSort(QStringLiteral("Data; drop table x")));

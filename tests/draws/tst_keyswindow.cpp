@@ -14,10 +14,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -27,6 +31,14 @@
 
 namespace {
 using Answer = MessageBoxAnswer;
+// The results grid: prizes, hits, winners, value.
+enum
+{
+    PrizeColumn,
+    HitsColumn,
+    WinnersColumn,
+    ValueColumn
+};
 
 const QVector<int> Numbers{3, 17, 22, 38, 45};
 const QVector<int> Stars{4, 11};
@@ -74,6 +86,14 @@ private Q_SLOTS:
     void deletingADrawWithSlips();
     void correctedValuesRecomputeThePrizes_data();
     void correctedValuesRecomputeThePrizes();
+    void pastingInTheGridThenInTheWinnerText();
+    void oneClickMakesTheCellCurrent_data();
+    void oneClickMakesTheCellCurrent();
+    void refusedResults_data();
+    void refusedResults();
+    void winnerTextStopsAtItsLength();
+    void typingAnUnknownKey();
+    void resultsAndPrizeListShowWholeTexts();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -82,6 +102,33 @@ private:
         w->show();
         w->updateActions();
         return w;
+    }
+    // Shown and active, so that keys reach the focused control.
+    std::unique_ptr<TdlgKeys> activeWindow()
+    {
+        auto w = window();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.get()))
+            qWarning("the window did not become active");
+        return w;
+    }
+    // Clicks a cell, types into it and leaves it with Enter.
+    static void typeInto(QTableView *grid, const QModelIndex &cell, const QString &text)
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+        QTest::keyClicks(grid, text.left(1));
+        QWidget *editor = QApplication::focusWidget();
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // A field of the draw's result row `row` (0 to 12) as stored.
+    QVariant resultValue(int row, const QString &field)
+    {
+        return DataFixture::scalar(m_f->keys, QStringLiteral("select %1 from ResultsEuro order by "
+                                                             "ID limit 1 offset %2")
+                                                  .arg(field)
+                                                  .arg(row));
     }
     int resultRows(const QString &key)
     {
@@ -596,6 +643,248 @@ void TestKeysWindow::correctedValuesRecomputeThePrizes()
                         Money::fromCents(750).toDisplay(QLocale()));
     QCOMPARE(m_f->dm->TblResultsEuro->recNo(), saveCommand ? 12 : 4);
     QCOMPARE(DataFixture::scalar(m_f->bets, "select count(*) from Premios").toInt(), 1);
+}
+
+void TestKeysWindow::pastingInTheGridThenInTheWinnerText()
+{
+    m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
+    auto w = activeWindow();
+    QTableView *grid = w->resultsGrid();
+    QApplication::clipboard()->setText(QStringLiteral("Portugal"));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, ValueColumn));
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    // Nothing pasted, no text left, yet a clipboard a text box can paste from.
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    const QMimeData *left = QApplication::clipboard()->mimeData();
+    QVERIFY(left && !left->formats().isEmpty());
+    QCOMPARE(m_f->dm->TblResultsEuro->state(), Dataset::State::Browse);
+    QPlainTextEdit *winner = w->winnerText();
+    winner->setFocus();
+    QTest::keyClick(winner, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(winner->toPlainText(), QString());
+    // A clipboard that offers no format at all, as other programs may leave
+    // it, pastes nothing either.
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(winner, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(winner->toPlainText(), QString());
+    // The box still pastes text.
+    QApplication::clipboard()->setText(QStringLiteral("Portugal"));
+    QTest::keyClick(winner, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(winner->toPlainText(), QStringLiteral("Portugal"));
+}
+
+void TestKeysWindow::oneClickMakesTheCellCurrent_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("value") << int(ValueColumn) << "Valor";
+    QTest::newRow("winners") << int(WinnersColumn) << "N_Vencedores_Total";
+}
+
+void TestKeysWindow::oneClickMakesTheCellCurrent()
+{
+    QFETCH(int, column);
+    QFETCH(QString, stored);
+    m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
+    auto w = activeWindow();
+    QTableView *grid = w->resultsGrid();
+    // A first row edited and left with Enter, then one click on row 5.
+    typeInto(grid, grid->model()->index(1, WinnersColumn), QStringLiteral("3"));
+    QCOMPARE(m_f->dm->TblResultsEuro->state(), Dataset::State::Edit);
+    const QModelIndex cell = grid->model()->index(4, column);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QCOMPARE(grid->currentIndex(), cell);
+    QTest::keyClick(grid, Qt::Key_5);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(m_f->dm->TblResultsEuro->state(), Dataset::State::Edit);
+    w->updateActions();
+    w->ActSaveResults->trigger();
+    QCOMPARE(resultValue(1, "N_Vencedores_Total").toInt(), 3);
+    QCOMPARE(resultValue(4, stored).toLongLong(), column == ValueColumn ? 550000 : 55);
+    QCOMPARE(grid->model()->index(4, 0).data().toString(), QStringLiteral("5. prémio"));
+}
+
+void TestKeysWindow::refusedResults_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");    // the editor maps '.' to ','
+    QTest::addColumn<qlonglong>("stored"); // -1: refused
+    const int value = ValueColumn, winners = WinnersColumn;
+    QTest::newRow("value with letters") << value << "12a"
+                                        << "12a" << -1LL;
+    QTest::newRow("negative value") << value << "-5"
+                                    << "-5" << -1LL;
+    QTest::newRow("five decimals") << value << "1,23456"
+                                   << "1,23456" << -1LL;
+    QTest::newRow("exponent") << value << "1e5"
+                              << "1e5" << -1LL;
+    QTest::newRow("thousands separator") << value << "1.234,56"
+                                         << "1,234,56" << -1LL;
+    QTest::newRow("four decimals") << value << "0,0001"
+                                   << "0,0001" << 1LL;
+    QTest::newRow("point typed") << value << "1.5"
+                                 << "1,5" << 15000LL;
+    QTest::newRow("the jackpot's cap") << value << "190000000"
+                                       << "190000000" << 1900000000000LL;
+    QTest::newRow("winners with letters") << winners << "x"
+                                          << "x" << -1LL;
+    QTest::newRow("negative winners") << winners << "-1"
+                                      << "-1" << -1LL;
+    QTest::newRow("winners with decimals") << winners << "1.5"
+                                           << "1,5" << -1LL;
+    QTest::newRow("winners above 32 bits") << winners << "2147483648"
+                                           << "2147483648" << -1LL;
+    QTest::newRow("99 999 999 999 winners") << winners << "99999999999"
+                                            << "99999999999" << -1LL;
+    QTest::newRow("largest winner count") << winners << "2147483647"
+                                          << "2147483647" << 2147483647LL;
+}
+
+void TestKeysWindow::refusedResults()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(qlonglong, stored);
+    m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
+    auto w = activeWindow();
+    QTableView *grid = w->resultsGrid();
+    const QString field = column == ValueColumn ? "Valor" : "N_Vencedores_Total";
+    const qlonglong before = resultValue(4, field).toLongLong();
+    const QModelIndex cell = grid->model()->index(4, column);
+    Answer told;
+    if (stored < 0)
+        told.with("Ok");
+    typeInto(grid, cell, typed);
+    if (stored >= 0) {
+        w->updateActions();
+        w->ActSaveResults->trigger();
+        QCOMPARE(resultValue(4, field).toLongLong(), stored);
+        return;
+    }
+    QTRY_COMPARE(told.shown, 1);
+    QVERIFY2(told.text.contains(QStringLiteral("5. prémio")), qPrintable(told.text));
+    QVERIFY2(told.text.contains('"' + shown + '"'), qPrintable(told.text));
+    QVERIFY2(told.text.contains(column == ValueColumn ? QStringLiteral("até 4 casas decimais")
+                                                      : QStringLiteral("de 0 a 2147483647")),
+             qPrintable(told.text));
+    // The text stays in the cell for correction; nothing was written.
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(grid->indexWidget(cell)));
+    auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(cell));
+    QCOMPARE(editor->text(), shown);
+    QCOMPARE(grid->currentIndex(), cell);
+    QCOMPARE(m_f->dm->TblResultsEuro->state(), Dataset::State::Browse);
+    w->updateActions();
+    QVERIFY(!w->ActSaveResults->isEnabled());
+    QCOMPARE(resultValue(4, field).toLongLong(), before);
+    // Corrected, it is taken.
+    editor->setText(QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(m_f->dm->TblResultsEuro->state(), Dataset::State::Edit);
+    w->updateActions();
+    w->ActSaveResults->trigger();
+    QCOMPARE(resultValue(4, field).toLongLong(), column == ValueColumn ? 70000 : 7);
+}
+
+void TestKeysWindow::winnerTextStopsAtItsLength()
+{
+    m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
+    auto w = activeWindow();
+    QPlainTextEdit *winner = w->winnerText();
+    winner->setFocus();
+    QApplication::clipboard()->setText(QString(300, QLatin1Char('a')));
+    QTest::keyClick(winner, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(winner->toPlainText(), QString(255, QLatin1Char('a')));
+    QTest::keyClicks(winner, QStringLiteral("bc"));
+    QTest::keyClick(winner, Qt::Key_Return);
+    QCOMPARE(winner->toPlainText(), QString(255, QLatin1Char('a')));
+    QTest::keyClick(winner, Qt::Key_Backspace);
+    QTest::keyClicks(winner, QStringLiteral("bc"));
+    QCOMPARE(winner->toPlainText(), QString(254, QLatin1Char('a')) + 'b');
+    w->updateActions();
+    w->ActSaveResults->trigger();
+    QCOMPARE(resultValue(0, "Vencedor").toString(), winner->toPlainText());
+    // A selection makes room for what replaces it.
+    QTest::keyClick(winner, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("Portugal, Espanha"));
+    QTest::keyClick(winner, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(winner->toPlainText(), QStringLiteral("Portugal, Espanha"));
+}
+
+void TestKeysWindow::typingAnUnknownKey()
+{
+    m_f->addDraw("20/2021", QDate(2021, 3, 12), {1, 2, 3, 4, 5}, {1, 2}, values());
+    m_f->addDraw("21/2021", QDate(2021, 3, 16), Numbers, Stars, values());
+    auto w = activeWindow();
+    QComboBox *list = w->keyList();
+    QLineEdit *edit = list->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("77/2020"));
+    Answer told;
+    told.with("Ok");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(told.shown, 1);
+    QCOMPARE(told.text, QStringLiteral("Não existe nenhum concurso com a chave 77/2020."));
+    QCOMPARE(list->currentText(), QStringLiteral("21/2021"));
+    QCOMPARE(m_f->dm->TblDrawsEuro->field(QStringLiteral("Chave")).asString(),
+             QStringLiteral("21/2021"));
+    QCOMPARE(w->NumbersKey, QStringList({"3", "17", "22", "38", "45"}));
+    // A key the list holds loads its draw.
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("20/2021"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(w->NumbersKey, QStringList({"1", "2", "3", "4", "5"}));
+}
+
+void TestKeysWindow::resultsAndPrizeListShowWholeTexts()
+{
+    m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
+    m_f->addSlip("Boletim 1 (2/2021)", 0, {{{3, 17, 1, 2, 5}, {1, 2}}});
+    auto w = activeWindow();
+    QTableView *grid = w->resultsGrid();
+    QAbstractItemModel *model = grid->model();
+    model->setData(model->index(0, ValueColumn), QStringLiteral("190000000"));
+    model->setData(model->index(0, WinnersColumn), QStringLiteral("2147483647"));
+    QCOMPARE(model->index(0, ValueColumn).data().toString(),
+             QStringLiteral("190\u00a0000\u00a0000,00\u00a0€"));
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        w->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/keys-large.png");
+    QVERIFY(!grid->horizontalScrollBar()->isVisible());
+    // Each cell's text fits its column, as the grid's own delegate measures it.
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.widget = grid;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int width = grid->columnWidth(c);
+        QVERIFY2(width >= grid->horizontalHeader()->sectionSizeHint(c),
+                 qPrintable(QString::number(c)));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, c);
+            QVERIFY2(width > grid->itemDelegate()->sizeHint(option, cell).width(),
+                     qPrintable(cell.data().toString()));
+        }
+    }
+    // The separators fill the list from its first showing.
+    QListWidget *list = w->prizeList();
+    const QFontMetrics metrics(list->font());
+    const int star = metrics.horizontalAdvance(QLatin1Char('*'));
+    int separators = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->item(i)->text();
+        if (text.isEmpty() || text.count(QLatin1Char('*')) != text.size())
+            continue;
+        ++separators;
+        const int width = metrics.horizontalAdvance(text);
+        QVERIFY(width <= list->viewport()->width() - 2);
+        QVERIFY(width + 2 * star + 8 >= list->viewport()->width());
+    }
+    QCOMPARE(separators, 2);
 }
 
 QTEST_MAIN(TestKeysWindow)
