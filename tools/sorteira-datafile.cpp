@@ -1,19 +1,21 @@
 // Creates, decrypts and encrypts the program's stored data files.
 //
-//   sorteira-datafile init DIR [--force]
+//   sorteira-datafile init [DIR] [--force]
+//   sorteira-datafile where
 //   sorteira-datafile decrypt [--settings] [--force] IN OUT
 //   sorteira-datafile encrypt [--settings] [--force] IN OUT
 
+#include "ComponentFolder.h"
 #include "CryptFile.h"
+#include "NewDataFiles.h"
 #include "ProgramError.h"
 #include "PassPhrases.h"
-#include "Schema.h"
-#include "Settings.h"
+#include "ProgramPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QLibrary>
 
 #include <cstdio>
 
@@ -27,12 +29,15 @@ void say(const QString &text)
 int usage()
 {
     say(QStringLiteral("usage:\n"
-                       "  sorteira-datafile init DIR [--force]\n"
+                       "  sorteira-datafile init [DIR] [--force]\n"
+                       "  sorteira-datafile where\n"
                        "  sorteira-datafile decrypt [--settings] [--force] IN OUT\n"
                        "  sorteira-datafile encrypt [--settings] [--force] IN OUT\n"
                        "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
                        "databases and the default settings. Existing files are kept unless\n"
-                       "--force is given."));
+                       "--force is given. Without DIR it writes them where the program\n"
+                       "looks for them, which `where` prints with the component libraries\n"
+                       "the program loads."));
     return 2;
 }
 
@@ -42,39 +47,36 @@ int init(const QString &dir, bool force)
         say(QStringLiteral("Cannot create the folder %1").arg(dir));
         return 1;
     }
-    const QString eurok = dir + QStringLiteral("/eurok.dll");
-    const QString eurob = dir + QStringLiteral("/eurob.dll");
-    const QString sets = dir + QStringLiteral("/sets.dll");
+    const ProgramPaths paths = ProgramPaths::forFolder(dir);
     if (!force) {
-        for (const QString &f : {eurok, eurob, sets}) {
+        for (const QString &f : {paths.eurokDll, paths.eurobDll, paths.setsDll}) {
             if (QFileInfo::exists(f)) {
                 say(QStringLiteral("%1 exists already; use --force to replace it.").arg(f));
                 return 1;
             }
         }
     }
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        say(QStringLiteral("Cannot create a temporary folder."));
-        return 1;
-    }
-    QString error;
-    const QString plainK = work.filePath(QStringLiteral("eurok.mdb"));
-    const QString plainB = work.filePath(QStringLiteral("eurob.mdb"));
-    const QString plainS = work.filePath(QStringLiteral("sets.dat"));
-    if (!schema::createDatabase(plainK, schema::drawsStatements(), &error) ||
-        !schema::createDatabase(plainB, schema::betsStatements(), &error)) {
-        say(QStringLiteral("Cannot create the databases: %1").arg(error));
-        return 1;
-    }
-    SettingsRecord defaults;
-    DefaultSettings(defaults);
-    SaveSettings(plainS, defaults);
-    CryptFile(plainK, eurok, DatabasePassPhrase(), true);
-    CryptFile(plainB, eurob, DatabasePassPhrase(), true);
-    CryptFile(plainS, sets, SettingsPassPhrase(), true);
-    say(QStringLiteral("Wrote %1, %2 and %3.").arg(eurok, eurob, sets));
+    WriteNewDataFiles(paths.programFolder);
+    say(QStringLiteral("Wrote %1, %2 and %3.").arg(paths.eurokDll, paths.eurobDll, paths.setsDll));
     return 0;
+}
+
+// Prints the folder the program keeps its data files in and the component
+// libraries it loads; 1 when a component cannot be loaded.
+int where()
+{
+    std::printf("data: %s\n", qPrintable(ProgramPaths::fromEnvironment().programFolder));
+    int result = 0;
+    for (const QString &name : QStringLiteral(SORTEIRA_COMPONENTS).split(QLatin1Char(';'))) {
+        QLibrary library(Components::libraryPath(name));
+        if (library.load()) {
+            std::printf("%s: %s\n", qPrintable(name), qPrintable(library.fileName()));
+        } else {
+            say(QStringLiteral("%1: %2").arg(name, library.errorString()));
+            result = 1;
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -89,8 +91,12 @@ int main(int argc, char **argv)
         return usage();
     const QString command = args.takeFirst();
     try {
-        if (command == QLatin1String("init") && args.size() == 1 && !settings)
-            return init(args.at(0), force);
+        if (command == QLatin1String("init") && args.size() <= 1 && !settings)
+            return init(args.isEmpty() ? ProgramPaths::fromEnvironment().programFolder
+                                       : args.at(0),
+                        force);
+        if (command == QLatin1String("where") && args.isEmpty() && !settings && !force)
+            return where();
         if ((command == QLatin1String("decrypt") || command == QLatin1String("encrypt")) &&
             args.size() == 2) {
             if (!force && QFileInfo::exists(args.at(1))) {

@@ -3,6 +3,7 @@
 #include "DataFiles.h"
 #include "ProgramError.h"
 #include "InstanceLock.h"
+#include "NewDataFiles.h"
 #include "PidSwitch.h"
 #include "RestartApplication.h"
 #include "SignalWatcher.h"
@@ -114,6 +115,9 @@ int RunSorteira(int argc, char **argv)
     // 2. to 5. Work folder and working copies.
     const DataFiles files(paths);
     try {
+        // An installed program starts its user's data folder with empty files.
+        if (paths.perUser && HasNoDataFiles(paths.programFolder))
+            WriteNewDataFiles(paths.programFolder);
         files.prepareWorkFolder();
         switch (files.decryptSettings()) {
         case DataFiles::SettingsOutcome::Decrypted:

@@ -1,12 +1,12 @@
 #include "PrizeEvaluation.h"
 
-#include <QCoreApplication>
+#include "ComponentFolder.h"
+
 #include <QLocale>
 
 PrizeComponent &PrizeComponent::instance()
 {
-    static PrizeComponent component(QCoreApplication::applicationDirPath() +
-                                    QStringLiteral("/Tavorin"));
+    static PrizeComponent component(Components::libraryPath(QStringLiteral("Tavorin")));
     return component;
 }
 

@@ -10,14 +10,14 @@
 
 #include <cstdint>
 
-// The prize component, a library beside the executable with one function per
-// tier. Loaded once; it stays loaded until the program ends.
+// The prize component, a library with one function per tier, beside the
+// executable or in the installed library folder (ComponentFolder.h). Loaded once; it stays loaded until the program ends.
 class PrizeComponent
 {
 public:
     using PrizeFunction = std::int64_t (*)(std::int32_t code, const char *const values[13]);
 
-    // The component of this program (Tavorin, in the executable's folder).
+    // The component of this program (Tavorin).
     static PrizeComponent &instance();
     explicit PrizeComponent(const QString &libraryPath);
 

@@ -1,8 +1,11 @@
 #include "ProgramPaths.h"
 
+#include "ComponentFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString FindFileIgnoringCase(const QString &folder, const QString &name)
 {
@@ -31,8 +34,29 @@ ProgramPaths ProgramPaths::forFolder(const QString &programFolder)
     return p;
 }
 
+QString ProgramPaths::programFolderFor(const QString &home, const QString &executableFolder,
+                                       bool *perUser)
+{
+    const bool user = home.isEmpty() && (Components::isInstalled(executableFolder) ||
+                                         !QFileInfo(executableFolder).isWritable());
+    if (perUser)
+        *perUser = user;
+    if (!home.isEmpty())
+        return home;
+    if (!user)
+        return executableFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Sorteira");
+}
+
 ProgramPaths ProgramPaths::fromEnvironment()
 {
-    const QString home = qEnvironmentVariable("SORTEIRA_HOME");
-    return forFolder(home.isEmpty() ? QCoreApplication::applicationDirPath() : home);
+    bool perUser = false;
+    const QString folder = programFolderFor(qEnvironmentVariable("SORTEIRA_HOME"),
+                                            QCoreApplication::applicationDirPath(), &perUser);
+    if (perUser)
+        QDir().mkpath(folder);
+    ProgramPaths paths = forFolder(folder);
+    paths.perUser = perUser;
+    return paths;
 }

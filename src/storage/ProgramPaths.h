@@ -12,10 +12,21 @@ struct ProgramPaths
     QString eurobDll, eurobMdb;
     QString eurokDll, eurokMdb;
     QString lockFile;
+    // The program folder is the user's data folder (see programFolderFor).
+    bool perUser = false;
 
-    // The folder of the executable, or SORTEIRA_HOME when set.
+    // The paths for programFolderFor(SORTEIRA_HOME, the executable's folder).
+    // A user's data folder is created when it does not exist.
     static ProgramPaths fromEnvironment();
     static ProgramPaths forFolder(const QString &programFolder);
+
+    // `home` when it is not empty. Otherwise the executable's folder, as in a
+    // build or an unpacked copy, unless the program is installed (its
+    // components sit in its library folder) or that folder is not writable:
+    // then the user's data folder, $XDG_DATA_HOME/Sorteira
+    // (~/.local/share/Sorteira).
+    static QString programFolderFor(const QString &home, const QString &executableFolder,
+                                    bool *perUser = nullptr);
 };
 
 // The path of `name` in `folder`, matching an existing file's name without

@@ -241,7 +241,9 @@ void TestDataset::disabledControlsStillMoveDetails()
     addDraw(QStringLiteral("2/2026"), QDate(2026, 1, 6));
     QCOMPARE(results->recordCount(), 0);
     int moves = 0;
-    connect(draws, &Dataset::currentChanged, this, [&moves] { ++moves; });
+    // The connection ends with this function, before `moves` goes away.
+    QObject scope;
+    connect(draws, &Dataset::currentChanged, &scope, [&moves] { ++moves; });
     draws->disableControls();
     draws->first();
     QCOMPARE(results->recordCount(), 2);
