@@ -15,11 +15,6 @@ namespace registerCheck {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("RegisterCheck", text);
-}
-
 QSqlQuery run(const Connection &connection, const QString &statement, const QVariantList &values)
 {
     QSqlQuery query(connection.database());
@@ -111,26 +106,32 @@ DrawFaults CheckDraws(const Connection &keys, const QString &key)
                           values);
         while (q.next()) {
             const QVariant chave = q.value(8);
-            const QString name = chave.typeId() == QMetaType::QString && !chave.toString().isEmpty()
-                                     ? chave.toString()
-                                     : tr("sem chave (n.º %1)").arg(q.value(7).toLongLong());
+            const QString name =
+                chave.typeId() == QMetaType::QString && !chave.toString().isEmpty()
+                    ? chave.toString()
+                    : QCoreApplication::translate("RegisterCheck", "sem chave (n.º %1)")
+                          .arg(q.value(7).toLongLong());
             ++draws[name];
             if (chave.typeId() != QMetaType::QString || !rules::ParseContestKey(chave.toString()))
-                fault(name, tr("a chave do concurso não é válida"));
+                fault(name, QCoreApplication::translate("RegisterCheck",
+                                                        "a chave do concurso não é válida"));
             const QVariant data = q.value(9);
             const QString text = data.toString();
             const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
                                    ? QDate::fromString(text, Qt::ISODate)
                                    : QDate();
             if (!date.isValid())
-                fault(name, tr("a data \"%1\" não existe").arg(text));
+                fault(name, QCoreApplication::translate("RegisterCheck", "a data \"%1\" não existe")
+                                .arg(text));
             else if (rules::DayOfWeek(date) != rules::Tuesday &&
                      rules::DayOfWeek(date) != rules::Friday)
-                fault(name, tr("a data %1 não é terça-feira nem sexta-feira")
+                fault(name, QCoreApplication::translate(
+                                "RegisterCheck", "a data %1 não é terça-feira nem sexta-feira")
                                 .arg(date.toString(Qt::ISODate)));
             qint64 closed = 0;
             if (!isWhole(q.value(10), &closed) || (closed != 0 && closed != 1)) {
-                fault(name, tr("não se sabe se o concurso está fechado"));
+                fault(name, QCoreApplication::translate("RegisterCheck",
+                                                        "não se sabe se o concurso está fechado"));
             } else if (closed == 1) {
                 QVariantList numbers, stars;
                 for (int i = 0; i < 5; ++i)
@@ -139,41 +140,56 @@ DrawFaults CheckDraws(const Connection &keys, const QString &key)
                     stars << q.value(i);
                 QVector<int> n, s;
                 if (!distinctInRange(numbers, rules::MaxNumber, &n) || n.size() != 5)
-                    fault(name, tr("os números sorteados não são cinco números diferentes de 1 a 50"));
+                    fault(name,
+                          QCoreApplication::translate(
+                              "RegisterCheck",
+                              "os números sorteados não são cinco números diferentes de 1 a 50"));
                 if (!distinctInRange(stars, rules::MaxStar, &s) || s.size() != 2)
-                    fault(name, tr("as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
+                    fault(name,
+                          QCoreApplication::translate(
+                              "RegisterCheck",
+                              "as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
             }
         }
     }
     for (auto it = draws.cbegin(); it != draws.cend(); ++it)
         if (it.value() > 1)
-            fault(it.key(), tr("o concurso está registado %1 vezes").arg(it.value()));
+            fault(it.key(),
+                  QCoreApplication::translate("RegisterCheck", "o concurso está registado %1 vezes")
+                      .arg(it.value()));
 
     QHash<QString, int> rows;
     {
-        QSqlQuery q = run(keys,
-                          QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro") +
-                              only + QStringLiteral(" order by Chave, ID"),
-                          values);
+        QSqlQuery q =
+            run(keys,
+                QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro") + only +
+                    QStringLiteral(" order by Chave, ID"),
+                values);
         while (q.next()) {
             const QString name = q.value(0).toString();
             if (!draws.contains(name))
                 continue; // result rows of no draw pay nothing
             const int row = ++rows[name];
             if (!isMoney(q.value(1)))
-                fault(name, tr("o valor da linha %1 dos resultados não é uma quantia válida")
+                fault(name, QCoreApplication::translate(
+                                "RegisterCheck",
+                                "o valor da linha %1 dos resultados não é uma quantia válida")
                                 .arg(row));
             qint64 winners = 0;
             if (!q.value(2).isNull() && (!isWhole(q.value(2), &winners) || winners < 0))
-                fault(name, tr("o número de vencedores da linha %1 dos resultados não é um número "
-                               "inteiro positivo")
+                fault(name, QCoreApplication::translate(
+                                "RegisterCheck",
+                                "o número de vencedores da linha %1 dos resultados não é um número "
+                                "inteiro positivo")
                                 .arg(row));
         }
     }
     for (auto it = draws.cbegin(); it != draws.cend(); ++it) {
         const int count = rows.value(it.key());
         if (count != 13 * it.value() || count == 0)
-            fault(it.key(), tr("tem %1 linhas de resultados em vez de 13").arg(count));
+            fault(it.key(), QCoreApplication::translate("RegisterCheck",
+                                                        "tem %1 linhas de resultados em vez de 13")
+                                .arg(count));
     }
     return faults;
 }
@@ -183,20 +199,28 @@ QString BetFault(int column, const QVariantList &numbers, const QVariantList &st
 {
     QVector<int> n, s;
     if (!distinctInRange(numbers, rules::MaxNumber, &n))
-        return tr("os números não são números diferentes de 1 a 50");
+        return QCoreApplication::translate("RegisterCheck",
+                                           "os números não são números diferentes de 1 a 50");
     if (!distinctInRange(stars, rules::MaxStar, &s))
-        return tr("as estrelas não são estrelas diferentes de 1 a 12");
+        return QCoreApplication::translate("RegisterCheck",
+                                           "as estrelas não são estrelas diferentes de 1 a 12");
     if (column < 1 || column > rules::SlipColumns)
-        return tr("o nome da aposta não é válido");
+        return QCoreApplication::translate("RegisterCheck", "o nome da aposta não é válido");
     qint64 stored = 0;
     if (!isWhole(code, &stored))
-        return tr("o código de aposta múltipla não é um número");
+        return QCoreApplication::translate("RegisterCheck",
+                                           "o código de aposta múltipla não é um número");
     const bool simple = n.size() == rules::BetNumbers && s.size() == rules::BetStars;
     if (!simple && (column != 1 || !rules::IsMultipleSize(int(n.size()), int(s.size()))))
-        return tr("%1 números e %2 estrelas não formam uma aposta").arg(n.size()).arg(s.size());
+        return QCoreApplication::translate("RegisterCheck",
+                                           "%1 números e %2 estrelas não formam uma aposta")
+            .arg(n.size())
+            .arg(s.size());
     const qint64 expected = simple ? 0 : rules::MultipleCode(int(n.size()), int(s.size()));
     if (stored != expected)
-        return tr("o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas")
+        return QCoreApplication::translate(
+                   "RegisterCheck",
+                   "o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas")
             .arg(stored)
             .arg(n.size())
             .arg(s.size());
@@ -205,14 +229,17 @@ QString BetFault(int column, const QVariantList &numbers, const QVariantList &st
 
 QString CostFault(const QVariant &cost)
 {
-    return isMoney(cost) ? QString() : tr("o custo não é uma quantia válida");
+    return isMoney(cost)
+               ? QString()
+               : QCoreApplication::translate("RegisterCheck", "o custo não é uma quantia válida");
 }
 
 QString Report::details() const
 {
     QStringList lines;
     for (auto it = draws.cbegin(); it != draws.cend(); ++it)
-        addLines(lines, tr("Concurso %1").arg(it.key()), it.value());
+        addLines(lines, QCoreApplication::translate("RegisterCheck", "Concurso %1").arg(it.key()),
+                 it.value());
     for (auto it = slips.cbegin(); it != slips.cend(); ++it)
         addLines(lines, it.key(), it.value());
     return lines.join(QLatin1Char('\n'));
@@ -226,11 +253,13 @@ QString Report::text() const
     const int more = int(lines.size()) - Shown;
     if (more > 0) {
         lines = lines.mid(0, Shown);
-        lines << tr("… e mais %1.").arg(more);
+        lines << QCoreApplication::translate("RegisterCheck", "… e mais %1.").arg(more);
     }
-    return tr("Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins "
-              "são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem "
-              "corrigidos:") +
+    return QCoreApplication::translate(
+               "RegisterCheck",
+               "Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins "
+               "são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem "
+               "corrigidos:") +
            QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
 }
 
@@ -259,8 +288,7 @@ Report CheckRegister(TdlgDM1 &dm)
         for (int i = 0; i < rules::MaxBetStars; ++i)
             stars << bets.value(3 + rules::MaxBetNumbers + i);
         const QString betName = bets.value(0).toString();
-        const QString reason =
-            BetFault(BetColumn(betName), numbers, stars, bets.value(2));
+        const QString reason = BetFault(BetColumn(betName), numbers, stars, bets.value(2));
         if (!reason.isEmpty())
             report.slips[bets.value(1).toString() + QStringLiteral(" - ") + betName] << reason;
     }

@@ -62,12 +62,14 @@ void runExitSequence(TdlgMain &main, TdlgDM1 &dm, const DataFiles &files)
     QStringList keep;
     for (const DataFiles::StoreFailure &f : files.encryptBack()) {
         keep << f.workingPath;
-        problems << QCoreApplication::translate(
-                        "Startup", "O ficheiro %1 não pôde ser guardado: %2\rOs seus dados ficam "
-                                   "na pasta de trabalho \"%3\" e serão usados no próximo "
-                                   "arranque.")
-                        .arg(f.storedName, f.reason,
-                             QDir::toNativeSeparators(files.paths().workFolder));
+        problems << QCoreApplication::translate("Startup",
+                                                "O ficheiro %1 não pôde ser guardado: %2")
+                            .arg(f.storedName, f.reason) +
+                        QLatin1Char('\r') +
+                        QCoreApplication::translate("Startup",
+                                                    "Os seus dados ficam na pasta de trabalho "
+                                                    "\"%1\" e serão usados no próximo arranque.")
+                            .arg(QDir::toNativeSeparators(files.paths().workFolder));
     }
     files.deleteWorkFolder(keep);
     if (!problems.isEmpty())

@@ -134,8 +134,8 @@ void TestDamagedRegister::damagedRowIsNamedAndNeverPaid_data()
     QTest::addColumn<QString>("reason"); // a piece of the rule it breaks
 
     const QString draw = QStringLiteral("update DrawsEuro set %1 where Chave = '2/2021'");
-    const QString lastRow = QStringLiteral(
-        "(select max(ID) from ResultsEuro where Chave = '2/2021')");
+    const QString lastRow =
+        QStringLiteral("(select max(ID) from ResultsEuro where Chave = '2/2021')");
     const QString value = QStringLiteral("update ResultsEuro set %1 where ID = ") + lastRow;
     const QString d = QStringLiteral("Concurso 2/2021");
     QTest::newRow("number twice") << true << QStringList{draw.arg("E1 = 6, E2 = 6")} << d
@@ -146,8 +146,8 @@ void TestDamagedRegister::damagedRowIsNamedAndNeverPaid_data()
     QTest::newRow("star 13") << true << QStringList{draw.arg("ES2 = 13")} << d << "de 1 a 12";
     QTest::newRow("NULL number in a closed draw")
         << true << QStringList{draw.arg("E3 = null")} << d << "cinco números";
-    QTest::newRow("number as text") << true << QStringList{draw.arg("E3 = 'x'")} << d
-                                    << "cinco números";
+    QTest::newRow("number as text")
+        << true << QStringList{draw.arg("E3 = 'x'")} << d << "cinco números";
     QTest::newRow("12 result rows")
         << true << QStringList{QStringLiteral("delete from ResultsEuro where ID = ") + lastRow} << d
         << "12 linhas";
@@ -160,15 +160,13 @@ void TestDamagedRegister::damagedRowIsNamedAndNeverPaid_data()
                                 << "linha 13 dos resultados não é uma quantia";
     QTest::newRow("value text") << true << QStringList{value.arg("Valor = 'muito'")} << d
                                 << "quantia";
-    QTest::newRow("value negative") << true << QStringList{value.arg("Valor = -1")} << d
-                                    << "quantia";
+    QTest::newRow("value negative")
+        << true << QStringList{value.arg("Valor = -1")} << d << "quantia";
     QTest::newRow("value 2^63-1") << true << QStringList{value.arg("Valor = 9223372036854775807")}
                                   << d << "quantia";
-    QTest::newRow("value real") << true << QStringList{value.arg("Valor = 12.5")} << d
-                                << "quantia";
-    QTest::newRow("winners negative") << true
-                                      << QStringList{value.arg("N_Vencedores_Total = -3")} << d
-                                      << "vencedores";
+    QTest::newRow("value real") << true << QStringList{value.arg("Valor = 12.5")} << d << "quantia";
+    QTest::newRow("winners negative")
+        << true << QStringList{value.arg("N_Vencedores_Total = -3")} << d << "vencedores";
     QTest::newRow("date that does not exist")
         << true << QStringList{draw.arg("Data = '2021-02-30'")} << d << "não existe";
     QTest::newRow("date on a Wednesday")
@@ -187,7 +185,8 @@ void TestDamagedRegister::damagedRowIsNamedAndNeverPaid_data()
         << true
         << QStringList{draw.arg("Chave = 'dois'"),
                        "update ResultsEuro set Chave = 'dois' where Chave = '2/2021'"}
-        << "Concurso dois" << "chave do concurso";
+        << "Concurso dois"
+        << "chave do concurso";
 }
 
 // One fault per row in the middle draw: the check names it, its prizes are
@@ -263,12 +262,12 @@ void TestDamagedRegister::betFaults_data()
     QTest::newRow("number twice") << QStringList{bet.arg("AN2 = 3")} << "números diferentes";
     QTest::newRow("star out of range") << QStringList{bet.arg("AS2 = 13")} << "estrelas";
     QTest::newRow("number as text") << QStringList{bet.arg("AN4 = 'um'")} << "números";
-    QTest::newRow("unknown multiple code") << QStringList{slip.arg("Multiplas = 99")}
-                                           << "código de aposta múltipla 99";
-    QTest::newRow("code 0 on a 7-number bet") << QStringList{bet.arg("AN6 = 40, AN7 = 41")}
-                                              << "código de aposta múltipla 0";
-    QTest::newRow("multiple code on a simple bet") << QStringList{slip.arg("Multiplas = 73")}
-                                                   << "código de aposta múltipla 73";
+    QTest::newRow("unknown multiple code")
+        << QStringList{slip.arg("Multiplas = 99")} << "código de aposta múltipla 99";
+    QTest::newRow("code 0 on a 7-number bet")
+        << QStringList{bet.arg("AN6 = 40, AN7 = 41")} << "código de aposta múltipla 0";
+    QTest::newRow("multiple code on a simple bet")
+        << QStringList{slip.arg("Multiplas = 73")} << "código de aposta múltipla 73";
     QTest::newRow("multiple size out of the table")
         << QStringList{bet.arg("AN6 = 40, AN7 = 41, AS3 = 5, AS4 = 6, AS5 = 7, AS6 = 8, AS7 = 9, "
                                "AS8 = 10, AS9 = 12, AN8 = 42, AN9 = 43, AN10 = 44, AN11 = 46"),
@@ -314,13 +313,28 @@ void TestDamagedRegister::betFaults()
 void TestDamagedRegister::randomDamageIsNeverPaid()
 {
     QRandomGenerator random(20260214);
-    const QStringList drawColumns = {"E1", "E2", "E3", "E4", "E5", "ES1", "ES2", "Data",
-                                     "isClosed", "Chave"};
+    const QStringList drawColumns = {"E1",  "E2",  "E3",   "E4",       "E5",
+                                     "ES1", "ES2", "Data", "isClosed", "Chave"};
     const QStringList resultColumns = {"Valor", "N_Vencedores_Total", "Chave"};
     const QStringList betColumns = {"AN1", "AN3", "AN5", "AN6", "AS1", "AS2", "AS3", "Nome"};
-    const QStringList values = {"null", "0", "1", "12", "13", "50", "51", "-1", "'x'", "''",
-                                "2.5", "9223372036854775807", "'2021-01-05'", "'2021-02-30'",
-                                "'2/2021'", "'Aposta 2'", "73", "999999999999"};
+    const QStringList values = {"null",
+                                "0",
+                                "1",
+                                "12",
+                                "13",
+                                "50",
+                                "51",
+                                "-1",
+                                "'x'",
+                                "''",
+                                "2.5",
+                                "9223372036854775807",
+                                "'2021-01-05'",
+                                "'2021-02-30'",
+                                "'2/2021'",
+                                "'Aposta 2'",
+                                "73",
+                                "999999999999"};
     QElapsedTimer clock;
     clock.start();
     int rounds = 0;
@@ -333,25 +347,28 @@ void TestDamagedRegister::randomDamageIsNeverPaid()
             const int id = 1 + int(random.bounded(3));
             switch (random.bounded(4)) {
             case 0:
-                exec(m_f->keys, QStringLiteral("update DrawsEuro set %1 = %2 where ID = %3")
-                                    .arg(drawColumns.at(int(random.bounded(drawColumns.size()))), v)
-                                    .arg(id));
+                // A change the file's constraints refuse is simply not made.
+                runSql(m_f->keys,
+                       QStringLiteral("update DrawsEuro set %1 = %2 where ID = %3")
+                           .arg(drawColumns.at(int(random.bounded(drawColumns.size()))), v)
+                           .arg(id));
                 break;
             case 1:
-                exec(m_f->keys, QStringLiteral("update ResultsEuro set %1 = %2 where ID = %3")
-                                    .arg(resultColumns.at(int(random.bounded(resultColumns.size()))),
-                                         v)
-                                    .arg(1 + random.bounded(39)));
+                runSql(m_f->keys,
+                       QStringLiteral("update ResultsEuro set %1 = %2 where ID = %3")
+                           .arg(resultColumns.at(int(random.bounded(resultColumns.size()))), v)
+                           .arg(1 + random.bounded(39)));
                 break;
             case 2:
-                exec(m_f->bets, QStringLiteral("update ApostasEuro set %1 = %2 where ID = %3")
-                                    .arg(betColumns.at(int(random.bounded(betColumns.size()))), v)
-                                    .arg(id));
+                runSql(m_f->bets, QStringLiteral("update ApostasEuro set %1 = %2 where ID = %3")
+                                      .arg(betColumns.at(int(random.bounded(betColumns.size()))), v)
+                                      .arg(id));
                 break;
             default:
-                exec(m_f->bets, QStringLiteral("update BoletinsEuro set Multiplas = %1 where ID = %2")
-                                    .arg(v)
-                                    .arg(id));
+                runSql(m_f->bets,
+                       QStringLiteral("update BoletinsEuro set Multiplas = %1 where ID = %2")
+                           .arg(v)
+                           .arg(id));
                 break;
             }
         }
