@@ -78,12 +78,133 @@
     </message>
 </context>
 <context>
+    <name>RegisterCheck</name>
+    <message>
+        <source>sem chave (n.º %1)</source>
+        <translation>no key (no. %1)</translation>
+    </message>
+    <message>
+        <source>a chave do concurso não é válida</source>
+        <translation>the contest key is not valid</translation>
+    </message>
+    <message>
+        <source>a data &quot;%1&quot; não existe</source>
+        <translation>the date &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>a data %1 não é terça-feira nem sexta-feira</source>
+        <translation>the date %1 is neither a Tuesday nor a Friday</translation>
+    </message>
+    <message>
+        <source>não se sabe se o concurso está fechado</source>
+        <translation>it is not known whether the draw is closed</translation>
+    </message>
+    <message>
+        <source>os números sorteados não são cinco números diferentes de 1 a 50</source>
+        <translation>the numbers drawn are not five different numbers from 1 to 50</translation>
+    </message>
+    <message>
+        <source>as estrelas sorteadas não são duas estrelas diferentes de 1 a 12</source>
+        <translation>the stars drawn are not two different stars from 1 to 12</translation>
+    </message>
+    <message>
+        <source>o concurso está registado %1 vezes</source>
+        <translation>the draw is registered %1 times</translation>
+    </message>
+    <message>
+        <source>o valor da linha %1 dos resultados não é uma quantia válida</source>
+        <translation>the value of results row %1 is not a valid amount</translation>
+    </message>
+    <message>
+        <source>o número de vencedores da linha %1 dos resultados não é um número inteiro positivo</source>
+        <translation>the winner count of results row %1 is not a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>tem %1 linhas de resultados em vez de 13</source>
+        <translation>it has %1 results rows instead of 13</translation>
+    </message>
+    <message>
+        <source>os números não são números diferentes de 1 a 50</source>
+        <translation>the numbers are not different numbers from 1 to 50</translation>
+    </message>
+    <message>
+        <source>as estrelas não são estrelas diferentes de 1 a 12</source>
+        <translation>the stars are not different stars from 1 to 12</translation>
+    </message>
+    <message>
+        <source>o nome da aposta não é válido</source>
+        <translation>the bet name is not valid</translation>
+    </message>
+    <message>
+        <source>o código de aposta múltipla não é um número</source>
+        <translation>the multiple-bet code is not a number</translation>
+    </message>
+    <message>
+        <source>%1 números e %2 estrelas não formam uma aposta</source>
+        <translation>%1 numbers and %2 stars do not make a bet</translation>
+    </message>
+    <message>
+        <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
+        <translation>the multiple-bet code %1 does not match %2 numbers and %3 stars</translation>
+    </message>
+    <message>
+        <source>o custo não é uma quantia válida</source>
+        <translation>the cost is not a valid amount</translation>
+    </message>
+    <message>
+        <source>Concurso %1</source>
+        <translation>Draw %1</translation>
+    </message>
+    <message>
+        <source>… e mais %1.</source>
+        <translation>… and %1 more.</translation>
+    </message>
+    <message>
+        <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
+        <translation>Some stored data does not follow the rules of the game. These draws and slips are shown, but they are not evaluated and do not count in prizes and expenses until they are corrected:</translation>
+    </message>
+</context>
+<context>
+    <name>SorteiraApplication</name>
+    <message>
+        <source>Não foi possível concluir a operação pedida.</source>
+        <translation>The requested operation could not be completed.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir &quot;%1&quot;.</source>
+        <translation>&quot;%1&quot; could not be completed.</translation>
+    </message>
+    <message>
+        <source>O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. Os pormenores técnicos estão em &quot;Mais detalhes&quot;.</source>
+        <translation>Nothing already stored was changed. You can try again; if the error comes back, check the free disk space, close the program and open it again. The technical details are under &quot;More details&quot;.</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
 O programa vai fechar.</source>
         <translation>The lock file could not be created in the folder &quot;%1&quot;: %2.
 The program will close.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser guardado: %2</source>
+        <translation>The file %1 could not be stored: %2</translation>
+    </message>
+    <message>
+        <source>Os seus dados ficam na pasta de trabalho &quot;%1&quot; e serão usados no próximo arranque.</source>
+        <translation>Your data stays in the work folder &quot;%1&quot; and will be used at the next start.</translation>
+    </message>
+    <message>
+        <source>Dados danificados</source>
+        <translation>Damaged data</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>Mais detalhes</source>
+        <translation>More details</translation>
     </message>
 </context>
 <context>
@@ -683,6 +804,22 @@ The program will close.</translation>
     <message>
         <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
         <translation>Type a whole number from 0 to %1, digits only.</translation>
+    </message>
+    <message>
+        <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
+        <translation>Draw %1 of %2 cannot be registered: the date must be a Tuesday or a Friday and the key of the form number/year.</translation>
+    </message>
+    <message>
+        <source>Os dados deste concurso estão danificados:</source>
+        <translation>The data of this draw is damaged:</translation>
+    </message>
+    <message>
+        <source>Aposta danificada: %1</source>
+        <translation>Damaged bet: %1</translation>
+    </message>
+    <message>
+        <source>os prémios não cabem numa quantia</source>
+        <translation>the prizes do not fit in an amount</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "ProgramError.h"
 #include "GameRules.h"
 #include "Ledger.h"
+#include "RegisterCheck.h"
 #include "TdlgDM1.h"
 #include "Transaction.h"
 
@@ -224,8 +225,11 @@ bool SlipStorage::ActDeleteBol(const QDate &drawDate)
 void SlipStorage::RecordSlipExpense(const QString &contestKey, const QDate &drawDate)
 {
     QSqlQuery sum(m_dm.ConnectionBets.database());
-    sum.prepare(QStringLiteral("select coalesce(sum(Custo), 0) from BoletinsEuro where Chave = ?"));
+    // A stored cost that is not money counts for nothing.
+    sum.prepare(QStringLiteral("select coalesce(sum(Custo), 0) from BoletinsEuro where Chave = ? "
+                               "and typeof(Custo) = 'integer' and Custo between 0 and ?"));
     sum.addBindValue(contestKey);
+    sum.addBindValue(registerCheck::MaxAmountRaw);
     if (!sum.exec() || !sum.next())
         throw DataError(sum.lastError().text());
     const Money total = Money::fromRaw(sum.value(0).toLongLong());

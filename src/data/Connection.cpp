@@ -27,14 +27,18 @@ static QString describe(const QSqlError &error)
     return text.isEmpty() ? QStringLiteral("unknown database error") : text;
 }
 
-bool Connection::open(const QString &path, QString *error)
+bool Connection::open(const QString &path, QString *error, bool readOnly)
 {
     close();
     m_path = QFileInfo(path).absoluteFilePath();
+    m_readOnly = readOnly;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
-        db.setDatabaseName(existingFileUri(m_path));
+        QString uri = existingFileUri(m_path);
+        if (readOnly)
+            uri.replace(QStringLiteral("mode=rw"), QStringLiteral("mode=ro"));
+        db.setDatabaseName(uri);
         QString failure;
         if (!db.open()) {
             failure = describe(db.lastError());
@@ -46,9 +50,12 @@ bool Connection::open(const QString &path, QString *error)
             QSqlQuery probe(db);
             if (!registerSqlFunctions(db))
                 failure = QStringLiteral("the SQL functions could not be registered");
+            // A double-quoted name that is no column is an error, never text.
+            else if (!disableQuotedStrings(db))
+                failure = QStringLiteral("the double-quoted strings could not be turned off");
             else if (!probe.exec(QStringLiteral("select count(*) from sqlite_master")))
                 failure = describe(probe.lastError());
-            else if (!probe.exec(QStringLiteral("pragma journal_mode=delete")))
+            else if (!readOnly && !probe.exec(QStringLiteral("pragma journal_mode=delete")))
                 failure = describe(probe.lastError());
             // A page cache that holds a large register's indexes (up to 64 MB).
             else if (!probe.exec(QStringLiteral("pragma cache_size=-65536")))

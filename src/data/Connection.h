@@ -14,14 +14,16 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    // Opens the file at `path`; on failure returns false with the engine's words.
-    bool open(const QString &path, QString *error = nullptr);
+    // Opens the file at `path` (for reading only when `readOnly`); on failure
+    // returns false with the engine's words.
+    bool open(const QString &path, QString *error = nullptr, bool readOnly = false);
     // Attaches another existing database file under `schemaName`.
     bool attach(const QString &path, const QString &schemaName, QString *error = nullptr);
     // Closes the connection; afterwards no journal file is left beside the file.
     void close();
 
     bool isOpen() const;
+    bool isReadOnly() const { return m_readOnly; }
     QString name() const { return m_name; }
     QString path() const { return m_path; }
     QSqlDatabase database() const;
@@ -32,4 +34,5 @@ public:
 private:
     QString m_name;
     QString m_path;
+    bool m_readOnly = false;
 };

@@ -5,6 +5,9 @@
 
 void WriteWeeklyLedger(Dataset *ledger, const QDate &date, Money amount)
 {
+    // A draw without a real date has no week to be booked in.
+    if (!date.isValid())
+        return;
     if (!ledger->isActive())
         ledger->open();
     const int week = rules::WeekNumber(date);

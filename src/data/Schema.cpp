@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include "Connection.h"
@@ -31,6 +32,7 @@ QStringList drawsStatements()
         QStringLiteral("create index ResultsEuroChave on ResultsEuro (Chave)"),
         // Reads a draw's k-th result value without touching the table.
         QStringLiteral("create index ResultsEuroTier on ResultsEuro (Chave, ID, Valor)"),
+        QStringLiteral("pragma user_version = %1").arg(Version),
     };
 }
 
@@ -70,6 +72,7 @@ QStringList betsStatements()
         statements << QStringLiteral("insert into Meses (ID, Nome_Mes) values (%1, '%2')")
                           .arg(m + 1)
                           .arg(QString::fromLatin1(months[m]));
+    statements << QStringLiteral("pragma user_version = %1").arg(Version);
     return statements;
 }
 
@@ -112,6 +115,151 @@ bool createDatabase(const QString &path, const QStringList &statements, QString 
     if (!ok)
         QFile::remove(path);
     return ok;
+}
+
+namespace {
+
+struct TableShape
+{
+    QString create;              // the create statement
+    QStringList rows;            // statements that fill a new table
+    QVector<QPair<QString, QString>> columns; // name, declared type
+};
+
+QString tableOf(const QString &statement, QString *kind)
+{
+    static const QRegularExpression table(QStringLiteral("^create table (\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression index(QStringLiteral("^create index \\w+ on (\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression insert(QStringLiteral("^insert into (\\w+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const auto &[re, name] : {std::pair{&table, "table"}, std::pair{&index, "index"},
+                                   std::pair{&insert, "insert"}}) {
+        const QRegularExpressionMatch m = re->match(statement);
+        if (m.hasMatch()) {
+            *kind = QString::fromLatin1(name);
+            return m.captured(1);
+        }
+    }
+    kind->clear();
+    return QString();
+}
+
+// The columns of `table` in the main database, with their declared types.
+QVector<QPair<QString, QString>> columnsOf(const QSqlDatabase &db, const QString &table)
+{
+    QVector<QPair<QString, QString>> columns;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("pragma main.table_info(%1)").arg(table)))
+        while (q.next())
+            columns << qMakePair(q.value(1).toString(), q.value(2).toString());
+    return columns;
+}
+
+QStringList namesOf(const QSqlDatabase &db, const QString &type)
+{
+    QStringList names;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select name from main.sqlite_master where type = ?"));
+    q.addBindValue(type);
+    if (q.exec())
+        while (q.next())
+            names << q.value(0).toString();
+    return names;
+}
+
+int userVersion(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("pragma main.user_version")) && q.next() ? q.value(0).toInt() : 0;
+}
+
+} // namespace
+
+UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
+                               const BackupFunction &backup, QString *error)
+{
+    const int found = userVersion(db);
+    if (found > Version)
+        return UpgradeOutcome::Newer;
+
+    // The shape the statements give, read from a scratch database in memory.
+    QMap<QString, TableShape> shapes;
+    QVector<QPair<QString, QString>> indexes; // index name, statement
+    const QString scratchName = QStringLiteral("shape-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase scratch = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), scratchName);
+        scratch.setDatabaseName(QStringLiteral(":memory:"));
+        scratch.open();
+        QSqlQuery q(scratch);
+        for (const QString &statement : statements) {
+            QString kind;
+            const QString table = tableOf(statement, &kind);
+            if (kind == QLatin1String("table"))
+                shapes[table].create = statement;
+            else if (kind == QLatin1String("insert"))
+                shapes[table].rows << statement;
+            else if (kind == QLatin1String("index"))
+                indexes << qMakePair(statement.section(QLatin1Char(' '), 2, 2), statement);
+            q.exec(statement);
+        }
+        for (auto it = shapes.begin(); it != shapes.end(); ++it)
+            it->columns = columnsOf(scratch, it.key());
+        q.finish();
+        scratch.close();
+    }
+    QSqlDatabase::removeDatabase(scratchName);
+
+    QStringList work;
+    const QStringList tables = namesOf(db, QStringLiteral("table"));
+    const QStringList present = namesOf(db, QStringLiteral("index"));
+    for (auto it = shapes.cbegin(); it != shapes.cend(); ++it) {
+        if (!tables.contains(it.key(), Qt::CaseInsensitive)) {
+            work << it->create << it->rows;
+            continue;
+        }
+        QStringList have;
+        for (const auto &column : columnsOf(db, it.key()))
+            have << column.first.toLower();
+        for (const auto &column : it->columns)
+            if (!have.contains(column.first.toLower()))
+                work << QStringLiteral("alter table %1 add column %2 %3")
+                            .arg(it.key(), column.first, column.second);
+    }
+    for (const auto &index : indexes)
+        if (!present.contains(index.first, Qt::CaseInsensitive))
+            work << index.second;
+    if (work.isEmpty() && found == Version)
+        return UpgradeOutcome::Current;
+
+    if (backup && !backup(found, error))
+        return UpgradeOutcome::Failed;
+    work << QStringLiteral("pragma user_version = %1").arg(Version);
+    QSqlDatabase target = db;
+    if (!target.transaction()) {
+        if (error)
+            *error = target.lastError().text();
+        return UpgradeOutcome::Failed;
+    }
+    QSqlQuery q(target);
+    for (const QString &statement : qAsConst(work)) {
+        if (!q.exec(statement)) {
+            if (error)
+                *error = q.lastError().text();
+            q.finish();
+            target.rollback();
+            return UpgradeOutcome::Failed;
+        }
+    }
+    q.finish();
+    if (!target.commit()) {
+        if (error)
+            *error = target.lastError().text();
+        target.rollback();
+        return UpgradeOutcome::Failed;
+    }
+    return UpgradeOutcome::Upgraded;
 }
 
 } // namespace schema

@@ -2,8 +2,11 @@
 
 #include "DatabaseFile.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // The tables of the two databases. Column order follows the field lists of the
 // table components, since some code reads fields by position.
@@ -15,6 +18,28 @@ QStringList betsStatements();  // BoletinsEuro, ApostasEuro, Premios, Gastos, Me
 // Creates a new database file at `path` (which must not exist) with the
 // statements, in one transaction. Returns false with the reason.
 bool createDatabase(const QString &path, const QStringList &statements, QString *error);
+
+// The schema version this program writes (`PRAGMA user_version`). Files
+// made before versions existed read 0.
+constexpr int Version = 1;
+
+enum class UpgradeOutcome
+{
+    Current,  // nothing was missing
+    Upgraded, // the missing tables, columns and indexes were added
+    Newer,    // written by a newer program: left as it is
+    Failed    // the copy or the upgrade failed; the file is as it was
+};
+
+// Keeps a copy of the stored file before an upgrade; false with the reason.
+using BackupFunction = std::function<bool(int fromVersion, QString *error)>;
+
+// Brings the main database of `db` to the current schema: the tables,
+// columns and indexes of `statements` that it lacks are added, in one
+// transaction, after `backup` (when given) has kept a copy. Added columns
+// go after the existing ones.
+UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
+                               const BackupFunction &backup, QString *error);
 
 using databaseFile::hasDatabaseHeader;
 using databaseFile::isSoundDatabase;

@@ -59,3 +59,14 @@ bool registerSqlFunctions(const QSqlDatabase &db)
            sqlite3_create_function(raw, "round", 2, flags, nullptr, sqlRound, nullptr, nullptr) ==
                SQLITE_OK;
 }
+
+bool disableQuotedStrings(const QSqlDatabase &db)
+{
+    sqlite3 *raw = sqliteHandle(db);
+    if (!raw)
+        return false;
+    int dml = -1, ddl = -1;
+    return sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DML, 0, &dml) == SQLITE_OK &&
+           sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, &ddl) == SQLITE_OK && dml == 0 &&
+           ddl == 0;
+}

@@ -12,3 +12,7 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db);
 
 // Rounds halves to the even neighbour at `digits` decimals.
 double roundHalfEven(double value, int digits);
+
+// Turns off SQLite's reading of an unknown double-quoted name as a string,
+// in statements and in schema definitions alike.
+bool disableQuotedStrings(const QSqlDatabase &db);

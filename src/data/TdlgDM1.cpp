@@ -1,6 +1,9 @@
 #include "TdlgDM1.h"
 
 #include "Money.h"
+#include "Schema.h"
+
+#include <QFileInfo>
 
 static FieldDef word(const char *name)
 {
@@ -117,11 +120,11 @@ QStringList TdlgDM1::qryStatisticsKeysText()
 }
 
 TdlgDM1::TdlgDM1(const QString &betsPath, const QString &keysPath, MessageSink sink,
-                 QObject *parent)
+                 QObject *parent, BackupFunction backup)
     : QObject(parent), siLangDispatcher(new LanguageDispatcher(this)),
       ConnectionBets(QStringLiteral("ConnectionBets")),
       ConnectionKeys(QStringLiteral("ConnectionKeys")), m_betsPath(betsPath),
-      m_keysPath(keysPath), m_sink(std::move(sink))
+      m_keysPath(keysPath), m_sink(std::move(sink)), m_backup(std::move(backup))
 {
     TblDrawsEuro = new Dataset(&ConnectionKeys, QStringLiteral("DrawsEuro"), drawsFields(), this);
     TblResultsEuro =
@@ -243,18 +246,50 @@ TdlgDM1::~TdlgDM1()
     closeConnections();
 }
 
+bool TdlgDM1::openFile(Connection &connection, const QString &path, const QStringList &schema)
+{
+    QString error;
+    if (!connection.open(path, &error))
+        return false;
+    const QString file = QFileInfo(path).fileName();
+    const schema::BackupFunction backup = [this, &path](int from, QString *why) {
+        return !m_backup || m_backup(path, from, why);
+    };
+    switch (schema::upgradeDatabase(connection.database(), schema, backup, &error)) {
+    case schema::UpgradeOutcome::Current:
+    case schema::UpgradeOutcome::Upgraded:
+        return true;
+    case schema::UpgradeOutcome::Newer:
+        if (m_sink)
+            m_sink(QStringLiteral("Attention"),
+                   QStringLiteral("The file %1 was written by a newer version of the program.\r"
+                                  "It is opened for reading only: changes to it cannot be "
+                                  "saved until the program is updated.")
+                       .arg(file));
+        return connection.open(path, &error, true);
+    case schema::UpgradeOutcome::Failed:
+        break;
+    }
+    if (m_sink)
+        m_sink(QStringLiteral("Attention"),
+               QStringLiteral("The file %1 is of an older version and could not be brought up to "
+                              "date: %2\rIt is opened for reading only and left as it was.")
+                   .arg(file, error));
+    return connection.open(path, &error, true);
+}
+
 void TdlgDM1::DataModuleCreate()
 {
     QString error;
     // The bets connection also sees the draws file, by its absolute path.
-    if (!ConnectionBets.open(m_betsPath, &error) ||
+    if (!openFile(ConnectionBets, m_betsPath, schema::betsStatements()) ||
         !ConnectionBets.attach(m_keysPath, QString::fromLatin1(DrawsSchema), &error)) {
         ConnectionBets.close();
         if (m_sink)
             m_sink(QStringLiteral("Attention"),
                    QStringLiteral("There was an error connecting to your bets."));
     }
-    if (!ConnectionKeys.open(m_keysPath, &error)) {
+    if (!openFile(ConnectionKeys, m_keysPath, schema::drawsStatements())) {
         if (m_sink)
             m_sink(QStringLiteral("Attention"),
                    QStringLiteral("There was an error connecting to the draws."));

@@ -22,10 +22,17 @@ public:
     // Schema name under which the bets connection sees the draws file.
     static constexpr const char *DrawsSchema = "eurok";
 
+    // Keeps a copy of the stored file behind the working copy `path` before
+    // it is upgraded from schema version `fromVersion`; false with the reason.
+    using BackupFunction =
+        std::function<bool(const QString &path, int fromVersion, QString *error)>;
+
     // Creates the components and opens both connections (bets first). A
-    // connection that fails is reported through `sink` and stays closed.
+    // connection that fails is reported through `sink` and stays closed. An
+    // older file is upgraded after `backup` kept a copy of it; a file of a
+    // newer program is opened read-only.
     TdlgDM1(const QString &betsPath, const QString &keysPath, MessageSink sink,
-            QObject *parent = nullptr);
+            QObject *parent = nullptr, BackupFunction backup = {});
     ~TdlgDM1() override;
 
     // Opens the bets connection, then the draws connection.
@@ -98,6 +105,9 @@ private:
     QList<Dataset *> datasetsOf(const Connection *connection) const;
 
     QString m_betsPath;
+    bool openFile(Connection &connection, const QString &path, const QStringList &schema);
+
     QString m_keysPath;
     MessageSink m_sink;
+    BackupFunction m_backup;
 };

@@ -7,6 +7,7 @@
 #include "Transaction.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -41,10 +42,49 @@ const QStringList LabelFields = {QStringLiteral("Chave"), QStringLiteral("Premio
 
 } // namespace
 
+std::optional<DrawStorage::NextDraw> DrawStorage::nextDraw() const
+{
+    Dataset *draws = m_dm.TblDrawsEuro;
+    if (!draws->isActive())
+        draws->open();
+    const int chave = draws->fieldIndex(QStringLiteral("Chave"));
+    const int data = draws->fieldIndex(QStringLiteral("Data"));
+    // The newest date that is real; a damaged date never leads.
+    int newest = -1;
+    QDate newestDate;
+    for (int row = 0; row < draws->recordCount(); ++row) {
+        const QDate date =
+            QDate::fromString(draws->storedValue(row, data).toString(), Qt::ISODate);
+        if (!date.isValid() || !rules::ParseContestKey(draws->storedValue(row, chave).toString()))
+            continue;
+        if (newest < 0 || date > newestDate) {
+            newest = row;
+            newestDate = date;
+        }
+    }
+    if (newest < 0)
+        return std::nullopt;
+    const auto key =
+        rules::NextContestKey(draws->storedValue(newest, chave).toString(), newestDate);
+    if (!key)
+        return std::nullopt;
+    return NextDraw{*key, rules::NextDrawDate(newestDate)};
+}
+
 void DrawStorage::ActNewKey(const QString &key, const QDate &date)
 {
     Dataset *draws = m_dm.TblDrawsEuro;
     Dataset *results = m_dm.TblResultsEuro;
+    if (!date.isValid() ||
+        (rules::DayOfWeek(date) != rules::Tuesday && rules::DayOfWeek(date) != rules::Friday) ||
+        !rules::ParseContestKey(key))
+        throw DataError(QCoreApplication::translate(
+                            "TdlgKeys", "O concurso %1 de %2 não pode ser registado: a data tem "
+                                        "de ser uma terça-feira ou sexta-feira e a chave da "
+                                        "forma número/ano.")
+                            .arg(key, date.isValid() ? QLocale().toString(date, QLocale::ShortFormat)
+                                                     : QStringLiteral("?")),
+                        true);
     if (!draws->isActive())
         draws->open();
     if (!results->isActive())

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class TdlgDM1;
 
 // Writes the draws register: registers a draw with its thirteen result rows,
@@ -16,9 +18,20 @@ class DrawStorage
 public:
     explicit DrawStorage(TdlgDM1 &dm) : m_dm(dm) {}
 
+    // The draw that follows the newest draw with a real date and a contest
+    // key that reads: its key and date. No value when no draw has both.
+    struct NextDraw
+    {
+        QString key;
+        QDate date;
+    };
+    std::optional<NextDraw> nextDraw() const;
+
     // Registers the open draw `key` of `date` and its thirteen result rows,
     // labelled in the active language. The draws table is left ordered
-    // newest first, on the new draw.
+    // newest first, on the new draw. A date that is not a Tuesday or Friday,
+    // or a key that does not read, is refused with a DataError before
+    // anything is written.
     void ActNewKey(const QString &key, const QDate &date);
 
     // Sorts the lists and, when they hold five numbers and two stars, stores

@@ -1,6 +1,7 @@
 #include "KeySearch.h"
 
 #include "ProgramError.h"
+#include "RegisterCheck.h"
 #include "SqlFunctions.h"
 #include "TdlgDM1.h"
 
@@ -66,6 +67,8 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     const int idAt = draws->fieldIndex(QStringLiteral("ID"));
     const int keyAt = draws->fieldIndex(QStringLiteral("Chave"));
     const int dateAt = draws->fieldIndex(QStringLiteral("Data"));
+    // A draw that breaks the rules is never a hit.
+    const registerCheck::DrawFaults damaged = registerCheck::CheckDraws(dm.ConnectionKeys);
     TierValue value(sqliteHandle(dm.ConnectionKeys.database()));
 
     rules::NumberPositions numbers{};
@@ -76,6 +79,8 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
         stars[size_t(i)] = combination.stars[size_t(i)];
 
     for (int row = 0; row < draws->recordCount(); ++row) {
+        if (damaged.contains(draws->storedValue(row, keyAt).toString()))
+            continue;
         // Positions 0 to 4 hold the draw's numbers, 5 and 6 its stars.
         rules::DrawKey drawn;
         for (int i = 0; i < 5; ++i)

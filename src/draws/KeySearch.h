@@ -20,5 +20,6 @@ struct SearchHit
 
 // Goes through the draws table in its current order and returns each draw in
 // which `combination` reaches a prize tier, with that tier's value. Draws
-// without a key (open draws) never match.
+// without a key (open draws) and draws that break the game's rules never
+// match.
 QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination);

@@ -4,21 +4,48 @@
 #include "KeysMessages.h"
 #include "Ledger.h"
 #include "PrizeEvaluation.h"
+#include "RegisterCheck.h"
 #include "TdlgDM1.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+
+namespace {
+
+QString damagedDraw(const QStringList &reasons)
+{
+    return QCoreApplication::translate("TdlgKeys", "Os dados deste concurso estão danificados:") +
+           QLatin1Char(' ') + reasons.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+} // namespace
 
 PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
 {
     Listing listing;
     m_component.load();
     Dataset *draws = m_dm.TblDrawsEuro;
-    if (!draws->isActive() || draws->recNo() < 0)
+    if (!draws->isActive() || draws->recNo() < 0) {
+        m_dm.QryBets->close(); // no draw, no bets
         return listing;
+    }
     const QString key = draws->field(QStringLiteral("Chave")).asString();
     const QDate date = draws->field(QStringLiteral("Data")).asDate();
     const QString separator(qMax(0, separatorLength), QLatin1Char('*'));
 
+    // The bets grid and its caption show the draw on screen, open or closed.
+    Dataset *bets = m_dm.QryBets;
+    bets->close();
+    bets->bindValue(QStringLiteral(":Chave"), key);
+    bets->open();
+    listing.betsCaption = KeysMessage(54) + QLatin1Char(' ') + key;
+
+    const QStringList faults = registerCheck::CheckDraws(m_dm.ConnectionKeys, key).value(key);
+    if (!faults.isEmpty()) {
+        listing.outcome = Outcome::Damaged;
+        listing.lines << KeysMessage(14) + QLatin1Char(' ') + key << damagedDraw(faults);
+        return listing;
+    }
     if (!draws->field(QStringLiteral("isClosed")).asBoolean()) {
         listing.outcome = Outcome::OpenDraw;
         listing.lines << KeysMessage(14) + QLatin1Char(' ') + key << KeysMessage(17);
@@ -28,12 +55,6 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
         listing.outcome = Outcome::ComponentMissing;
         return listing;
     }
-
-    Dataset *bets = m_dm.QryBets;
-    bets->close();
-    bets->bindValue(QStringLiteral(":Chave"), key);
-    bets->open();
-    listing.betsCaption = KeysMessage(54) + QLatin1Char(' ') + key;
 
     // The tier values list, from the draw's result rows in order.
     Dataset *results = m_dm.TblResultsEuro;
@@ -64,19 +85,42 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     const int betName = bets->fieldIndex(QStringLiteral("A.Nome"));
     const int multiple = bets->fieldIndex(QStringLiteral("Multiplas"));
     for (int row = 0; row < bets->recordCount(); ++row) {
+        const QString name = bets->rowValue(row, slipName).toString() + QStringLiteral(" - ") +
+                             bets->rowValue(row, betName).toString() + QStringLiteral(" - ");
+        // A bet that breaks the rules is listed with its reason and not paid.
+        QVariantList storedNumbers, storedStars;
+        for (int i = 0; i < 11; ++i)
+            storedNumbers << bets->storedValue(row, numberAt[i]);
+        for (int i = 0; i < 12; ++i)
+            storedStars << bets->storedValue(row, starAt[i]);
+        const QString fault = registerCheck::BetFault(
+            registerCheck::BetColumn(bets->rowValue(row, betName).toString()), storedNumbers,
+            storedStars, bets->storedValue(row, multiple));
+        if (!fault.isEmpty()) {
+            listing.lines << name +
+                                 QCoreApplication::translate("TdlgKeys", "Aposta danificada: %1")
+                                     .arg(fault);
+            continue;
+        }
         rules::NumberPositions numbers{};
         rules::StarPositions stars{};
         for (int i = 0; i < 11; ++i)
-            numbers[size_t(i)] = bets->rowValue(row, numberAt[i]).toInt();
+            numbers[size_t(i)] = storedNumbers.at(i).toInt();
         for (int i = 0; i < 12; ++i)
-            stars[size_t(i)] = bets->rowValue(row, starAt[i]).toInt();
+            stars[size_t(i)] = storedStars.at(i).toInt();
         const Evaluation e = EvaluateBet(drawKey, tierValues, bets->rowValue(row, multiple).toInt(),
                                          numbers, stars, m_component);
-        listing.total += e.amount;
-        listing.lines << bets->rowValue(row, slipName).toString() + QStringLiteral(" - ") +
-                             bets->rowValue(row, betName).toString() + QStringLiteral(" - ") +
-                             KeysMessage(e.tier == 0 ? 33 : 19 + e.tier) + QStringLiteral(" - ") +
-                             e.amount.toDisplay(locale);
+        if (e.amount < Money() || !Money::addChecked(listing.total, e.amount, &listing.total)) {
+            // Never a wrapped or negative amount in a ledger.
+            listing.outcome = Outcome::Damaged;
+            listing.lines = QStringList{KeysMessage(14) + QLatin1Char(' ') + key,
+                                        damagedDraw({QCoreApplication::translate(
+                                            "TdlgKeys", "os prémios não cabem numa quantia")})};
+            listing.total = Money();
+            return listing;
+        }
+        listing.lines << name + KeysMessage(e.tier == 0 ? 33 : 19 + e.tier) +
+                             QStringLiteral(" - ") + e.amount.toDisplay(locale);
     }
     listing.lines << separator
                   << KeysMessage(16) + QLatin1Char(' ') + listing.total.toDisplay(locale);

@@ -12,7 +12,9 @@ class TdlgDM1;
 class PrizesWon
 {
 public:
-    enum class Outcome { OpenDraw, ComponentMissing, Listed };
+    // Damaged: the draw breaks the game's rules; it is listed with its
+    // faults, evaluated no further and nothing is booked for it.
+    enum class Outcome { OpenDraw, ComponentMissing, Listed, Damaged };
     struct Listing
     {
         Outcome outcome = Outcome::OpenDraw;
@@ -23,7 +25,8 @@ public:
 
     PrizesWon(TdlgDM1 &dm, PrizeComponent &component) : m_dm(dm), m_component(component) {}
 
-    // Runs on the current row of the draws table. `separatorLength` is the
+    // Runs on the current row of the draws table; the bets query follows the
+    // draw whatever its state. `separatorLength` is the
     // count of asterisks of the list's separator lines.
     Listing ActPrizes(int separatorLength);
 

@@ -733,16 +733,15 @@ void TdlgKeys::ActPrizes()
         throw;
     }
     QApplication::restoreOverrideCursor();
+    // The bets grid follows the draw on screen, whatever its state.
+    m_betsCaption->setText(listing.betsCaption.isEmpty() ? tr("Apostas") : listing.betsCaption);
+    m_betsGrid->resizeColumnsToContents();
     if (listing.outcome == PrizesWon::Outcome::ComponentMissing) {
         MessageBoxes::show(this, KeysMessage(7), KeysMessage(0), MessageBoxes::Type::Warning,
                            MessageBoxes::Ok, Sounds::Okay);
         return;
     }
     m_prizeList->addItems(listing.lines);
-    if (listing.outcome == PrizesWon::Outcome::Listed) {
-        m_betsCaption->setText(listing.betsCaption);
-        m_betsGrid->resizeColumnsToContents();
-    }
 }
 
 int TdlgKeys::separatorLength() const
@@ -842,14 +841,14 @@ void TdlgKeys::ActNewKeyExecute()
             return;
         }
     } else {
-        const QString latest = draws->field(QStringLiteral("Chave")).asString();
-        const QDate latestDate = draws->field(QStringLiteral("Data")).asDate();
-        date = rules::NextDrawDate(latestDate);
-        sChave = rules::NextContestKey(latest, latestDate).value_or(QString());
-        if (sChave.isEmpty()) {
+        // Only a real date leads to the next draw.
+        const auto next = DrawStorage(m_dm).nextDraw();
+        if (!next) {
             ActLoadKeys();
             return;
         }
+        sChave = next->key;
+        date = next->date;
         const auto answer = MessageBoxes::show(
             this, KeysMessage(7), KeysMessage(9) + QLatin1Char(' ') + sChave + QStringLiteral(" ?"),
             MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,

@@ -11,6 +11,7 @@
 #include "StartupMessages.h"
 #include "TdlgDM1.h"
 #include "PrizeEvaluation.h"
+#include "RegisterCheck.h"
 #include "TdlgBets.h"
 #include "TdlgKeys.h"
 #include "TdlgMain.h"
@@ -46,22 +47,50 @@ void applyVisualStyle(QApplication &app)
         app.setStyleSheet(QString::fromUtf8(style.readAll()));
 }
 
-// Settings, connections, stored files, work folder: in this order. The first
-// failure is shown and the remaining steps are skipped, so the stored files of
-// the failed and later steps keep their contents.
+// Settings, connections, stored files, work folder: in this order. Each
+// stored file is written on its own; one that cannot be written keeps its
+// previous contents, its working copy stays in the work folder for the next
+// start, and the user is told which, why and where.
 void runExitSequence(TdlgMain &main, TdlgDM1 &dm, const DataFiles &files)
 {
+    QStringList problems;
     try {
         main.FormDestroy();
-        dm.closeConnections();
-        files.encryptBack();
-        files.deleteWorkFolder();
-    } catch (const FileError &e) {
-        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), e.message());
     } catch (const std::exception &e) {
-        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"),
-                              QString::fromLocal8Bit(e.what()));
+        problems << QString::fromLocal8Bit(e.what());
     }
+    dm.closeConnections();
+    QStringList keep;
+    for (const DataFiles::StoreFailure &f : files.encryptBack()) {
+        keep << f.workingPath;
+        problems << QCoreApplication::translate("Startup",
+                                                "O ficheiro %1 não pôde ser guardado: %2")
+                            .arg(f.storedName, f.reason) +
+                        QLatin1Char('\r') +
+                        QCoreApplication::translate("Startup",
+                                                    "Os seus dados ficam na pasta de trabalho "
+                                                    "\"%1\" e serão usados no próximo arranque.")
+                            .arg(QDir::toNativeSeparators(files.paths().workFolder));
+    }
+    files.deleteWorkFolder(keep);
+    if (!problems.isEmpty())
+        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"),
+                              problems.join(QStringLiteral("\r\r")));
+}
+
+// Draws and slips that break the game's rules are named once, when the data
+// is opened; the windows show them without paying them.
+void reportDamagedRegister(TdlgDM1 &dm)
+{
+    registerCheck::Report report;
+    try {
+        report = registerCheck::CheckRegister(dm);
+    } catch (const ProgramError &) {
+        return; // a file that cannot be read is reported by the window that opens it
+    }
+    if (!report.isEmpty() && !SignalWatcher::terminationRequested())
+        StartupMessages::show(Kind::Warning, QCoreApplication::translate("Startup", "Dados danificados"),
+                              report.text(), report.details());
 }
 
 } // namespace
@@ -158,8 +187,10 @@ int RunSorteira(int argc, char **argv)
         if (terminating()) {
             // Nothing is open yet: store the working copies (a recovered
             // session included) and remove the work folder.
-            files.encryptBack();
-            files.deleteWorkFolder();
+            QStringList keep;
+            for (const DataFiles::StoreFailure &f : files.encryptBack())
+                keep << f.workingPath;
+            files.deleteWorkFolder(keep);
             return 0;
         }
     } catch (const FileError &e) {
@@ -171,9 +202,15 @@ int RunSorteira(int argc, char **argv)
     try {
         applyVisualStyle(app);
         // The data module's connection messages can be closed by a signal too.
-        TdlgDM1 dm(paths.eurobMdb, paths.eurokMdb, [](const QString &caption, const QString &text) {
-            StartupMessages::show(Kind::Information, caption, text);
-        });
+        TdlgDM1 dm(
+            paths.eurobMdb, paths.eurokMdb,
+            [](const QString &caption, const QString &text) {
+                StartupMessages::show(Kind::Information, caption, text);
+            },
+            nullptr,
+            [&files](const QString &working, int version, QString *error) {
+                return files.keepStoredCopy(working, version, error);
+            });
 
         auto splash = std::make_unique<TdlgSplash>();
         splash->show();
@@ -202,6 +239,7 @@ int RunSorteira(int argc, char **argv)
         if (!terminating()) {
             main.show();
             StartupMessages::notifyReady();
+            reportDamagedRegister(dm);
             app.exec();
         }
         dm.cancelPendingEdits();

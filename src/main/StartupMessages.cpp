@@ -74,16 +74,23 @@ void showSettingsDialog(const QString &text)
 
 } // namespace
 
-void show(Kind kind, const QString &caption, const QString &text)
+void show(Kind kind, const QString &caption, const QString &text, const QString &details)
 {
     if (mode() != Mode::Box)
-        toStandardError(caption + QStringLiteral(": ") + lines(text));
+        toStandardError(caption + QStringLiteral(": ") + lines(text) +
+                        (details.isEmpty() ? QString() : QLatin1Char('\n') + lines(details)));
     if (mode() == Mode::StandardError)
         return;
     QMessageBox box(kind == Kind::Information ? QMessageBox::Information
                     : kind == Kind::Warning   ? QMessageBox::Warning
                                               : QMessageBox::Critical,
                     caption, lines(text), QMessageBox::Ok);
+    if (!details.isEmpty()) {
+        box.setDetailedText(lines(details));
+        for (QAbstractButton *button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::ActionRole)
+                button->setText(QCoreApplication::translate("StartupMessages", "Mais detalhes"));
+    }
     exec(box);
 }
 

@@ -11,7 +11,9 @@ namespace StartupMessages {
 
 enum class Kind { Information, Warning, Error };
 
-void show(Kind kind, const QString &caption, const QString &text);
+// `details`, when given, is the technical text, behind "Mais detalhes".
+void show(Kind kind, const QString &caption, const QString &text,
+          const QString &details = QString());
 
 // In automated runs, tells the error output that the main window is shown.
 void notifyReady();

@@ -43,6 +43,16 @@ public:
     constexpr bool operator>(Money o) const { return m_raw > o.m_raw; }
     constexpr bool operator>=(Money o) const { return m_raw >= o.m_raw; }
 
+    // a + b into `sum`; false, leaving `sum` alone, when it does not fit.
+    static bool addChecked(Money a, Money b, Money *sum)
+    {
+        qint64 raw = 0;
+        if (__builtin_add_overflow(a.m_raw, b.m_raw, &raw))
+            return false;
+        *sum = Money(raw);
+        return true;
+    }
+
     // The amount rounded to whole cents, halves away from zero.
     qint64 roundedCents() const;
 

@@ -64,6 +64,12 @@ DataFiles::SettingsOutcome DataFiles::decryptSettings() const
 {
     if (!QFileInfo(m_paths.setsDll).isFile())
         return SettingsOutcome::Missing;
+    // Settings an earlier exit could not store are newer than sets.dll.
+    {
+        QFile left(m_paths.setsDat);
+        if (left.open(QIODevice::ReadOnly) && IsSettingsText(left.readAll()))
+            return SettingsOutcome::Decrypted;
+    }
     CryptFile(m_paths.setsDll, m_paths.setsDat, SettingsPassPhrase(), false, false);
     QFile plain(m_paths.setsDat);
     if (plain.open(QIODevice::ReadOnly) && IsSettingsText(plain.readAll()))
@@ -118,15 +124,29 @@ DataFiles::DatabaseOutcome DataFiles::prepareDatabases() const
     return outcome;
 }
 
-void DataFiles::encryptBack() const
+QVector<DataFiles::StoreFailure> DataFiles::encryptBack() const
 {
+    struct Step
+    {
+        QString working, stored, passPhrase;
+    };
+    QVector<Step> steps;
     if (QFileInfo(m_paths.setsDat).isFile())
-        CryptFile(m_paths.setsDat, m_paths.setsDll, SettingsPassPhrase(), true);
-    CryptFile(m_paths.eurobMdb, m_paths.eurobDll, DatabasePassPhrase(), true);
-    CryptFile(m_paths.eurokMdb, m_paths.eurokDll, DatabasePassPhrase(), true);
+        steps.append({m_paths.setsDat, m_paths.setsDll, SettingsPassPhrase()});
+    steps.append({m_paths.eurobMdb, m_paths.eurobDll, DatabasePassPhrase()});
+    steps.append({m_paths.eurokMdb, m_paths.eurokDll, DatabasePassPhrase()});
+    QVector<StoreFailure> failures;
+    for (const Step &step : steps) {
+        try {
+            CryptFile(step.working, step.stored, step.passPhrase, true);
+        } catch (const FileError &e) {
+            failures.append({QFileInfo(step.stored).fileName(), step.working, e.message()});
+        }
+    }
+    return failures;
 }
 
-void DataFiles::deleteWorkFolder() const
+void DataFiles::deleteWorkFolder(const QStringList &keep) const
 {
     QDir folder(m_paths.workFolder);
     if (!folder.exists())
@@ -136,6 +156,10 @@ void DataFiles::deleteWorkFolder() const
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
+        if (keep.contains(file)) {
+            everything = false;
+            continue;
+        }
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         if (!QFile::remove(file))
             everything = false;
@@ -153,4 +177,34 @@ void DataFiles::deleteWorkFolder() const
     for (const QString &d : folders)
         QDir().rmdir(d);
     QDir().rmdir(m_paths.workFolder);
+}
+
+bool DataFiles::keepStoredCopy(const QString &working, int version, QString *error) const
+{
+    const QString stored = QFileInfo(working) == QFileInfo(m_paths.eurobMdb) ? m_paths.eurobDll
+                           : QFileInfo(working) == QFileInfo(m_paths.eurokMdb)
+                               ? m_paths.eurokDll
+                               : QString();
+    if (stored.isEmpty() || !QFileInfo(stored).isFile())
+        return true; // nothing stored yet: nothing to keep
+    const QString copy = stored + QStringLiteral(".v%1").arg(version);
+    const QString temporary = copy + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    QFile source(stored);
+    if (!source.copy(temporary) || !makePrivate(temporary, 0600)) {
+        if (error)
+            *error = QStringLiteral("the copy %1 could not be made: %2")
+                         .arg(QDir::toNativeSeparators(copy), source.errorString());
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::remove(copy);
+    if (!QFile::rename(temporary, copy)) {
+        if (error)
+            *error = QStringLiteral("the copy %1 could not be made")
+                         .arg(QDir::toNativeSeparators(copy));
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,8 @@
 #include "ProgramPaths.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // The stored data files and their working copies: decrypting them at
 // start-up, keeping working copies left by a run that did not end normally,
@@ -23,7 +25,8 @@ public:
         Missing, // sets.dll does not exist; no sets.dat was made
         Replaced // sets.dll did not give settings text; sets.dat holds the defaults
     };
-    // Decrypts sets.dll into sets.dat. Throws FileError.
+    // Decrypts sets.dll into sets.dat; a sets.dat holding settings that an
+    // earlier exit could not store is kept instead. Throws FileError.
     SettingsOutcome decryptSettings() const;
 
     // "eurob.dll" or "eurok.dll" when that stored file is missing (the bets
@@ -41,14 +44,29 @@ public:
     // and `unreadable` names the file. Throws FileError.
     DatabaseOutcome prepareDatabases() const;
 
+    // A stored file that could not be written, and why.
+    struct StoreFailure
+    {
+        QString storedName; // "sets.dll"
+        QString workingPath;
+        QString reason;
+    };
     // Encrypts sets.dat (when it is a file), eurob.mdb and eurok.mdb back over
-    // the stored files, in that order. Throws FileError at the first failure;
-    // the stored files of the failed and later steps keep their contents.
-    void encryptBack() const;
+    // the stored files, each on its own: a failure with one does not keep the
+    // others from being stored. The failed ones keep their previous contents.
+    QVector<StoreFailure> encryptBack() const;
+
+    // Copies the stored file behind the working copy `working` (eurob.mdb or
+    // eurok.mdb) to "eurob.dll.v<version>" beside it, before that file's
+    // schema is upgraded; a copy of that name already there is replaced.
+    // False with the reason.
+    bool keepStoredCopy(const QString &working, int version, QString *error) const;
 
     // Deletes the work folder and everything in it; a file that cannot be
     // deleted is skipped, and the folder stays when anything is left in it.
-    void deleteWorkFolder() const;
+    // Working copies named in `keep` (their stored file could not be
+    // written) stay, with the folder, for the next start.
+    void deleteWorkFolder(const QStringList &keep = {}) const;
 
     const ProgramPaths &paths() const { return m_paths; }
 

@@ -10,14 +10,19 @@
 class ProgramError : public std::runtime_error
 {
 public:
-    explicit ProgramError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
+    // `forUser`: the message is already in the user's words, to be shown as
+    // it is; otherwise it is the technical text (often the engine's), shown
+    // under the details of a message that says what failed.
+    explicit ProgramError(const QString &message, bool forUser = false)
+        : std::runtime_error(message.toStdString()), m_message(message), m_forUser(forUser)
     {
     }
     QString message() const { return m_message; }
+    bool isForUser() const { return m_forUser; }
 
 private:
     QString m_message;
+    bool m_forUser = false;
 };
 
 // The names the throw sites use: a file of the program, or the database.

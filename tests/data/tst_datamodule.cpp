@@ -27,6 +27,9 @@ private Q_SLOTS:
     void monthsAreFilled();
     void gridModelFormatsMoney();
     void closingLeavesPlainFiles();
+    void olderFilesAreUpgradedAfterACopy();
+    void newerFileOpensReadOnly();
+    void unknownDoubleQuotedNameIsAnError();
 
 private:
     void addDraw(const QString &key);
@@ -234,7 +237,9 @@ void TestDataModule::qryResultsEuroNeedsValorLibras()
         keys,
         {QStringLiteral("create table ResultsEuro (ID integer primary key, Chave text, Premios text,"
                         " Acertos text, Valor integer, N_Vencedores_Total integer,"
-                        " Vencedor text, Lang integer)")},
+                        " Vencedor text, Lang integer)"),
+         // A file the program does not upgrade, so the column stays missing.
+         QStringLiteral("pragma user_version = 99")},
         &error));
     TdlgDM1 old(m_f->bets, keys, nullptr);
     QVERIFY_THROWS_EXCEPTION(DataError, [&] {
@@ -410,6 +415,113 @@ void TestDataModule::closingLeavesPlainFiles()
     QVERIFY(schema::isSoundDatabase(m_f->keys));
     // The pending edit was not written.
     QCOMPARE(DataFixture::scalar(m_f->keys, QStringLiteral("select E1 from DrawsEuro")).toInt(), 3);
+}
+
+// Files written before the ledgers, the slip cost and the winner text
+// existed: the missing tables, columns and indexes are added in one go,
+// after the copy, and what was stored is kept.
+void TestDataModule::olderFilesAreUpgradedAfterACopy()
+{
+    QTemporaryDir dir;
+    const QString keys = dir.filePath(QStringLiteral("eurok.mdb"));
+    const QString bets = dir.filePath(QStringLiteral("eurob.mdb"));
+    QString error;
+    QVERIFY2(schema::createDatabase(
+                 keys,
+                 {"create table DrawsEuro (E1 integer, E2 integer, E3 integer, E4 integer, "
+                  "E5 integer, ES1 integer, ES2 integer, ID integer primary key autoincrement, "
+                  "Chave text, Data text, isClosed integer not null default 0)",
+                  "create table ResultsEuro (ID integer primary key autoincrement, Chave text, "
+                  "Premios text, Acertos text, Valor integer, N_Vencedores_Total integer, "
+                  "Lang integer, Valor_Libras text)",
+                  "insert into ResultsEuro (Chave, Valor) values ('1/2026', 12345)"},
+                 &error),
+             qPrintable(error));
+    QVERIFY2(schema::createDatabase(
+                 bets,
+                 {"create table BoletinsEuro (ID integer primary key autoincrement, Chave text, "
+                  "Nome text, Multiplas integer)",
+                  "create table ApostasEuro (ID integer primary key autoincrement, Boletim text, "
+                  "Nome text)",
+                  "create table Meses (ID integer primary key, Nome_Mes text)",
+                  "insert into BoletinsEuro (Chave, Nome, Multiplas) values ('1/2026', "
+                  "'Boletim 1 (1/2026)', 0)"},
+                 &error),
+             qPrintable(error));
+    QStringList copies;
+    QStringList messages;
+    {
+        TdlgDM1 dm(
+            bets, keys, [&](const QString &, const QString &t) { messages << t; }, nullptr,
+            [&](const QString &path, int from, QString *) {
+                // The copy comes before any change to the file.
+                copies << QFileInfo(path).fileName() + QStringLiteral(" v%1").arg(from);
+                return runSql(path, "pragma user_version").toInt() == from;
+            });
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY(dm.ConnectionBets.isOpen() && !dm.ConnectionBets.isReadOnly());
+        dm.QryResultsEuro->open();
+        QCOMPARE(dm.QryResultsEuro->field(QStringLiteral("Valor")).asMoney().raw(), 12345);
+        QVERIFY(dm.QryResultsEuro->field(QStringLiteral("Vencedor")).isNull());
+        dm.QryBoletinsEuro->bindValue(QStringLiteral(":Chave"), QStringLiteral("1/2026"));
+        dm.QryBoletinsEuro->open();
+        QCOMPARE(dm.QryBoletinsEuro->recordCount(), 1);
+        QVERIFY(dm.QryBoletinsEuro->field(QStringLiteral("Custo")).isNull());
+        dm.TblPremios->open();
+        dm.TblGastos->open();
+        dm.TblApostasEuro->open();
+        QVERIFY(dm.TblApostasEuro->fieldIndex(QStringLiteral("AS12")) >= 0);
+    }
+    QCOMPARE(copies, QStringList({"eurob.mdb v0", "eurok.mdb v0"}));
+    for (const QString &file : {bets, keys})
+        QCOMPARE(runSql(file, "pragma user_version").toInt(), schema::Version);
+    QCOMPARE(runSql(keys, "select count(*) from sqlite_master where name = 'ResultsEuroTier'")
+                 .toInt(),
+             1);
+    QCOMPARE(runSql(bets, "select count(*) from sqlite_master where name = 'PremiosSemana'")
+                 .toInt(),
+             1);
+    // An up-to-date file is left alone, without a copy.
+    copies.clear();
+    {
+        TdlgDM1 again(bets, keys, nullptr, nullptr, [&](const QString &path, int, QString *) {
+            copies << path;
+            return true;
+        });
+    }
+    QVERIFY(copies.isEmpty());
+}
+
+void TestDataModule::newerFileOpensReadOnly()
+{
+    m_f->dm->closeConnections();
+    m_f->dm.reset();
+    QVERIFY(runSql(m_f->keys, "pragma user_version = 7", nullptr).isNull());
+    QCOMPARE(runSql(m_f->keys, "pragma user_version").toInt(), 7);
+    QStringList messages;
+    TdlgDM1 dm(m_f->bets, m_f->keys, [&](const QString &, const QString &t) { messages << t; });
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).contains("eurok.mdb") && messages.at(0).contains("newer version"),
+             qPrintable(messages.at(0)));
+    QVERIFY(dm.ConnectionKeys.isReadOnly());
+    QVERIFY(!dm.ConnectionBets.isReadOnly());
+    dm.TblDrawsEuro->open();
+    dm.TblDrawsEuro->append();
+    dm.TblDrawsEuro->field(QStringLiteral("Chave")).setString(QStringLiteral("1/2026"));
+    QVERIFY_THROWS_EXCEPTION(DataError, dm.TblDrawsEuro->post());
+    dm.TblDrawsEuro->cancel();
+    dm.closeConnections();
+    QCOMPARE(runSql(m_f->keys, "pragma user_version").toInt(), 7);
+    QCOMPARE(runSql(m_f->keys, "select count(*) from DrawsEuro").toInt(), 0);
+}
+
+void TestDataModule::unknownDoubleQuotedNameIsAnError()
+{
+    for (const Connection *c : {&m_f->dm->ConnectionKeys, &m_f->dm->ConnectionBets}) {
+        QSqlQuery q(c->database());
+        QVERIFY(!q.exec(QStringLiteral("select \"Vencedor2\" from sqlite_master")));
+        QVERIFY(q.exec(QStringLiteral("select 'Vencedor2'")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDataModule)

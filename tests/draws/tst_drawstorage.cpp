@@ -27,6 +27,9 @@ private Q_SLOTS:
     void deletingTakesTheSlipsBetsAndLedgerDay();
     void deleteFailing_data();
     void deleteFailing();
+    void nextDrawFollowsTheNewestRealDate_data();
+    void nextDrawFollowsTheNewestRealDate();
+    void registeringRefusesADateThatIsNoDrawDay();
 
 private:
     QVariant keys(const QString &sql) { return DataFixture::scalar(m_f->keys, sql); }
@@ -209,6 +212,53 @@ void TestDrawStorage::deleteFailing()
     // The components show what the files hold.
     QCOMPARE(m_f->dm->TblDrawsEuro->recordCount(), 2);
     QCOMPARE(m_f->dm->TblDrawsEuro->state(), Dataset::State::Browse);
+}
+
+void TestDrawStorage::nextDrawFollowsTheNewestRealDate_data()
+{
+    QTest::addColumn<QString>("damage"); // applied to the newest draw, 3/2021
+    QTest::newRow("date that does not exist") << "Data = '2021-02-30'";
+    QTest::newRow("no date") << "Data = null";
+    QTest::newRow("text") << "Data = 'amanhã'";
+    QTest::newRow("key that does not read") << "Chave = 'x/2021'";
+}
+
+// A damaged newest draw never leads: the proposal follows the newest draw
+// whose date and key are real.
+void TestDrawStorage::nextDrawFollowsTheNewestRealDate()
+{
+    QFETCH(QString, damage);
+    m_f->addDraw(QStringLiteral("1/2021"), QDate(2021, 1, 1));
+    m_f->addDraw(QStringLiteral("2/2021"), QDate(2021, 1, 5));
+    m_f->addDraw(QStringLiteral("3/2021"), QDate(2021, 1, 8));
+    {
+        DrawStorage storage(*m_f->dm);
+        const auto next = storage.nextDraw();
+        QVERIFY(next);
+        QCOMPARE(next->key, QStringLiteral("4/2021"));
+        QCOMPARE(next->date, QDate(2021, 1, 12));
+    }
+    keys("update DrawsEuro set " + damage + " where Chave = '3/2021'");
+    m_f->dm->TblDrawsEuro->refresh();
+    const auto next = DrawStorage(*m_f->dm).nextDraw();
+    QVERIFY(next);
+    QCOMPARE(next->key, QStringLiteral("3/2021"));
+    QCOMPARE(next->date, QDate(2021, 1, 8));
+}
+
+void TestDrawStorage::registeringRefusesADateThatIsNoDrawDay()
+{
+    m_f->addDraw(QStringLiteral("1/2021"), QDate(2021, 1, 1));
+    DrawStorage storage(*m_f->dm);
+    for (const QDate &date : {QDate(2021, 1, 6), QDate()})
+        QVERIFY_THROWS_EXCEPTION(ProgramError,
+                                 storage.ActNewKey(QStringLiteral("2/2021"), date));
+    QVERIFY_THROWS_EXCEPTION(ProgramError,
+                             storage.ActNewKey(QStringLiteral("dois"), QDate(2021, 1, 5)));
+    QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 1);
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 13);
+    QCOMPARE(m_f->dm->TblDrawsEuro->recordCount(), 1);
+    QVERIFY(!m_f->dm->TblDrawsEuro->isEditing());
 }
 
 QTEST_GUILESS_MAIN(TestDrawStorage)

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void cleanup() { m_f.reset(); }
 
     void showsTheNewestDrawWithItsPrizes();
+    void betsFollowTheDrawOnScreen();
     void markingRules();
     void storingSortsTheKeyAndClosesTheDraw();
     void registeringTheNextDraw_data();
@@ -885,6 +886,36 @@ void TestKeysWindow::resultsAndPrizeListShowWholeTexts()
         QVERIFY(width + 2 * star + 8 >= list->viewport()->width());
     }
     QCOMPARE(separators, 2);
+}
+
+// The bets grid and its caption belong to the draw on screen, open or not;
+// a damaged draw says so in the prize list.
+void TestKeysWindow::betsFollowTheDrawOnScreen()
+{
+    m_f->addDraw("20/2021", QDate(2021, 3, 12), Numbers, Stars, values());
+    m_f->addSlip("Boletim 1 (20/2021)", 0, {{{3, 17, 1, 2, 5}, {1, 2}}});
+    m_f->addDraw("21/2021", QDate(2021, 3, 16)); // open, without slips
+    auto w = window();
+    QCOMPARE(w->betsCaption()->text(), QStringLiteral("Apostas do concurso n. 21/2021"));
+    QCOMPARE(w->betsGrid()->model()->rowCount(), 0);
+    w->updateActions();
+    w->ActNextRecord->trigger();
+    QCOMPARE(w->betsCaption()->text(), QStringLiteral("Apostas do concurso n. 20/2021"));
+    QCOMPARE(w->betsGrid()->model()->rowCount(), 1);
+    w->updateActions();
+    w->ActPriorRecord->trigger();
+    QCOMPARE(w->betsCaption()->text(), QStringLiteral("Apostas do concurso n. 21/2021"));
+    QCOMPARE(w->betsGrid()->model()->rowCount(), 0);
+
+    DataFixture::scalar(m_f->keys, "update DrawsEuro set ES2 = 13 where Chave = '20/2021'");
+    m_f->dm->TblDrawsEuro->refresh();
+    w->updateActions();
+    w->ActNextRecord->trigger();
+    QCOMPARE(w->prizeList()->count(), 2);
+    QVERIFY2(w->prizeList()->item(1)->text().startsWith(
+                 QStringLiteral("Os dados deste concurso estão danificados: ")),
+             qPrintable(w->prizeList()->item(1)->text()));
+    QCOMPARE(w->betsGrid()->model()->rowCount(), 1); // shown, not paid
 }
 
 QTEST_MAIN(TestKeysWindow)

@@ -187,6 +187,7 @@ private Q_SLOTS:
     void secondInstanceIsRefused();
     void restartWaitsForItsPredecessorBeforeLocking();
     void badPidValueEndsBeforeTouchingTheFolder();
+    void failedExitStepKeepsLaterStoredFiles_data();
     void failedExitStepKeepsLaterStoredFiles();
     void terminationSignalDuringStartupMessage_data();
     void terminationSignalDuringStartupMessage();
@@ -497,21 +498,40 @@ void TestStartup::badPidValueEndsBeforeTouchingTheFolder()
     QVERIFY(!QFileInfo::exists(home.path("@")));
 }
 
+void TestStartup::failedExitStepKeepsLaterStoredFiles_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<QString>("working");
+    QTest::newRow("bets database") << "eurob.dll" << "eurob.mdb";
+    QTest::newRow("settings") << "sets.dll" << "sets.dat";
+}
+
+// Each stored file is written on its own: the one that cannot be replaced
+// keeps its contents and its working copy, the others are stored.
 void TestStartup::failedExitStepKeepsLaterStoredFiles()
 {
+    QFETCH(QString, failing);
+    QFETCH(QString, working);
     Home home;
     auto p = home.start();
     QByteArray messages;
     QVERIFY2(waitReady(*p, &messages), messages.constData());
-    // eurob.dll cannot be replaced: a folder stands in its place.
-    QVERIFY(QFile::rename(home.path("eurob.dll"), home.path("eurob.moved")));
-    QVERIFY(QDir().mkdir(home.path("eurob.dll")));
-    const ino_t eurok = inodeOf(home.path("eurok.dll"));
+    // The file cannot be replaced: a folder stands in its place.
+    QVERIFY(QFile::rename(home.path(failing), home.path("moved")));
+    QVERIFY(QDir().mkdir(home.path(failing)));
+    QMap<QString, ino_t> before;
+    for (const QString &stored : QStringList{"sets.dll", "eurob.dll", "eurok.dll"})
+        if (stored != failing)
+            before[stored] = inodeOf(home.path(stored));
     messages += finish(*p, SIGTERM);
-    QVERIFY2(messages.contains("eurob.dll"), messages.constData());
-    QCOMPARE(inodeOf(home.path("eurok.dll")), eurok);
-    QVERIFY(QFileInfo(home.path("@/eurob.mdb")).isFile());
-    QVERIFY(QFileInfo(home.path("@/eurok.mdb")).isFile());
+    QVERIFY2(messages.contains(failing.toUtf8() + " não pôde ser guardado"), messages.constData());
+    QVERIFY2(messages.contains("pasta de trabalho"), messages.constData());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(inodeOf(home.path(it.key())) != it.value(), qPrintable(it.key()));
+    QVERIFY(QFileInfo(home.path("@/" + working)).isFile());
+    for (const QString &copy : QStringList{"sets.dat", "eurob.mdb", "eurok.mdb"})
+        if (copy != working)
+            QVERIFY2(!QFileInfo::exists(home.path("@/" + copy)), qPrintable(copy));
     // No temporary file is left beside the stored files.
     const QStringList left =
         QDir(home.folder()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden);
@@ -627,7 +647,7 @@ void TestStartup::workFolderAndFilesArePrivate()
     QFETCH(bool, leftover);
     Home home(mask);
     QVERIFY(home.ok);
-    for (const char *stored : {"sets.dll", "eurob.dll", "eurok.dll"})
+    for (const QString &stored : QStringList{"sets.dll", "eurob.dll", "eurok.dll"})
         QCOMPARE(modeOf(home.path(stored)), 0600);
     if (leftover) {
         QVERIFY(home.crashAfterPostingADraw());
@@ -648,7 +668,7 @@ void TestStartup::workFolderAndFilesArePrivate()
         QVERIFY2(modeOf(home.path(QStringLiteral("@/") + file)) == 0600, qPrintable(file));
     finish(*p, SIGTERM);
     QCOMPARE(p->exitCode(), 0);
-    for (const char *stored : {"sets.dll", "eurob.dll", "eurok.dll"})
+    for (const QString &stored : QStringList{"sets.dll", "eurob.dll", "eurok.dll"})
         QCOMPARE(modeOf(home.path(stored)), 0600);
 
     // The data-file tool's own outputs.

@@ -1,0 +1,315 @@
+#include "RegisterCheck.h"
+
+#include "Connection.h"
+#include "GameRules.h"
+#include "MultipleBets.h"
+#include "ProgramError.h"
+#include "TdlgDM1.h"
+
+#include <QCoreApplication>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace registerCheck {
+
+namespace {
+
+QSqlQuery run(const Connection &connection, const QString &statement, const QVariantList &values)
+{
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        throw DataError(query.lastError().text());
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        throw DataError(query.lastError().text());
+    return query;
+}
+
+// The values of a set of positions, when they are distinct whole numbers from
+// 1 to `max`; empty positions (NULL or 0) are left out. False otherwise.
+bool distinctInRange(const QVariantList &positions, int max, QVector<int> *values)
+{
+    QSet<qint64> seen;
+    for (const QVariant &v : positions) {
+        if (v.isNull())
+            continue;
+        qint64 n = 0;
+        if (!isWhole(v, &n))
+            return false;
+        if (n == 0)
+            continue;
+        if (n < 1 || n > max || seen.contains(n))
+            return false;
+        seen.insert(n);
+        if (values)
+            *values << int(n);
+    }
+    return true;
+}
+
+bool isMoney(const QVariant &value)
+{
+    qint64 raw = 0;
+    return isWhole(value, &raw) && raw >= 0 && raw <= MaxAmountRaw;
+}
+
+void addLines(QStringList &lines, const QString &name, const QStringList &reasons)
+{
+    lines << QStringLiteral("%1: %2").arg(name, reasons.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+bool isWhole(const QVariant &value, qint64 *out)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        break;
+    case QMetaType::ULongLong:
+        if (value.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    if (value.isNull())
+        return false;
+    if (out)
+        *out = value.toLongLong();
+    return true;
+}
+
+DrawFaults CheckDraws(const Connection &keys, const QString &key)
+{
+    const QString only = key.isNull() ? QString() : QStringLiteral(" where Chave = ?");
+    const QVariantList values = key.isNull() ? QVariantList() : QVariantList{key};
+    DrawFaults faults;
+    auto fault = [&faults](const QString &draw, const QString &reason) {
+        QStringList &reasons = faults[draw];
+        if (!reasons.contains(reason))
+            reasons << reason;
+    };
+
+    QHash<QString, int> draws;
+    {
+        QSqlQuery q = run(keys,
+                          QStringLiteral("select E1, E2, E3, E4, E5, ES1, ES2, ID, Chave, Data, "
+                                         "isClosed from DrawsEuro") +
+                              only,
+                          values);
+        while (q.next()) {
+            const QVariant chave = q.value(8);
+            const QString name =
+                chave.typeId() == QMetaType::QString && !chave.toString().isEmpty()
+                    ? chave.toString()
+                    : QCoreApplication::translate("RegisterCheck", "sem chave (n.º %1)")
+                          .arg(q.value(7).toLongLong());
+            ++draws[name];
+            if (chave.typeId() != QMetaType::QString || !rules::ParseContestKey(chave.toString()))
+                fault(name, QCoreApplication::translate("RegisterCheck",
+                                                        "a chave do concurso não é válida"));
+            const QVariant data = q.value(9);
+            const QString text = data.toString();
+            const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
+                                   ? QDate::fromString(text, Qt::ISODate)
+                                   : QDate();
+            if (!date.isValid())
+                fault(name, QCoreApplication::translate("RegisterCheck", "a data \"%1\" não existe")
+                                .arg(text));
+            else if (rules::DayOfWeek(date) != rules::Tuesday &&
+                     rules::DayOfWeek(date) != rules::Friday)
+                fault(name, QCoreApplication::translate(
+                                "RegisterCheck", "a data %1 não é terça-feira nem sexta-feira")
+                                .arg(date.toString(Qt::ISODate)));
+            qint64 closed = 0;
+            if (!isWhole(q.value(10), &closed) || (closed != 0 && closed != 1)) {
+                fault(name, QCoreApplication::translate("RegisterCheck",
+                                                        "não se sabe se o concurso está fechado"));
+            } else if (closed == 1) {
+                QVariantList numbers, stars;
+                for (int i = 0; i < 5; ++i)
+                    numbers << q.value(i);
+                for (int i = 5; i < 7; ++i)
+                    stars << q.value(i);
+                QVector<int> n, s;
+                if (!distinctInRange(numbers, rules::MaxNumber, &n) || n.size() != 5)
+                    fault(name,
+                          QCoreApplication::translate(
+                              "RegisterCheck",
+                              "os números sorteados não são cinco números diferentes de 1 a 50"));
+                if (!distinctInRange(stars, rules::MaxStar, &s) || s.size() != 2)
+                    fault(name,
+                          QCoreApplication::translate(
+                              "RegisterCheck",
+                              "as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
+            }
+        }
+    }
+    for (auto it = draws.cbegin(); it != draws.cend(); ++it)
+        if (it.value() > 1)
+            fault(it.key(),
+                  QCoreApplication::translate("RegisterCheck", "o concurso está registado %1 vezes")
+                      .arg(it.value()));
+
+    QHash<QString, int> rows;
+    {
+        QSqlQuery q =
+            run(keys,
+                QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro") + only +
+                    QStringLiteral(" order by Chave, ID"),
+                values);
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            if (!draws.contains(name))
+                continue; // result rows of no draw pay nothing
+            const int row = ++rows[name];
+            if (!isMoney(q.value(1)))
+                fault(name, QCoreApplication::translate(
+                                "RegisterCheck",
+                                "o valor da linha %1 dos resultados não é uma quantia válida")
+                                .arg(row));
+            qint64 winners = 0;
+            if (!q.value(2).isNull() && (!isWhole(q.value(2), &winners) || winners < 0))
+                fault(name, QCoreApplication::translate(
+                                "RegisterCheck",
+                                "o número de vencedores da linha %1 dos resultados não é um número "
+                                "inteiro positivo")
+                                .arg(row));
+        }
+    }
+    for (auto it = draws.cbegin(); it != draws.cend(); ++it) {
+        const int count = rows.value(it.key());
+        if (count != 13 * it.value() || count == 0)
+            fault(it.key(), QCoreApplication::translate("RegisterCheck",
+                                                        "tem %1 linhas de resultados em vez de 13")
+                                .arg(count));
+    }
+    return faults;
+}
+
+QString BetFault(int column, const QVariantList &numbers, const QVariantList &stars,
+                 const QVariant &code)
+{
+    QVector<int> n, s;
+    if (!distinctInRange(numbers, rules::MaxNumber, &n))
+        return QCoreApplication::translate("RegisterCheck",
+                                           "os números não são números diferentes de 1 a 50");
+    if (!distinctInRange(stars, rules::MaxStar, &s))
+        return QCoreApplication::translate("RegisterCheck",
+                                           "as estrelas não são estrelas diferentes de 1 a 12");
+    if (column < 1 || column > rules::SlipColumns)
+        return QCoreApplication::translate("RegisterCheck", "o nome da aposta não é válido");
+    qint64 stored = 0;
+    if (!isWhole(code, &stored))
+        return QCoreApplication::translate("RegisterCheck",
+                                           "o código de aposta múltipla não é um número");
+    const bool simple = n.size() == rules::BetNumbers && s.size() == rules::BetStars;
+    if (!simple && (column != 1 || !rules::IsMultipleSize(int(n.size()), int(s.size()))))
+        return QCoreApplication::translate("RegisterCheck",
+                                           "%1 números e %2 estrelas não formam uma aposta")
+            .arg(n.size())
+            .arg(s.size());
+    const qint64 expected = simple ? 0 : rules::MultipleCode(int(n.size()), int(s.size()));
+    if (stored != expected)
+        return QCoreApplication::translate(
+                   "RegisterCheck",
+                   "o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas")
+            .arg(stored)
+            .arg(n.size())
+            .arg(s.size());
+    return QString();
+}
+
+QString CostFault(const QVariant &cost)
+{
+    return isMoney(cost)
+               ? QString()
+               : QCoreApplication::translate("RegisterCheck", "o custo não é uma quantia válida");
+}
+
+QString Report::details() const
+{
+    QStringList lines;
+    for (auto it = draws.cbegin(); it != draws.cend(); ++it)
+        addLines(lines, QCoreApplication::translate("RegisterCheck", "Concurso %1").arg(it.key()),
+                 it.value());
+    for (auto it = slips.cbegin(); it != slips.cend(); ++it)
+        addLines(lines, it.key(), it.value());
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Report::text() const
+{
+    // A long list is cut; the details hold all of it.
+    constexpr int Shown = 12;
+    QStringList lines = details().split(QLatin1Char('\n'));
+    const int more = int(lines.size()) - Shown;
+    if (more > 0) {
+        lines = lines.mid(0, Shown);
+        lines << QCoreApplication::translate("RegisterCheck", "… e mais %1.").arg(more);
+    }
+    return QCoreApplication::translate(
+               "RegisterCheck",
+               "Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins "
+               "são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem "
+               "corrigidos:") +
+           QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+}
+
+Report CheckRegister(TdlgDM1 &dm)
+{
+    Report report;
+    if (dm.ConnectionKeys.isOpen())
+        report.draws = CheckDraws(dm.ConnectionKeys);
+    if (!dm.ConnectionBets.isOpen())
+        return report;
+    QStringList columns = {QStringLiteral("A.Nome"), QStringLiteral("B.Nome"),
+                           QStringLiteral("B.Multiplas")};
+    for (int i = 1; i <= rules::MaxBetNumbers; ++i)
+        columns << QStringLiteral("A.AN%1").arg(i);
+    for (int i = 1; i <= rules::MaxBetStars; ++i)
+        columns << QStringLiteral("A.AS%1").arg(i);
+    QSqlQuery bets = run(dm.ConnectionBets,
+                         QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+                             QStringLiteral(" from ApostasEuro as A join BoletinsEuro as B"
+                                            " on A.Boletim = B.Nome order by B.ID, A.Nome"),
+                         {});
+    while (bets.next()) {
+        QVariantList numbers, stars;
+        for (int i = 0; i < rules::MaxBetNumbers; ++i)
+            numbers << bets.value(3 + i);
+        for (int i = 0; i < rules::MaxBetStars; ++i)
+            stars << bets.value(3 + rules::MaxBetNumbers + i);
+        const QString betName = bets.value(0).toString();
+        const QString reason = BetFault(BetColumn(betName), numbers, stars, bets.value(2));
+        if (!reason.isEmpty())
+            report.slips[bets.value(1).toString() + QStringLiteral(" - ") + betName] << reason;
+    }
+    QSqlQuery slips = run(dm.ConnectionBets,
+                          QStringLiteral("select Nome, Custo from BoletinsEuro order by ID"), {});
+    while (slips.next()) {
+        const QString reason = CostFault(slips.value(1));
+        if (!reason.isEmpty())
+            report.slips[slips.value(0).toString()] << reason;
+    }
+    return report;
+}
+
+int BetColumn(const QString &betName)
+{
+    static const QString prefix = QStringLiteral("Aposta ");
+    if (!betName.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const int column = betName.mid(prefix.size()).toInt(&ok);
+    return ok ? column : 0;
+}
+
+} // namespace registerCheck

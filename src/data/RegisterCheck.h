@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Money.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class Connection;
+class TdlgDM1;
+
+// The game's rules checked on the stored register. A draw or a bet that
+// breaks them is shown with its fault and never paid: no prize, no search
+// hit, no ledger amount. Values are judged as stored (a text where a number
+// belongs is a fault, not a 0).
+namespace registerCheck {
+
+// The largest prize value or slip cost taken as money: a billion euros.
+constexpr qint64 MaxAmountRaw = Money::Scale * 1000000000LL;
+
+// The faults of the draws, by contest key, each with its reasons.
+using DrawFaults = QMap<QString, QStringList>;
+
+// Checks every draw of the draws file, or only the draws stored under `key`:
+// five distinct numbers 1 to 50 and two distinct stars 1 to 12 once closed,
+// one draw per contest key, a real Tuesday or Friday, exactly thirteen result
+// rows, values that are money from 0 up to MaxAmountRaw, whole winner counts
+// from 0 (an empty count is allowed). Throws DataError when the file cannot
+// be read.
+DrawFaults CheckDraws(const Connection &keys, const QString &key = QString());
+
+// Why one stored bet cannot be paid, or empty. `column` is 1 to 5 (the bet
+// "Aposta n"), `numbers` and `stars` its stored positions, `code` its slip's
+// stored multiple code.
+QString BetFault(int column, const QVariantList &numbers, const QVariantList &stars,
+                 const QVariant &code);
+
+// The column of a bet named "Aposta n", 0 for any other name.
+int BetColumn(const QString &betName);
+
+// Why a stored slip cost is not money, or empty.
+QString CostFault(const QVariant &cost);
+
+// True for a stored whole number (not a text, a real or NULL).
+bool isWhole(const QVariant &value, qint64 *out = nullptr);
+
+struct Report
+{
+    DrawFaults draws;
+    // "Boletim 1 (12/2026)" or "Boletim 1 (12/2026) - Aposta 2" -> reasons.
+    QMap<QString, QStringList> slips;
+
+    bool isEmpty() const { return draws.isEmpty() && slips.isEmpty(); }
+    // One message naming each draw and slip with the rules it breaks.
+    QString text() const;
+    // The same list without the introduction and its limit, for the details.
+    QString details() const;
+};
+
+// Checks both files: the draws, then every slip and bet. Throws DataError.
+Report CheckRegister(TdlgDM1 &dm);
+
+} // namespace registerCheck
