@@ -3,6 +3,7 @@
 #include "ProgramError.h"
 #include "GameRules.h"
 #include "KeysMessages.h"
+#include "PrizeTiers.h"
 #include "TdlgDM1.h"
 #include "Transaction.h"
 
@@ -111,8 +112,8 @@ void DrawStorage::ActNewKey(const QString &key, const QDate &date)
             for (int k = 1; k <= 13; ++k) {
                 results->append();
                 results->field(QStringLiteral("Chave")).setString(key);
-                results->field(QStringLiteral("Premios")).setString(KeysMessage(19 + k));
-                results->field(QStringLiteral("Acertos")).setString(KeysMessage(33 + k));
+                results->field(QStringLiteral("Premios")).setString(rules::PrizeLabel(k));
+                results->field(QStringLiteral("Acertos")).setString(rules::HitsLabel(k));
                 results->field(QStringLiteral("N_Vencedores_Total")).setInteger(0);
                 results->field(QStringLiteral("Valor")).setMoney(Money());
                 results->field(QStringLiteral("Lang")).setInteger(language);
@@ -173,7 +174,7 @@ int DrawStorage::slipCount(const QString &key) const
 
 QString DrawStorage::deleteQuestion(const QString &key, int slips)
 {
-    QString text = KeysMessage(8) + QLatin1Char(' ') + key;
+    QString text = KeysMessage(KeysText::WantToDelete) + QLatin1Char(' ') + key;
     if (slips == 1)
         text += QLatin1Char(' ') + QCoreApplication::translate("TdlgKeys", "e o seu boletim");
     else if (slips > 1)

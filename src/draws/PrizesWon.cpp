@@ -2,6 +2,7 @@
 
 #include "GameRules.h"
 #include "KeysMessages.h"
+#include "PrizeTiers.h"
 #include "Ledger.h"
 #include "PrizeEvaluation.h"
 #include "RegisterCheck.h"
@@ -38,17 +39,17 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     bets->close();
     bets->bindValue(QStringLiteral(":Chave"), key);
     bets->open();
-    listing.betsCaption = KeysMessage(54) + QLatin1Char(' ') + key;
+    listing.betsCaption = KeysMessage(KeysText::BetsOfDraw) + QLatin1Char(' ') + key;
 
     const QStringList faults = registerCheck::CheckDraws(m_dm.ConnectionKeys, key).value(key);
     if (!faults.isEmpty()) {
         listing.outcome = Outcome::Damaged;
-        listing.lines << KeysMessage(14) + QLatin1Char(' ') + key << damagedDraw(faults);
+        listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key << damagedDraw(faults);
         return listing;
     }
     if (!draws->field(QStringLiteral("isClosed")).asBoolean()) {
         listing.outcome = Outcome::OpenDraw;
-        listing.lines << KeysMessage(14) + QLatin1Char(' ') + key << KeysMessage(17);
+        listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key << KeysMessage(KeysText::NotDrawnYet);
         return listing;
     }
     if (!m_component.isPresent()) {
@@ -74,7 +75,7 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     for (int i = 0; i < 2; ++i)
         drawKey.stars[size_t(i)] = draws->field(5 + i).asInteger();
 
-    listing.lines << KeysMessage(14) + QLatin1Char(' ') + key << KeysMessage(15) << separator;
+    listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key << KeysMessage(KeysText::ListHeader) << separator;
     const QLocale locale;
     int numberAt[11], starAt[12];
     for (int i = 0; i < 11; ++i)
@@ -113,17 +114,17 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
         if (e.amount < Money() || !Money::addChecked(listing.total, e.amount, &listing.total)) {
             // Never a wrapped or negative amount in a ledger.
             listing.outcome = Outcome::Damaged;
-            listing.lines = QStringList{KeysMessage(14) + QLatin1Char(' ') + key,
+            listing.lines = QStringList{KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key,
                                         damagedDraw({QCoreApplication::translate(
                                             "TdlgKeys", "os prémios não cabem numa quantia")})};
             listing.total = Money();
             return listing;
         }
-        listing.lines << name + KeysMessage(e.tier == 0 ? 33 : 19 + e.tier) +
+        listing.lines << name + rules::PrizeLabel(e.tier) +
                              QStringLiteral(" - ") + e.amount.toDisplay(locale);
     }
     listing.lines << separator
-                  << KeysMessage(16) + QLatin1Char(' ') + listing.total.toDisplay(locale);
+                  << KeysMessage(KeysText::TotalPrizes) + QLatin1Char(' ') + listing.total.toDisplay(locale);
     WriteWeeklyLedger(m_dm.TblPremios, date, listing.total);
     listing.outcome = Outcome::Listed;
     return listing;

@@ -8,6 +8,7 @@
 #include "HeaderProxy.h"
 #include "IdleUpdates.h"
 #include "KeysMessages.h"
+#include "PrizeTiers.h"
 #include "MessageBoxes.h"
 #include "PickButton.h"
 #include "PickGrid.h"
@@ -58,7 +59,7 @@ public:
             const QString label = sourceModel()->index(index.row(), premios).data().toString();
             const int count =
                 sourceModel()->index(index.row(), winners).data(Qt::EditRole).toInt();
-            return QColor(label == KeysMessage(20) && count > 0 ? Qt::red : Qt::black);
+            return QColor(label == rules::PrizeLabel(1) && count > 0 ? Qt::red : Qt::black);
         }
         if (role == Qt::BackgroundRole)
             return index.row() % 2 == 0 ? QVariant(QApplication::palette().color(QPalette::ToolTipBase))
@@ -476,7 +477,7 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
             const bool tell = isActiveWindow();
             QTimer::singleShot(0, this, [this, index, typed, message, tell] {
                 if (tell)
-                    MessageBoxes::show(this, KeysMessage(7), message, MessageBoxes::Type::Warning,
+                    MessageBoxes::show(this, KeysMessage(KeysText::Attention), message, MessageBoxes::Type::Warning,
                                        MessageBoxes::Ok, Sounds::Okay);
                 if (!index.isValid())
                     return;
@@ -532,7 +533,7 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
             }
             return;
         }
-        MessageBoxes::show(this, KeysMessage(7),
+        MessageBoxes::show(this, KeysMessage(KeysText::Attention),
                            tr("Não existe nenhum concurso com a chave %1.").arg(typed),
                            MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
         const int shown = m_dm.TblDrawsEuro->recNo();
@@ -659,7 +660,7 @@ void TdlgKeys::setResultsLink()
         m_link->setAccessibleName(QString());
         return;
     }
-    const QString address = KeysMessage(55) +
+    const QString address = KeysMessage(KeysText::ResultsAddress) +
                             draws->field(QStringLiteral("Data")).asDate().toString(
                                 QStringLiteral("dd-MM-yyyy"));
     m_link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
@@ -737,7 +738,7 @@ void TdlgKeys::ActPrizes()
     m_betsCaption->setText(listing.betsCaption.isEmpty() ? tr("Apostas") : listing.betsCaption);
     m_betsGrid->resizeColumnsToContents();
     if (listing.outcome == PrizesWon::Outcome::ComponentMissing) {
-        MessageBoxes::show(this, KeysMessage(7), KeysMessage(0), MessageBoxes::Type::Warning,
+        MessageBoxes::show(this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::MissingComponent), MessageBoxes::Type::Warning,
                            MessageBoxes::Ok, Sounds::Okay);
         return;
     }
@@ -786,7 +787,7 @@ void TdlgKeys::fitResultColumns()
     };
     QStringList prizes;
     for (int k = 1; k <= 13; ++k)
-        prizes << KeysMessage(19 + k);
+        prizes << rules::PrizeLabel(k);
     fit(PrizeColumn, prizes);
     fit(WinnersColumn, {static_cast<QStyledItemDelegate *>(m_resultsGrid->itemDelegate())
                             ->displayText(qlonglong(std::numeric_limits<int>::max()), QLocale())});
@@ -811,13 +812,13 @@ void TdlgKeys::KN_Click(PickButton *button)
         rules::ToggleKeyMark(number ? NumbersKey : StarsKey, button->value(), number);
     button->setMarked(mark == rules::KeyMark::Added);
     if (mark == rules::KeyMark::Full)
-        information(11, KeysMessage(7));
+        information(KeysText::KeyHasFiveAndTwo, KeysMessage(KeysText::Attention));
 }
 
 void TdlgKeys::ActSaveKeyExecute()
 {
     if (!DrawStorage(m_dm).ActSaveKey(NumbersKey, StarsKey)) {
-        information(11, KeysMessage(7));
+        information(KeysText::KeyHasFiveAndTwo, KeysMessage(KeysText::Attention));
         return;
     }
     ActLoadKeys();
@@ -850,7 +851,7 @@ void TdlgKeys::ActNewKeyExecute()
         sChave = next->key;
         date = next->date;
         const auto answer = MessageBoxes::show(
-            this, KeysMessage(7), KeysMessage(9) + QLatin1Char(' ') + sChave + QStringLiteral(" ?"),
+            this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::RegisterTheDraw) + QLatin1Char(' ') + sChave + QStringLiteral(" ?"),
             MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
             Sounds::DingDong);
         if (answer != MessageBoxes::Yes) {
@@ -859,9 +860,9 @@ void TdlgKeys::ActNewKeyExecute()
         }
     }
     DrawStorage(m_dm).ActNewKey(sChave, date);
-    MessageBoxes::show(this, KeysMessage(1),
-                       KeysMessage(2) + QLatin1Char(' ') + sChave + QStringLiteral(".\r") +
-                           KeysMessage(3),
+    MessageBoxes::show(this, KeysMessage(KeysText::Information),
+                       KeysMessage(KeysText::DrawRegistered) + QLatin1Char(' ') + sChave + QStringLiteral(".\r") +
+                           KeysMessage(KeysText::AfterTheDraw),
                        MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
     ActLoadKeys();
 }
@@ -871,7 +872,7 @@ void TdlgKeys::ActDeleteKeyExecute()
     DrawStorage storage(m_dm);
     const QString key = m_dm.TblDrawsEuro->field(QStringLiteral("Chave")).asString();
     const auto answer = MessageBoxes::show(
-        this, KeysMessage(7), DrawStorage::deleteQuestion(key, storage.slipCount(key)),
+        this, KeysMessage(KeysText::Attention), DrawStorage::deleteQuestion(key, storage.slipCount(key)),
         MessageBoxes::Type::Confirmation, MessageBoxes::No | MessageBoxes::Yes, Sounds::DingDong,
         MessageBoxes::No);
     if (answer != MessageBoxes::Yes) {
@@ -974,7 +975,7 @@ void TdlgKeys::hideEvent(QHideEvent *event)
         return;
     m_asking = true;
     const auto answer = MessageBoxes::show(
-        this, KeysMessage(7), KeysMessage(18) + QStringLiteral("\r\r") + KeysMessage(19),
+        this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::ChangesNotSaved) + QStringLiteral("\r\r") + KeysMessage(KeysText::SaveNow),
         MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
         MessageBoxes::Yes);
     if (answer == MessageBoxes::Yes)

@@ -56,6 +56,11 @@ public:
 
 } // namespace
 
+QString TdlgSearch::prizeCaption(int tier)
+{
+    return tier == 1 ? QCoreApplication::translate("TdlgSearch", FirstPrize) : rules::PrizeLabel(tier);
+}
+
 QString TdlgSearch::message(int n)
 {
     if (n >= 0 && n <= 8)
@@ -136,7 +141,7 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     // too, for assistive technology.
     QStringList titles;
     for (int c = 0; c < 6; ++c)
-        titles << message(3 + c);
+        titles << message(TitleNumber + c);
     m_grid->setHorizontalHeaderLabels(titles);
     m_grid->horizontalHeader()->setVisible(false);
     m_grid->verticalHeader()->setVisible(false);
@@ -221,7 +226,7 @@ void TdlgSearch::ActionSearchExecute()
     QStringList titles;
     for (int c = 0; c < 6; ++c) {
         m_grid->setColumnWidth(c, widths[c]);
-        titles << message(3 + c);
+        titles << message(TitleNumber + c);
     }
     clearGrid();
     appendRow(titles);
@@ -245,7 +250,7 @@ void TdlgSearch::ActionSearchExecute()
     const QLocale locale;
     for (const SearchHit &hit : hits)
         appendRow({QString::number(hit.drawId), hit.contestKey,
-                   locale.toString(hit.date, QLocale::ShortFormat), message(8 + hit.tier),
-                   message(21 + hit.tier), hit.value.toDisplay(locale)});
+                   locale.toString(hit.date, QLocale::ShortFormat), rules::ShortHitsLabel(hit.tier),
+                   prizeCaption(hit.tier), hit.value.toDisplay(locale)});
     QApplication::restoreOverrideCursor();
 }

@@ -18,8 +18,19 @@ public:
     TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow);
     ~TdlgSearch() override;
 
+    // The window's list: the texts by name; 9 to 21 are the short hits labels
+    // and 22 to 34 the prize captions of the tiers.
+    enum Entry : int {
+        Attention = 0,
+        Information = 1,
+        Searching = 2,
+        TitleNumber = 3, // the six column titles, NÚMERO to VALOR
+        TitleValue = 8,
+    };
     // Message n of the window's list in the active language.
     static QString message(int n);
+    // "1. PRÉMIO" for the first tier, the tier's prize label for the others.
+    static QString prizeCaption(int tier);
 
     QAction *ActionSearch;
     QStringList NumbersKey;
