@@ -1,6 +1,7 @@
 #include "TdlgBets.h"
 
 #include "Accessibility.h"
+#include "Actions.h"
 #include "BetsMessages.h"
 #include "DateField.h"
 #include "IdleUpdates.h"
@@ -75,32 +76,27 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     setObjectName(QStringLiteral("TdlgBets"));
     setFixedSize(699, 630);
 
-    auto action = [this](const char *name, const QString &hint, const QIcon &icon = QIcon()) {
-        auto *a = new QAction(icon, hint, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(hint);
-        return a;
-    };
     using Pictures::Tool;
-    ActNewBol = action("ActNewBol", tr("novo boletim"), Pictures::tool(Tool::New));
-    ActSaveBet = action("ActSaveBet", tr("guardar alterações"), Pictures::tool(Tool::Save));
-    ActCancelBet = action("ActCancelBet", tr("cancelar alterações"), Pictures::tool(Tool::Cancel));
-    ActDeleteBol = action("ActDeleteBol", tr("eliminar boletim"), Pictures::tool(Tool::Delete));
-    ActPrintBet = action("ActPrintBet", tr("imprimir boletim"), Pictures::tool(Tool::Print));
-    ActPrintAllBets = action("ActPrintAllBets", tr("imprimir todos os boletins"),
-                             Pictures::tool(Tool::PrintAll));
-    ActPriorDraw = action("ActPriorDraw", tr("Seguinte"));
-    ActNextDraw = action("ActNextDraw", tr("Anterior"));
-    ActGerarBets = action("ActGerarBets", tr("Gerar Apostas"), Pictures::tool(Tool::Random));
-    ActCleanBets = action("ActCleanBets", tr("Limpar"));
-    connect(ActNewBol, &QAction::triggered, this, &TdlgBets::ActNewBolExecute);
-    connect(ActSaveBet, &QAction::triggered, this, &TdlgBets::ActSaveBetExecute);
-    connect(ActCancelBet, &QAction::triggered, this, &TdlgBets::ActCancelBetExecute);
-    connect(ActDeleteBol, &QAction::triggered, this, &TdlgBets::ActDeleteBolExecute);
-    connect(ActPriorDraw, &QAction::triggered, this, &TdlgBets::ActPriorDrawExecute);
-    connect(ActNextDraw, &QAction::triggered, this, &TdlgBets::ActNextDrawExecute);
-    connect(ActGerarBets, &QAction::triggered, this, &TdlgBets::ActGerarBetsExecute);
-    connect(ActCleanBets, &QAction::triggered, this, &TdlgBets::ActCleanBetsExecute);
+    ActNewBol = Actions::create(this, "ActNewBol", tr("novo boletim"), Pictures::tool(Tool::New),
+                                &TdlgBets::ActNewBolExecute);
+    ActSaveBet = Actions::create(this, "ActSaveBet", tr("guardar alterações"),
+                                 Pictures::tool(Tool::Save), &TdlgBets::ActSaveBetExecute);
+    ActCancelBet = Actions::create(this, "ActCancelBet", tr("cancelar alterações"),
+                                   Pictures::tool(Tool::Cancel), &TdlgBets::ActCancelBetExecute);
+    ActDeleteBol = Actions::create(this, "ActDeleteBol", tr("eliminar boletim"),
+                                   Pictures::tool(Tool::Delete), &TdlgBets::ActDeleteBolExecute);
+    ActPrintBet = Actions::create(this, "ActPrintBet", tr("imprimir boletim"),
+                                  Pictures::tool(Tool::Print));
+    ActPrintAllBets = Actions::create(this, "ActPrintAllBets", tr("imprimir todos os boletins"),
+                                      Pictures::tool(Tool::PrintAll));
+    ActPriorDraw =
+        Actions::create(this, "ActPriorDraw", tr("Seguinte"), &TdlgBets::ActPriorDrawExecute);
+    ActNextDraw =
+        Actions::create(this, "ActNextDraw", tr("Anterior"), &TdlgBets::ActNextDrawExecute);
+    ActGerarBets = Actions::create(this, "ActGerarBets", tr("Gerar Apostas"),
+                                   Pictures::tool(Tool::Random), &TdlgBets::ActGerarBetsExecute);
+    ActCleanBets =
+        Actions::create(this, "ActCleanBets", tr("Limpar"), &TdlgBets::ActCleanBetsExecute);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(6, 4, 6, 4);

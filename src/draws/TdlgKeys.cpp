@@ -1,6 +1,7 @@
 #include "TdlgKeys.h"
 
 #include "Accessibility.h"
+#include "Actions.h"
 #include "DrawStorage.h"
 #include "DateField.h"
 #include "FirstDrawDialog.h"
@@ -327,34 +328,30 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     setObjectName(QStringLiteral("TdlgKeys"));
     setFixedSize(770, 680);
 
-    auto action = [this](const char *name, const QString &hint, QIcon icon = QIcon()) {
-        auto *a = new QAction(icon, hint, this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setToolTip(hint);
-        return a;
-    };
-    ActNewKey = action("ActNewKey", tr("registar novo concurso"), Pictures::tool(Pictures::Tool::New));
-    ActSaveKey = action("ActSaveKey", tr("guardar"), Pictures::tool(Pictures::Tool::Save));
-    ActCancelKey = action("ActCancelKey", tr("cancelar"), Pictures::tool(Pictures::Tool::Cancel));
-    ActDeleteKey = action("ActDeleteKey", tr("eliminar chave"), Pictures::tool(Pictures::Tool::Delete));
-    ActPrintKey = action("ActPrintKey", tr("imprimir a chave"), Pictures::tool(Pictures::Tool::Print));
-    ActPrintAll = action("ActPrintAll", tr("imprimir todas as chaves"),
-                         Pictures::tool(Pictures::Tool::PrintAll));
-    ActSearch = action("ActSearch", tr("pesquisa de chave"), Pictures::tool(Pictures::Tool::Search));
-    ActNextRecord = action("ActNextRecord", tr("Anterior"));
-    ActPriorRecord = action("ActPriorRecord", tr("Seguinte"));
-    ActSaveResults = action("ActSaveResults", tr("guardar"), Pictures::tool(Pictures::Tool::Save));
-    ActCancelResults = action("ActCancelResults", tr("cancelar"),
-                              Pictures::tool(Pictures::Tool::Cancel));
-    connect(ActNewKey, &QAction::triggered, this, &TdlgKeys::ActNewKeyExecute);
-    connect(ActSaveKey, &QAction::triggered, this, &TdlgKeys::ActSaveKeyExecute);
-    connect(ActCancelKey, &QAction::triggered, this, &TdlgKeys::ActCancelKeyExecute);
-    connect(ActDeleteKey, &QAction::triggered, this, &TdlgKeys::ActDeleteKeyExecute);
-    connect(ActSearch, &QAction::triggered, this, &TdlgKeys::ActSearchExecute);
-    connect(ActNextRecord, &QAction::triggered, this, &TdlgKeys::ActNextRecordExecute);
-    connect(ActPriorRecord, &QAction::triggered, this, &TdlgKeys::ActPriorRecordExecute);
-    connect(ActSaveResults, &QAction::triggered, this, &TdlgKeys::ActSaveResultsExecute);
-    connect(ActCancelResults, &QAction::triggered, this, &TdlgKeys::ActCancelResultsExecute);
+    using Pictures::Tool;
+    ActNewKey = Actions::create(this, "ActNewKey", tr("registar novo concurso"),
+                                Pictures::tool(Tool::New), &TdlgKeys::ActNewKeyExecute);
+    ActSaveKey = Actions::create(this, "ActSaveKey", tr("guardar"), Pictures::tool(Tool::Save),
+                                 &TdlgKeys::ActSaveKeyExecute);
+    ActCancelKey = Actions::create(this, "ActCancelKey", tr("cancelar"),
+                                   Pictures::tool(Tool::Cancel), &TdlgKeys::ActCancelKeyExecute);
+    ActDeleteKey = Actions::create(this, "ActDeleteKey", tr("eliminar chave"),
+                                   Pictures::tool(Tool::Delete), &TdlgKeys::ActDeleteKeyExecute);
+    ActPrintKey = Actions::create(this, "ActPrintKey", tr("imprimir a chave"),
+                                  Pictures::tool(Tool::Print));
+    ActPrintAll = Actions::create(this, "ActPrintAll", tr("imprimir todas as chaves"),
+                                  Pictures::tool(Tool::PrintAll));
+    ActSearch = Actions::create(this, "ActSearch", tr("pesquisa de chave"),
+                                Pictures::tool(Tool::Search), &TdlgKeys::ActSearchExecute);
+    ActNextRecord =
+        Actions::create(this, "ActNextRecord", tr("Anterior"), &TdlgKeys::ActNextRecordExecute);
+    ActPriorRecord =
+        Actions::create(this, "ActPriorRecord", tr("Seguinte"), &TdlgKeys::ActPriorRecordExecute);
+    ActSaveResults = Actions::create(this, "ActSaveResults", tr("guardar"),
+                                     Pictures::tool(Tool::Save), &TdlgKeys::ActSaveResultsExecute);
+    ActCancelResults =
+        Actions::create(this, "ActCancelResults", tr("cancelar"), Pictures::tool(Tool::Cancel),
+                        &TdlgKeys::ActCancelResultsExecute);
 
     auto *outer = new QHBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);

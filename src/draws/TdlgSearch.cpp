@@ -1,6 +1,7 @@
 #include "TdlgSearch.h"
 
 #include "Accessibility.h"
+#include "Actions.h"
 #include "IdleUpdates.h"
 #include "KeySearch.h"
 #include "PickButton.h"
@@ -84,9 +85,8 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     setFixedSize(570, 530);
     setModal(true);
 
-    ActionSearch = new QAction(tr("Verificar prémios"), this);
-    ActionSearch->setObjectName(QStringLiteral("ActionSearch"));
-    connect(ActionSearch, &QAction::triggered, this, &TdlgSearch::ActionSearchExecute);
+    ActionSearch = Actions::create(this, "ActionSearch", tr("Verificar prémios"),
+                                   &TdlgSearch::ActionSearchExecute);
 
     auto *column = new QVBoxLayout(this);
     auto *click = new QLabel(tr("Clique em 5 números e 2 estrelas e verifique se essa combinação "

@@ -1,6 +1,7 @@
 #include "TdlgMain.h"
 
 #include "Accessibility.h"
+#include "Actions.h"
 #include "EditingWindow.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
@@ -187,13 +188,8 @@ void TdlgMain::FormCreate()
 void TdlgMain::createActions()
 {
     auto make = [this](QAction *&action, const char *name, const QString &caption, int image) {
-        action = new QAction(caption, this);
-        // Buttons show the caption whole ("Euromilhões...?" keeps its dots).
-        action->setIconText(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        if (image >= 0)
-            action->setIcon(Pictures::glyph(image));
-        action->setIconVisibleInMenu(true);
+        action = Actions::create(this, name, caption,
+                                 image >= 0 ? Pictures::glyph(image) : QIcon());
     };
     make(ActionInform, "ActionInform", tr("Euromilhões...?"), 0);
     make(ActionBets, "ActionBets", tr("Registo de Apostas"), 1);
