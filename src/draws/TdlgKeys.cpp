@@ -328,6 +328,32 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     setObjectName(QStringLiteral("TdlgKeys"));
     setFixedSize(770, 680);
 
+    createActions();
+    auto *outer = new QHBoxLayout(this);
+    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setSpacing(10);
+
+    // Left: the draw, its key and the toolbar.
+    outer->addLayout(buildDrawColumn());
+    // Right: bets, official results, winners' country and prize list.
+    auto *right = new QVBoxLayout;
+    right->setSpacing(4);
+    buildBetsRegion(right);
+    buildResultsRegion(right);
+    buildWinnerAndPrizes(right);
+    outer->addLayout(right, 1);
+    connectKeyList();
+    connectData();
+
+    IdleUpdates::add(this, [this] { updateActions(); });
+    FormShow();
+    Accessibility::nameControls(this);
+}
+
+TdlgKeys::~TdlgKeys() = default;
+
+void TdlgKeys::createActions()
+{
     using Pictures::Tool;
     ActNewKey = Actions::create(this, "ActNewKey", tr("registar novo concurso"),
                                 Pictures::tool(Tool::New), &TdlgKeys::ActNewKeyExecute);
@@ -352,12 +378,10 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     ActCancelResults =
         Actions::create(this, "ActCancelResults", tr("cancelar"), Pictures::tool(Tool::Cancel),
                         &TdlgKeys::ActCancelResultsExecute);
+}
 
-    auto *outer = new QHBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
-    outer->setSpacing(10);
-
-    // Left: the draw, its key and the toolbar.
+QVBoxLayout *TdlgKeys::buildDrawColumn()
+{
     auto *left = new QVBoxLayout;
     left->setSpacing(4);
     left->addWidget(new QLabel(tr("Concurso n."), this));
@@ -409,11 +433,11 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
         toolbar->addAction(a);
     left->addStretch(1);
     left->addWidget(toolbar);
-    outer->addLayout(left);
+    return left;
+}
 
-    // Right: bets, official results, winners' country and prize list.
-    auto *right = new QVBoxLayout;
-    right->setSpacing(4);
+void TdlgKeys::buildBetsRegion(QVBoxLayout *right)
+{
     m_betsCaption->setObjectName(QStringLiteral("BetsCaption"));
     right->addWidget(m_betsCaption);
     {
@@ -437,7 +461,10 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
         m_betsModel->setTitle(QStringLiteral("AS%1").arg(i), QStringLiteral("S%1").arg(i));
     right->addWidget(m_betsGrid);
     Accessibility::nameAfter(m_betsGrid, m_betsCaption);
+}
 
+void TdlgKeys::buildResultsRegion(QVBoxLayout *right)
+{
     auto *resultsHead = new QHBoxLayout;
     auto *resultsLabel = new QLabel(tr("Resultados oficiais do sorteio:"), this);
     resultsLabel->setObjectName(QStringLiteral("JvlblResult"));
@@ -495,6 +522,10 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     m_resultsGrid->setFixedHeight(13 * 20 + 32);
     right->addWidget(m_resultsGrid);
     Accessibility::nameAfter(m_resultsGrid, resultsLabel);
+}
+
+void TdlgKeys::buildWinnerAndPrizes(QVBoxLayout *right)
+{
     auto *winnerLabel = new QLabel(tr("País vencedor do 1. prémio deste concurso:"), this);
     right->addWidget(winnerLabel);
     m_winner->setObjectName(QStringLiteral("LMDDBMemo"));
@@ -507,8 +538,10 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     Accessibility::nameAfter(m_prizeList, prizesLabel);
     m_prizeList->viewport()->installEventFilter(this);
     right->addWidget(m_prizeList, 1);
-    outer->addLayout(right, 1);
+}
 
+void TdlgKeys::connectKeyList()
+{
     auto loadListed = [this](int index) {
         if (m_loading || index < 0)
             return;
@@ -537,6 +570,10 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
         m_keyList->setCurrentIndex(shown);
         m_keyList->setEditText(shown >= 0 ? m_keyList->itemText(shown) : QString());
     });
+}
+
+void TdlgKeys::connectData()
+{
     connect(m_dm.TblDrawsEuro, &Dataset::layoutReset, this, &TdlgKeys::fillKeyList);
     connect(m_dm.TblResultsEuro, &Dataset::currentChanged, this, &TdlgKeys::showWinnerText);
     connect(m_dm.TblResultsEuro, &Dataset::layoutReset, this, &TdlgKeys::showWinnerText);
@@ -569,13 +606,7 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
             .setString(m_winner->toPlainText().left(
                 static_cast<LimitedTextEdit *>(m_winner)->maxLength()));
     });
-
-    IdleUpdates::add(this, [this] { updateActions(); });
-    FormShow();
-    Accessibility::nameControls(this);
 }
-
-TdlgKeys::~TdlgKeys() = default;
 
 void TdlgKeys::FormShow()
 {

@@ -12,6 +12,7 @@
 
 class QAction;
 class QComboBox;
+class QVBoxLayout;
 class QDateEdit;
 class QLabel;
 class QListWidget;
@@ -76,6 +77,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The regions of the window, built in this order by the constructor.
+    void createActions();
+    QVBoxLayout *buildDrawColumn();
+    void buildBetsRegion(QVBoxLayout *right);
+    void buildResultsRegion(QVBoxLayout *right);
+    void buildWinnerAndPrizes(QVBoxLayout *right);
+    void connectKeyList();
+    void connectData();
+
     void FormShow();
     void KN_Click(PickButton *button);
     void ActSaveKeyExecute();
