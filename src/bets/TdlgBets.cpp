@@ -76,6 +76,41 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     setObjectName(QStringLiteral("TdlgBets"));
     setFixedSize(699, 630);
 
+    createActions();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 4, 6, 4);
+    column->setSpacing(3);
+
+    // Draw bar, slip bar, the five columns, bet type and random bets.
+    column->addLayout(buildDrawBar());
+    column->addLayout(buildSlipBar());
+    column->addLayout(buildColumns());
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(buildBetTypePanel(), 3);
+    bottom->addWidget(buildRandomPanel(), 2);
+    column->addLayout(bottom);
+
+    connect(m_draws, &QComboBox::activated, this, [this](int index) { chooseDraw(index); });
+    connect(m_slips, &QComboBox::activated, this, [this](int index) { chooseSlip(index); });
+
+    // Showing: the newest draw, its slips and their bets.
+    Dataset *draws = m_dm.TblDrawsEuro;
+    draws->open();
+    draws->setSort(QStringLiteral("Data DESC"));
+    draws->first();
+    m_dm.TblBoletinsEuro->open();
+    m_dm.TblApostasEuro->setMasterField(QStringLiteral("Nome"));
+    m_dm.TblApostasEuro->open();
+    fillDrawSelector();
+    ShowDrawSlips();
+
+    IdleUpdates::add(this, [this] { updateActions(); });
+    updateActions();
+    Accessibility::nameControls(this);
+}
+
+void TdlgBets::createActions()
+{
     using Pictures::Tool;
     ActNewBol = Actions::create(this, "ActNewBol", tr("novo boletim"), Pictures::tool(Tool::New),
                                 &TdlgBets::ActNewBolExecute);
@@ -97,12 +132,10 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
                                    Pictures::tool(Tool::Random), &TdlgBets::ActGerarBetsExecute);
     ActCleanBets =
         Actions::create(this, "ActCleanBets", tr("Limpar"), &TdlgBets::ActCleanBetsExecute);
+}
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 4, 6, 4);
-    column->setSpacing(3);
-
-    // Draw bar.
+QHBoxLayout *TdlgBets::buildDrawBar()
+{
     auto *drawBar = new QHBoxLayout;
     auto *drawLabel = new QLabel(tr("Concurso:"), this);
     drawBar->addWidget(drawLabel);
@@ -135,9 +168,11 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
                        ActPrintAllBets})
         toolbar->addAction(a);
     drawBar->addWidget(toolbar);
-    column->addLayout(drawBar);
+    return drawBar;
+}
 
-    // Slip bar.
+QHBoxLayout *TdlgBets::buildSlipBar()
+{
     auto *slipBar = new QHBoxLayout;
     auto *slipLabel = new QLabel(tr("Boletim:"), this);
     slipBar->addWidget(slipLabel);
@@ -148,9 +183,11 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     slipBar->addWidget(m_slips);
     m_cost->setObjectName(QStringLiteral("JvlblCustoTotal"));
     slipBar->addWidget(m_cost, 1);
-    column->addLayout(slipBar);
+    return slipBar;
+}
 
-    // The five columns.
+QHBoxLayout *TdlgBets::buildColumns()
+{
     auto *columns = new QHBoxLayout;
     columns->setSpacing(12);
     auto *captions = new QVBoxLayout;
@@ -179,10 +216,11 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
         columns->addWidget(frame);
     }
     columns->addStretch(1);
-    column->addLayout(columns);
+    return columns;
+}
 
-    // Bet type and random bets.
-    auto *bottom = new QHBoxLayout;
+QGroupBox *TdlgBets::buildBetTypePanel()
+{
     auto *type = new QGroupBox(tr("Tipo de Apostas:"), this);
     type->setObjectName(QStringLiteral("LMDgbTipoApostas"));
     auto *typeLayout = new QGridLayout(type);
@@ -235,8 +273,11 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
                                  QColor(0xFF, 0xC0, 0x40), type, 700);
     bet->setObjectName(QStringLiteral("LMDlblBet"));
     typeLayout->addWidget(bet, 4, 0, 1, 3);
-    bottom->addWidget(type, 3);
+    return type;
+}
 
+QGroupBox *TdlgBets::buildRandomPanel()
+{
     auto *random = new QGroupBox(tr("Apostas Aleatórias:"), this);
     random->setObjectName(QStringLiteral("LMDgbApostasAleatorias"));
     random->setStyleSheet(QStringLiteral("QGroupBox::title { color: #FF6060; }"));
@@ -285,26 +326,7 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
             [clean, this] { clean->setEnabled(ActCleanBets->isEnabled()); });
     randomLayout->addWidget(generate, 2, 0);
     randomLayout->addWidget(clean, 2, 1);
-    bottom->addWidget(random, 2);
-    column->addLayout(bottom);
-
-    connect(m_draws, &QComboBox::activated, this, [this](int index) { chooseDraw(index); });
-    connect(m_slips, &QComboBox::activated, this, [this](int index) { chooseSlip(index); });
-
-    // Showing: the newest draw, its slips and their bets.
-    Dataset *draws = m_dm.TblDrawsEuro;
-    draws->open();
-    draws->setSort(QStringLiteral("Data DESC"));
-    draws->first();
-    m_dm.TblBoletinsEuro->open();
-    m_dm.TblApostasEuro->setMasterField(QStringLiteral("Nome"));
-    m_dm.TblApostasEuro->open();
-    fillDrawSelector();
-    ShowDrawSlips();
-
-    IdleUpdates::add(this, [this] { updateActions(); });
-    updateActions();
-    Accessibility::nameControls(this);
+    return random;
 }
 
 PickButton *TdlgBets::numberButton(int column, int n) const

@@ -7,6 +7,8 @@
 
 class QAction;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QDateEdit;
 class QLabel;
 class QRadioButton;
@@ -61,6 +63,14 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The regions of the window, built in this order by the constructor.
+    void createActions();
+    QHBoxLayout *buildDrawBar();
+    QHBoxLayout *buildSlipBar();
+    QHBoxLayout *buildColumns();
+    QGroupBox *buildBetTypePanel();
+    QGroupBox *buildRandomPanel();
+
     void Click(PickButton *button, int column);
     void EvaluateSlip();
     void ResetBetType();
