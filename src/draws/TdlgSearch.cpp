@@ -96,6 +96,30 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     click->setWordWrap(true);
     column->addWidget(click);
 
+    column->addLayout(buildPicks());
+    auto *listLabel = buildGrid();
+    column->addWidget(listLabel);
+    column->addWidget(m_grid, 1);
+
+    // Below the top and right of the left edge of the main window, and there it stays.
+    if (m_mainWindow)
+        m_place = m_mainWindow->frameGeometry().topLeft() + QPoint(200, 80);
+    move(m_place);
+
+    // Oldest draw first; results in tier order.
+    m_dm.TblDrawsEuro->open();
+    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data ASC"));
+    m_dm.TblDrawsEuro->first();
+    m_dm.TblResultsEuro->open();
+    m_dm.TblResultsEuro->setSort(QStringLiteral("Chave,ID ASC"));
+
+    IdleUpdates::add(this, [this] { updateActions(); });
+    updateActions();
+    Accessibility::nameControls(this);
+}
+
+QHBoxLayout *TdlgSearch::buildPicks()
+{
     // The buttons as in the draws window: numbers in rows of six, stars in
     // rows of three, at their own size; the two blocks side by side.
     auto *picks = new QHBoxLayout;
@@ -130,11 +154,13 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     buttons->addWidget(close);
     buttons->addStretch(1);
     picks->addLayout(buttons);
-    column->addLayout(picks);
+    return picks;
+}
 
+QLabel *TdlgSearch::buildGrid()
+{
     auto *listLabel = new QLabel(tr("Lista de prémios encontrados nos sorteios:"), this);
     listLabel->setObjectName(QStringLiteral("JvlblList"));
-    column->addWidget(listLabel);
     m_grid->setObjectName(QStringLiteral("JvStringGrid"));
     Accessibility::nameAfter(m_grid, listLabel);
     // The titles are drawn in the first row; the hidden header carries them
@@ -150,23 +176,7 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setItemDelegate(new TitleDelegate(m_grid));
     m_grid->setStyleSheet(QStringLiteral("QTableWidget { background: white; color: black; }"));
-    column->addWidget(m_grid, 1);
-
-    // Below the top and right of the left edge of the main window, and there it stays.
-    if (m_mainWindow)
-        m_place = m_mainWindow->frameGeometry().topLeft() + QPoint(200, 80);
-    move(m_place);
-
-    // Oldest draw first; results in tier order.
-    m_dm.TblDrawsEuro->open();
-    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data ASC"));
-    m_dm.TblDrawsEuro->first();
-    m_dm.TblResultsEuro->open();
-    m_dm.TblResultsEuro->setSort(QStringLiteral("Chave,ID ASC"));
-
-    IdleUpdates::add(this, [this] { updateActions(); });
-    updateActions();
-    Accessibility::nameControls(this);
+    return listLabel;
 }
 
 TdlgSearch::~TdlgSearch()

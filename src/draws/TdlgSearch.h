@@ -5,6 +5,8 @@
 #include <QVector>
 
 class QAction;
+class QHBoxLayout;
+class QLabel;
 class QTableWidget;
 class PickButton;
 class TdlgDM1;
@@ -45,6 +47,11 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    // The number and star buttons with the commands beside them.
+    QHBoxLayout *buildPicks();
+    // The list of prizes found; returns its caption.
+    QLabel *buildGrid();
+
     void KN_Click(PickButton *button);
     void ActionSearchExecute();
     void clearGrid();
