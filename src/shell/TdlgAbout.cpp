@@ -57,13 +57,39 @@ TdlgAbout::TdlgAbout(int language, QWidget *parent)
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(6);
 
+    buildHeading(column);
+    // The pages: general, the read-me, the history, the libraries the
+    // program is built with, and this computer.
+    m_pages->addTab(buildGeneralPage(), tr("Geral"));
+    m_readme->setParent(m_pages);
+    m_pages->addTab(m_readme, tr("Leia-me"));
+    m_history->setParent(m_pages);
+    m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_history->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_history->viewport()->setCursor(Qt::ArrowCursor);
+    m_pages->addTab(m_history, tr("Histórico"));
+
+    m_pages->addTab(buildThanksPage(), tr("Agradecimentos"));
+    m_pages->addTab(buildSystemPage(), tr("Sistema"));
+    column->addWidget(m_pages, 1);
+
+    m_warning->setParent(this);
+    m_warning->setFixedHeight(152);
+    column->addWidget(m_warning);
+
+    connect(m_pages, &QTabWidget::currentChanged, this, &TdlgAbout::LMDPageControlChange);
+    FormShow();
+    Accessibility::nameControls(this);
+}
+
+void TdlgAbout::buildHeading(QVBoxLayout *column)
+{
     const qreal ratio = devicePixelRatioF();
     QPixmap banner = Pictures::banner((QSizeF(679, 90) * ratio).toSize());
     banner.setDevicePixelRatio(ratio);
     QLabel *bannerLabel = pictureLabel(banner, this);
     bannerLabel->setFixedHeight(90);
     bannerLabel->setToolTip(QStringLiteral("Sorteira"));
-    column->addWidget(bannerLabel);
 
     auto *title = new QLabel(tr("Acerca do programa"), this);
     title->setObjectName(QStringLiteral("AboutTitle"));
@@ -71,12 +97,16 @@ TdlgAbout::TdlgAbout(int language, QWidget *parent)
     tf.setPixelSize(18);
     tf.setBold(true);
     title->setFont(tf);
-    column->addWidget(title);
     auto *subtitle = new QLabel(tr("Informação sobre Sorteira"), this);
     subtitle->setObjectName(QStringLiteral("AboutSubtitle"));
+    column->addWidget(bannerLabel);
+    column->addWidget(title);
     column->addWidget(subtitle);
+}
 
-    // Page 1: general
+QWidget *TdlgAbout::buildGeneralPage()
+{
+    const qreal ratio = devicePixelRatioF();
     auto *general = new QWidget(m_pages);
     auto *gl = new QVBoxLayout(general);
     QPixmap logo = Pictures::aboutLogo((QSizeF(128, 128) * ratio).toSize());
@@ -102,17 +132,11 @@ TdlgAbout::TdlgAbout(int language, QWidget *parent)
     contact->setObjectName(QStringLiteral("Contact"));
     gl->addWidget(contact);
     gl->addStretch(1);
-    m_pages->addTab(general, tr("Geral"));
+    return general;
+}
 
-    m_readme->setParent(m_pages);
-    m_pages->addTab(m_readme, tr("Leia-me"));
-    m_history->setParent(m_pages);
-    m_history->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_history->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    m_history->viewport()->setCursor(Qt::ArrowCursor);
-    m_pages->addTab(m_history, tr("Histórico"));
-
-    // Page 4: the libraries the program is built with.
+QWidget *TdlgAbout::buildThanksPage()
+{
     auto *thanks = document(m_pages, QStringLiteral("Acknowledgements"));
     struct Library
     {
@@ -133,25 +157,18 @@ TdlgAbout::TdlgAbout(int language, QWidget *parent)
                          QString::fromLatin1(l.address));
     html += QStringLiteral("</table>");
     thanks->setHtml(html);
-    m_pages->addTab(thanks, tr("Agradecimentos"));
+    return thanks;
+}
 
-    // Page 5: this computer.
+QWidget *TdlgAbout::buildSystemPage()
+{
     auto *systemScroll = new QScrollArea(m_pages);
     systemScroll->setWidgetResizable(true);
     auto *systemPage = new QWidget(systemScroll);
     systemPage->setObjectName(QStringLiteral("SystemPage"));
     systemPage->setLayout(m_system);
     systemScroll->setWidget(systemPage);
-    m_pages->addTab(systemScroll, tr("Sistema"));
-    column->addWidget(m_pages, 1);
-
-    m_warning->setParent(this);
-    m_warning->setFixedHeight(152);
-    column->addWidget(m_warning);
-
-    connect(m_pages, &QTabWidget::currentChanged, this, &TdlgAbout::LMDPageControlChange);
-    FormShow();
-    Accessibility::nameControls(this);
+    return systemScroll;
 }
 
 void TdlgAbout::FormShow()

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QTabWidget;
+class QVBoxLayout;
 class QTextBrowser;
 class QFormLayout;
 
@@ -25,6 +26,11 @@ public:
     QLabel *version() const { return m_version; }
 
 private:
+    void buildHeading(QVBoxLayout *column);
+    QWidget *buildGeneralPage();
+    QWidget *buildThanksPage();
+    QWidget *buildSystemPage();
+
     void FormShow();
     void LMDPageControlChange(int page);
 
