@@ -69,7 +69,8 @@ int main(int argc, char **argv)
         best = qMin(best, t.nsecsElapsed() / 1e6);
     }
     std::printf("saving a slip of 5 columns with the ledger, 100 000 slips stored: %.2f ms "
-                "(target < 50 ms)\n", best);
+                "(target < 50 ms)\n",
+                best);
 
     TdlgBets window(dm);
     window.show();

@@ -38,8 +38,8 @@ int main(int argc, char **argv)
         best[0] = qMin(best[0], t.nsecsElapsed() / 1e9);
         t.restart();
         QProcess p;
-        p.start("openssl", {"enc", "-rc4", "-K", key, "-provider", "legacy", "-provider",
-                            "default", "-in", plain, "-out", theirs});
+        p.start("openssl", {"enc", "-rc4", "-K", key, "-provider", "legacy", "-provider", "default",
+                            "-in", plain, "-out", theirs});
         p.waitForFinished(-1);
         if (p.exitCode() != 0) {
             std::fprintf(stderr, "openssl failed: %s\n", p.readAllStandardError().constData());

@@ -79,8 +79,8 @@ int main(int argc, char **argv)
         found = int(SearchKey(dm, rules::DrawKey{{3, 17, 22, 38, 45}, {4, 11}}).size());
         best = qMin(best, t.nsecsElapsed() / 1e6);
     }
-    std::printf("key search over 100 000 draws: %.1f ms, %d draws found (target < 100 ms)\n",
-                best, found);
+    std::printf("key search over 100 000 draws: %.1f ms, %d draws found (target < 100 ms)\n", best,
+                found);
 
     // One draw with 10 000 bets.
     dm.TblDrawsEuro->setSort("Data DESC");
@@ -107,9 +107,11 @@ int main(int argc, char **argv)
                 a.addBindValue(name);
                 a.addBindValue(QString("Aposta %1").arg(column));
                 for (int i = 0; i < 7; ++i)
-                    a.addBindValue(i < 5 || multiple ? QVariant(int(g.bounded(50)) + 1) : QVariant());
+                    a.addBindValue(i < 5 || multiple ? QVariant(int(g.bounded(50)) + 1)
+                                                     : QVariant());
                 for (int i = 0; i < 3; ++i)
-                    a.addBindValue(i < 2 || multiple ? QVariant(int(g.bounded(12)) + 1) : QVariant());
+                    a.addBindValue(i < 2 || multiple ? QVariant(int(g.bounded(12)) + 1)
+                                                     : QVariant());
                 a.exec();
                 ++betsMade;
             }

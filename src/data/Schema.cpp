@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QUuid>
 
 #include "Connection.h"
@@ -15,20 +15,18 @@ namespace schema {
 QStringList drawsStatements()
 {
     return {
-        QStringLiteral(
-            "create table DrawsEuro ("
-            " E1 integer, E2 integer, E3 integer, E4 integer, E5 integer,"
-            " ES1 integer, ES2 integer,"
-            " ID integer primary key autoincrement,"
-            " Chave text, Data text, isClosed integer not null default 0)"),
+        QStringLiteral("create table DrawsEuro ("
+                       " E1 integer, E2 integer, E3 integer, E4 integer, E5 integer,"
+                       " ES1 integer, ES2 integer,"
+                       " ID integer primary key autoincrement,"
+                       " Chave text, Data text, isClosed integer not null default 0)"),
         QStringLiteral("create index DrawsEuroChave on DrawsEuro (Chave)"),
         QStringLiteral("create index DrawsEuroData on DrawsEuro (Data)"),
-        QStringLiteral(
-            "create table ResultsEuro ("
-            " ID integer primary key autoincrement,"
-            " Chave text, Premios text, Acertos text, Valor integer,"
-            " N_Vencedores_Total integer, Vencedor text, Lang integer,"
-            " Valor_Libras text)"),
+        QStringLiteral("create table ResultsEuro ("
+                       " ID integer primary key autoincrement,"
+                       " Chave text, Premios text, Acertos text, Valor integer,"
+                       " N_Vencedores_Total integer, Vencedor text, Lang integer,"
+                       " Valor_Libras text)"),
         QStringLiteral("create index ResultsEuroChave on ResultsEuro (Chave)"),
         // Reads a draw's k-th result value without touching the table.
         QStringLiteral("create index ResultsEuroTier on ResultsEuro (Chave, ID, Valor)"),
@@ -64,8 +62,7 @@ QStringList betsStatements()
                           .arg(name)
                    << QStringLiteral("create index %1Semana on %1 (Ano, Semana)").arg(name);
     }
-    statements << QStringLiteral(
-        "create table Meses (ID integer primary key, Nome_Mes text)");
+    statements << QStringLiteral("create table Meses (ID integer primary key, Nome_Mes text)");
     const char *months[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                             "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
     for (int m = 0; m < 12; ++m)
@@ -121,8 +118,8 @@ namespace {
 
 struct TableShape
 {
-    QString create;              // the create statement
-    QStringList rows;            // statements that fill a new table
+    QString create;                           // the create statement
+    QStringList rows;                         // statements that fill a new table
     QVector<QPair<QString, QString>> columns; // name, declared type
 };
 
@@ -134,8 +131,8 @@ QString tableOf(const QString &statement, QString *kind)
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression insert(QStringLiteral("^insert into (\\w+)"),
                                            QRegularExpression::CaseInsensitiveOption);
-    for (const auto &[re, name] : {std::pair{&table, "table"}, std::pair{&index, "index"},
-                                   std::pair{&insert, "insert"}}) {
+    for (const auto &[re, name] :
+         {std::pair{&table, "table"}, std::pair{&index, "index"}, std::pair{&insert, "insert"}}) {
         const QRegularExpressionMatch m = re->match(statement);
         if (m.hasMatch()) {
             *kind = QString::fromLatin1(name);

@@ -1,9 +1,9 @@
 #include "DrawStorage.h"
 
-#include "ProgramError.h"
 #include "GameRules.h"
 #include "KeysMessages.h"
 #include "PrizeTiers.h"
+#include "ProgramError.h"
 #include "TdlgDM1.h"
 #include "Transaction.h"
 
@@ -54,8 +54,7 @@ std::optional<DrawStorage::NextDraw> DrawStorage::nextDraw() const
     int newest = -1;
     QDate newestDate;
     for (int row = 0; row < draws->recordCount(); ++row) {
-        const QDate date =
-            QDate::fromString(draws->storedValue(row, data).toString(), Qt::ISODate);
+        const QDate date = QDate::fromString(draws->storedValue(row, data).toString(), Qt::ISODate);
         if (!date.isValid() || !rules::ParseContestKey(draws->storedValue(row, chave).toString()))
             continue;
         if (newest < 0 || date > newestDate) {
@@ -79,13 +78,14 @@ void DrawStorage::ActNewKey(const QString &key, const QDate &date)
     if (!date.isValid() ||
         (rules::DayOfWeek(date) != rules::Tuesday && rules::DayOfWeek(date) != rules::Friday) ||
         !rules::ParseContestKey(key))
-        throw DataError(QCoreApplication::translate(
-                            "TdlgKeys", "O concurso %1 de %2 não pode ser registado: a data tem "
+        throw DataError(
+            QCoreApplication::translate("TdlgKeys",
+                                        "O concurso %1 de %2 não pode ser registado: a data tem "
                                         "de ser uma terça-feira ou sexta-feira e a chave da "
                                         "forma número/ano.")
-                            .arg(key, date.isValid() ? QLocale().toString(date, QLocale::ShortFormat)
-                                                     : QStringLiteral("?")),
-                        true);
+                .arg(key, date.isValid() ? QLocale().toString(date, QLocale::ShortFormat)
+                                         : QStringLiteral("?")),
+            true);
     if (!draws->isActive())
         draws->open();
     if (!results->isActive())

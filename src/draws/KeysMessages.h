@@ -7,7 +7,8 @@
 // weekday names of the game's rules; code reaches those through the rules
 // (rules::PrizeLabel, rules::HitsLabel) and the others by name.
 namespace KeysText {
-enum Entry : int {
+enum Entry : int
+{
     MissingComponent = 0,
     Information = 1,
     DrawRegistered = 2,

@@ -2,9 +2,9 @@
 
 #include "GameRules.h"
 #include "KeysMessages.h"
-#include "PrizeTiers.h"
 #include "Ledger.h"
 #include "PrizeEvaluation.h"
+#include "PrizeTiers.h"
 #include "RegisterCheck.h"
 #include "TdlgDM1.h"
 
@@ -44,12 +44,14 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     const QStringList faults = registerCheck::CheckDraws(m_dm.ConnectionKeys, key).value(key);
     if (!faults.isEmpty()) {
         listing.outcome = Outcome::Damaged;
-        listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key << damagedDraw(faults);
+        listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key
+                      << damagedDraw(faults);
         return listing;
     }
     if (!draws->field(QStringLiteral("isClosed")).asBoolean()) {
         listing.outcome = Outcome::OpenDraw;
-        listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key << KeysMessage(KeysText::NotDrawnYet);
+        listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key
+                      << KeysMessage(KeysText::NotDrawnYet);
         return listing;
     }
     if (!m_component.isPresent()) {
@@ -75,7 +77,8 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     for (int i = 0; i < 2; ++i)
         drawKey.stars[size_t(i)] = draws->field(5 + i).asInteger();
 
-    listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key << KeysMessage(KeysText::ListHeader) << separator;
+    listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key
+                  << KeysMessage(KeysText::ListHeader) << separator;
     const QLocale locale;
     int numberAt[11], starAt[12];
     for (int i = 0; i < 11; ++i)
@@ -98,9 +101,8 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
             registerCheck::BetColumn(bets->rowValue(row, betName).toString()), storedNumbers,
             storedStars, bets->storedValue(row, multiple));
         if (!fault.isEmpty()) {
-            listing.lines << name +
-                                 QCoreApplication::translate("TdlgKeys", "Aposta danificada: %1")
-                                     .arg(fault);
+            listing.lines << name + QCoreApplication::translate("TdlgKeys", "Aposta danificada: %1")
+                                        .arg(fault);
             continue;
         }
         rules::NumberPositions numbers{};
@@ -120,11 +122,12 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
             listing.total = Money();
             return listing;
         }
-        listing.lines << name + rules::PrizeLabel(e.tier) +
-                             QStringLiteral(" - ") + e.amount.toDisplay(locale);
+        listing.lines << name + rules::PrizeLabel(e.tier) + QStringLiteral(" - ") +
+                             e.amount.toDisplay(locale);
     }
     listing.lines << separator
-                  << KeysMessage(KeysText::TotalPrizes) + QLatin1Char(' ') + listing.total.toDisplay(locale);
+                  << KeysMessage(KeysText::TotalPrizes) + QLatin1Char(' ') +
+                         listing.total.toDisplay(locale);
     WriteWeeklyLedger(m_dm.TblPremios, date, listing.total);
     listing.outcome = Outcome::Listed;
     return listing;

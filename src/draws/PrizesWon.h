@@ -14,7 +14,13 @@ class PrizesWon
 public:
     // Damaged: the draw breaks the game's rules; it is listed with its
     // faults, evaluated no further and nothing is booked for it.
-    enum class Outcome { OpenDraw, ComponentMissing, Listed, Damaged };
+    enum class Outcome
+    {
+        OpenDraw,
+        ComponentMissing,
+        Listed,
+        Damaged
+    };
     struct Listing
     {
         Outcome outcome = Outcome::OpenDraw;

@@ -2,19 +2,19 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
-#include "DrawStorage.h"
 #include "DateField.h"
+#include "DrawStorage.h"
 #include "FirstDrawDialog.h"
 #include "GameRules.h"
 #include "HeaderProxy.h"
 #include "IdleUpdates.h"
 #include "KeysMessages.h"
-#include "PrizeTiers.h"
 #include "MessageBoxes.h"
 #include "PickButton.h"
 #include "PickGrid.h"
 #include "Pictures.h"
 #include "PrizeEvaluation.h"
+#include "PrizeTiers.h"
 #include "PrizesWon.h"
 #include "TdlgDM1.h"
 #include "TdlgSearch.h"
@@ -58,13 +58,13 @@ public:
             const int premios = sourceColumnOf(QStringLiteral("Premios"));
             const int winners = sourceColumnOf(QStringLiteral("N_Vencedores_Total"));
             const QString label = sourceModel()->index(index.row(), premios).data().toString();
-            const int count =
-                sourceModel()->index(index.row(), winners).data(Qt::EditRole).toInt();
+            const int count = sourceModel()->index(index.row(), winners).data(Qt::EditRole).toInt();
             return QColor(label == rules::PrizeLabel(1) && count > 0 ? Qt::red : Qt::black);
         }
         if (role == Qt::BackgroundRole)
-            return index.row() % 2 == 0 ? QVariant(QApplication::palette().color(QPalette::ToolTipBase))
-                                        : QVariant(QColor(Qt::white));
+            return index.row() % 2 == 0
+                       ? QVariant(QApplication::palette().color(QPalette::ToolTipBase))
+                       : QVariant(QColor(Qt::white));
         return HeaderProxy::data(index, role);
     }
 };
@@ -363,8 +363,8 @@ void TdlgKeys::createActions()
                                    Pictures::tool(Tool::Cancel), &TdlgKeys::ActCancelKeyExecute);
     ActDeleteKey = Actions::create(this, "ActDeleteKey", tr("eliminar chave"),
                                    Pictures::tool(Tool::Delete), &TdlgKeys::ActDeleteKeyExecute);
-    ActPrintKey = Actions::create(this, "ActPrintKey", tr("imprimir a chave"),
-                                  Pictures::tool(Tool::Print));
+    ActPrintKey =
+        Actions::create(this, "ActPrintKey", tr("imprimir a chave"), Pictures::tool(Tool::Print));
     ActPrintAll = Actions::create(this, "ActPrintAll", tr("imprimir todas as chaves"),
                                   Pictures::tool(Tool::PrintAll));
     ActSearch = Actions::create(this, "ActSearch", tr("pesquisa de chave"),
@@ -428,8 +428,8 @@ QVBoxLayout *TdlgKeys::buildDrawColumn()
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("KeysToolbar"));
     toolbar->setIconSize(QSize(22, 22));
-    for (QAction *a : {ActNewKey, ActSaveKey, ActCancelKey, ActDeleteKey, ActPrintKey,
-                       ActPrintAll, ActSearch})
+    for (QAction *a :
+         {ActNewKey, ActSaveKey, ActCancelKey, ActDeleteKey, ActPrintKey, ActPrintAll, ActSearch})
         toolbar->addAction(a);
     left->addStretch(1);
     left->addWidget(toolbar);
@@ -501,8 +501,8 @@ void TdlgKeys::buildResultsRegion(QVBoxLayout *right)
             const bool tell = isActiveWindow();
             QTimer::singleShot(0, this, [this, index, typed, message, tell] {
                 if (tell)
-                    MessageBoxes::show(this, KeysMessage(KeysText::Attention), message, MessageBoxes::Type::Warning,
-                                       MessageBoxes::Ok, Sounds::Okay);
+                    MessageBoxes::show(this, KeysMessage(KeysText::Attention), message,
+                                       MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
                 if (!index.isValid())
                     return;
                 m_resultsGrid->setCurrentIndex(index);
@@ -514,10 +514,9 @@ void TdlgKeys::buildResultsRegion(QVBoxLayout *right)
         m_resultsGrid));
     fitResultColumns();
     connect(m_resultsModel, &QAbstractItemModel::modelReset, this, &TdlgKeys::fitResultColumns);
-    m_resultsGrid->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                    QAbstractItemView::EditKeyPressed |
-                                    QAbstractItemView::AnyKeyPressed |
-                                    QAbstractItemView::SelectedClicked);
+    m_resultsGrid->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_resultsGrid->installEventFilter(this);
     m_resultsGrid->setFixedHeight(13 * 20 + 32);
     right->addWidget(m_resultsGrid);
@@ -688,9 +687,9 @@ void TdlgKeys::setResultsLink()
         m_link->setAccessibleName(QString());
         return;
     }
-    const QString address = KeysMessage(KeysText::ResultsAddress) +
-                            draws->field(QStringLiteral("Data")).asDate().toString(
-                                QStringLiteral("dd-MM-yyyy"));
+    const QString address =
+        KeysMessage(KeysText::ResultsAddress) +
+        draws->field(QStringLiteral("Data")).asDate().toString(QStringLiteral("dd-MM-yyyy"));
     m_link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
     m_link->setToolTip(address);
     // Read as the address itself, not as its markup.
@@ -766,7 +765,8 @@ void TdlgKeys::ActPrizes()
     m_betsCaption->setText(listing.betsCaption.isEmpty() ? tr("Apostas") : listing.betsCaption);
     m_betsGrid->resizeColumnsToContents();
     if (listing.outcome == PrizesWon::Outcome::ComponentMissing) {
-        MessageBoxes::show(this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::MissingComponent), MessageBoxes::Type::Warning,
+        MessageBoxes::show(this, KeysMessage(KeysText::Attention),
+                           KeysMessage(KeysText::MissingComponent), MessageBoxes::Type::Warning,
                            MessageBoxes::Ok, Sounds::Okay);
         return;
     }
@@ -878,10 +878,12 @@ void TdlgKeys::ActNewKeyExecute()
         }
         sChave = next->key;
         date = next->date;
-        const auto answer = MessageBoxes::show(
-            this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::RegisterTheDraw) + QLatin1Char(' ') + sChave + QStringLiteral(" ?"),
-            MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
-            Sounds::DingDong);
+        const auto answer =
+            MessageBoxes::show(this, KeysMessage(KeysText::Attention),
+                               KeysMessage(KeysText::RegisterTheDraw) + QLatin1Char(' ') + sChave +
+                                   QStringLiteral(" ?"),
+                               MessageBoxes::Type::Confirmation,
+                               MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong);
         if (answer != MessageBoxes::Yes) {
             ActLoadKeys();
             return;
@@ -889,8 +891,8 @@ void TdlgKeys::ActNewKeyExecute()
     }
     DrawStorage(m_dm).ActNewKey(sChave, date);
     MessageBoxes::show(this, KeysMessage(KeysText::Information),
-                       KeysMessage(KeysText::DrawRegistered) + QLatin1Char(' ') + sChave + QStringLiteral(".\r") +
-                           KeysMessage(KeysText::AfterTheDraw),
+                       KeysMessage(KeysText::DrawRegistered) + QLatin1Char(' ') + sChave +
+                           QStringLiteral(".\r") + KeysMessage(KeysText::AfterTheDraw),
                        MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
     ActLoadKeys();
 }
@@ -900,9 +902,9 @@ void TdlgKeys::ActDeleteKeyExecute()
     DrawStorage storage(m_dm);
     const QString key = m_dm.TblDrawsEuro->field(QStringLiteral("Chave")).asString();
     const auto answer = MessageBoxes::show(
-        this, KeysMessage(KeysText::Attention), DrawStorage::deleteQuestion(key, storage.slipCount(key)),
-        MessageBoxes::Type::Confirmation, MessageBoxes::No | MessageBoxes::Yes, Sounds::DingDong,
-        MessageBoxes::No);
+        this, KeysMessage(KeysText::Attention),
+        DrawStorage::deleteQuestion(key, storage.slipCount(key)), MessageBoxes::Type::Confirmation,
+        MessageBoxes::No | MessageBoxes::Yes, Sounds::DingDong, MessageBoxes::No);
     if (answer != MessageBoxes::Yes) {
         ActLoadKeys();
         return;
@@ -1002,10 +1004,12 @@ void TdlgKeys::hideEvent(QHideEvent *event)
     if (m_asking || !m_dm.TblDrawsEuro->isEditing())
         return;
     m_asking = true;
-    const auto answer = MessageBoxes::show(
-        this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::ChangesNotSaved) + QStringLiteral("\r\r") + KeysMessage(KeysText::SaveNow),
-        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
-        MessageBoxes::Yes);
+    const auto answer =
+        MessageBoxes::show(this, KeysMessage(KeysText::Attention),
+                           KeysMessage(KeysText::ChangesNotSaved) + QStringLiteral("\r\r") +
+                               KeysMessage(KeysText::SaveNow),
+                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
+                           Sounds::DingDong, MessageBoxes::Yes);
     if (answer == MessageBoxes::Yes)
         ActSaveKeyExecute();
     else

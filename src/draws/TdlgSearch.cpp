@@ -59,7 +59,8 @@ public:
 
 QString TdlgSearch::prizeCaption(int tier)
 {
-    return tier == 1 ? QCoreApplication::translate("TdlgSearch", FirstPrize) : rules::PrizeLabel(tier);
+    return tier == 1 ? QCoreApplication::translate("TdlgSearch", FirstPrize)
+                     : rules::PrizeLabel(tier);
 }
 
 QString TdlgSearch::message(int n)

@@ -22,7 +22,8 @@ public:
 
     // The window's list: the texts by name; 9 to 21 are the short hits labels
     // and 22 to 34 the prize captions of the tiers.
-    enum Entry : int {
+    enum Entry : int
+    {
         Attention = 0,
         Information = 1,
         Searching = 2,

@@ -1,18 +1,18 @@
 #include "Startup.h"
 
 #include "DataFiles.h"
-#include "ProgramError.h"
 #include "InstanceLock.h"
 #include "NewDataFiles.h"
 #include "PidSwitch.h"
+#include "PrizeEvaluation.h"
+#include "ProgramError.h"
+#include "RegisterCheck.h"
 #include "RestartApplication.h"
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
 #include "StartupMessages.h"
-#include "TdlgDM1.h"
-#include "PrizeEvaluation.h"
-#include "RegisterCheck.h"
 #include "TdlgBets.h"
+#include "TdlgDM1.h"
 #include "TdlgKeys.h"
 #include "TdlgMain.h"
 #include "TdlgSplash.h"
@@ -39,7 +39,8 @@ int splashWaitMs()
 void applyVisualStyle(QApplication &app)
 {
     // Tahoma, as the windows were designed with, where Wine's copy is installed.
-    for (const char *font : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    for (const char *font :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QString::fromLatin1(font)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QFile style(QStringLiteral(":/styles/cyan-night.qss"));
@@ -89,7 +90,8 @@ void reportDamagedRegister(TdlgDM1 &dm)
         return; // a file that cannot be read is reported by the window that opens it
     }
     if (!report.isEmpty() && !SignalWatcher::terminationRequested())
-        StartupMessages::show(Kind::Warning, QCoreApplication::translate("Startup", "Dados danificados"),
+        StartupMessages::show(Kind::Warning,
+                              QCoreApplication::translate("Startup", "Dados danificados"),
                               report.text(), report.details());
 }
 
@@ -104,9 +106,9 @@ int RunSorteira(int argc, char **argv)
     if (pid.present) {
         const auto value = PidValue(pid.value);
         if (!value) {
-            StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"),
-                                  QStringLiteral("'%1' is not a valid integer value.")
-                                      .arg(pid.value));
+            StartupMessages::show(
+                Kind::Error, QStringLiteral("Sorteira"),
+                QStringLiteral("'%1' is not a valid integer value.").arg(pid.value));
             return 1;
         }
         WaitForProcessEnd(*value);

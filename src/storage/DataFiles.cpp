@@ -1,9 +1,9 @@
 #include "DataFiles.h"
 
 #include "CryptFile.h"
-#include "ProgramError.h"
-#include "PassPhrases.h"
 #include "DatabaseFile.h"
+#include "PassPhrases.h"
+#include "ProgramError.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -181,10 +181,9 @@ void DataFiles::deleteWorkFolder(const QStringList &keep) const
 
 bool DataFiles::keepStoredCopy(const QString &working, int version, QString *error) const
 {
-    const QString stored = QFileInfo(working) == QFileInfo(m_paths.eurobMdb) ? m_paths.eurobDll
-                           : QFileInfo(working) == QFileInfo(m_paths.eurokMdb)
-                               ? m_paths.eurokDll
-                               : QString();
+    const QString stored = QFileInfo(working) == QFileInfo(m_paths.eurobMdb)   ? m_paths.eurobDll
+                           : QFileInfo(working) == QFileInfo(m_paths.eurokMdb) ? m_paths.eurokDll
+                                                                               : QString();
     if (stored.isEmpty() || !QFileInfo(stored).isFile())
         return true; // nothing stored yet: nothing to keep
     const QString copy = stored + QStringLiteral(".v%1").arg(version);
@@ -201,8 +200,8 @@ bool DataFiles::keepStoredCopy(const QString &working, int version, QString *err
     QFile::remove(copy);
     if (!QFile::rename(temporary, copy)) {
         if (error)
-            *error = QStringLiteral("the copy %1 could not be made")
-                         .arg(QDir::toNativeSeparators(copy));
+            *error =
+                QStringLiteral("the copy %1 could not be made").arg(QDir::toNativeSeparators(copy));
         QFile::remove(temporary);
         return false;
     }

@@ -39,8 +39,7 @@ bool isSoundDatabase(const QString &path, bool thorough)
             // Opening rolls back a transaction left unfinished by a killed run.
             sound = query.exec(thorough ? QStringLiteral("pragma integrity_check")
                                         : QStringLiteral("pragma quick_check")) &&
-                    query.next() &&
-                    query.value(0).toString() == QLatin1String("ok");
+                    query.next() && query.value(0).toString() == QLatin1String("ok");
             query.finish();
             db.close();
         }

@@ -21,8 +21,7 @@ QAction *create(Window *owner, const char *name, const QString &caption, const Q
 }
 
 template <class Window>
-QAction *create(Window *owner, const char *name, const QString &caption,
-                void (Window::*execute)())
+QAction *create(Window *owner, const char *name, const QString &caption, void (Window::*execute)())
 {
     return create(owner, name, caption, QIcon(), execute);
 }

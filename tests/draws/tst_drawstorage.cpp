@@ -1,7 +1,7 @@
-#include "ProgramError.h"
 #include "DrawStorage.h"
 #include "DrawsFixture.h"
 #include "Ledger.h"
+#include "ProgramError.h"
 
 #include <QTest>
 
@@ -79,8 +79,8 @@ void TestDrawStorage::registeringWritesTheDrawAndThirteenRows()
              QStringLiteral("13. prémio|Acertos 2|0|0"));
     QCOMPARE(m_f->dm->TblResultsEuro->recordCount(), 13);
     // The label fields are read-only again for the grid.
-    QVERIFY(m_f->dm->TblResultsEuro->fieldDef(m_f->dm->TblResultsEuro->fieldIndex("Premios"))
-                .readOnly);
+    QVERIFY(
+        m_f->dm->TblResultsEuro->fieldDef(m_f->dm->TblResultsEuro->fieldIndex("Premios")).readOnly);
 }
 
 void TestDrawStorage::registeringFailingHalfWayLeavesNothing()
@@ -251,8 +251,7 @@ void TestDrawStorage::registeringRefusesADateThatIsNoDrawDay()
     m_f->addDraw(QStringLiteral("1/2021"), QDate(2021, 1, 1));
     DrawStorage storage(*m_f->dm);
     for (const QDate &date : {QDate(2021, 1, 6), QDate()})
-        QVERIFY_THROWS_EXCEPTION(ProgramError,
-                                 storage.ActNewKey(QStringLiteral("2/2021"), date));
+        QVERIFY_THROWS_EXCEPTION(ProgramError, storage.ActNewKey(QStringLiteral("2/2021"), date));
     QVERIFY_THROWS_EXCEPTION(ProgramError,
                              storage.ActNewKey(QStringLiteral("dois"), QDate(2021, 1, 5)));
     QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 1);
