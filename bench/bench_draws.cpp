@@ -95,8 +95,8 @@ static int searchInFreshProcess(const QString &keys, const QString &bets)
     QElapsedTimer t;
     t.start();
     TdlgDM1 dm(bets, keys, nullptr);
-    dm.TblDrawsEuro->open();
     dm.TblDrawsEuro->setSort("Data ASC");
+    dm.TblDrawsEuro->open();
     const double open = t.nsecsElapsed() / 1e6;
     t.restart();
     const QVector<SearchHit> hits = SearchKey(dm, Searched);
