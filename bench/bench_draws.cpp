@@ -70,21 +70,25 @@ static const rules::DrawKey Searched{{3, 17, 22, 38, 45}, {4, 11}};
 // its hits reach and that tier's value in the draw.
 static QString searchStatement()
 {
-    QString numbers, stars, tiers;
+    QString numbers, stars, tiers, values;
     for (int n : Searched.numbers)
         numbers += (numbers.isEmpty() ? "" : ",") + QString::number(n);
     for (int s : Searched.stars)
         stars += (stars.isEmpty() ? "" : ",") + QString::number(s);
-    for (const rules::TierInfo &t : rules::Tiers())
+    for (const rules::TierInfo &t : rules::Tiers()) {
         tiers += QString(" when %1 then %2").arg(10 * t.numberHits + t.starHits).arg(t.tier);
-    const QString hits = "10 * ((E1 in (%1)) + (E2 in (%1)) + (E3 in (%1)) + (E4 in (%1)) + "
-                         "(E5 in (%1))) + (ES1 in (%2)) + (ES2 in (%2))";
-    return QString("select h.ID, h.tier, (select Valor from ResultsEuro r where r.Chave = h.Chave "
-                   "and (select count(*) from ResultsEuro q where q.Chave = h.Chave and q.ID < "
-                   "r.ID) = h.tier - 1) from (select ID, Chave, Data, case %1%2 end as tier from "
-                   "DrawsEuro where Chave is not null and tier is not null) h "
+        values += QString(" when %1 then (select Valor from ResultsEuro r where r.Chave = h.Chave "
+                          "order by r.ID limit 1 offset %2)")
+                      .arg(t.tier)
+                      .arg(t.tier - 1);
+    }
+    const QString hits = QString("10 * ((E1 in (%1)) + (E2 in (%1)) + (E3 in (%1)) + (E4 in (%1)) + "
+                                 "(E5 in (%1))) + (ES1 in (%2)) + (ES2 in (%2))")
+                             .arg(numbers, stars);
+    return QString("select h.ID, h.tier, case h.tier%1 end from (select ID, Chave, Data, case "
+                   "%2%3 end as tier from DrawsEuro where Chave is not null and tier is not null) h "
                    "order by h.Data, h.ID;")
-        .arg(QString(hits).arg(numbers, stars), tiers);
+        .arg(values, hits, tiers);
 }
 
 // In a fresh process, as the search window does: open the draws table oldest
