@@ -74,8 +74,8 @@ int main(int argc, char **argv)
         storage.ActSaveBet(slip, QDate(2026, 1, 16));
         saving.add(t.nsecsElapsed() / 1e6);
     }
-    std::printf("saving a slip of 5 columns with the ledger, 100 000 slips stored: %.2f ms "
-                "(min %.2f; target < 50 ms)\n", saving.median(), saving.min());
+    std::printf("| Saving a slip of 5 columns with the ledger, 100 000 slips stored | %.2f ms "
+                "(%.2f) | - | - | < 50 ms |\n", saving.median(), saving.min());
 
     TdlgBets window(dm);
     window.show();
@@ -113,12 +113,12 @@ int main(int argc, char **argv)
         repaint.add(t.nsecsElapsed() / 1e6);
     }
     app.removeEventFilter(&counter);
-    std::printf("one click on a number with its paint (%s): %.3f ms (min %.3f; target < 5 ms), "
-                "%.1f widgets painted per click; full repaint %.3f ms (min %.3f); slip chosen: "
-                "%s, marked: %d\n",
-                qPrintable(QGuiApplication::platformName()), click.median(), click.min(),
-                painted / 40.0, repaint.median(), repaint.min(),
+    std::printf("%.1f widgets painted per click; slip chosen: %s, marked: %d\n", painted / 40.0,
                 qPrintable(window.slipSelector()->currentText()),
                 int(window.slip().numbers(1).size()));
+    std::printf("| Click on a bets-window number, with its paint (%s) | %.2f ms (%.2f) | "
+                "full repaint: %.2f ms (%.2f) | - | < 5 ms |\n",
+                qPrintable(QGuiApplication::platformName()), click.median(), click.min(),
+                repaint.median(), repaint.min());
     return painted > 0 ? 0 : 1;
 }

@@ -216,7 +216,8 @@ int main(int argc, char **argv)
         lines = int(PrizesWon(dm, component).ActPrizes(60).lines.size());
         prizes.add(t.nsecsElapsed() / 1e6);
     }
-    std::printf("prizes won for 10 000 bets: %.1f ms (min %.1f), %d list lines "
-                "(target < 300 ms)\n", prizes.median(), prizes.min(), lines);
+    std::printf("%d list lines of prizes won\n", lines);
+    std::printf("| Prizes won for 10 000 bets, ledger included | %.1f ms (%.1f) | - | - | "
+                "< 300 ms |\n", prizes.median(), prizes.min());
     return agree ? 0 : 1;
 }
