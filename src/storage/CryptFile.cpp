@@ -21,9 +21,10 @@ std::function<void(qint64)> blockHook;
 
 namespace {
 
-// Read, enciphered and written in chunks of this size, through one buffer
-// kept for the whole file.
-constexpr qint64 ChunkSize = 128 * 1024;
+constexpr qint64 BlockSize = 512;
+// Blocks are read and written a chunk at a time, through one buffer kept for
+// the whole file.
+constexpr qint64 ChunkSize = 256 * BlockSize;
 
 QString systemError()
 {
@@ -129,11 +130,14 @@ void CryptFile(const QString &source, const QString &destination, const QString 
         if (n <= 0)
             throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
                                 .arg(QDir::toNativeSeparators(source), input.errorString()));
-        cipher.apply(reinterpret_cast<std::uint8_t *>(chunk.data()), std::size_t(n));
+        for (qint64 at = 0; at < n; at += BlockSize) {
+            const qint64 length = qMin(BlockSize, n - at);
+            cipher.apply(reinterpret_cast<std::uint8_t *>(chunk.data() + at), std::size_t(length));
+            if (cryptfile_testing::blockHook)
+                cryptfile_testing::blockHook(done + at + length);
+        }
         output.write(chunk.data(), n, destination);
         done += n;
-        if (cryptfile_testing::blockHook)
-            cryptfile_testing::blockHook(done);
     }
     output.commit(destination, flushToDisk);
 }

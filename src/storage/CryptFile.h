@@ -5,8 +5,8 @@
 #include <functional>
 
 // Enciphers or deciphers `source` into `destination` with the key of
-// `passPhrase`: one RC4 keystream over the whole file, output as long as
-// input. The destination is written to a
+// `passPhrase`: one RC4 keystream over the whole file, processed in blocks of
+// 512 bytes, output as long as input. The destination is written to a
 // temporary file in its folder, flushed to disk and renamed over it, so it is
 // either untouched or complete, and readable and writable by the user alone
 // (0600), whatever the umask. Throws FileError naming the file at fault;
@@ -18,7 +18,7 @@ void CryptFile(const QString &source, const QString &destination, const QString 
                bool encrypt, bool flushToDisk = true);
 
 namespace cryptfile_testing {
-// Called after each chunk with the count of bytes done; a test may throw
+// Called after each block with the count of bytes done; a test may throw
 // from it to simulate a failure half-way through.
 extern std::function<void(qint64)> blockHook;
 } // namespace cryptfile_testing
