@@ -75,7 +75,8 @@ int main(int argc, char **argv)
         saving.add(t.nsecsElapsed() / 1e6);
     }
     std::printf("| Saving a slip of 5 columns with the ledger, 100 000 slips stored | %.2f ms "
-                "(%.2f) | - | - | < 50 ms |\n", saving.median(), saving.min());
+                "(%.2f) | - | - | < 50 ms |\n",
+                saving.median(), saving.min());
 
     TdlgBets window(dm);
     window.show();

@@ -82,12 +82,14 @@ static QString searchStatement()
                       .arg(t.tier)
                       .arg(t.tier - 1);
     }
-    const QString hits = QString("10 * ((E1 in (%1)) + (E2 in (%1)) + (E3 in (%1)) + (E4 in (%1)) + "
-                                 "(E5 in (%1))) + (ES1 in (%2)) + (ES2 in (%2))")
-                             .arg(numbers, stars);
-    return QString("select h.ID, h.tier, case h.tier%1 end from (select ID, Chave, Data, case "
-                   "%2%3 end as tier from DrawsEuro where Chave is not null and tier is not null) h "
-                   "order by h.Data, h.ID;")
+    const QString hits =
+        QString("10 * ((E1 in (%1)) + (E2 in (%1)) + (E3 in (%1)) + (E4 in (%1)) + "
+                "(E5 in (%1))) + (ES1 in (%2)) + (ES2 in (%2))")
+            .arg(numbers, stars);
+    return QString(
+               "select h.ID, h.tier, case h.tier%1 end from (select ID, Chave, Data, case "
+               "%2%3 end as tier from DrawsEuro where Chave is not null and tier is not null) h "
+               "order by h.Data, h.ID;")
         .arg(values, hits, tiers);
 }
 
@@ -121,7 +123,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--search")
-        return searchInFreshProcess(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return searchInFreshProcess(QString::fromLocal8Bit(argv[2]),
+                                    QString::fromLocal8Bit(argv[3]));
     QTemporaryDir dir;
     const QString keys = dir.filePath("eurok.mdb"), bets = dir.filePath("eurob.mdb");
     std::printf("creating 100 000 draws ...\n");
@@ -163,7 +166,8 @@ int main(int argc, char **argv)
     std::printf("%d rounds in turns; %d draws found, rows of both %s\n", rounds, found,
                 agree ? "agree" : "DIFFER");
     std::printf("opening the draws table oldest first, as the search window does: %.1f ms "
-                "(min %.1f)\n", open.median(), open.min());
+                "(min %.1f)\n",
+                open.median(), open.min());
     printComparison("First key search in a fresh process, 100 000 draws", first,
                     "`sqlite3` with one statement, whole process", firstSqlite, 1.2);
     printComparison("Warm key search", warm, "`sqlite3`, same statement again", warmSqlite, 1.0);
@@ -196,9 +200,11 @@ int main(int argc, char **argv)
                 a.addBindValue(name);
                 a.addBindValue(QString("Aposta %1").arg(column));
                 for (int i = 0; i < 7; ++i)
-                    a.addBindValue(i < 5 || multiple ? QVariant(int(g.bounded(50)) + 1) : QVariant());
+                    a.addBindValue(i < 5 || multiple ? QVariant(int(g.bounded(50)) + 1)
+                                                     : QVariant());
                 for (int i = 0; i < 3; ++i)
-                    a.addBindValue(i < 2 || multiple ? QVariant(int(g.bounded(12)) + 1) : QVariant());
+                    a.addBindValue(i < 2 || multiple ? QVariant(int(g.bounded(12)) + 1)
+                                                     : QVariant());
                 a.exec();
                 ++betsMade;
             }
@@ -218,6 +224,7 @@ int main(int argc, char **argv)
     }
     std::printf("%d list lines of prizes won\n", lines);
     std::printf("| Prizes won for 10 000 bets, ledger included | %.1f ms (%.1f) | - | - | "
-                "< 300 ms |\n", prizes.median(), prizes.min());
+                "< 300 ms |\n",
+                prizes.median(), prizes.min());
     return agree ? 0 : 1;
 }

@@ -107,8 +107,8 @@ int main(int argc, char **argv)
     const QString settingsKey = QString::fromLatin1(DeriveFileKey(SettingsPassPhrase()).toHex());
     const auto openssl = [&](const QString &stored, const QString &key) {
         return timeProcess("openssl", {"enc", "-d", "-rc4", "-K", key, "-provider", "legacy",
-                                       "-provider", "default", "-in", home.filePath(stored),
-                                       "-out", scratch.filePath(stored + ".out")});
+                                       "-provider", "default", "-in", home.filePath(stored), "-out",
+                                       scratch.filePath(stored + ".out")});
     };
     Samples ours, bare, decryption, baseline;
     const int rounds = roundsFromEnvironment(9);

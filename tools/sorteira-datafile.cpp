@@ -8,8 +8,8 @@
 #include "ComponentFolder.h"
 #include "CryptFile.h"
 #include "NewDataFiles.h"
-#include "ProgramError.h"
 #include "PassPhrases.h"
+#include "ProgramError.h"
 #include "ProgramPaths.h"
 
 #include <QCoreApplication>
@@ -92,15 +92,15 @@ int main(int argc, char **argv)
     const QString command = args.takeFirst();
     try {
         if (command == QLatin1String("init") && args.size() <= 1 && !settings)
-            return init(args.isEmpty() ? ProgramPaths::fromEnvironment().programFolder
-                                       : args.at(0),
+            return init(args.isEmpty() ? ProgramPaths::fromEnvironment().programFolder : args.at(0),
                         force);
         if (command == QLatin1String("where") && args.isEmpty() && !settings && !force)
             return where();
         if ((command == QLatin1String("decrypt") || command == QLatin1String("encrypt")) &&
             args.size() == 2) {
             if (!force && QFileInfo::exists(args.at(1))) {
-                say(QStringLiteral("%1 exists already; use --force to replace it.").arg(args.at(1)));
+                say(QStringLiteral("%1 exists already; use --force to replace it.")
+                        .arg(args.at(1)));
                 return 1;
             }
             CryptFile(args.at(0), args.at(1),

@@ -42,8 +42,9 @@ std::int64_t prize(int tier, std::int32_t code, const char *const values[rules::
     std::int64_t total = 0;
     for (int i = 0; i <= rules::BetNumbers; ++i) {
         for (int j = 0; j <= rules::BetStars; ++j) {
-            const std::int64_t count = rules::Choose(h, i) * rules::Choose(n - h, rules::BetNumbers - i) *
-                                       rules::Choose(t, j) * rules::Choose(s - t, rules::BetStars - j);
+            const std::int64_t count =
+                rules::Choose(h, i) * rules::Choose(n - h, rules::BetNumbers - i) *
+                rules::Choose(t, j) * rules::Choose(s - t, rules::BetStars - j);
             if (count == 0)
                 continue;
             total += count * valueOf(values, rules::TierForHits(i, j));
@@ -55,8 +56,8 @@ std::int64_t prize(int tier, std::int32_t code, const char *const values[rules::
 } // namespace
 
 #define SORTEIRA_PRIZE(k)                                                                          \
-    extern "C" __attribute__((visibility("default"))) std::int64_t Prize_##k(                     \
-        std::int32_t code, const char *const values[13])                                           \
+    extern "C" __attribute__((visibility("default")))                                              \
+    std::int64_t Prize_##k(std::int32_t code, const char *const values[13])                        \
     {                                                                                              \
         return prize(k, code, values);                                                             \
     }

@@ -58,7 +58,8 @@ int SlipModel::toggleNumber(int column, int value)
     QVector<int> &list = m_numbers[column - 1];
     if (toggle(list, value) == 0)
         return -1; // removing never breaks a limit
-    const int message = column == 1 ? column1Limit(true) : (list.size() > rules::BetNumbers ? 15 : -1);
+    const int message =
+        column == 1 ? column1Limit(true) : (list.size() > rules::BetNumbers ? 15 : -1);
     if (message >= 0)
         list.removeAll(value);
     return message;
@@ -69,7 +70,8 @@ int SlipModel::toggleStar(int column, int value)
     QVector<int> &list = m_stars[column - 1];
     if (toggle(list, value) == 0)
         return -1;
-    const int message = column == 1 ? column1Limit(false) : (list.size() > rules::BetStars ? 15 : -1);
+    const int message =
+        column == 1 ? column1Limit(false) : (list.size() > rules::BetStars ? 15 : -1);
     if (message >= 0)
         list.removeAll(value);
     return message;

@@ -38,7 +38,8 @@ public:
     void clearColumn(int column);
     void clear();
 
-    enum class Outcome {
+    enum class Outcome
+    {
         Reset,    // not playable: the panel is cleared
         Keep,     // counts outside the rules: counters 0, the panel as it was
         Simple,   // simple bets
@@ -47,9 +48,9 @@ public:
     struct Evaluation
     {
         Outcome outcome = Outcome::Reset;
-        int bets = 0;       // wAposta
-        Money cost;         // wCusto
-        int code = 0;       // Mult
+        int bets = 0;        // wAposta
+        Money cost;          // wCusto
+        int code = 0;        // Mult
         int numberCount = 0; // of a multiple bet
         int starCount = 0;
         bool resetPanel = true; // a simple slip of four bets keeps the panel marks

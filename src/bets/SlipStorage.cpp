@@ -1,8 +1,8 @@
 #include "SlipStorage.h"
 
-#include "ProgramError.h"
 #include "GameRules.h"
 #include "Ledger.h"
+#include "ProgramError.h"
 #include "TdlgDM1.h"
 #include "Transaction.h"
 
@@ -104,12 +104,14 @@ std::optional<Money> SlipStorage::ActLoad(SlipModel &slip)
         const int maxNumbers = column == 1 ? 11 : 5, maxStars = column == 1 ? 12 : 2;
         QVector<int> numbers, stars;
         for (int i = 1; i <= maxNumbers; ++i) {
-            const int v = bets->rowValue(row, bets->fieldIndex(QStringLiteral("AN%1").arg(i))).toInt();
+            const int v =
+                bets->rowValue(row, bets->fieldIndex(QStringLiteral("AN%1").arg(i))).toInt();
             if (v != 0)
                 numbers << v;
         }
         for (int i = 1; i <= maxStars; ++i) {
-            const int v = bets->rowValue(row, bets->fieldIndex(QStringLiteral("AS%1").arg(i))).toInt();
+            const int v =
+                bets->rowValue(row, bets->fieldIndex(QStringLiteral("AS%1").arg(i))).toInt();
             if (v != 0)
                 stars << v;
         }

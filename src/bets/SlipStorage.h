@@ -34,7 +34,12 @@ public:
     // the slip has a first column (the value label shows it), else nothing.
     std::optional<Money> ActLoad(SlipModel &slip);
 
-    enum class SaveResult { Saved, FirstColumnIncomplete, NoSlip };
+    enum class SaveResult
+    {
+        Saved,
+        FirstColumnIncomplete,
+        NoSlip
+    };
     // Stores the slip's columns, code and cost and updates the expenses
     // ledger for the draw of `drawDate`, all in one transaction. Incomplete
     // columns after the first end the slip: they and the later ones are

@@ -87,8 +87,8 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     ActCancelBet = action("ActCancelBet", tr("cancelar alterações"), Pictures::tool(Tool::Cancel));
     ActDeleteBol = action("ActDeleteBol", tr("eliminar boletim"), Pictures::tool(Tool::Delete));
     ActPrintBet = action("ActPrintBet", tr("imprimir boletim"), Pictures::tool(Tool::Print));
-    ActPrintAllBets = action("ActPrintAllBets", tr("imprimir todos os boletins"),
-                             Pictures::tool(Tool::PrintAll));
+    ActPrintAllBets =
+        action("ActPrintAllBets", tr("imprimir todos os boletins"), Pictures::tool(Tool::PrintAll));
     ActPriorDraw = action("ActPriorDraw", tr("Seguinte"));
     ActNextDraw = action("ActNextDraw", tr("Anterior"));
     ActGerarBets = action("ActGerarBets", tr("Gerar Apostas"), Pictures::tool(Tool::Random));
@@ -135,8 +135,8 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     drawBar->addStretch(1);
     auto *toolbar = new QToolBar(this);
     toolbar->setIconSize(QSize(18, 18));
-    for (QAction *a : {ActNewBol, ActSaveBet, ActCancelBet, ActDeleteBol, ActPrintBet,
-                       ActPrintAllBets})
+    for (QAction *a :
+         {ActNewBol, ActSaveBet, ActCancelBet, ActDeleteBol, ActPrintBet, ActPrintAllBets})
         toolbar->addAction(a);
     drawBar->addWidget(toolbar);
     column->addLayout(drawBar);
@@ -170,8 +170,8 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
         auto *inner = new QVBoxLayout(frame);
         inner->setContentsMargins(3, 6, 3, 3);
         inner->setSpacing(4);
-        auto *numbers = new PickGrid(
-            PickButton::Kind::Number, {6, 1, QSize(18, 18), QStringLiteral("N%1_").arg(c)}, frame);
+        auto *numbers = new PickGrid(PickButton::Kind::Number,
+                                     {6, 1, QSize(18, 18), QStringLiteral("N%1_").arg(c)}, frame);
         auto *stars = new PickGrid(PickButton::Kind::Star,
                                    {3, 1, QSize(30, 30), QStringLiteral("S%1_").arg(c)}, frame);
         for (PickGrid *grid : {numbers, stars}) {
@@ -235,8 +235,8 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     typeLayout->addWidget(m_rbSimple, 3, 0);
     typeLayout->addWidget(m_apSimple, 3, 1);
     typeLayout->addWidget(m_valorSimple, 3, 2);
-    auto *bet = new TwinkleLabel(tr("Seja responsável, aposte com moderação!"), QColor(0xE8, 0xFB, 0xFF),
-                                 QColor(0xFF, 0xC0, 0x40), type, 700);
+    auto *bet = new TwinkleLabel(tr("Seja responsável, aposte com moderação!"),
+                                 QColor(0xE8, 0xFB, 0xFF), QColor(0xFF, 0xC0, 0x40), type, 700);
     bet->setObjectName(QStringLiteral("LMDlblBet"));
     typeLayout->addWidget(bet, 4, 0, 1, 3);
     bottom->addWidget(type, 3);
@@ -339,8 +339,9 @@ bool TdlgBets::slipChosen() const
 
 QDate TdlgBets::drawDate() const
 {
-    return m_dm.TblDrawsEuro->recNo() >= 0 ? m_dm.TblDrawsEuro->field(QStringLiteral("Data")).asDate()
-                                            : QDate();
+    return m_dm.TblDrawsEuro->recNo() >= 0
+               ? m_dm.TblDrawsEuro->field(QStringLiteral("Data")).asDate()
+               : QDate();
 }
 
 QString TdlgBets::drawKey() const
@@ -473,10 +474,9 @@ void TdlgBets::EvaluateSlip()
         if (m_evaluation.resetPanel)
             ResetBetType();
         m_rbSimple->setChecked(true);
-        m_apSimple->setText(m_evaluation.bets == 1
-                                ? QStringLiteral("1 Aposta")
-                                : QString::number(m_evaluation.bets) + QLatin1Char(' ') +
-                                      BetsMessage(0));
+        m_apSimple->setText(m_evaluation.bets == 1 ? QStringLiteral("1 Aposta")
+                                                   : QString::number(m_evaluation.bets) +
+                                                         QLatin1Char(' ') + BetsMessage(0));
         m_valorSimple->setText(BetsMessage(1) + QLatin1Char(' ') +
                                m_evaluation.cost.toDisplay(locale));
         break;
@@ -486,7 +486,8 @@ void TdlgBets::EvaluateSlip()
         m_panelNumbers.value(m_evaluation.numberCount - 5)->setMarked(true);
         m_panelStars.value(m_evaluation.starCount - 2)->setMarked(true);
         m_apMultip->setText(QString::number(m_evaluation.bets) + QLatin1Char(' ') + BetsMessage(0));
-        m_valorMult->setText(BetsMessage(1) + QLatin1Char(' ') + m_evaluation.cost.toDisplay(locale));
+        m_valorMult->setText(BetsMessage(1) + QLatin1Char(' ') +
+                             m_evaluation.cost.toDisplay(locale));
         break;
     }
 }
@@ -542,7 +543,8 @@ void TdlgBets::AskSaveChanges()
 void TdlgBets::ActNewBolExecute()
 {
     const QString name = SlipStorage(m_dm).ActNewBol(drawKey());
-    MessageBoxes::show(this, BetsMessage(7), BetsMessage(8) + QLatin1Char(' ') + name + QLatin1Char('.'),
+    MessageBoxes::show(this, BetsMessage(7),
+                       BetsMessage(8) + QLatin1Char(' ') + name + QLatin1Char('.'),
                        MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
     fillSlipSelector();
     const int index = m_slips->findText(name);
@@ -647,9 +649,9 @@ void TdlgBets::updateActions()
     ActPrintAllBets->setEnabled(false);
     ActPriorDraw->setEnabled(!m_dm.TblDrawsEuro->bof());
     ActNextDraw->setEnabled(!m_dm.TblDrawsEuro->eof());
-    ActGerarBets->setEnabled(open && slipChosen() && !editing &&
-                             (m_simpleChoice->currentIndex() >= 0 ||
-                              m_multipleChoice->currentIndex() >= 0));
+    ActGerarBets->setEnabled(
+        open && slipChosen() && !editing &&
+        (m_simpleChoice->currentIndex() >= 0 || m_multipleChoice->currentIndex() >= 0));
     ActCleanBets->setEnabled(ActGerarBets->isEnabled());
 }
 

@@ -616,10 +616,9 @@ void Dataset::setSort(const QString &sort)
             const QStringList words = term.simplified().split(QLatin1Char(' '));
             const bool direction =
                 words.size() == 1 ||
-                (words.size() == 2 && (words.at(1).compare(QLatin1String("ASC"),
-                                                           Qt::CaseInsensitive) == 0 ||
-                                       words.at(1).compare(QLatin1String("DESC"),
-                                                           Qt::CaseInsensitive) == 0));
+                (words.size() == 2 &&
+                 (words.at(1).compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0 ||
+                  words.at(1).compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0));
             if (!direction || words.at(0).isEmpty())
                 throw DataError(QStringLiteral("Invalid sort order '%1'.").arg(sort));
             if (!m_isQuery && fieldIndex(words.at(0)) < 0)
@@ -660,8 +659,7 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
                        want.metaType().id() == QMetaType::QString) {
                 const QString h = have.toString();
                 const QString w = want.toString();
-                all = options.testFlag(PartialKey) ? h.startsWith(w, cs)
-                                                   : h.compare(w, cs) == 0;
+                all = options.testFlag(PartialKey) ? h.startsWith(w, cs) : h.compare(w, cs) == 0;
             } else {
                 all = have == want || have.toString() == want.toString();
             }

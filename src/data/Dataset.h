@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FieldDef.h"
 #include "Field.h"
+#include "FieldDef.h"
 
 #include <QFlags>
 #include <QObject>
@@ -20,8 +20,18 @@ class Dataset : public QObject
 {
     Q_OBJECT
 public:
-    enum class State { Inactive, Browse, Edit, Insert };
-    enum LocateOption { CaseInsensitive = 0x1, PartialKey = 0x2 };
+    enum class State
+    {
+        Inactive,
+        Browse,
+        Edit,
+        Insert
+    };
+    enum LocateOption
+    {
+        CaseInsensitive = 0x1,
+        PartialKey = 0x2
+    };
     Q_DECLARE_FLAGS(LocateOptions, LocateOption)
 
     // A table component over `tableName` with the declared fields, in order.
@@ -107,10 +117,10 @@ public:
     bool controlsDisabled() const { return m_disabled > 0; }
 
 Q_SIGNALS:
-    void currentChanged();      // another row became current
-    void rowChanged(int row);   // values of one row changed
-    void layoutReset();         // rows were loaded, added or removed
-    void stateChanged();        // Browse / Edit / Insert / Inactive
+    void currentChanged();    // another row became current
+    void rowChanged(int row); // values of one row changed
+    void layoutReset();       // rows were loaded, added or removed
+    void stateChanged();      // Browse / Edit / Insert / Inactive
     // Raised with each of the above even while controls are disabled, so that
     // detail datasets keep following their master during bulk work.
     void linkChanged();

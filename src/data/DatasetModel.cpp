@@ -1,8 +1,8 @@
 #include "DatasetModel.h"
 
-#include "ProgramError.h"
 #include "Dataset.h"
 #include "Money.h"
+#include "ProgramError.h"
 
 DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
     : QAbstractTableModel(parent), m_dataset(dataset)

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Field types as the table components declare them.
-enum class FieldType {
+enum class FieldType
+{
     Word,     // unsigned 16-bit integer
     Smallint, // signed 16-bit integer
     Integer,  // signed 32-bit integer

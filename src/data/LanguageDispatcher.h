@@ -8,7 +8,15 @@ class LanguageDispatcher : public QObject
 {
     Q_OBJECT
 public:
-    enum Language { Portuguese = 1, English, French, Spanish, German, Italian };
+    enum Language
+    {
+        Portuguese = 1,
+        English,
+        French,
+        Spanish,
+        German,
+        Italian
+    };
     static constexpr int First = Portuguese;
     static constexpr int Last = Italian;
 

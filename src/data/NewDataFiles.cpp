@@ -1,8 +1,8 @@
 #include "NewDataFiles.h"
 
 #include "CryptFile.h"
-#include "ProgramError.h"
 #include "PassPhrases.h"
+#include "ProgramError.h"
 #include "ProgramPaths.h"
 #include "Schema.h"
 #include "Settings.h"

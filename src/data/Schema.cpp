@@ -14,20 +14,18 @@ namespace schema {
 QStringList drawsStatements()
 {
     return {
-        QStringLiteral(
-            "create table DrawsEuro ("
-            " E1 integer, E2 integer, E3 integer, E4 integer, E5 integer,"
-            " ES1 integer, ES2 integer,"
-            " ID integer primary key autoincrement,"
-            " Chave text, Data text, isClosed integer not null default 0)"),
+        QStringLiteral("create table DrawsEuro ("
+                       " E1 integer, E2 integer, E3 integer, E4 integer, E5 integer,"
+                       " ES1 integer, ES2 integer,"
+                       " ID integer primary key autoincrement,"
+                       " Chave text, Data text, isClosed integer not null default 0)"),
         QStringLiteral("create index DrawsEuroChave on DrawsEuro (Chave)"),
         QStringLiteral("create index DrawsEuroData on DrawsEuro (Data)"),
-        QStringLiteral(
-            "create table ResultsEuro ("
-            " ID integer primary key autoincrement,"
-            " Chave text, Premios text, Acertos text, Valor integer,"
-            " N_Vencedores_Total integer, Vencedor text, Lang integer,"
-            " Valor_Libras text)"),
+        QStringLiteral("create table ResultsEuro ("
+                       " ID integer primary key autoincrement,"
+                       " Chave text, Premios text, Acertos text, Valor integer,"
+                       " N_Vencedores_Total integer, Vencedor text, Lang integer,"
+                       " Valor_Libras text)"),
         QStringLiteral("create index ResultsEuroChave on ResultsEuro (Chave)"),
         // Reads a draw's k-th result value without touching the table.
         QStringLiteral("create index ResultsEuroTier on ResultsEuro (Chave, ID, Valor)"),
@@ -62,8 +60,7 @@ QStringList betsStatements()
                           .arg(name)
                    << QStringLiteral("create index %1Semana on %1 (Ano, Semana)").arg(name);
     }
-    statements << QStringLiteral(
-        "create table Meses (ID integer primary key, Nome_Mes text)");
+    statements << QStringLiteral("create table Meses (ID integer primary key, Nome_Mes text)");
     const char *months[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                             "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
     for (int m = 0; m < 12; ++m)

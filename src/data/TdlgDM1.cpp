@@ -25,8 +25,16 @@ static FieldDef typed(const char *name, FieldType type, bool readOnly = false)
 
 QVector<FieldDef> TdlgDM1::drawsFields()
 {
-    return {word("E1"), word("E2"), word("E3"), word("E4"), word("E5"), word("ES1"), word("ES2"),
-            autoInc(), text("Chave", 50), typed("Data", FieldType::DateTime),
+    return {word("E1"),
+            word("E2"),
+            word("E3"),
+            word("E4"),
+            word("E5"),
+            word("ES1"),
+            word("ES2"),
+            autoInc(),
+            text("Chave", 50),
+            typed("Data", FieldType::DateTime),
             typed("isClosed", FieldType::Boolean)};
 }
 
@@ -109,7 +117,8 @@ QStringList TdlgDM1::qryStatisticsKeysText()
     return {
         QStringLiteral("select round((Soma * 100.0) / KeysNumbersTotal) as Expr1000,"),
         QStringLiteral("Soma, KeysNumbersTotal from ("),
-        QStringLiteral("select (") + hits.join(QStringLiteral(" + ")) + QStringLiteral(") as Soma,"),
+        QStringLiteral("select (") + hits.join(QStringLiteral(" + ")) +
+            QStringLiteral(") as Soma,"),
         QStringLiteral("(") + present.join(QStringLiteral(" + ")) +
             QStringLiteral(") as KeysNumbersTotal"),
         QStringLiteral("from DrawsEuro)"),
@@ -120,8 +129,8 @@ TdlgDM1::TdlgDM1(const QString &betsPath, const QString &keysPath, MessageSink s
                  QObject *parent)
     : QObject(parent), siLangDispatcher(new LanguageDispatcher(this)),
       ConnectionBets(QStringLiteral("ConnectionBets")),
-      ConnectionKeys(QStringLiteral("ConnectionKeys")), m_betsPath(betsPath),
-      m_keysPath(keysPath), m_sink(std::move(sink))
+      ConnectionKeys(QStringLiteral("ConnectionKeys")), m_betsPath(betsPath), m_keysPath(keysPath),
+      m_sink(std::move(sink))
 {
     TblDrawsEuro = new Dataset(&ConnectionKeys, QStringLiteral("DrawsEuro"), drawsFields(), this);
     TblResultsEuro =
@@ -191,19 +200,20 @@ TdlgDM1::TdlgDM1(const QString &betsPath, const QString &keysPath, MessageSink s
         Dataset *monthly = query(
             &ConnectionBets,
             {QStringLiteral("select Mes, Ano,"), QStringLiteral("Sum(EuroTerca) as Euro_Terca,"),
-             QStringLiteral("Sum(EuroSexta) as Euro_Sexta,"), QStringLiteral("Sum(Total) as cTotal"),
-             QStringLiteral("from ") + name, QStringLiteral("where Mes = :Mes and Ano = :Ano"),
+             QStringLiteral("Sum(EuroSexta) as Euro_Sexta,"),
+             QStringLiteral("Sum(Total) as cTotal"), QStringLiteral("from ") + name,
+             QStringLiteral("where Mes = :Mes and Ano = :Ano"),
              QStringLiteral("group by Ano, Mes")});
         monthly->bindValue(QStringLiteral(":Mes"), 1);
         monthly->bindValue(QStringLiteral(":Ano"), 2017);
         monthly->setFieldDefs({typed("Mes", FieldType::Integer), typed("Ano", FieldType::Integer),
                                money("Euro_Terca"), money("Euro_Sexta"), money("cTotal", true)});
-        Dataset *yearly = query(&ConnectionBets,
-                                {QStringLiteral("select Mes,"),
-                                 QStringLiteral("Sum(EuroTerca) + Sum(EuroSexta) as cTotal"),
-                                 QStringLiteral("from ") + name,
-                                 QStringLiteral("where Mes between 1 and 12"),
-                                 QStringLiteral("and Ano = :Ano"), QStringLiteral("group by Mes")});
+        Dataset *yearly =
+            query(&ConnectionBets,
+                  {QStringLiteral("select Mes,"),
+                   QStringLiteral("Sum(EuroTerca) + Sum(EuroSexta) as cTotal"),
+                   QStringLiteral("from ") + name, QStringLiteral("where Mes between 1 and 12"),
+                   QStringLiteral("and Ano = :Ano"), QStringLiteral("group by Mes")});
         yearly->bindValue(QStringLiteral(":Ano"), 2017);
         yearly->setFieldDefs({typed("Mes", FieldType::Integer), money("cTotal", true)});
         if (name == QLatin1String("Premios")) {

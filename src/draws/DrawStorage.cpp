@@ -1,8 +1,8 @@
 #include "DrawStorage.h"
 
-#include "ProgramError.h"
 #include "GameRules.h"
 #include "KeysMessages.h"
+#include "ProgramError.h"
 #include "TdlgDM1.h"
 #include "Transaction.h"
 

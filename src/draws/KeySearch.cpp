@@ -22,8 +22,8 @@ public:
             throw DataError(QString::fromUtf8(db ? sqlite3_errmsg(db)
                                                  : "The connection to the draws is not open."));
         // One read transaction for the whole search, instead of one lock per draw found.
-        m_transaction = sqlite3_get_autocommit(db) && sqlite3_exec(db, "begin", nullptr, nullptr,
-                                                                   nullptr) == SQLITE_OK;
+        m_transaction = sqlite3_get_autocommit(db) &&
+                        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     ~TierValue()
     {

@@ -10,7 +10,10 @@ const char *const Messages[] = {
     /* 0 */ QT_TRANSLATE_NOOP("TdlgKeys", "Falta o ficheiro Tavorin.DLL no computador."),
     /* 1 */ QT_TRANSLATE_NOOP("TdlgKeys", "Informação"),
     /* 2 */ QT_TRANSLATE_NOOP("TdlgKeys", "Foi registado o Concurso com o número"),
-    /* 3 */ QT_TRANSLATE_NOOP("TdlgKeys", "Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso."),
+    /* 3 */
+    QT_TRANSLATE_NOOP(
+        "TdlgKeys",
+        "Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso."),
     /* 4 */ QT_TRANSLATE_NOOP("TdlgKeys", "Não"),
     /* 5 */ QT_TRANSLATE_NOOP("TdlgKeys", "Sim"),
     /* 6 */ QT_TRANSLATE_NOOP("TdlgKeys", "Cancelar"),

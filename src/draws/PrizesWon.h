@@ -12,7 +12,12 @@ class TdlgDM1;
 class PrizesWon
 {
 public:
-    enum class Outcome { OpenDraw, ComponentMissing, Listed };
+    enum class Outcome
+    {
+        OpenDraw,
+        ComponentMissing,
+        Listed
+    };
     struct Listing
     {
         Outcome outcome = Outcome::OpenDraw;

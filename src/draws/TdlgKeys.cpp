@@ -1,8 +1,8 @@
 #include "TdlgKeys.h"
 
 #include "Accessibility.h"
-#include "DrawStorage.h"
 #include "DateField.h"
+#include "DrawStorage.h"
 #include "FirstDrawDialog.h"
 #include "GameRules.h"
 #include "HeaderProxy.h"
@@ -56,13 +56,13 @@ public:
             const int premios = sourceColumnOf(QStringLiteral("Premios"));
             const int winners = sourceColumnOf(QStringLiteral("N_Vencedores_Total"));
             const QString label = sourceModel()->index(index.row(), premios).data().toString();
-            const int count =
-                sourceModel()->index(index.row(), winners).data(Qt::EditRole).toInt();
+            const int count = sourceModel()->index(index.row(), winners).data(Qt::EditRole).toInt();
             return QColor(label == KeysMessage(20) && count > 0 ? Qt::red : Qt::black);
         }
         if (role == Qt::BackgroundRole)
-            return index.row() % 2 == 0 ? QVariant(QApplication::palette().color(QPalette::ToolTipBase))
-                                        : QVariant(QColor(Qt::white));
+            return index.row() % 2 == 0
+                       ? QVariant(QApplication::palette().color(QPalette::ToolTipBase))
+                       : QVariant(QColor(Qt::white));
         return HeaderProxy::data(index, role);
     }
 };
@@ -332,19 +332,23 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
         a->setToolTip(hint);
         return a;
     };
-    ActNewKey = action("ActNewKey", tr("registar novo concurso"), Pictures::tool(Pictures::Tool::New));
+    ActNewKey =
+        action("ActNewKey", tr("registar novo concurso"), Pictures::tool(Pictures::Tool::New));
     ActSaveKey = action("ActSaveKey", tr("guardar"), Pictures::tool(Pictures::Tool::Save));
     ActCancelKey = action("ActCancelKey", tr("cancelar"), Pictures::tool(Pictures::Tool::Cancel));
-    ActDeleteKey = action("ActDeleteKey", tr("eliminar chave"), Pictures::tool(Pictures::Tool::Delete));
-    ActPrintKey = action("ActPrintKey", tr("imprimir a chave"), Pictures::tool(Pictures::Tool::Print));
+    ActDeleteKey =
+        action("ActDeleteKey", tr("eliminar chave"), Pictures::tool(Pictures::Tool::Delete));
+    ActPrintKey =
+        action("ActPrintKey", tr("imprimir a chave"), Pictures::tool(Pictures::Tool::Print));
     ActPrintAll = action("ActPrintAll", tr("imprimir todas as chaves"),
                          Pictures::tool(Pictures::Tool::PrintAll));
-    ActSearch = action("ActSearch", tr("pesquisa de chave"), Pictures::tool(Pictures::Tool::Search));
+    ActSearch =
+        action("ActSearch", tr("pesquisa de chave"), Pictures::tool(Pictures::Tool::Search));
     ActNextRecord = action("ActNextRecord", tr("Anterior"));
     ActPriorRecord = action("ActPriorRecord", tr("Seguinte"));
     ActSaveResults = action("ActSaveResults", tr("guardar"), Pictures::tool(Pictures::Tool::Save));
-    ActCancelResults = action("ActCancelResults", tr("cancelar"),
-                              Pictures::tool(Pictures::Tool::Cancel));
+    ActCancelResults =
+        action("ActCancelResults", tr("cancelar"), Pictures::tool(Pictures::Tool::Cancel));
     connect(ActNewKey, &QAction::triggered, this, &TdlgKeys::ActNewKeyExecute);
     connect(ActSaveKey, &QAction::triggered, this, &TdlgKeys::ActSaveKeyExecute);
     connect(ActCancelKey, &QAction::triggered, this, &TdlgKeys::ActCancelKeyExecute);
@@ -406,8 +410,8 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     auto *toolbar = new QToolBar(this);
     toolbar->setObjectName(QStringLiteral("KeysToolbar"));
     toolbar->setIconSize(QSize(22, 22));
-    for (QAction *a : {ActNewKey, ActSaveKey, ActCancelKey, ActDeleteKey, ActPrintKey,
-                       ActPrintAll, ActSearch})
+    for (QAction *a :
+         {ActNewKey, ActSaveKey, ActCancelKey, ActDeleteKey, ActPrintKey, ActPrintAll, ActSearch})
         toolbar->addAction(a);
     left->addStretch(1);
     left->addWidget(toolbar);
@@ -489,10 +493,9 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
         m_resultsGrid));
     fitResultColumns();
     connect(m_resultsModel, &QAbstractItemModel::modelReset, this, &TdlgKeys::fitResultColumns);
-    m_resultsGrid->setEditTriggers(QAbstractItemView::DoubleClicked |
-                                    QAbstractItemView::EditKeyPressed |
-                                    QAbstractItemView::AnyKeyPressed |
-                                    QAbstractItemView::SelectedClicked);
+    m_resultsGrid->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+        QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     m_resultsGrid->installEventFilter(this);
     m_resultsGrid->setFixedHeight(13 * 20 + 32);
     right->addWidget(m_resultsGrid);
@@ -659,9 +662,9 @@ void TdlgKeys::setResultsLink()
         m_link->setAccessibleName(QString());
         return;
     }
-    const QString address = KeysMessage(55) +
-                            draws->field(QStringLiteral("Data")).asDate().toString(
-                                QStringLiteral("dd-MM-yyyy"));
+    const QString address =
+        KeysMessage(55) +
+        draws->field(QStringLiteral("Data")).asDate().toString(QStringLiteral("dd-MM-yyyy"));
     m_link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
     m_link->setToolTip(address);
     // Read as the address itself, not as its markup.

@@ -1,8 +1,8 @@
 #include "PidSwitch.h"
 
 #include <cerrno>
-#include <limits>
 #include <csignal>
+#include <limits>
 #include <poll.h>
 #include <sys/syscall.h>
 #include <unistd.h>

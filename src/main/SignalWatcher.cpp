@@ -16,8 +16,8 @@ void onSignal(int)
 {
     g_requested = 1;
     const char byte = 1;
-    if (g_fds[0] >= 0)
-        [[maybe_unused]] ssize_t n = ::write(g_fds[0], &byte, 1);
+    if (g_fds[0] >= 0) [[maybe_unused]]
+        ssize_t n = ::write(g_fds[0], &byte, 1);
 }
 } // namespace
 

@@ -1,17 +1,17 @@
 #include "Startup.h"
 
 #include "DataFiles.h"
-#include "ProgramError.h"
 #include "InstanceLock.h"
 #include "NewDataFiles.h"
 #include "PidSwitch.h"
+#include "PrizeEvaluation.h"
+#include "ProgramError.h"
 #include "RestartApplication.h"
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
 #include "StartupMessages.h"
-#include "TdlgDM1.h"
-#include "PrizeEvaluation.h"
 #include "TdlgBets.h"
+#include "TdlgDM1.h"
 #include "TdlgKeys.h"
 #include "TdlgMain.h"
 #include "TdlgSplash.h"
@@ -38,7 +38,8 @@ int splashWaitMs()
 void applyVisualStyle(QApplication &app)
 {
     // Tahoma, as the windows were designed with, where Wine's copy is installed.
-    for (const char *font : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    for (const char *font :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QString::fromLatin1(font)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(font));
     QFile style(QStringLiteral(":/styles/cyan-night.qss"));
@@ -75,9 +76,9 @@ int RunSorteira(int argc, char **argv)
     if (pid.present) {
         const auto value = PidValue(pid.value);
         if (!value) {
-            StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"),
-                                  QStringLiteral("'%1' is not a valid integer value.")
-                                      .arg(pid.value));
+            StartupMessages::show(
+                Kind::Error, QStringLiteral("Sorteira"),
+                QStringLiteral("'%1' is not a valid integer value.").arg(pid.value));
             return 1;
         }
         WaitForProcessEnd(*value);

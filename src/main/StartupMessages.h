@@ -9,7 +9,12 @@
 // there and shown as well, so a test can act while a message is up.
 namespace StartupMessages {
 
-enum class Kind { Information, Warning, Error };
+enum class Kind
+{
+    Information,
+    Warning,
+    Error
+};
 
 void show(Kind kind, const QString &caption, const QString &text);
 

@@ -110,8 +110,8 @@ int WeekNumber(const QDate &date)
 }
 
 static const char *const WeekdayNames[] = {
-    QT_TRANSLATE_NOOP("TdlgKeys", "domingo"),     QT_TRANSLATE_NOOP("TdlgKeys", "segunda-feira"),
-    QT_TRANSLATE_NOOP("TdlgKeys", "terça-feira"), QT_TRANSLATE_NOOP("TdlgKeys", "quarta-feira"),
+    QT_TRANSLATE_NOOP("TdlgKeys", "domingo"),      QT_TRANSLATE_NOOP("TdlgKeys", "segunda-feira"),
+    QT_TRANSLATE_NOOP("TdlgKeys", "terça-feira"),  QT_TRANSLATE_NOOP("TdlgKeys", "quarta-feira"),
     QT_TRANSLATE_NOOP("TdlgKeys", "quinta-feira"), QT_TRANSLATE_NOOP("TdlgKeys", "sexta-feira"),
     QT_TRANSLATE_NOOP("TdlgKeys", "sábado"),
 };

@@ -37,12 +37,20 @@ Hits CountHits(const DrawKey &key, const NumberPositions &numbers, const StarPos
 
 // The prize tier 1 to 13 of a hit pattern, 0 for no prize.
 int TierForHits(int numberHits, int starHits);
-inline int TierForHits(const Hits &h) { return TierForHits(h.numbers, h.stars); }
+inline int TierForHits(const Hits &h)
+{
+    return TierForHits(h.numbers, h.stars);
+}
 
 // Marking a draw key, as the draws and search windows do: a value already in
 // the list is taken out; another is added while the list holds fewer than five
 // numbers (two stars), and refused when it is full.
-enum class KeyMark { Removed, Added, Full };
+enum class KeyMark
+{
+    Removed,
+    Added,
+    Full
+};
 KeyMark ToggleKeyMark(QStringList &list, int value, bool number);
 
 // Order of the selection lists: shorter text first, then character order.

@@ -1,6 +1,5 @@
 #include "MultipleBets.h"
 
-
 namespace rules {
 
 qint64 Choose(int n, int k)

@@ -11,7 +11,8 @@
 #include <cstdint>
 
 // The prize component, a library with one function per tier, beside the
-// executable or in the installed library folder (ComponentFolder.h). Loaded once; it stays loaded until the program ends.
+// executable or in the installed library folder (ComponentFolder.h). Loaded once; it stays loaded
+// until the program ends.
 class PrizeComponent
 {
 public:

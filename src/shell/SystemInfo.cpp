@@ -68,7 +68,8 @@ QString megabytes(qint64 kilobytes)
 QList<QPair<QString, QString>> entries(const QWidget *window)
 {
     const QScreen *screen = window && window->screen() ? window->screen() : nullptr;
-    const QString user = qEnvironmentVariable("USER", QString::fromLocal8Bit(::getlogin() ? ::getlogin() : ""));
+    const QString user =
+        qEnvironmentVariable("USER", QString::fromLocal8Bit(::getlogin() ? ::getlogin() : ""));
     const QDateTime now = QDateTime::currentDateTime();
     const QTimeZone zone = QTimeZone::systemTimeZone();
     return {
@@ -86,7 +87,8 @@ QList<QPair<QString, QString>> entries(const QWidget *window)
         {QStringLiteral("Total Memory:"), megabytes(meminfo("MemTotal"))},
         {QStringLiteral("Available Memory:"), megabytes(meminfo("MemAvailable"))},
         {QStringLiteral("Screenwidth:"),
-         screen ? QString::number(screen->geometry().width()) + QStringLiteral(" Pixel") : QString()},
+         screen ? QString::number(screen->geometry().width()) + QStringLiteral(" Pixel")
+                : QString()},
         {QStringLiteral("Screenheight:"),
          screen ? QString::number(screen->geometry().height()) + QStringLiteral(" Pixel")
                 : QString()},

@@ -14,11 +14,12 @@
 
 QString TdlgAbout::versionLine(const QString &word, const QVersionNumber &version, int build)
 {
-    return word + QLatin1Char(' ') + QStringLiteral("%1.%2.%3, build %4")
-                                         .arg(version.majorVersion())
-                                         .arg(version.minorVersion())
-                                         .arg(version.microVersion())
-                                         .arg(build);
+    return word + QLatin1Char(' ') +
+           QStringLiteral("%1.%2.%3, build %4")
+               .arg(version.majorVersion())
+               .arg(version.minorVersion())
+               .arg(version.microVersion())
+               .arg(build);
 }
 
 QString TdlgAbout::programVersionLine()

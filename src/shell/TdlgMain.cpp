@@ -40,7 +40,9 @@ const char *const Messages[] = {
     /* 7 */ nullptr,
     /* 8 */ QT_TRANSLATE_NOOP("TdlgMain", "As alterações não foram guardadas."),
     /* 9 */ QT_TRANSLATE_NOOP("TdlgMain", "Guardar agora?"),
-    /* 10 */ nullptr, nullptr, nullptr,
+    /* 10 */ nullptr,
+    nullptr,
+    nullptr,
     /* 13 */ QT_TRANSLATE_NOOP("TdlgMain", "1. Prémio"),
     QT_TRANSLATE_NOOP("TdlgMain", "2. prémio"),
     QT_TRANSLATE_NOOP("TdlgMain", "3. prémio"),
@@ -91,7 +93,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("TdlgMain", "Out"),
     QT_TRANSLATE_NOOP("TdlgMain", "Nov"),
     QT_TRANSLATE_NOOP("TdlgMain", "Dez"),
-    /* 63 */ QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-portugues.exe'' no computador."),
+    /* 63 */
+    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-portugues.exe'' no computador."),
     QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-english.exe'' no computador."),
     QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-espanhol.exe'' no computador."),
     QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-français.exe'' no computador."),
@@ -354,9 +357,12 @@ void TdlgMain::ShowWorkingWindow(const WindowFactory &factory)
 void TdlgMain::host(WorkingWindow kind)
 {
     static const QMap<int, QPair<int, QAction *TdlgMain::*>> titles = {
-        {Bets, {0, &TdlgMain::ActionBets}},         {Keys, {1, &TdlgMain::ActionEuroKeys}},
-        {Information, {2, &TdlgMain::ActionInform}}, {About, {3, &TdlgMain::ActionAcerca}},
-        {Prizes, {4, &TdlgMain::ActionPrizes}},      {Statistics, {5, &TdlgMain::ActionStatistics}}};
+        {Bets, {0, &TdlgMain::ActionBets}},
+        {Keys, {1, &TdlgMain::ActionEuroKeys}},
+        {Information, {2, &TdlgMain::ActionInform}},
+        {About, {3, &TdlgMain::ActionAcerca}},
+        {Prizes, {4, &TdlgMain::ActionPrizes}},
+        {Statistics, {5, &TdlgMain::ActionStatistics}}};
     const auto entry = titles.value(kind);
     QAction *own = this->*(entry.second);
     const bool busy = kind == Bets || kind == Keys;
@@ -418,8 +424,8 @@ void TdlgMain::openHelp(const QString &file, int missingMessage)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         return;
     }
-    MessageBoxes::show(this, message(6), message(missingMessage),
-                       MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+    MessageBoxes::show(this, message(6), message(missingMessage), MessageBoxes::Type::Information,
+                       MessageBoxes::Ok, Sounds::Okay);
 }
 
 void TdlgMain::ActionTipOfDayExecute()
@@ -456,7 +462,8 @@ void TdlgMain::closeEvent(QCloseEvent *event)
 bool TdlgMain::FormClose()
 {
     auto ask = [this] {
-        return MessageBoxes::show(this, message(6), message(8) + QStringLiteral("\r\r") + message(9),
+        return MessageBoxes::show(this, message(6),
+                                  message(8) + QStringLiteral("\r\r") + message(9),
                                   MessageBoxes::Type::Confirmation,
                                   MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel,
                                   Sounds::DingDong, MessageBoxes::Cancel);

@@ -20,11 +20,29 @@ class TdlgMain : public QMainWindow, public SettingsTarget
 {
     Q_OBJECT
 public:
-    enum WorkingWindow { Information, Bets, Keys, Prizes, Statistics, About };
+    enum WorkingWindow
+    {
+        Information,
+        Bets,
+        Keys,
+        Prizes,
+        Statistics,
+        About
+    };
     using WindowFactory = std::function<QWidget *(QWidget *parent)>;
 
     // Section indexes of the navigation bar.
-    enum Section { Introducao, Apostas, Concursos, Premios, Estatisticas, Idioma, Ajuda, Fechar };
+    enum Section
+    {
+        Introducao,
+        Apostas,
+        Concursos,
+        Premios,
+        Estatisticas,
+        Idioma,
+        Ajuda,
+        Fechar
+    };
 
     TdlgMain(TdlgDM1 &dm, const ProgramPaths &paths, QWidget *parent = nullptr);
 

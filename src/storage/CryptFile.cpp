@@ -10,10 +10,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace cryptfile_testing {
 std::function<void(qint64)> blockHook;
@@ -39,8 +39,8 @@ public:
     {
         const QFileInfo info(destination);
         for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-            m_path = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') +
-                     info.fileName() + QStringLiteral(".tmp-") +
+            m_path = info.absolutePath() + QLatin1Char('/') + QLatin1Char('.') + info.fileName() +
+                     QStringLiteral(".tmp-") +
                      QString::number(QRandomGenerator::global()->generate(), 36);
             m_fd = ::open(QFile::encodeName(m_path).constData(),
                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -80,14 +80,17 @@ public:
     {
         const QString where = QDir::toNativeSeparators(destination);
         if (flushToDisk && ::fsync(m_fd) != 0)
-            throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(where, systemError()));
+            throw FileError(
+                QStringLiteral("Cannot write file \"%1\". %2").arg(where, systemError()));
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0)
-            throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(where, systemError()));
+            throw FileError(
+                QStringLiteral("Cannot write file \"%1\". %2").arg(where, systemError()));
         if (::rename(QFile::encodeName(m_path).constData(),
                      QFile::encodeName(destination).constData()) != 0)
-            throw FileError(QStringLiteral("Cannot replace file \"%1\". %2").arg(where, systemError()));
+            throw FileError(
+                QStringLiteral("Cannot replace file \"%1\". %2").arg(where, systemError()));
         m_kept = true;
         if (!flushToDisk)
             return;

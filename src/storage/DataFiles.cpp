@@ -1,9 +1,9 @@
 #include "DataFiles.h"
 
 #include "CryptFile.h"
-#include "ProgramError.h"
-#include "PassPhrases.h"
 #include "DatabaseFile.h"
+#include "PassPhrases.h"
+#include "ProgramError.h"
 #include "Settings.h"
 
 #include <QDir>

@@ -42,8 +42,7 @@ bool isSoundDatabase(const QString &path, bool thorough)
             query.exec(QStringLiteral("pragma mmap_size=1073741824"));
             sound = query.exec(thorough ? QStringLiteral("pragma integrity_check")
                                         : QStringLiteral("pragma quick_check")) &&
-                    query.next() &&
-                    query.value(0).toString() == QLatin1String("ok");
+                    query.next() && query.value(0).toString() == QLatin1String("ok");
             query.finish();
             db.close();
         }

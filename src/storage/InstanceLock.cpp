@@ -20,8 +20,8 @@ InstanceLock::Result InstanceLock::tryLock()
     if (m_fd >= 0)
         return Result::Locked;
     // Close-on-exec, so that a restarted instance does not inherit the lock.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return Result::Failed;

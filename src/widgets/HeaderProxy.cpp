@@ -12,8 +12,7 @@ void HeaderProxy::setSourceModel(QAbstractItemModel *source)
     endResetModel();
     if (!source)
         return;
-    connect(source, &QAbstractItemModel::modelAboutToBeReset, this,
-            &HeaderProxy::beginResetModel);
+    connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &HeaderProxy::beginResetModel);
     connect(source, &QAbstractItemModel::modelReset, this, [this] {
         remap();
         endResetModel();
@@ -43,8 +42,10 @@ int HeaderProxy::sourceColumnOf(const QString &field) const
     if (!sourceModel())
         return -1;
     for (int c = 0; c < sourceModel()->columnCount(); ++c)
-        if (sourceModel()->headerData(c, Qt::Horizontal).toString().compare(
-                field, Qt::CaseInsensitive) == 0)
+        if (sourceModel()
+                ->headerData(c, Qt::Horizontal)
+                .toString()
+                .compare(field, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }
@@ -107,8 +108,9 @@ QVariant HeaderProxy::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation == Qt::Horizontal && sourceModel() && section >= 0 &&
         section < m_columns.size()) {
-        const QString field =
-            sourceModel()->headerData(m_columns.at(section), orientation, Qt::DisplayRole).toString();
+        const QString field = sourceModel()
+                                  ->headerData(m_columns.at(section), orientation, Qt::DisplayRole)
+                                  .toString();
         if (role == Qt::DisplayRole && m_titles.contains(field))
             return m_titles.value(field);
         return sourceModel()->headerData(m_columns.at(section), orientation, role);

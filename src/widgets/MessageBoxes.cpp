@@ -44,8 +44,7 @@ Button show(QWidget *parent, const QString &caption, const QString &text, Type t
     for (const Choice &c : choices) {
         if (!(buttons & c.button))
             continue;
-        QPushButton *b =
-            box.addButton(QCoreApplication::translate("MessageBoxes", c.text), c.role);
+        QPushButton *b = box.addButton(QCoreApplication::translate("MessageBoxes", c.text), c.role);
         b->setObjectName(QString::fromUtf8(c.text).remove(QLatin1Char('&')));
         byWidget.insert(b, c.button);
     }

@@ -11,8 +11,21 @@ class QWidget;
 // a sound. Information and warnings play "okay", questions "ding-dong".
 namespace MessageBoxes {
 
-enum class Type { Information, Warning, Error, Confirmation };
-enum Button { NoButton = 0x0, Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
+enum class Type
+{
+    Information,
+    Warning,
+    Error,
+    Confirmation
+};
+enum Button
+{
+    NoButton = 0x0,
+    Ok = 0x1,
+    Yes = 0x2,
+    No = 0x4,
+    Cancel = 0x8
+};
 
 // Shows the box modally and returns the button chosen (Cancel when closed).
 // "\r" in the text stands for a line break. `sound` -1 plays the type's sound.

@@ -10,7 +10,11 @@ class PickButton : public QToolButton
 {
     Q_OBJECT
 public:
-    enum class Kind { Number, Star };
+    enum class Kind
+    {
+        Number,
+        Star
+    };
     PickButton(Kind kind, int value, QWidget *parent = nullptr);
 
     Kind kind() const { return m_kind; }

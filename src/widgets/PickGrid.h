@@ -16,8 +16,8 @@ public:
     {
         int perRow = 6;
         int spacing = 2;
-        QSize buttonSize;    // empty: the button's own size
-        QString namePrefix;  // empty: the button's own name ("KN_7", "KS_3")
+        QSize buttonSize;   // empty: the button's own size
+        QString namePrefix; // empty: the button's own name ("KN_7", "KS_3")
     };
 
     PickGrid(PickButton::Kind kind, const Layout &layout, QWidget *parent = nullptr);

@@ -46,8 +46,8 @@ void paintCross(QPainter &p, const QRectF &r)
 {
     QPen pen(QColor(200, 0, 0, 230), qMax(1.5, r.width() * 0.09), Qt::SolidLine, Qt::RoundCap);
     p.setPen(pen);
-    const QRectF in = r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18,
-                                 -r.height() * 0.18);
+    const QRectF in =
+        r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18, -r.height() * 0.18);
     p.drawLine(in.topLeft(), in.bottomRight());
     p.drawLine(in.topRight(), in.bottomLeft());
 }
@@ -96,12 +96,13 @@ private:
 
 void flag(QPainter &p, const QRectF &r, const QVector<QColor> &stripes, bool vertical)
 {
-    const QRectF f = r.adjusted(r.width() * 0.06, r.height() * 0.2, -r.width() * 0.06,
-                                -r.height() * 0.2);
+    const QRectF f =
+        r.adjusted(r.width() * 0.06, r.height() * 0.2, -r.width() * 0.06, -r.height() * 0.2);
     const int n = int(stripes.size());
     for (int i = 0; i < n; ++i) {
-        QRectF s = vertical ? QRectF(f.left() + f.width() * i / n, f.top(), f.width() / n, f.height())
-                            : QRectF(f.left(), f.top() + f.height() * i / n, f.width(), f.height() / n);
+        QRectF s = vertical
+                       ? QRectF(f.left() + f.width() * i / n, f.top(), f.width() / n, f.height())
+                       : QRectF(f.left(), f.top() + f.height() * i / n, f.width(), f.height() / n);
         p.fillRect(s, stripes.at(i));
     }
     p.setPen(QPen(QColor(40, 40, 40), 1));
@@ -134,7 +135,8 @@ void paintGlyph(QPainter &p, const QRectF &r, int position)
         p.setPen(QPen(QColor(0xC0, 0x20, 0x20), qMax(1.0, w * 0.06)));
         for (int i = 0; i < 3; ++i) {
             const qreal y = s.top() + s.height() * (0.25 + 0.25 * i);
-            p.drawLine(QPointF(s.left() + s.width() * 0.2, y), QPointF(s.right() - s.width() * 0.2, y));
+            p.drawLine(QPointF(s.left() + s.width() * 0.2, y),
+                       QPointF(s.right() - s.width() * 0.2, y));
         }
         break;
     }
@@ -198,8 +200,8 @@ void paintGlyph(QPainter &p, const QRectF &r, int position)
         break;
     }
     case 8: // Español
-        flag(p, r, {QColor(170, 21, 27), QColor(241, 191, 0), QColor(241, 191, 0),
-                    QColor(170, 21, 27)},
+        flag(p, r,
+             {QColor(170, 21, 27), QColor(241, 191, 0), QColor(241, 191, 0), QColor(170, 21, 27)},
              false);
         break;
     case 9: // Français
@@ -209,8 +211,9 @@ void paintGlyph(QPainter &p, const QRectF &r, int position)
         flag(p, r, {QColor(0, 146, 70), Qt::white, QColor(206, 43, 55)}, true);
         break;
     case 11: // Português
-        flag(p, r, {QColor(0, 102, 0), QColor(0, 102, 0), QColor(255, 0, 0), QColor(255, 0, 0),
-                    QColor(255, 0, 0)},
+        flag(p, r,
+             {QColor(0, 102, 0), QColor(0, 102, 0), QColor(255, 0, 0), QColor(255, 0, 0),
+              QColor(255, 0, 0)},
              true);
         p.setBrush(QColor(255, 220, 0));
         p.setPen(Qt::NoPen);
@@ -321,8 +324,8 @@ QString logoName(int language)
 
 QPixmap logo(int language, const QSize &size)
 {
-    static const char *words[] = {"EuroMilhões",   "EuroMillions", "Euro Millions",
-                                  "EuroMillones",  "EuroMillionen", "Euro Millions"};
+    static const char *words[] = {"EuroMilhões",  "EuroMillions",  "Euro Millions",
+                                  "EuroMillones", "EuroMillionen", "Euro Millions"};
     const QString word =
         QString::fromUtf8(words[language >= 1 && language <= 6 ? language - 1 : 0]);
     return render(size, [&](QPainter &p, const QRectF &r) {
@@ -365,7 +368,8 @@ QPixmap banner(const QSize &size)
         }
         const qreal h = r.height();
         for (int i = 0; i < 5; ++i)
-            paintBall(p, QRectF(r.right() - h * (4.0 - i * 0.68), r.top() + h * 0.2, h * 0.6, h * 0.6),
+            paintBall(p,
+                      QRectF(r.right() - h * (4.0 - i * 0.68), r.top() + h * 0.2, h * 0.6, h * 0.6),
                       (i * 11) % 50 + 1, false);
         p.setPen(QColor(0xE8, 0xFB, 0xFF));
         p.setFont(boldFont(h * 0.42));
@@ -423,14 +427,16 @@ QPixmap splash(const QSize &size)
                   false);
         p.setFont(boldFont(h * 0.16));
         p.setPen(QColor(0, 0, 0, 110));
-        p.drawText(QRectF(3, h * 0.12 + 3, w, h * 0.22), Qt::AlignCenter, QStringLiteral("Sorteira"));
+        p.drawText(QRectF(3, h * 0.12 + 3, w, h * 0.22), Qt::AlignCenter,
+                   QStringLiteral("Sorteira"));
         p.setPen(QColor(0xE8, 0xFB, 0xFF));
         p.drawText(QRectF(0, h * 0.12, w, h * 0.22), Qt::AlignCenter, QStringLiteral("Sorteira"));
         QFont sub(QStringLiteral("DejaVu Sans"));
         sub.setPixelSize(int(h * 0.045));
         p.setFont(sub);
         p.setPen(QColor(0xB5, 0xEC, 0xFA));
-        p.drawText(QRectF(0, h * 0.34, w, h * 0.08), Qt::AlignCenter, QStringLiteral("EuroMilhões"));
+        p.drawText(QRectF(0, h * 0.34, w, h * 0.08), Qt::AlignCenter,
+                   QStringLiteral("EuroMilhões"));
         p.setPen(QPen(QColor(0xB5, 0xEC, 0xFA, 120), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -488,8 +494,8 @@ static void paintTool(QPainter &p, const QRectF &r, Tool which)
         p.setBrush(Qt::white);
         p.drawRect(QRectF(d.left() + d.width() * 0.2, d.top(), d.width() * 0.6, d.height() * 0.35));
         p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-        p.drawRect(QRectF(d.left() + d.width() * 0.15, d.top() + d.height() * 0.55,
-                          d.width() * 0.7, d.height() * 0.45));
+        p.drawRect(QRectF(d.left() + d.width() * 0.15, d.top() + d.height() * 0.55, d.width() * 0.7,
+                          d.height() * 0.45));
         break;
     }
     case Tool::Cancel:
@@ -557,8 +563,8 @@ static void paintTool(QPainter &p, const QRectF &r, Tool which)
 
 QIcon tool(Tool which)
 {
-    return QIcon(new PaintedIconEngine(
-        [which](QPainter &p, const QRectF &r) { paintTool(p, r, which); }));
+    return QIcon(
+        new PaintedIconEngine([which](QPainter &p, const QRectF &r) { paintTool(p, r, which); }));
 }
 
 QIcon glyph(int position)

@@ -29,7 +29,17 @@ QPixmap hourglass(const QSize &size);
 QIcon glyph(int position);
 
 // Toolbar images of the working windows.
-enum class Tool { New, Save, Cancel, Delete, Print, PrintAll, Search, Random };
+enum class Tool
+{
+    New,
+    Save,
+    Cancel,
+    Delete,
+    Print,
+    PrintAll,
+    Search,
+    Random
+};
 QIcon tool(Tool which);
 
 } // namespace Pictures

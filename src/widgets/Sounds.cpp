@@ -1,10 +1,10 @@
 #include "Sounds.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
-#include <QCoreApplication>
 
 namespace Sounds {
 

@@ -6,7 +6,17 @@
 // 3 "oooh", 4 "uh oh", 5 "yes", 6 "ding-dong".
 namespace Sounds {
 
-enum Sound { Applause = 0, OhNo, Okay, Oooh, UhOh, Yes, DingDong, Count };
+enum Sound
+{
+    Applause = 0,
+    OhNo,
+    Okay,
+    Oooh,
+    UhOh,
+    Yes,
+    DingDong,
+    Count
+};
 
 // Plays a sound and returns at once. Where the machine has no audio output
 // nothing is played and nothing fails.

@@ -18,8 +18,8 @@ std::function<void(int)> onStep;
 } // namespace wait_notice_testing
 
 TdlgMSN::TdlgMSN(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TdlgMSN"));
     setWindowTitle(tr("Actualização"));
@@ -38,8 +38,8 @@ TdlgMSN::TdlgMSN(QWidget *parent)
     row->addWidget(picture);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
-    lines->addWidget(new TwinkleLabel(tr("Este processo pode ser demorado."), Qt::black, Qt::red,
-                                      this));
+    lines->addWidget(
+        new TwinkleLabel(tr("Este processo pode ser demorado."), Qt::black, Qt::red, this));
     lines->addWidget(new TwinkleLabel(tr("Por favor, aguarde ..."), Qt::black, Qt::red, this));
     row->addLayout(lines, 1);
     Accessibility::nameControls(this);
@@ -50,13 +50,13 @@ void ShowWaitNotice(QWidget *mainWindow)
     using namespace wait_notice_testing;
     TdlgMSN notice;
     const QScreen *screen = mainWindow && mainWindow->screen() ? mainWindow->screen()
-                                                                : QGuiApplication::primaryScreen();
+                                                               : QGuiApplication::primaryScreen();
     const int H = screen ? screen->geometry().height() : 768;
     const int h = TdlgMSN::ClientHeight;
     const int steps = 2 * h + 11;
-    const int left = mainWindow ? mainWindow->frameGeometry().center().x() - TdlgMSN::ClientWidth / 2
-                                : (screen ? screen->geometry().center().x() : 512) -
-                                      TdlgMSN::ClientWidth / 2;
+    const int left =
+        mainWindow ? mainWindow->frameGeometry().center().x() - TdlgMSN::ClientWidth / 2
+                   : (screen ? screen->geometry().center().x() : 512) - TdlgMSN::ClientWidth / 2;
     int top = H + h + 5;
     notice.move(left, top);
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
     {
         m_f = std::make_unique<DrawsFixture>();
         m_f->addDraw("10/2026", QDate(2026, 2, 3), {1, 2, 3, 4, 5}, {1, 2}); // closed
-        m_f->addDraw("11/2026", QDate(2026, 2, 6));                         // open, newest
+        m_f->addDraw("11/2026", QDate(2026, 2, 6));                          // open, newest
     }
     void cleanup() { m_f.reset(); }
 
@@ -181,7 +181,8 @@ void TestBetsWindow::randomBets()
     QCOMPARE(w->evaluation().cost, Money::fromCents(250) * bets);
     shot(*w, QStringLiteral("bets-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
     for (int c = 1; c <= 5; ++c) {
-        const int expected = simple ? (c <= choice + 1 ? 5 : 0) : (c == 1 ? (code / 10 > 12 ? code / 100 : code / 10) : 0);
+        const int expected = simple ? (c <= choice + 1 ? 5 : 0)
+                                    : (c == 1 ? (code / 10 > 12 ? code / 100 : code / 10) : 0);
         QCOMPARE(w->slip().numbers(c).size(), expected);
         for (int n : w->slip().numbers(c))
             QVERIFY(w->numberButton(c, n)->isMarked());
@@ -252,14 +253,14 @@ void TestBetsWindow::costAndDateFollowTheSlipShown()
     QCOMPARE(w->costLabel()->text(), QString()); // no slip
     shot(*w, QStringLiteral("bets-no-slip.png"));
     newSlip(*w);
-    QCOMPARE(w->costLabel()->text(), QStringLiteral("Valor das Apostas: ") +
-                                          Money().toDisplay(QLocale()));
+    QCOMPARE(w->costLabel()->text(),
+             QStringLiteral("Valor das Apostas: ") + Money().toDisplay(QLocale()));
     // A draw with a stored slip shows its cost; back on a draw whose slip is
     // gone, the label is empty again.
     w->chooseDraw(1);
     QCOMPARE(date->text(), QStringLiteral("03/02/26"));
-    QCOMPARE(w->costLabel()->text(), QStringLiteral("Valor das Apostas: ") +
-                                          Money::fromCents(250).toDisplay(QLocale()));
+    QCOMPARE(w->costLabel()->text(),
+             QStringLiteral("Valor das Apostas: ") + Money::fromCents(250).toDisplay(QLocale()));
     w->chooseDraw(0);
     QCOMPARE(w->slipSelector()->currentText(), QStringLiteral("Boletim 1 (11/2026)"));
     Answer yes;
@@ -327,10 +328,14 @@ void TestBetsWindow::keysKeepTheSlip_data()
     QTest::addColumn<bool>("deleting");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("answered");
-    QTest::newRow("delete, Enter") << true << "<Enter>" << "Não";
-    QTest::newRow("delete, Escape") << true << "<Escape>" << "Não";
-    QTest::newRow("unsaved changes, Enter") << false << "<Enter>" << "Sim";
-    QTest::newRow("unsaved changes, Escape") << false << "<Escape>" << "Sim";
+    QTest::newRow("delete, Enter") << true << "<Enter>"
+                                   << "Não";
+    QTest::newRow("delete, Escape") << true << "<Escape>"
+                                    << "Não";
+    QTest::newRow("unsaved changes, Enter") << false << "<Enter>"
+                                            << "Sim";
+    QTest::newRow("unsaved changes, Escape") << false << "<Escape>"
+                                             << "Sim";
 }
 
 void TestBetsWindow::keysKeepTheSlip()

@@ -245,10 +245,10 @@ void TestSlipStorage::deletingASlipDeletesItsBets()
     QCOMPARE(scalar("select Total from Gastos").toLongLong(), 75000);
     QVERIFY(storage.ActDeleteBol(m_friday)); // the second slip is current
     QCOMPARE(scalar("select count(*) from BoletinsEuro").toInt(), 1);
-    QCOMPARE(scalar(QStringLiteral("select count(*) from ApostasEuro where Boletim = '%1'")
-                        .arg(second))
-                 .toInt(),
-             0);
+    QCOMPARE(
+        scalar(QStringLiteral("select count(*) from ApostasEuro where Boletim = '%1'").arg(second))
+            .toInt(),
+        0);
     QCOMPARE(scalar("select Total from Gastos").toLongLong(), 25000);
     // The slip that became current is the other one; a new slip 2 starts empty.
     QCOMPARE(m_f->dm->TblBoletinsEuro->field("Nome").asString(), first);

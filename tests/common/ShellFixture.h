@@ -1,20 +1,20 @@
 #pragma once
 
+#include "MessageBoxAnswer.h"
 #include "ProgramPaths.h"
 #include "Schema.h"
 #include "TdlgDM1.h"
 #include "Translations.h"
-#include "MessageBoxAnswer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
 
 // A program folder with plain working copies, its settings and a data module.
 struct ShellFixture

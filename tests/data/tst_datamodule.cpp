@@ -1,5 +1,5 @@
-#include "ProgramError.h"
 #include "DataFixture.h"
+#include "ProgramError.h"
 #include "SqlFunctions.h"
 
 #include <QDir>
@@ -232,9 +232,10 @@ void TestDataModule::qryResultsEuroNeedsValorLibras()
     QString error;
     QVERIFY(schema::createDatabase(
         keys,
-        {QStringLiteral("create table ResultsEuro (ID integer primary key, Chave text, Premios text,"
-                        " Acertos text, Valor integer, N_Vencedores_Total integer,"
-                        " Vencedor text, Lang integer)")},
+        {QStringLiteral(
+            "create table ResultsEuro (ID integer primary key, Chave text, Premios text,"
+            " Acertos text, Valor integer, N_Vencedores_Total integer,"
+            " Vencedor text, Lang integer)")},
         &error));
     TdlgDM1 old(m_f->bets, keys, nullptr);
     QVERIFY_THROWS_EXCEPTION(DataError, [&] {
@@ -335,12 +336,12 @@ void TestDataModule::ledgerQueriesSumExactly()
         dm.TblGastos->field(QStringLiteral("Semana")).setInteger(week);
         dm.TblGastos->field(QStringLiteral("Mes")).setInteger(1);
         dm.TblGastos->field(QStringLiteral("Ano")).setInteger(2026);
-        dm.TblGastos->field(QStringLiteral("EuroTerca")).setMoney(*Money::fromText(
-            QStringLiteral("0.1"), QLocale::c()));
-        dm.TblGastos->field(QStringLiteral("EuroSexta")).setMoney(*Money::fromText(
-            QStringLiteral("0.2"), QLocale::c()));
-        dm.TblGastos->field(QStringLiteral("Total")).setMoney(*Money::fromText(
-            QStringLiteral("0.3"), QLocale::c()));
+        dm.TblGastos->field(QStringLiteral("EuroTerca"))
+            .setMoney(*Money::fromText(QStringLiteral("0.1"), QLocale::c()));
+        dm.TblGastos->field(QStringLiteral("EuroSexta"))
+            .setMoney(*Money::fromText(QStringLiteral("0.2"), QLocale::c()));
+        dm.TblGastos->field(QStringLiteral("Total"))
+            .setMoney(*Money::fromText(QStringLiteral("0.3"), QLocale::c()));
         dm.TblGastos->post();
     }
     dm.QryGastosMensal->bindValue(QStringLiteral(":Mes"), 1);
@@ -383,7 +384,8 @@ void TestDataModule::gridModelFormatsMoney()
     shown.remove(QLocale().groupSeparator());
     QVERIFY2(shown.contains(QStringLiteral("1234,50")) && shown.contains(QStringLiteral("€")),
              qPrintable(shown));
-    QCOMPARE(model->data(model->index(0, custo), Qt::EditRole).toString(), QStringLiteral("1234,5"));
+    QCOMPARE(model->data(model->index(0, custo), Qt::EditRole).toString(),
+             QStringLiteral("1234,5"));
     // Typing into the grid edits the row; the window posts it.
     QVERIFY(model->setData(model->index(0, custo), QStringLiteral("2,5")));
     QCOMPARE(dm.TblBoletinsEuro->state(), Dataset::State::Edit);

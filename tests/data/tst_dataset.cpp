@@ -1,5 +1,5 @@
-#include "ProgramError.h"
 #include "DataFixture.h"
+#include "ProgramError.h"
 
 #include <QFileInfo>
 
@@ -48,8 +48,8 @@ void TestDataset::appendPostNumbersRowsAndCommits()
     QVERIFY(id > 0);
     QCOMPARE(draws->state(), Dataset::State::Browse);
     // Posted means committed: another connection sees it, and no journal is left.
-    QCOMPARE(DataFixture::scalar(m_f->keys,
-                                 QStringLiteral("select Chave from DrawsEuro where ID = %1").arg(id))
+    QCOMPARE(DataFixture::scalar(
+                 m_f->keys, QStringLiteral("select Chave from DrawsEuro where ID = %1").arg(id))
                  .toString(),
              QStringLiteral("2/2026"));
     QVERIFY(!QFileInfo::exists(m_f->keys + QStringLiteral("-journal")));
@@ -86,8 +86,9 @@ void TestDataset::editCancelAndDelete()
     draws->remove();
     QCOMPARE(draws->recordCount(), 1);
     QCOMPARE(draws->field(QStringLiteral("Chave")).asString(), QStringLiteral("2/2026"));
-    QCOMPARE(DataFixture::scalar(m_f->keys, QStringLiteral("select count(*) from DrawsEuro")).toInt(),
-             1);
+    QCOMPARE(
+        DataFixture::scalar(m_f->keys, QStringLiteral("select count(*) from DrawsEuro")).toInt(),
+        1);
     // Moving away from a pending edit posts it.
     draws->edit();
     draws->field(QStringLiteral("E2")).setInteger(9);
@@ -149,7 +150,8 @@ void TestDataset::fieldGuards_data()
     QTest::newRow("ID is numbered by the database") << "ID" << QVariant(5);
     QTest::newRow("Word above 65535") << "E1" << QVariant(70000);
     QTest::newRow("negative Word") << "ES1" << QVariant(-1);
-    QTest::newRow("text longer than the field") << "Chave" << QVariant(QString(51, QLatin1Char('x')));
+    QTest::newRow("text longer than the field")
+        << "Chave" << QVariant(QString(51, QLatin1Char('x')));
     QTest::newRow("not a date") << "Data" << QVariant(QStringLiteral("yesterday"));
 }
 
@@ -170,8 +172,8 @@ void TestDataset::fieldGuards()
     results->setMaster(nullptr, QString(), QString());
     results->open();
     results->append();
-    QVERIFY_THROWS_EXCEPTION(DataError,
-                             results->field(QStringLiteral("Premios")).setString(QStringLiteral("x")));
+    QVERIFY_THROWS_EXCEPTION(
+        DataError, results->field(QStringLiteral("Premios")).setString(QStringLiteral("x")));
     results->field(QStringLiteral("Premios")).setReadOnly(false);
     results->field(QStringLiteral("Premios")).setString(QStringLiteral("1. Prémio"));
     // A 32-bit column takes nothing wider.
@@ -200,8 +202,8 @@ void TestDataset::sortAndLocate()
     QVERIFY(draws->locate(QStringLiteral("Chave"), {QStringLiteral("2/")}, Dataset::PartialKey));
     QCOMPARE(draws->field(QStringLiteral("Chave")).asString(), QStringLiteral("2/2026"));
     QVERIFY(!draws->locate(QStringLiteral("Chave"), {QStringLiteral("2/")}));
-    QVERIFY(draws->locate(QStringLiteral("Chave;Data"),
-                          {QStringLiteral("3/2026"), QDate(2026, 1, 9)}));
+    QVERIFY(
+        draws->locate(QStringLiteral("Chave;Data"), {QStringLiteral("3/2026"), QDate(2026, 1, 9)}));
     QCOMPARE(draws->recNo(), 2);
     QVERIFY(!draws->locate(QStringLiteral("Chave;Data"),
                            {QStringLiteral("3/2026"), QDate(2026, 1, 6)}));

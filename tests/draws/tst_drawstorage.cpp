@@ -1,7 +1,7 @@
-#include "ProgramError.h"
 #include "DrawStorage.h"
 #include "DrawsFixture.h"
 #include "Ledger.h"
+#include "ProgramError.h"
 
 #include <QTest>
 
@@ -76,8 +76,8 @@ void TestDrawStorage::registeringWritesTheDrawAndThirteenRows()
              QStringLiteral("13. prémio|Acertos 2|0|0"));
     QCOMPARE(m_f->dm->TblResultsEuro->recordCount(), 13);
     // The label fields are read-only again for the grid.
-    QVERIFY(m_f->dm->TblResultsEuro->fieldDef(m_f->dm->TblResultsEuro->fieldIndex("Premios"))
-                .readOnly);
+    QVERIFY(
+        m_f->dm->TblResultsEuro->fieldDef(m_f->dm->TblResultsEuro->fieldIndex("Premios")).readOnly);
 }
 
 void TestDrawStorage::registeringFailingHalfWayLeavesNothing()

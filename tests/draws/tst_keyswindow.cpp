@@ -1,6 +1,6 @@
 #include "DrawsFixture.h"
-#include "Ledger.h"
 #include "FirstDrawDialog.h"
+#include "Ledger.h"
 #include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
@@ -255,9 +255,12 @@ void TestKeysWindow::registeringTheNextDraw_data()
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("after a Tuesday") << "35/2021" << QDate(2021, 5, 4) << "Sim" << "36/2021";
-    QTest::newRow("into the new year") << "104/2021" << QDate(2021, 12, 31) << "Sim" << "1/2022";
-    QTest::newRow("answered no") << "35/2021" << QDate(2021, 5, 4) << "Não" << "";
+    QTest::newRow("after a Tuesday") << "35/2021" << QDate(2021, 5, 4) << "Sim"
+                                     << "36/2021";
+    QTest::newRow("into the new year") << "104/2021" << QDate(2021, 12, 31) << "Sim"
+                                       << "1/2022";
+    QTest::newRow("answered no") << "35/2021" << QDate(2021, 5, 4) << "Não"
+                                 << "";
 }
 
 void TestKeysWindow::registeringTheNextDraw()
@@ -640,8 +643,8 @@ void TestKeysWindow::deletingADrawWithSlips()
     QCOMPARE(bets("select count(*) from BoletinsEuro").toInt(), deleted ? 0 : 3);
     QCOMPARE(bets("select count(*) from ApostasEuro").toInt(), deleted ? 0 : 3);
     QCOMPARE(bets("select count(*) from Gastos").toInt(), deleted ? 0 : 1);
-    QCOMPARE(w->keyList()->currentText(), deleted ? QStringLiteral("35/2021")
-                                                  : QStringLiteral("36/2021"));
+    QCOMPARE(w->keyList()->currentText(),
+             deleted ? QStringLiteral("35/2021") : QStringLiteral("36/2021"));
     QCOMPARE(w->keyList()->count(), deleted ? 1 : 2);
 }
 

@@ -77,26 +77,26 @@ void TestPrizesWon::listsEveryBetAndBooksTheTuesday()
     // Tuesday 16 March 2021, week 11.
     m_f->addDraw(QStringLiteral("21/2021"), QDate(2021, 3, 16), Numbers, Stars, tierValues());
     m_f->addSlip(QStringLiteral("Boletim 1 (21/2021)"), 0,
-                 {{{3, 17, 1, 2, 5}, {1, 2}},      // 2 + 0: tier 13
-                  {{3, 1, 2, 5, 6}, {4, 1}},       // 1 + 1: nothing
-                  {{3, 17, 22, 1, 2}, {4, 1}}});   // 3 + 1: tier 9
+                 {{{3, 17, 1, 2, 5}, {1, 2}},    // 2 + 0: tier 13
+                  {{3, 1, 2, 5, 6}, {4, 1}},     // 1 + 1: nothing
+                  {{3, 17, 22, 1, 2}, {4, 1}}}); // 3 + 1: tier 9
     const PrizesWon::Listing l = run();
     QCOMPARE(l.outcome, PrizesWon::Outcome::Listed);
     const Money expected = tierValues().at(12) + tierValues().at(8);
     QCOMPARE(l.total, expected);
     const QLocale pt;
-    QCOMPARE(l.lines, QStringList({
-                          "Concurso n. 21/2021",
-                          "Boletim  -  Aposta  -  Prémio  -  Valor",
-                          "**********",
-                          "Boletim 1 (21/2021) - Aposta 1 - 13. prémio - " +
-                              tierValues().at(12).toDisplay(pt),
-                          "Boletim 1 (21/2021) - Aposta 2 - Sem prémio - " + Money().toDisplay(pt),
-                          "Boletim 1 (21/2021) - Aposta 3 - 9. prémio - " +
-                              tierValues().at(8).toDisplay(pt),
-                          "**********",
-                          "Total de Prémios ------> " + expected.toDisplay(pt),
-                      }));
+    QCOMPARE(
+        l.lines,
+        QStringList({
+            "Concurso n. 21/2021",
+            "Boletim  -  Aposta  -  Prémio  -  Valor",
+            "**********",
+            "Boletim 1 (21/2021) - Aposta 1 - 13. prémio - " + tierValues().at(12).toDisplay(pt),
+            "Boletim 1 (21/2021) - Aposta 2 - Sem prémio - " + Money().toDisplay(pt),
+            "Boletim 1 (21/2021) - Aposta 3 - 9. prémio - " + tierValues().at(8).toDisplay(pt),
+            "**********",
+            "Total de Prémios ------> " + expected.toDisplay(pt),
+        }));
     QCOMPARE(l.betsCaption, QStringLiteral("Apostas do concurso n. 21/2021"));
     const auto rows = ledger();
     QCOMPARE(rows.size(), 1);
@@ -171,7 +171,8 @@ void TestPrizesWon::slipsInNameOrderAndMultipleCodes()
                  {{{3, 17, 22, 1, 2, 5, 6}, {4, 11, 1}}});
     const PrizesWon::Listing l = run();
     QVERIFY(l.lines.at(3).startsWith(QStringLiteral("Boletim 1 (21/2021) - Aposta 1 - 6. prémio")));
-    QVERIFY(l.lines.at(4).startsWith(QStringLiteral("Boletim 2 (21/2021) - Aposta 1 - Sem prémio")));
+    QVERIFY(
+        l.lines.at(4).startsWith(QStringLiteral("Boletim 2 (21/2021) - Aposta 1 - Sem prémio")));
     const Money multiple = m_component.prize(6, 73, TierValuesList(tierValues()));
     QCOMPARE(l.total, multiple);
     QVERIFY(multiple > tierValues().at(5));

@@ -436,7 +436,8 @@ void TestStartup::missingSettingsUsesDefaultsAndWritesThem()
     auto p = home.start();
     QByteArray messages;
     QVERIFY2(waitReady(*p, &messages), messages.constData());
-    QVERIFY2(messages.contains("File 'sets.dll' was not founded on computer."), messages.constData());
+    QVERIFY2(messages.contains("File 'sets.dll' was not founded on computer."),
+             messages.constData());
     messages += finish(*p, SIGTERM);
     QVERIFY(QFileInfo::exists(home.path("sets.dll")));
     const QString plain = home.path("sets.plain");
@@ -524,15 +525,15 @@ void TestStartup::terminationSignalDuringStartupMessage_data()
     QTest::addColumn<bool>("crashFirst");
     QTest::addColumn<QString>("settings"); // "kept", "missing" or "damaged"
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("recovered, SIGTERM") << int(SIGTERM) << true << "kept"
-                                        << QByteArray("was recovered");
-    QTest::newRow("recovered, SIGINT") << int(SIGINT) << true << "kept"
-                                       << QByteArray("was recovered");
+    QTest::newRow("recovered, SIGTERM")
+        << int(SIGTERM) << true << "kept" << QByteArray("was recovered");
+    QTest::newRow("recovered, SIGINT")
+        << int(SIGINT) << true << "kept" << QByteArray("was recovered");
     // The databases are not prepared yet when the settings message is up.
     QTest::newRow("settings missing after a crash")
         << int(SIGTERM) << true << "missing" << QByteArray("was not founded");
-    QTest::newRow("settings damaged") << int(SIGTERM) << false << "damaged"
-                                      << QByteArray("could not be read");
+    QTest::newRow("settings damaged")
+        << int(SIGTERM) << false << "damaged" << QByteArray("could not be read");
 }
 
 void TestStartup::terminationSignalDuringStartupMessage()

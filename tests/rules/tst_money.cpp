@@ -23,9 +23,9 @@ void TestMoney::sumsAreExact()
     for (int i = 0; i < 10000; ++i)
         total += tenCents;
     QCOMPARE(total, Money::fromEuros(1000));
-    QCOMPARE(Money::fromCents(250) * 3, *Money::fromText(QStringLiteral("7,5"),
-                                                        QLocale(QLocale::Portuguese,
-                                                                QLocale::Portugal)));
+    QCOMPARE(
+        Money::fromCents(250) * 3,
+        *Money::fromText(QStringLiteral("7,5"), QLocale(QLocale::Portuguese, QLocale::Portugal)));
 }
 
 void TestMoney::plainText_data()
@@ -33,14 +33,22 @@ void TestMoney::plainText_data()
     QTest::addColumn<qint64>("raw");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("pt 1234,5") << qint64(12345000) << "pt_PT" << "1234,5";
-    QTest::newRow("zero") << qint64(0) << "pt_PT" << "0";
-    QTest::newRow("four decimals") << qint64(12345) << "pt_PT" << "1,2345";
-    QTest::newRow("whole") << qint64(1570000) << "pt_PT" << "157";
-    QTest::newRow("no thousands separator") << qint64(19544220000) << "pt_PT" << "1954422";
-    QTest::newRow("negative") << qint64(-25000) << "pt_PT" << "-2,5";
-    QTest::newRow("english") << qint64(12345000) << "en_GB" << "1234.5";
-    QTest::newRow("german") << qint64(10000005) << "de_DE" << "1000,0005";
+    QTest::newRow("pt 1234,5") << qint64(12345000) << "pt_PT"
+                               << "1234,5";
+    QTest::newRow("zero") << qint64(0) << "pt_PT"
+                          << "0";
+    QTest::newRow("four decimals") << qint64(12345) << "pt_PT"
+                                   << "1,2345";
+    QTest::newRow("whole") << qint64(1570000) << "pt_PT"
+                           << "157";
+    QTest::newRow("no thousands separator") << qint64(19544220000) << "pt_PT"
+                                            << "1954422";
+    QTest::newRow("negative") << qint64(-25000) << "pt_PT"
+                              << "-2,5";
+    QTest::newRow("english") << qint64(12345000) << "en_GB"
+                             << "1234.5";
+    QTest::newRow("german") << qint64(10000005) << "de_DE"
+                            << "1000,0005";
 }
 
 void TestMoney::plainText()

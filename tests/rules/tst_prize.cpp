@@ -113,8 +113,7 @@ void TestPrize::simpleBetWinsItsTierValue()
         QCOMPARE(m_component.prize(k, 0, m_values), sampleValues().at(k - 1));
     // A 6-number bet with all five drawn and both stars: one 1st prize and
     // five 2nd-tier-by-numbers (4 + 2) prizes.
-    QCOMPARE(m_component.prize(1, 62, m_values),
-             sampleValues().at(0) + sampleValues().at(3) * 5);
+    QCOMPARE(m_component.prize(1, 62, m_values), sampleValues().at(0) + sampleValues().at(3) * 5);
 }
 
 void TestPrize::unknownCodesWinNothing_data()

@@ -78,10 +78,10 @@ void TestRules::tierForHits_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("s");
     QTest::addColumn<int>("tier");
-    const int table[][3] = {{5, 2, 1},  {5, 1, 2},  {5, 0, 3},  {4, 2, 4},  {4, 1, 5},
-                            {3, 2, 6},  {4, 0, 7},  {2, 2, 8},  {3, 1, 9},  {3, 0, 10},
-                            {1, 2, 11}, {2, 1, 12}, {2, 0, 13}, {1, 1, 0},  {1, 0, 0},
-                            {0, 2, 0},  {0, 1, 0},  {0, 0, 0},  {6, 2, 0},  {5, 3, 0}};
+    const int table[][3] = {{5, 2, 1},  {5, 1, 2},  {5, 0, 3},  {4, 2, 4}, {4, 1, 5},
+                            {3, 2, 6},  {4, 0, 7},  {2, 2, 8},  {3, 1, 9}, {3, 0, 10},
+                            {1, 2, 11}, {2, 1, 12}, {2, 0, 13}, {1, 1, 0}, {1, 0, 0},
+                            {0, 2, 0},  {0, 1, 0},  {0, 0, 0},  {6, 2, 0}, {5, 3, 0}};
     for (const auto &row : table)
         QTest::addRow("%d+%d", row[0], row[1]) << row[0] << row[1] << row[2];
 }
@@ -116,10 +116,14 @@ void TestRules::compareNumberTexts_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("sign");
-    QTest::newRow("9 before 10") << "9" << "10" << -1;
-    QTest::newRow("10 before 12") << "10" << "12" << -1;
-    QTest::newRow("equal") << "23" << "23" << 0;
-    QTest::newRow("50 after 7") << "50" << "7" << 1;
+    QTest::newRow("9 before 10") << "9"
+                                 << "10" << -1;
+    QTest::newRow("10 before 12") << "10"
+                                  << "12" << -1;
+    QTest::newRow("equal") << "23"
+                           << "23" << 0;
+    QTest::newRow("50 after 7") << "50"
+                                << "7" << 1;
 }
 
 void TestRules::compareNumberTexts()
@@ -171,8 +175,8 @@ void TestRules::nextDraw_data()
         << "102/2021" << QDate(2021, 12, 28) << QDate(2021, 12, 31) << "103/2021";
     QTest::newRow("Friday to Tuesday of the next year")
         << "103/2021" << QDate(2021, 12, 31) << QDate(2022, 1, 4) << "1/2022";
-    QTest::newRow("Friday to Tuesday") << "9/2026" << QDate(2026, 1, 30) << QDate(2026, 2, 3)
-                                       << "10/2026";
+    QTest::newRow("Friday to Tuesday")
+        << "9/2026" << QDate(2026, 1, 30) << QDate(2026, 2, 3) << "10/2026";
     QTest::newRow("Wednesday is followed by a Sunday")
         << "5/2026" << QDate(2026, 1, 14) << QDate(2026, 1, 18) << "6/2026";
     QTest::newRow("year from the key, not the date")
@@ -203,10 +207,9 @@ void TestRules::weekLabel_data()
     QTest::newRow("a Tuesday in week 12")
         << QDate(2026, 3, 17) << 3 << 12 << "terça-feira, Semana 12";
     QTest::newRow("Sunday is weekday 1") << QDate(2026, 12, 13) << 1 << 50 << "domingo, Semana 50";
-    QTest::newRow("Saturday is weekday 7")
-        << QDate(2026, 12, 12) << 7 << 50 << "sábado, Semana 50";
-    QTest::newRow("29 December 2025 is week 1") << QDate(2025, 12, 29) << 2 << 1
-                                                << "segunda-feira, Semana 1";
+    QTest::newRow("Saturday is weekday 7") << QDate(2026, 12, 12) << 7 << 50 << "sábado, Semana 50";
+    QTest::newRow("29 December 2025 is week 1")
+        << QDate(2025, 12, 29) << 2 << 1 << "segunda-feira, Semana 1";
 }
 
 void TestRules::weekLabel()

@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         m_f = std::make_unique<DrawsFixture>();
         m_f->addDraw("10/2026", QDate(2026, 2, 3), {1, 2, 3, 4, 5}, {1, 2}); // closed
-        m_f->addDraw("11/2026", QDate(2026, 2, 6));                         // open, newest
+        m_f->addDraw("11/2026", QDate(2026, 2, 6));                          // open, newest
     }
     void cleanup() { m_f.reset(); }
 
@@ -199,9 +199,17 @@ void TestAccessibility::pressingReturnsBeforeTheQuestion_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("text");
-    QTest::newRow("delete draw") << "draws" << "ActDeleteKey" << "Não" << "Quer eliminar 11/2026 ?";
-    QTest::newRow("new draw") << "draws" << "ActNewKey" << "Não" << "Registar o concurso 12/2026 ?";
-    QTest::newRow("new slip") << "bets" << "ActNewBol" << "Ok"
+    QTest::newRow("delete draw") << "draws"
+                                 << "ActDeleteKey"
+                                 << "Não"
+                                 << "Quer eliminar 11/2026 ?";
+    QTest::newRow("new draw") << "draws"
+                              << "ActNewKey"
+                              << "Não"
+                              << "Registar o concurso 12/2026 ?";
+    QTest::newRow("new slip") << "bets"
+                              << "ActNewBol"
+                              << "Ok"
                               << "O boletim vai ter o nome: Boletim 1 (11/2026).";
 }
 
@@ -281,8 +289,9 @@ void TestAccessibility::namesFollowTheText()
              qPrintable(link));
     keys.updateActions();
     keys.ActPriorRecord->trigger();
-    QVERIFY(accessible(keys.resultsLink())->text(QAccessible::Name).endsWith(
-        QStringLiteral("06-02-2026")));
+    QVERIFY(accessible(keys.resultsLink())
+                ->text(QAccessible::Name)
+                .endsWith(QStringLiteral("06-02-2026")));
 }
 
 void TestAccessibility::gridsNameTheirColumns()

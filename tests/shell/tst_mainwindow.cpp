@@ -91,8 +91,8 @@ void TestMainWindow::sectionRules_data()
     QTest::addColumn<QVector<bool>>("expanded");
     QTest::addColumn<bool>("informationHosted");
     using V = QVector<bool>;
-    QTest::newRow("language") << QList<int>{5} << V{false, false, false, false, false, true, false, false}
-                              << true;
+    QTest::newRow("language") << QList<int>{5}
+                              << V{false, false, false, false, false, true, false, false} << true;
     QTest::newRow("help") << QList<int>{6} << V{true, true, true, true, true, false, true, true}
                           << false;
     QTest::newRow("language keeps help open")
@@ -123,11 +123,16 @@ void TestMainWindow::hostingEnableRules_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("title");
-    QTest::newRow("bets") << "ActionBets" << "Sorteira - Registo de Apostas";
-    QTest::newRow("draws") << "ActionEuroKeys" << "Sorteira - Registo de Chaves";
-    QTest::newRow("information") << "ActionInform" << "Sorteira - O programa";
-    QTest::newRow("about") << "ActionAcerca" << "Sorteira - Acerca do programa";
-    QTest::newRow("prizes") << "ActionPrizes" << "Sorteira - Prémios ganhos";
+    QTest::newRow("bets") << "ActionBets"
+                          << "Sorteira - Registo de Apostas";
+    QTest::newRow("draws") << "ActionEuroKeys"
+                           << "Sorteira - Registo de Chaves";
+    QTest::newRow("information") << "ActionInform"
+                                 << "Sorteira - O programa";
+    QTest::newRow("about") << "ActionAcerca"
+                           << "Sorteira - Acerca do programa";
+    QTest::newRow("prizes") << "ActionPrizes"
+                            << "Sorteira - Prémios ganhos";
     QTest::newRow("statistics") << "ActionStatistics"
                                 << "Sorteira - Estatísticas das apostas e dos sorteios";
 }
@@ -151,8 +156,9 @@ void TestMainWindow::hostingEnableRules()
     for (QAction *a : hosting)
         QCOMPARE(a->isEnabled(), a != own);
     // One hosted window at a time: the one before is gone.
-    QCOMPARE(main.hostedWindow()->parentWidget()->findChildren<QWidget *>(
-                                                     QString(), Qt::FindDirectChildrenOnly)
+    QCOMPARE(main.hostedWindow()
+                 ->parentWidget()
+                 ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)
                  .size(),
              1);
     start->trigger();
@@ -192,8 +198,8 @@ void TestMainWindow::closeQuestion()
     f.dm->TblDrawsEuro->post();
     f.dm->TblBoletinsEuro->open();
     f.dm->TblBoletinsEuro->append();
-    f.dm->TblBoletinsEuro->field(QStringLiteral("Nome")).setString(
-        QStringLiteral("Boletim 1 (1/2026)"));
+    f.dm->TblBoletinsEuro->field(QStringLiteral("Nome"))
+        .setString(QStringLiteral("Boletim 1 (1/2026)"));
     f.dm->TblDrawsEuro->edit();
     f.dm->TblDrawsEuro->field(QStringLiteral("E1")).setInteger(9);
 

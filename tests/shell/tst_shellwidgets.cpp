@@ -110,9 +110,9 @@ void TestShellWidgets::tipsCycleAndRememberTheBox()
         QVERIFY(any.currentTip() >= 0 && any.currentTip() < 18);
     }
     Translations::apply(2);
-    QCOMPARE(TdlgTips::tip(1), QStringLiteral(
-                                   "The first draw of EuroMillions took place in Paris on "
-                                   "February 13, 2004."));
+    QCOMPARE(TdlgTips::tip(1),
+             QStringLiteral("The first draw of EuroMillions took place in Paris on "
+                            "February 13, 2004."));
     Translations::apply(1);
 }
 
@@ -121,10 +121,14 @@ void TestShellWidgets::informationFollowsTheLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("logo");
     QTest::addColumn<QString>("phrase");
-    QTest::newRow("portuguese") << 1 << "EURO-PORTUGUESE" << "O que o Sorteira faz por si";
-    QTest::newRow("english") << 2 << "EURO-ENGLISH" << "What Sorteira does for you";
-    QTest::newRow("italian shows the Swiss logo") << 6 << "EURO-SUISSE" << "";
-    QTest::newRow("outside 1 to 6 loads nothing") << 9 << "" << "";
+    QTest::newRow("portuguese") << 1 << "EURO-PORTUGUESE"
+                                << "O que o Sorteira faz por si";
+    QTest::newRow("english") << 2 << "EURO-ENGLISH"
+                             << "What Sorteira does for you";
+    QTest::newRow("italian shows the Swiss logo") << 6 << "EURO-SUISSE"
+                                                  << "";
+    QTest::newRow("outside 1 to 6 loads nothing") << 9 << ""
+                                                  << "";
 }
 
 void TestShellWidgets::informationFollowsTheLanguage()
@@ -154,7 +158,8 @@ void TestShellWidgets::aboutPages()
     QCOMPARE(captions, QStringList({"Geral", "Leia-me", "Histórico", "Agradecimentos", "Sistema"}));
     about.pages()->setCurrentIndex(4);
     QStringList labels;
-    for (QLabel *l : about.findChild<QWidget *>(QStringLiteral("SystemPage"))->findChildren<QLabel *>())
+    for (QLabel *l :
+         about.findChild<QWidget *>(QStringLiteral("SystemPage"))->findChildren<QLabel *>())
         labels << l->text();
     QVERIFY(labels.contains(QStringLiteral("Computername:")));
     QVERIFY(labels.contains(QStringLiteral("Total Memory:")));
@@ -162,8 +167,9 @@ void TestShellWidgets::aboutPages()
     QCOMPARE(std::count_if(labels.begin(), labels.end(),
                            [](const QString &t) { return t.endsWith(QStringLiteral(" MBytes")); }),
              2);
-    QVERIFY(about.findChild<QTextBrowser *>(QStringLiteral("Warning"))->toPlainText().contains(
-        QStringLiteral("Garantia")));
+    QVERIFY(about.findChild<QTextBrowser *>(QStringLiteral("Warning"))
+                ->toPlainText()
+                .contains(QStringLiteral("Garantia")));
 }
 
 void TestShellWidgets::megabytes_data()
@@ -198,7 +204,8 @@ void TestShellWidgets::picturesAreDrawn()
             Pictures::ball(7, QSize(40, 40)).toImage());
     QVERIFY(distinct(Pictures::star(12, QSize(40, 40))) > 10);
     for (int g = 0; g <= 16; ++g)
-        QVERIFY2(distinct(Pictures::glyph(g).pixmap(QSize(32, 32))) > 2, qPrintable(QString::number(g)));
+        QVERIFY2(distinct(Pictures::glyph(g).pixmap(QSize(32, 32))) > 2,
+                 qPrintable(QString::number(g)));
     QVERIFY(distinct(Pictures::logo(1, QSize(190, 85))) > 10);
 }
 
@@ -210,14 +217,17 @@ void TestShellWidgets::messageBoxKeys_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("answer");
     const int yesNo = Yes | No, yesNoCancel = Yes | No | Cancel;
-    QTest::newRow("no safe answer: Enter says yes") << yesNo << int(NoButton) << "<Enter>" << int(Yes);
-    QTest::newRow("no safe answer: Escape says no") << yesNo << int(NoButton) << "<Escape>" << int(No);
+    QTest::newRow("no safe answer: Enter says yes")
+        << yesNo << int(NoButton) << "<Enter>" << int(Yes);
+    QTest::newRow("no safe answer: Escape says no")
+        << yesNo << int(NoButton) << "<Escape>" << int(No);
     QTest::newRow("delete: Enter says no") << yesNo << int(No) << "<Enter>" << int(No);
     QTest::newRow("delete: Escape says no") << yesNo << int(No) << "<Escape>" << int(No);
     QTest::newRow("save now: Enter says yes") << yesNo << int(Yes) << "<Enter>" << int(Yes);
     QTest::newRow("save now: Escape says yes") << yesNo << int(Yes) << "<Escape>" << int(Yes);
     QTest::newRow("close: Enter cancels") << yesNoCancel << int(Cancel) << "<Enter>" << int(Cancel);
-    QTest::newRow("close: Escape cancels") << yesNoCancel << int(Cancel) << "<Escape>" << int(Cancel);
+    QTest::newRow("close: Escape cancels")
+        << yesNoCancel << int(Cancel) << "<Escape>" << int(Cancel);
 }
 
 void TestShellWidgets::messageBoxKeys()
@@ -258,24 +268,25 @@ void TestShellWidgets::indicatorsShowOnCyanNight()
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
                 if (qAbs(c.red() - surface.red()) + qAbs(c.green() - surface.green()) +
-                        qAbs(c.blue() - surface.blue()) > 90)
+                        qAbs(c.blue() - surface.blue()) >
+                    90)
                     ++*visible;
             }
         return image;
     };
     QCheckBox check;
     QRadioButton radio;
-    for (QAbstractButton *button : {static_cast<QAbstractButton *>(&check),
-                                    static_cast<QAbstractButton *>(&radio)}) {
+    for (QAbstractButton *button :
+         {static_cast<QAbstractButton *>(&check), static_cast<QAbstractButton *>(&radio)}) {
         QList<QImage> states;
         for (bool enabled : {true, false})
             for (bool checked : {false, true}) {
                 int visible = 0;
                 states << picture(button, checked, enabled, &visible);
                 QString what = QStringLiteral("%1 %2 %3")
-                                         .arg(QLatin1String(button->metaObject()->className()))
-                                         .arg(checked ? "checked" : "unchecked")
-                                         .arg(enabled ? "enabled" : "disabled");
+                                   .arg(QLatin1String(button->metaObject()->className()))
+                                   .arg(checked ? "checked" : "unchecked")
+                                   .arg(enabled ? "enabled" : "disabled");
                 if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
                     states.last().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/" +
                                        what.replace(' ', '-') + ".png");
@@ -284,7 +295,8 @@ void TestShellWidgets::indicatorsShowOnCyanNight()
         // Checked and unchecked, enabled and disabled: four different pictures.
         for (int i = 0; i < states.size(); ++i)
             for (int j = i + 1; j < states.size(); ++j)
-                QVERIFY2(states.at(i) != states.at(j), qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
+                QVERIFY2(states.at(i) != states.at(j),
+                         qPrintable(QStringLiteral("%1 %2").arg(i).arg(j)));
     }
     qApp->setStyleSheet(QString());
 }

@@ -1,6 +1,6 @@
 #include "CryptFile.h"
-#include "ProgramError.h"
 #include "PassPhrases.h"
+#include "ProgramError.h"
 #include "Rc4.h"
 
 #include <QDir>
@@ -226,8 +226,7 @@ void TestCrypt::failureHalfWayKeepsTheOldFile()
         if (done >= 200000)
             throw FileError(QStringLiteral("disk full"));
     };
-    QVERIFY_THROWS_EXCEPTION(FileError,
-                             CryptFile(source, dest, DatabasePassPhrase(), true));
+    QVERIFY_THROWS_EXCEPTION(FileError, CryptFile(source, dest, DatabasePassPhrase(), true));
     cryptfile_testing::blockHook = nullptr;
     QCOMPARE(readFile(dest), QByteArray("the stored file of the last exit"));
     // No temporary file is left behind.

@@ -1,5 +1,5 @@
-#include "ProgramError.h"
 #include "IniFile.h"
+#include "ProgramError.h"
 #include "Settings.h"
 
 #include <QFile>
@@ -66,8 +66,7 @@ void TestSettings::load_data()
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<bool>("tips");
     // The target starts in Portuguese at (0, 0), the designed position.
-    QTest::newRow("section without keys")
-        << QByteArray("[General]\n") << 1 << QPoint(0, 0) << true;
+    QTest::newRow("section without keys") << QByteArray("[General]\n") << 1 << QPoint(0, 0) << true;
     QTest::newRow("all keys") << QByteArray("[General]\nLang=2\nLeft=340\nTop=25\nTipDay=1\n") << 2
                               << QPoint(340, 25) << true;
     QTest::newRow("TipDay=2 hides the tips")
