@@ -1,5 +1,9 @@
 // Saving a slip with its ledger when 100 000 slips are stored, and one click
-// on a number of the bets window (evaluation and panel included).
+// on a number of the bets window (evaluation, panel and the paint it causes
+// included) next to a full repaint of the window. Run it on a display
+// (bench/run.sh uses Xvfb); without one it falls back to the offscreen
+// platform, which paints into memory once the window is exposed.
+#include "BenchFigures.h"
 #include "PickButton.h"
 #include "Schema.h"
 #include "SlipStorage.h"
@@ -12,12 +16,14 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString keys = dir.filePath("eurok.mdb"), bets = dir.filePath("eurob.mdb");
@@ -58,7 +64,7 @@ int main(int argc, char **argv)
     SlipStorage storage(dm);
     storage.ActNewBol("5/2026");
     SlipModel slip;
-    double best = 1e9;
+    Samples saving;
     for (int round = 0; round < 10; ++round) {
         slip.clear();
         for (int c = 1; c <= 5; ++c)
@@ -66,24 +72,54 @@ int main(int argc, char **argv)
         QElapsedTimer t;
         t.start();
         storage.ActSaveBet(slip, QDate(2026, 1, 16));
-        best = qMin(best, t.nsecsElapsed() / 1e6);
+        saving.add(t.nsecsElapsed() / 1e6);
     }
-    std::printf("saving a slip of 5 columns with the ledger, 100 000 slips stored: %.2f ms "
-                "(target < 50 ms)\n",
-                best);
+    std::printf("| Saving a slip of 5 columns with the ledger, 100 000 slips stored | %.2f ms "
+                "(%.2f) | - | - | < 50 ms |\n",
+                saving.median(), saving.min());
 
     TdlgBets window(dm);
     window.show();
-    // Clicks with their repaint, averaged.
-    QElapsedTimer t;
-    t.start();
-    for (int round = 0; round < 20; ++round) {
-        window.numberButton(1, 17 + round % 2)->click();
-        window.repaint();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the bets window was never exposed\n");
+        return 1;
     }
-    best = t.nsecsElapsed() / 1e6 / 20;
-    std::printf("one click on a number: %.3f ms (target < 5 ms); slip chosen: %s, marked: %d\n",
-                best, qPrintable(window.slipSelector()->currentText()),
+    QTest::qWait(200);
+    // Counts the widgets painted, to show that a click paints what it changes.
+    struct PaintCounter : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    app.installEventFilter(&counter);
+    Samples click, repaint;
+    int painted = 0;
+    for (int round = 0; round < 40; ++round) {
+        QElapsedTimer t;
+        t.start();
+        window.numberButton(1, 17 + round % 2)->click();
+        // The updates a click asks for are painted when the posted requests run.
+        const int before = counter.paints;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        click.add(t.nsecsElapsed() / 1e6);
+        painted += counter.paints - before;
+        t.restart();
+        window.repaint();
+        repaint.add(t.nsecsElapsed() / 1e6);
+    }
+    app.removeEventFilter(&counter);
+    std::printf("%.1f widgets painted per click; slip chosen: %s, marked: %d\n", painted / 40.0,
+                qPrintable(window.slipSelector()->currentText()),
                 int(window.slip().numbers(1).size()));
-    return 0;
+    std::printf("| Click on a bets-window number, with its paint (%s) | %.2f ms (%.2f) | "
+                "full repaint: %.2f ms (%.2f) | - | < 5 ms |\n",
+                qPrintable(QGuiApplication::platformName()), click.median(), click.min(),
+                repaint.median(), repaint.min());
+    return painted > 0 ? 0 : 1;
 }

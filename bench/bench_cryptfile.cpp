@@ -1,16 +1,23 @@
-// CryptFile on a 100 MB file against `openssl enc -rc4` on the same file.
-#include "CryptFile.h"
+// Encrypting a 100 MB file with `sorteira-datafile encrypt` against
+// `openssl enc -rc4` with the same key, each a whole process, run in turns.
+#include "BenchFigures.h"
 #include "PassPhrases.h"
 #include "Rc4.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QCryptographicHash>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include <cstdio>
+static QByteArray digest(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    h.addData(&f);
+    return h.result();
+}
 
 int main(int argc, char **argv)
 {
@@ -29,32 +36,18 @@ int main(int argc, char **argv)
             f.write(chunk);
         }
     }
+    const QString tool = QStringLiteral(SORTEIRA_BIN_DIR "/sorteira-datafile");
     const QString key = QString::fromLatin1(DeriveFileKey(DatabasePassPhrase()).toHex());
-    double best[2] = {1e9, 1e9};
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer t;
-        t.start();
-        CryptFile(plain, mine, DatabasePassPhrase(), true);
-        best[0] = qMin(best[0], t.nsecsElapsed() / 1e9);
-        t.restart();
-        QProcess p;
-        p.start("openssl", {"enc", "-rc4", "-K", key, "-provider", "legacy", "-provider", "default",
-                            "-in", plain, "-out", theirs});
-        p.waitForFinished(-1);
-        if (p.exitCode() != 0) {
-            std::fprintf(stderr, "openssl failed: %s\n", p.readAllStandardError().constData());
-            return 1;
-        }
-        best[1] = qMin(best[1], t.nsecsElapsed() / 1e9);
+    Samples ours, openssl;
+    const int rounds = roundsFromEnvironment(7);
+    for (int round = 0; round < rounds; ++round) {
+        ours.add(timeProcess(tool, {"encrypt", "--force", plain, mine}));
+        openssl.add(timeProcess("openssl", {"enc", "-rc4", "-K", key, "-provider", "legacy",
+                                            "-provider", "default", "-in", plain, "-out", theirs}));
     }
-    QFile a(mine), b(theirs);
-    a.open(QIODevice::ReadOnly);
-    b.open(QIODevice::ReadOnly);
-    const bool same = a.readAll() == b.readAll();
-    const double mb = size / 1048576.0;
-    std::printf("CryptFile (512-byte blocks): %.3f s, %.0f MB/s\n", best[0], mb / best[0]);
-    std::printf("openssl enc -rc4:            %.3f s, %.0f MB/s\n", best[1], mb / best[1]);
-    std::printf("ratio: %.2f of openssl's throughput (target >= 0.50); outputs %s\n",
-                best[1] / best[0], same ? "identical" : "DIFFER");
+    const bool same = digest(mine) == digest(theirs);
+    std::printf("%d rounds in turns; outputs %s\n", rounds, same ? "identical" : "DIFFER");
+    printComparison("`sorteira-datafile encrypt`, 100 MB, whole process", ours,
+                    "`openssl enc -rc4`", openssl, 1.25);
     return same ? 0 : 1;
 }

@@ -1,7 +1,11 @@
 // Start-up to the main window with a 20 MB draws database, splash wait set to
-// zero: the time from starting the program until it reports its main window.
+// zero: the time from starting the program until it reports its main window,
+// against a bare Qt window plus `openssl enc` deciphering the same stored
+// files, run in turns.
+#include "BenchFigures.h"
 #include "CryptFile.h"
 #include "PassPhrases.h"
+#include "Rc4.h"
 #include "Schema.h"
 
 #include <QCoreApplication>
@@ -54,13 +58,41 @@ static void fillDraws(const QString &path, qint64 targetBytes)
     QSqlDatabase::removeDatabase("fill");
 }
 
+// Milliseconds from the start of `program` until it writes a line holding
+// "ready" (to either channel); the program is then ended with SIGTERM.
+static double timeToReady(const QString &program, const QProcessEnvironment &env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer t;
+    t.start();
+    p.start(program);
+    QByteArray out;
+    while (!out.contains("ready") && p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(1000);
+        out += p.readAll();
+    }
+    out += p.readAll();
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (!out.contains("ready")) {
+        std::fprintf(stderr, "%s did not get ready: %s\n", qPrintable(program), out.constData());
+        std::exit(1);
+    }
+    if (p.state() != QProcess::NotRunning)
+        ::kill(pid_t(p.processId()), SIGTERM);
+    p.waitForFinished(-1);
+    return ms;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QString bin = SORTEIRA_BIN_DIR;
-    QTemporaryDir home;
-    QProcess::execute(bin + "/sorteira-datafile", {"init", home.path()});
-    const QString plain = home.filePath("draws.plain");
+    QTemporaryDir home, scratch;
+    QByteArray said;
+    timeProcess(bin + "/sorteira-datafile", {"init", home.path()}, &said);
+    const QString plain = scratch.filePath("draws.plain");
     fillDraws(plain, 20LL * 1024 * 1024);
     QFile::remove(home.filePath("eurok.dll"));
     CryptFile(plain, home.filePath("eurok.dll"), DatabasePassPhrase(), true);
@@ -71,24 +103,30 @@ int main(int argc, char **argv)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("SORTEIRA_SPLASH_MS", "0");
     env.insert("SORTEIRA_MESSAGES", "stderr");
-    double best = 1e9;
-    for (int round = 0; round < 5; ++round) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        QElapsedTimer t;
-        t.start();
-        p.start(bin + "/sorteira");
-        QByteArray err;
-        while (!err.contains("ready") && p.state() != QProcess::NotRunning) {
-            p.waitForReadyRead(50);
-            err += p.readAllStandardError();
-        }
-        const double s = t.nsecsElapsed() / 1e9;
-        ::kill(pid_t(p.processId()), SIGTERM);
-        p.waitForFinished(-1);
-        best = qMin(best, s);
-        std::printf("round %d: %.0f ms to the main window\n", round + 1, s * 1000);
+    const QString databaseKey = QString::fromLatin1(DeriveFileKey(DatabasePassPhrase()).toHex());
+    const QString settingsKey = QString::fromLatin1(DeriveFileKey(SettingsPassPhrase()).toHex());
+    const auto openssl = [&](const QString &stored, const QString &key) {
+        return timeProcess("openssl", {"enc", "-d", "-rc4", "-K", key, "-provider", "legacy",
+                                       "-provider", "default", "-in", home.filePath(stored), "-out",
+                                       scratch.filePath(stored + ".out")});
+    };
+    Samples ours, bare, decryption, baseline;
+    const int rounds = roundsFromEnvironment(9);
+    for (int round = 0; round < rounds; ++round) {
+        ours.add(timeToReady(bin + "/sorteira", env));
+        const double window = timeToReady(bin + "/bench_bare_window", env);
+        const double files = openssl("sets.dll", settingsKey) + openssl("eurob.dll", databaseKey) +
+                             openssl("eurok.dll", databaseKey);
+        bare.add(window);
+        decryption.add(files);
+        baseline.add(window + files);
     }
-    std::printf("best: %.0f ms (target < 300 ms, splash wait excluded)\n", best * 1000);
-    return 0;
+    const bool same = QFile(scratch.filePath("eurok.dll.out")).size() == QFileInfo(plain).size();
+    std::printf("%d rounds in turns; bare window %.1f ms (min %.1f), openssl on the three "
+                "stored files %.1f ms (min %.1f); draws deciphered by openssl %s\n",
+                rounds, bare.median(), bare.min(), decryption.median(), decryption.min(),
+                same ? "whole" : "NOT WHOLE");
+    printComparison("Start-up to the main window, 20 MB draws file (offscreen)", ours,
+                    "bare Qt window + `openssl enc -d` of the stored files", baseline, 1.3);
+    return same ? 0 : 1;
 }

@@ -60,6 +60,11 @@ bool Connection::open(const QString &path, QString *error, bool readOnly)
             // A page cache that holds a large register's indexes (up to 64 MB).
             else if (!probe.exec(QStringLiteral("pragma cache_size=-65536")))
                 failure = describe(probe.lastError());
+            // Pages read straight from the mapped file (up to 1 GB), instead of
+            // one system call and one copy per page the first time each is read.
+            // Writes still go through the journal as before.
+            else if (!probe.exec(QStringLiteral("pragma mmap_size=1073741824")))
+                failure = describe(probe.lastError());
             probe.finish();
         }
         if (failure.isEmpty())

@@ -56,6 +56,15 @@ private:
     bool m_transaction = false;
 };
 
+// A stored number: SQLite gives integers as 64-bit values, read here without
+// going through QVariant's general conversion.
+int storedNumber(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<qlonglong>())
+        return int(*static_cast<const qlonglong *>(value.constData()));
+    return value.toInt();
+}
+
 } // namespace
 
 QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
@@ -84,9 +93,9 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
         // Positions 0 to 4 hold the draw's numbers, 5 and 6 its stars.
         rules::DrawKey drawn;
         for (int i = 0; i < 5; ++i)
-            drawn.numbers[size_t(i)] = draws->storedValue(row, i).toInt();
+            drawn.numbers[size_t(i)] = storedNumber(draws->storedValue(row, i));
         for (int i = 0; i < 2; ++i)
-            drawn.stars[size_t(i)] = draws->storedValue(row, 5 + i).toInt();
+            drawn.stars[size_t(i)] = storedNumber(draws->storedValue(row, 5 + i));
         const int tier = rules::TierForHits(rules::CountHits(drawn, numbers, stars));
         if (tier == 0)
             continue;

@@ -107,9 +107,10 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
         m_place = m_mainWindow->frameGeometry().topLeft() + QPoint(200, 80);
     move(m_place);
 
-    // Oldest draw first; results in tier order.
-    m_dm.TblDrawsEuro->open();
+    // Oldest draw first; results in tier order. The order is set before
+    // opening, so a closed table loads its draws once instead of twice.
     m_dm.TblDrawsEuro->setSort(QStringLiteral("Data ASC"));
+    m_dm.TblDrawsEuro->open();
     m_dm.TblDrawsEuro->first();
     m_dm.TblResultsEuro->open();
     m_dm.TblResultsEuro->setSort(QStringLiteral("Chave,ID ASC"));

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace cryptfile_testing {
 std::function<void(qint64)> blockHook;
@@ -21,7 +22,9 @@ std::function<void(qint64)> blockHook;
 namespace {
 
 constexpr qint64 BlockSize = 512;
-constexpr qint64 WriteChunk = 128 * 1024;
+// Blocks are read and written a chunk at a time, through one buffer kept for
+// the whole file.
+constexpr qint64 ChunkSize = 256 * BlockSize;
 
 QString systemError()
 {
@@ -113,7 +116,8 @@ void CryptFile(const QString &source, const QString &destination, const QString 
 {
     Q_UNUSED(encrypt); // RC4: enciphering and deciphering are the same operation
     QFile input(source);
-    if (QFileInfo(source).isDir() || !input.open(QIODevice::ReadOnly))
+    // Unbuffered: the chunks are large, and Qt's own buffer would only copy them.
+    if (QFileInfo(source).isDir() || !input.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2")
                             .arg(QDir::toNativeSeparators(source),
                                  QFileInfo(source).isDir() ? QStringLiteral("It is a folder.")
@@ -122,25 +126,21 @@ void CryptFile(const QString &source, const QString &destination, const QString 
     TemporaryOutput output(destination);
     Rc4 cipher(DeriveFileKey(passPhrase));
 
-    QByteArray pending;
-    pending.reserve(WriteChunk + BlockSize);
-    char block[BlockSize];
+    std::vector<char> chunk(std::size_t(qMin(ChunkSize, qMax<qint64>(size, 1))));
     qint64 done = 0;
     while (done < size) {
-        const qint64 n = input.read(block, qMin(BlockSize, size - done));
+        const qint64 n = input.read(chunk.data(), qMin(qint64(chunk.size()), size - done));
         if (n <= 0)
             throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
                                 .arg(QDir::toNativeSeparators(source), input.errorString()));
-        cipher.apply(reinterpret_cast<std::uint8_t *>(block), std::size_t(n));
-        pending.append(block, n);
-        done += n;
-        if (pending.size() >= WriteChunk) {
-            output.write(pending.constData(), pending.size(), destination);
-            pending.clear();
+        for (qint64 at = 0; at < n; at += BlockSize) {
+            const qint64 length = qMin(BlockSize, n - at);
+            cipher.apply(reinterpret_cast<std::uint8_t *>(chunk.data() + at), std::size_t(length));
+            if (cryptfile_testing::blockHook)
+                cryptfile_testing::blockHook(done + at + length);
         }
-        if (cryptfile_testing::blockHook)
-            cryptfile_testing::blockHook(done);
+        output.write(chunk.data(), n, destination);
+        done += n;
     }
-    output.write(pending.constData(), pending.size(), destination);
     output.commit(destination, flushToDisk);
 }

@@ -36,7 +36,10 @@ bool isSoundDatabase(const QString &path, bool thorough)
         db.setDatabaseName(existingFileUri(path));
         if (db.open()) {
             QSqlQuery query(db);
-            // Opening rolls back a transaction left unfinished by a killed run.
+            // The check reads every page once: through a memory map it is
+            // spared a system call and a copy for each. Opening rolls back a
+            // transaction left unfinished by a killed run.
+            query.exec(QStringLiteral("pragma mmap_size=1073741824"));
             sound = query.exec(thorough ? QStringLiteral("pragma integrity_check")
                                         : QStringLiteral("pragma quick_check")) &&
                     query.next() && query.value(0).toString() == QLatin1String("ok");

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void arrowsStopAtTheEnds();
     void resultsGridTypingAndColours();
     void searchListsPrizesOldestFirst();
+    void searchOpensTheDrawsOldestFirst_data();
+    void searchOpensTheDrawsOldestFirst();
     void searchLaysOutButtonsAsTheDrawsWindow();
     void leavingWithMarksAsks();
     void leavingWithACompleteKeyKeepsIt_data();
@@ -491,6 +493,41 @@ void TestKeysWindow::searchListsPrizesOldestFirst()
     search.starButton(4)->click();
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(!grid->item(0, 0) || grid->item(0, 0)->text().isEmpty());
+}
+
+void TestKeysWindow::searchOpensTheDrawsOldestFirst_data()
+{
+    QTest::addColumn<bool>("openBefore");
+    QTest::newRow("draws table closed") << false;
+    QTest::newRow("draws table open, newest first, on its last row") << true;
+}
+
+void TestKeysWindow::searchOpensTheDrawsOldestFirst()
+{
+    QFETCH(bool, openBefore);
+    m_f->addDraw("2/2021", QDate(2021, 1, 5));
+    m_f->addDraw("1/2021", QDate(2021, 1, 1));
+    m_f->addDraw("3/2021", QDate(2021, 1, 8));
+    Dataset *draws = m_f->dm->TblDrawsEuro;
+    draws->close();
+    if (openBefore) {
+        draws->setSort(QStringLiteral("Data DESC"));
+        draws->open();
+        draws->last();
+    }
+    const int key = draws->fieldIndex(QStringLiteral("Chave"));
+    {
+        TdlgSearch search(*m_f->dm, nullptr);
+        QVERIFY(draws->isActive());
+        QCOMPARE(draws->recNo(), 0);
+        QStringList keys;
+        for (int row = 0; row < draws->recordCount(); ++row)
+            keys << draws->rowValue(row, key).toString();
+        QCOMPARE(keys, QStringList({"1/2021", "2/2021", "3/2021"}));
+    }
+    // Closing the search puts the newest draw first again.
+    QCOMPARE(draws->recNo(), 0);
+    QCOMPARE(draws->rowValue(0, key).toString(), QStringLiteral("3/2021"));
 }
 
 void TestKeysWindow::searchLaysOutButtonsAsTheDrawsWindow()

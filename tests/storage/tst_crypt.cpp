@@ -129,7 +129,8 @@ void TestCrypt::phrasesAgreeingInTheHashedHalfShareAKey()
 void TestCrypt::roundTrip_data()
 {
     QTest::addColumn<int>("size");
-    for (int size : {0, 1, 511, 512, 513, 100000})
+    // The last size spans several of the chunks the file is read in.
+    for (int size : {0, 1, 511, 512, 513, 100000, 300001})
         QTest::addRow("%d bytes", size) << size;
 }
 
@@ -171,6 +172,7 @@ void TestCrypt::matchesOpenSsl_data()
     QTest::addColumn<int>("size");
     QTest::newRow("513 bytes") << 513;
     QTest::newRow("100000 bytes") << 100000;
+    QTest::newRow("300001 bytes, several read chunks") << 300001;
 }
 
 void TestCrypt::matchesOpenSsl()
