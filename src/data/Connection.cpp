@@ -1,6 +1,7 @@
 #include "Connection.h"
 
 #include "DatabaseFile.h"
+#include "ProgramError.h"
 
 #include "SqlFunctions.h"
 
@@ -14,6 +15,19 @@ Connection::Connection(const QString &connectionName) : m_name(connectionName) {
 Connection::~Connection()
 {
     close();
+}
+
+QSqlQuery Connection::run(const QString &statement, const QVariantList &values) const
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        throw DataError(query.lastError().text());
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        throw DataError(query.lastError().text());
+    return query;
 }
 
 QString Connection::existingFileUri(const QString &path)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 // One SQLite connection of the data module. It opens only a database file that
 // exists (never creates one), registers the SQL functions the statements rely
@@ -27,6 +29,10 @@ public:
     QString name() const { return m_name; }
     QString path() const { return m_path; }
     QSqlDatabase database() const;
+
+    // Prepares `statement`, binds `values` in order and runs it, forward only.
+    // Throws DataError with the engine's words when either step fails.
+    QSqlQuery run(const QString &statement, const QVariantList &values = {}) const;
 
     // A file URI that opens an existing file for reading and writing only.
     static QString existingFileUri(const QString &path);

@@ -15,19 +15,6 @@ namespace registerCheck {
 
 namespace {
 
-QSqlQuery run(const Connection &connection, const QString &statement, const QVariantList &values)
-{
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statement))
-        throw DataError(query.lastError().text());
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        throw DataError(query.lastError().text());
-    return query;
-}
-
 // The values of a set of positions, when they are distinct whole numbers from
 // 1 to `max`; empty positions (NULL or 0) are left out. False otherwise.
 bool distinctInRange(const QVariantList &positions, int max, QVector<int> *values)
@@ -99,11 +86,11 @@ DrawFaults CheckDraws(const Connection &keys, const QString &key)
 
     QHash<QString, int> draws;
     {
-        QSqlQuery q = run(keys,
-                          QStringLiteral("select E1, E2, E3, E4, E5, ES1, ES2, ID, Chave, Data, "
-                                         "isClosed from DrawsEuro") +
-                              only,
-                          values);
+        QSqlQuery q =
+            keys.run(QStringLiteral("select E1, E2, E3, E4, E5, ES1, ES2, ID, Chave, Data, "
+                                    "isClosed from DrawsEuro") +
+                         only,
+                     values);
         while (q.next()) {
             const QVariant chave = q.value(8);
             const QString name =
@@ -161,10 +148,9 @@ DrawFaults CheckDraws(const Connection &keys, const QString &key)
     QHash<QString, int> rows;
     {
         QSqlQuery q =
-            run(keys,
-                QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro") + only +
-                    QStringLiteral(" order by Chave, ID"),
-                values);
+            keys.run(QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro") +
+                         only + QStringLiteral(" order by Chave, ID"),
+                     values);
         while (q.next()) {
             const QString name = q.value(0).toString();
             if (!draws.contains(name))
@@ -276,11 +262,11 @@ Report CheckRegister(TdlgDM1 &dm)
         columns << QStringLiteral("A.AN%1").arg(i);
     for (int i = 1; i <= rules::MaxBetStars; ++i)
         columns << QStringLiteral("A.AS%1").arg(i);
-    QSqlQuery bets = run(dm.ConnectionBets,
-                         QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
-                             QStringLiteral(" from ApostasEuro as A join BoletinsEuro as B"
-                                            " on A.Boletim = B.Nome order by B.ID, A.Nome"),
-                         {});
+    QSqlQuery bets =
+        dm.ConnectionBets.run(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+                                  QStringLiteral(" from ApostasEuro as A join BoletinsEuro as B"
+                                                 " on A.Boletim = B.Nome order by B.ID, A.Nome"),
+                              {});
     while (bets.next()) {
         QVariantList numbers, stars;
         for (int i = 0; i < rules::MaxBetNumbers; ++i)
@@ -292,8 +278,8 @@ Report CheckRegister(TdlgDM1 &dm)
         if (!reason.isEmpty())
             report.slips[bets.value(1).toString() + QStringLiteral(" - ") + betName] << reason;
     }
-    QSqlQuery slips = run(dm.ConnectionBets,
-                          QStringLiteral("select Nome, Custo from BoletinsEuro order by ID"), {});
+    QSqlQuery slips = dm.ConnectionBets.run(
+        QStringLiteral("select Nome, Custo from BoletinsEuro order by ID"), {});
     while (slips.next()) {
         const QString reason = CostFault(slips.value(1));
         if (!reason.isEmpty())

@@ -15,18 +15,6 @@
 namespace {
 
 // Runs one statement with its bound values; the engine's words on failure.
-int execute(const Connection &connection, const QString &statement, const QVariantList &values)
-{
-    QSqlQuery query(connection.database());
-    if (!query.prepare(statement))
-        throw DataError(query.lastError().text());
-    for (const QVariant &v : values)
-        query.addBindValue(v);
-    if (!query.exec())
-        throw DataError(query.lastError().text());
-    return query.numRowsAffected();
-}
-
 void refreshIfOpen(Dataset *dataset)
 {
     if (!dataset->isActive())
@@ -209,17 +197,16 @@ void DrawStorage::clearLedgerDay(const QString &table, const QDate &date)
     const QString day = tuesday ? QStringLiteral("EuroTerca") : QStringLiteral("EuroSexta");
     const QString other = tuesday ? QStringLiteral("EuroSexta") : QStringLiteral("EuroTerca");
     const QVariantList week = {rules::WeekNumber(date), date.month(), date.year()};
-    execute(m_dm.ConnectionBets,
-            QStringLiteral("update %1 set %2 = null, Total = coalesce(%3, 0) "
-                           "where Semana = ? and Mes = ? and Ano = ?")
-                .arg(table, day, other),
-            week);
+    m_dm.ConnectionBets.run(QStringLiteral("update %1 set %2 = null, Total = coalesce(%3, 0) "
+                                           "where Semana = ? and Mes = ? and Ano = ?")
+                                .arg(table, day, other),
+                            week);
     // A week row left without either amount goes.
-    execute(m_dm.ConnectionBets,
-            QStringLiteral("delete from %1 where Semana = ? and Mes = ? and Ano = ? "
-                           "and EuroTerca is null and EuroSexta is null")
-                .arg(table),
-            week);
+    m_dm.ConnectionBets.run(
+        QStringLiteral("delete from %1 where Semana = ? and Mes = ? and Ano = ? "
+                       "and EuroTerca is null and EuroSexta is null")
+            .arg(table),
+        week);
 }
 
 void DrawStorage::ActDeleteKey()
@@ -241,12 +228,12 @@ void DrawStorage::ActDeleteKey()
     RunInTransaction(
         m_dm.ConnectionBets,
         [&] {
-            execute(m_dm.ConnectionBets,
-                    QStringLiteral("delete from ApostasEuro where Boletim in "
-                                   "(select Nome from BoletinsEuro where Chave = ?)"),
-                    {key});
-            execute(m_dm.ConnectionBets, QStringLiteral("delete from BoletinsEuro where Chave = ?"),
-                    {key});
+            m_dm.ConnectionBets.run(
+                QStringLiteral("delete from ApostasEuro where Boletim in "
+                               "(select Nome from BoletinsEuro where Chave = ?)"),
+                {key});
+            m_dm.ConnectionBets.run(QStringLiteral("delete from BoletinsEuro where Chave = ?"),
+                                    {key});
             if (!shared && date.isValid()) {
                 clearLedgerDay(QStringLiteral("Premios"), date);
                 clearLedgerDay(QStringLiteral("Gastos"), date);
@@ -259,8 +246,8 @@ void DrawStorage::ActDeleteKey()
     RunInTransaction(
         m_dm.ConnectionKeys,
         [&] {
-            execute(m_dm.ConnectionKeys, QStringLiteral("delete from ResultsEuro where Chave = ?"),
-                    {key});
+            m_dm.ConnectionKeys.run(QStringLiteral("delete from ResultsEuro where Chave = ?"),
+                                    {key});
             draws->remove();
         },
         [&] {
