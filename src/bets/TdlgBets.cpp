@@ -209,7 +209,8 @@ QHBoxLayout *TdlgBets::buildColumns()
                                    {3, 1, QSize(30, 30), QStringLiteral("S%1_").arg(c)}, frame);
         for (PickGrid *grid : {numbers, stars}) {
             connect(grid, &PickGrid::clicked, this, [this, c](PickButton *b) { Click(b, c); });
-            inner->addWidget(grid);
+            // The stars, larger, stand in the middle of the column.
+            inner->addWidget(grid, 0, grid == stars ? Qt::AlignHCenter : Qt::Alignment());
         }
         m_numbers[c - 1] = numbers->buttons();
         m_stars[c - 1] = stars->buttons();

@@ -690,7 +690,9 @@ void TdlgKeys::setResultsLink()
     const QString address =
         KeysMessage(KeysText::ResultsAddress) +
         draws->field(QStringLiteral("Data")).asDate().toString(QStringLiteral("dd-MM-yyyy"));
-    m_link->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+    // Light cyan, readable on the window's dark surface.
+    m_link->setText(QStringLiteral("<a href=\"%1\" style=\"color: #7FE3FF;\">%1</a>")
+                        .arg(address.toHtmlEscaped()));
     m_link->setToolTip(address);
     // Read as the address itself, not as its markup.
     m_link->setAccessibleName(address);
