@@ -157,9 +157,9 @@ SlipStorage::SaveResult SlipStorage::ActSaveBet(SlipModel &slip, const QDate &dr
                 if (row >= 0) {
                     bets->moveTo(row);
                     bets->edit();
-                    for (int i = 1; i <= 11; ++i)
+                    for (int i = 1; i <= rules::MaxBetNumbers; ++i)
                         bets->field(QStringLiteral("AN%1").arg(i)).clear();
-                    for (int i = 1; i <= 12; ++i)
+                    for (int i = 1; i <= rules::MaxBetStars; ++i)
                         bets->field(QStringLiteral("AS%1").arg(i)).clear();
                 } else {
                     bets->append();

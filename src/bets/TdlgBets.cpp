@@ -6,6 +6,7 @@
 #include "DateField.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
+#include "MultipleBets.h"
 #include "PickButton.h"
 #include "PickGrid.h"
 #include "Pictures.h"
@@ -228,7 +229,7 @@ QGroupBox *TdlgBets::buildBetTypePanel()
     typeLayout->setSpacing(2);
     auto *counts = new QHBoxLayout;
     counts->setSpacing(1);
-    for (int n = 5; n <= 11; ++n) {
+    for (int n = rules::BetNumbers; n <= rules::MaxBetNumbers; ++n) {
         auto *b = new PickButton(PickButton::Kind::Number, n, type);
         b->setObjectName(QStringLiteral("MN_%1").arg(n));
         b->setFixedSize(22, 22);
@@ -241,7 +242,7 @@ QGroupBox *TdlgBets::buildBetTypePanel()
     typeLayout->addLayout(counts, 0, 0, 1, 3);
     auto *starCounts = new QHBoxLayout;
     starCounts->setSpacing(1);
-    for (int s = 2; s <= 12; ++s) {
+    for (int s = rules::BetStars; s <= rules::MaxStar; ++s) {
         auto *b = new PickButton(PickButton::Kind::Star, s, type);
         b->setObjectName(QStringLiteral("MS_%1").arg(s));
         b->setFixedSize(24, 24);
@@ -448,9 +449,9 @@ void TdlgBets::ActLoad()
 void TdlgBets::showSlip()
 {
     for (int c = 1; c <= SlipModel::Columns; ++c) {
-        for (int n = 1; n <= 50; ++n)
+        for (int n = 1; n <= rules::MaxNumber; ++n)
             numberButton(c, n)->setMarked(m_slip.hasNumber(c, n));
-        for (int s = 1; s <= 12; ++s)
+        for (int s = 1; s <= rules::MaxStar; ++s)
             starButton(c, s)->setMarked(m_slip.hasStar(c, s));
     }
 }

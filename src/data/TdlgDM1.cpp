@@ -1,5 +1,6 @@
 #include "TdlgDM1.h"
 
+#include "GameRules.h"
 #include "Money.h"
 #include "Schema.h"
 
@@ -62,9 +63,9 @@ QVector<FieldDef> TdlgDM1::slipsFields()
 QVector<FieldDef> TdlgDM1::betsFields()
 {
     QVector<FieldDef> fields = {autoInc(), text("Boletim", 50), text("Nome", 50)};
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= rules::MaxBetNumbers; ++i)
         fields << FieldDef{QStringLiteral("AN%1").arg(i), FieldType::Word};
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= rules::MaxBetStars; ++i)
         fields << FieldDef{QStringLiteral("AS%1").arg(i), FieldType::Word};
     return fields;
 }
@@ -88,9 +89,9 @@ QVector<FieldDef> TdlgDM1::monthsFields()
 QStringList TdlgDM1::qryBetsText()
 {
     QStringList numbers, stars;
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= rules::MaxBetNumbers; ++i)
         numbers << QStringLiteral("A.AN%1").arg(i);
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= rules::MaxBetStars; ++i)
         stars << QStringLiteral("A.AS%1").arg(i);
     return {
         QStringLiteral("select D.E1, D.E2, D.E3, D.E4, D.E5, D.ES1, D.ES2,"),

@@ -2,6 +2,7 @@
 
 #include "GameRules.h"
 #include "KeysMessages.h"
+#include "MultipleBets.h"
 #include "PrizeTiers.h"
 #include "ProgramError.h"
 #include "TdlgDM1.h"
@@ -97,7 +98,7 @@ void DrawStorage::ActNewKey(const QString &key, const QDate &date)
 
             results->disableControls();
             labelsWritable(true);
-            for (int k = 1; k <= 13; ++k) {
+            for (int k = 1; k <= rules::TierCount; ++k) {
                 results->append();
                 results->field(QStringLiteral("Chave")).setString(key);
                 results->field(QStringLiteral("Premios")).setString(rules::PrizeLabel(k));
@@ -138,7 +139,7 @@ bool DrawStorage::ActSaveKey(QStringList &numbers, QStringList &stars)
             draws->edit();
             for (int i = 0; i < 7; ++i)
                 draws->field(i).clear();
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < rules::BetNumbers; ++i)
                 draws->field(i).setInteger(numbers.at(i).toInt());
             for (int i = 0; i < 2; ++i)
                 draws->field(5 + i).setInteger(stars.at(i).toInt());

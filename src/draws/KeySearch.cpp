@@ -1,5 +1,6 @@
 #include "KeySearch.h"
 
+#include "MultipleBets.h"
 #include "ProgramError.h"
 #include "RegisterCheck.h"
 #include "SqlFunctions.h"
@@ -82,7 +83,7 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
 
     rules::NumberPositions numbers{};
     rules::StarPositions stars{};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < rules::BetNumbers; ++i)
         numbers[size_t(i)] = combination.numbers[size_t(i)];
     for (int i = 0; i < 2; ++i)
         stars[size_t(i)] = combination.stars[size_t(i)];
@@ -92,7 +93,7 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
             continue;
         // Positions 0 to 4 hold the draw's numbers, 5 and 6 its stars.
         rules::DrawKey drawn;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < rules::BetNumbers; ++i)
             drawn.numbers[size_t(i)] = storedNumber(draws->storedValue(row, i));
         for (int i = 0; i < 2; ++i)
             drawn.stars[size_t(i)] = storedNumber(draws->storedValue(row, 5 + i));

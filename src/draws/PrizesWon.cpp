@@ -3,6 +3,7 @@
 #include "GameRules.h"
 #include "KeysMessages.h"
 #include "Ledger.h"
+#include "MultipleBets.h"
 #include "PrizeEvaluation.h"
 #include "PrizeTiers.h"
 #include "RegisterCheck.h"
@@ -65,14 +66,14 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
         results->open();
     QVector<Money> values;
     const int valor = results->fieldIndex(QStringLiteral("Valor"));
-    for (int row = 0; row < results->recordCount() && row < 13; ++row)
+    for (int row = 0; row < results->recordCount() && row < rules::TierCount; ++row)
         values << results->rowValue(row, valor).value<Money>();
     if (!results->isEmpty())
         results->first();
     const QByteArrayList tierValues = TierValuesList(values);
 
     rules::DrawKey drawKey;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < rules::BetNumbers; ++i)
         drawKey.numbers[size_t(i)] = draws->field(i).asInteger();
     for (int i = 0; i < 2; ++i)
         drawKey.stars[size_t(i)] = draws->field(5 + i).asInteger();
@@ -80,10 +81,10 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key
                   << KeysMessage(KeysText::ListHeader) << separator;
     const QLocale locale;
-    int numberAt[11], starAt[12];
+    int numberAt[rules::MaxBetNumbers], starAt[rules::MaxBetStars];
     for (int i = 0; i < 11; ++i)
         numberAt[i] = bets->fieldIndex(QStringLiteral("AN%1").arg(i + 1));
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < rules::MaxBetStars; ++i)
         starAt[i] = bets->fieldIndex(QStringLiteral("AS%1").arg(i + 1));
     const int slipName = bets->fieldIndex(QStringLiteral("B.Nome"));
     const int betName = bets->fieldIndex(QStringLiteral("A.Nome"));
@@ -95,7 +96,7 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
         QVariantList storedNumbers, storedStars;
         for (int i = 0; i < 11; ++i)
             storedNumbers << bets->storedValue(row, numberAt[i]);
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < rules::MaxBetStars; ++i)
             storedStars << bets->storedValue(row, starAt[i]);
         const QString fault = registerCheck::BetFault(
             registerCheck::BetColumn(bets->rowValue(row, betName).toString()), storedNumbers,
@@ -109,7 +110,7 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
         rules::StarPositions stars{};
         for (int i = 0; i < 11; ++i)
             numbers[size_t(i)] = storedNumbers.at(i).toInt();
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < rules::MaxBetStars; ++i)
             stars[size_t(i)] = storedStars.at(i).toInt();
         const Evaluation e = EvaluateBet(drawKey, tierValues, bets->rowValue(row, multiple).toInt(),
                                          numbers, stars, m_component);

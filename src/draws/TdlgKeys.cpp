@@ -443,9 +443,9 @@ void TdlgKeys::buildBetsRegion(QVBoxLayout *right)
     {
         // The slip, the bet and its numbers and stars.
         QStringList fields = {QStringLiteral("Boletim"), QStringLiteral("A.Nome")};
-        for (int i = 1; i <= 11; ++i)
+        for (int i = 1; i <= rules::MaxBetNumbers; ++i)
             fields << QStringLiteral("AN%1").arg(i);
-        for (int i = 1; i <= 12; ++i)
+        for (int i = 1; i <= rules::MaxBetStars; ++i)
             fields << QStringLiteral("AS%1").arg(i);
         m_betsModel->setFields(fields);
     }
@@ -455,9 +455,9 @@ void TdlgKeys::buildBetsRegion(QVBoxLayout *right)
     m_betsGrid->setFixedHeight(120);
     m_betsModel->setTitle(QStringLiteral("Boletim"), tr("Boletim"));
     m_betsModel->setTitle(QStringLiteral("A.Nome"), tr("Nome"));
-    for (int i = 1; i <= 11; ++i)
+    for (int i = 1; i <= rules::MaxBetNumbers; ++i)
         m_betsModel->setTitle(QStringLiteral("AN%1").arg(i), QStringLiteral("N%1").arg(i));
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= rules::MaxBetStars; ++i)
         m_betsModel->setTitle(QStringLiteral("AS%1").arg(i), QStringLiteral("S%1").arg(i));
     right->addWidget(m_betsGrid);
     Accessibility::nameAfter(m_betsGrid, m_betsCaption);
@@ -816,7 +816,7 @@ void TdlgKeys::fitResultColumns()
         header->resizeSection(column, width);
     };
     QStringList prizes;
-    for (int k = 1; k <= 13; ++k)
+    for (int k = 1; k <= rules::TierCount; ++k)
         prizes << rules::PrizeLabel(k);
     fit(PrizeColumn, prizes);
     fit(WinnersColumn, {static_cast<QStyledItemDelegate *>(m_resultsGrid->itemDelegate())

@@ -4,6 +4,7 @@
 #include "Actions.h"
 #include "IdleUpdates.h"
 #include "KeySearch.h"
+#include "MultipleBets.h"
 #include "PickButton.h"
 #include "PickGrid.h"
 #include "PrizeTiers.h"
@@ -248,7 +249,7 @@ void TdlgSearch::ActionSearchExecute()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ShowWaitNotice(m_mainWindow ? m_mainWindow : this);
     rules::DrawKey combination;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < rules::BetNumbers; ++i)
         combination.numbers[size_t(i)] = NumbersKey.at(i).toInt();
     for (int i = 0; i < 2; ++i)
         combination.stars[size_t(i)] = StarsKey.at(i).toInt();

@@ -1,6 +1,7 @@
 #include "PrizeEvaluation.h"
 
 #include "ComponentFolder.h"
+#include "PrizeTiers.h"
 
 #include <QLocale>
 
@@ -19,7 +20,7 @@ bool PrizeComponent::load()
     m_loaded = true;
     if (!m_library.load())
         return false;
-    for (int k = 1; k <= 13; ++k) {
+    for (int k = 1; k <= rules::TierCount; ++k) {
         const QByteArray name = "Prize_" + QByteArray::number(k);
         m_functions[k - 1] = reinterpret_cast<PrizeFunction>(m_library.resolve(name.constData()));
         if (!m_functions[k - 1])
@@ -31,12 +32,12 @@ bool PrizeComponent::load()
 
 Money PrizeComponent::prize(int tier, int code, const QByteArrayList &values) const
 {
-    if (!m_present || tier < 1 || tier > 13)
+    if (!m_present || tier < 1 || tier > rules::TierCount)
         return Money();
-    const char *texts[13] = {};
-    for (int i = 0; i < 13 && i < values.size(); ++i)
+    const char *texts[rules::TierCount] = {};
+    for (int i = 0; i < rules::TierCount && i < values.size(); ++i)
         texts[i] = values.at(i).constData();
-    for (int i = int(values.size()); i < 13; ++i)
+    for (int i = int(values.size()); i < rules::TierCount; ++i)
         texts[i] = "0";
     return Money::fromRaw(m_functions[tier - 1](std::int32_t(code), texts));
 }
@@ -46,7 +47,7 @@ QByteArrayList TierValuesList(const QVector<Money> &values)
     QByteArrayList list;
     for (const Money &value : values)
         list << value.toPlainText(QLocale()).toUtf8();
-    while (list.size() < 13)
+    while (list.size() < rules::TierCount)
         list << QByteArray("0");
     return list;
 }

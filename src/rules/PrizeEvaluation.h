@@ -2,6 +2,7 @@
 
 #include "GameRules.h"
 #include "Money.h"
+#include "PrizeTiers.h"
 
 #include <QByteArrayList>
 #include <QLibrary>
@@ -16,7 +17,8 @@
 class PrizeComponent
 {
 public:
-    using PrizeFunction = std::int64_t (*)(std::int32_t code, const char *const values[13]);
+    using PrizeFunction = std::int64_t (*)(std::int32_t code,
+                                           const char *const values[rules::TierCount]);
 
     // The component of this program (Tavorin).
     static PrizeComponent &instance();
@@ -33,7 +35,7 @@ private:
     QLibrary m_library;
     bool m_loaded = false;
     bool m_present = false;
-    PrizeFunction m_functions[13] = {};
+    PrizeFunction m_functions[rules::TierCount] = {};
 };
 
 // The tier values list of a draw: thirteen texts in the locale's general
