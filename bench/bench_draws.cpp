@@ -51,7 +51,9 @@ static void fill(const QString &keys, const QString &bets, int draws)
             d.addBindValue(s1 + 1);
             const QString key = QString("%1/%2").arg(n % 104 + 1).arg(1000 + n / 104);
             d.addBindValue(key);
-            d.addBindValue(QDate(1000, 1, 1).addDays(n * 3).toString(Qt::ISODate));
+            // Real draw days, Tuesdays and Fridays, as the register's check wants.
+            const QDate firstTuesday(1000, 1, 7);
+            d.addBindValue(firstTuesday.addDays(7 * (n / 2) + 3 * (n % 2)).toString(Qt::ISODate));
             d.exec();
             for (int k = 1; k <= 13; ++k) {
                 r.addBindValue(key);

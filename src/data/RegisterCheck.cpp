@@ -4,12 +4,15 @@
 #include "GameRules.h"
 #include "MultipleBets.h"
 #include "ProgramError.h"
+#include "SqlFunctions.h"
 #include "TdlgDM1.h"
 
 #include <QCoreApplication>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace registerCheck {
 
@@ -73,111 +76,213 @@ bool isWhole(const QVariant &value, qint64 *out)
     return true;
 }
 
-DrawFaults CheckDraws(const Connection &keys, const QString &key)
+namespace {
+
+const QString DrawColumns =
+    QStringLiteral("select E1, E2, E3, E4, E5, ES1, ES2, ID, Chave, Data, isClosed from DrawsEuro");
+const QString ResultColumns =
+    QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro");
+
+// Takes the draws and result rows of as many queries as the caller runs, and
+// judges them once all are read.
+class DrawJudge
 {
-    const QString only = key.isNull() ? QString() : QStringLiteral(" where Chave = ?");
-    const QVariantList values = key.isNull() ? QVariantList() : QVariantList{key};
-    DrawFaults faults;
-    auto fault = [&faults](const QString &draw, const QString &reason) {
+public:
+    template <class Row> void drawRow(const Row &q)
+    {
+        const QVariant chave = q.value(8);
+        const QString name =
+            chave.typeId() == QMetaType::QString && !chave.toString().isEmpty()
+                ? chave.toString()
+                : QCoreApplication::translate("RegisterCheck", "sem chave (n.º %1)")
+                      .arg(q.value(7).toLongLong());
+        ++draws[name];
+        if (chave.typeId() != QMetaType::QString || !rules::ParseContestKey(chave.toString()))
+            fault(name,
+                  QCoreApplication::translate("RegisterCheck", "a chave do concurso não é válida"));
+        const QVariant data = q.value(9);
+        const QString text = data.toString();
+        const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
+                               ? QDate::fromString(text, Qt::ISODate)
+                               : QDate();
+        if (!date.isValid())
+            fault(
+                name,
+                QCoreApplication::translate("RegisterCheck", "a data \"%1\" não existe").arg(text));
+        else if (rules::DayOfWeek(date) != rules::Tuesday &&
+                 rules::DayOfWeek(date) != rules::Friday)
+            fault(name, QCoreApplication::translate("RegisterCheck",
+                                                    "a data %1 não é terça-feira nem sexta-feira")
+                            .arg(date.toString(Qt::ISODate)));
+        qint64 closed = 0;
+        if (!isWhole(q.value(10), &closed) || (closed != 0 && closed != 1)) {
+            fault(name, QCoreApplication::translate("RegisterCheck",
+                                                    "não se sabe se o concurso está fechado"));
+        } else if (closed == 1) {
+            QVariantList numbers, stars;
+            for (int i = 0; i < 5; ++i)
+                numbers << q.value(i);
+            for (int i = 5; i < 7; ++i)
+                stars << q.value(i);
+            QVector<int> n, s;
+            if (!distinctInRange(numbers, rules::MaxNumber, &n) || n.size() != 5)
+                fault(name, QCoreApplication::translate(
+                                "RegisterCheck",
+                                "os números sorteados não são cinco números diferentes de 1 a 50"));
+            if (!distinctInRange(stars, rules::MaxStar, &s) || s.size() != 2)
+                fault(name,
+                      QCoreApplication::translate(
+                          "RegisterCheck",
+                          "as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
+        }
+    }
+
+    template <class Row> void resultRow(const Row &q)
+    {
+        const QString name = q.value(0).toString();
+        if (!draws.contains(name))
+            return; // result rows of no draw pay nothing
+        const int row = ++rows[name];
+        if (!isMoney(q.value(1)))
+            fault(name, QCoreApplication::translate(
+                            "RegisterCheck",
+                            "o valor da linha %1 dos resultados não é uma quantia válida")
+                            .arg(row));
+        qint64 winners = 0;
+        if (!q.value(2).isNull() && (!isWhole(q.value(2), &winners) || winners < 0))
+            fault(name, QCoreApplication::translate(
+                            "RegisterCheck",
+                            "o número de vencedores da linha %1 dos resultados não é um número "
+                            "inteiro positivo")
+                            .arg(row));
+    }
+
+    DrawFaults finish()
+    {
+        for (auto it = draws.cbegin(); it != draws.cend(); ++it)
+            if (it.value() > 1)
+                fault(it.key(), QCoreApplication::translate("RegisterCheck",
+                                                            "o concurso está registado %1 vezes")
+                                    .arg(it.value()));
+
+        for (auto it = draws.cbegin(); it != draws.cend(); ++it) {
+            const int count = rows.value(it.key());
+            if (count != 13 * it.value() || count == 0)
+                fault(it.key(), QCoreApplication::translate(
+                                    "RegisterCheck", "tem %1 linhas de resultados em vez de 13")
+                                    .arg(count));
+        }
+        return faults;
+    }
+
+private:
+    void fault(const QString &draw, const QString &reason)
+    {
         QStringList &reasons = faults[draw];
         if (!reasons.contains(reason))
             reasons << reason;
-    };
+    }
 
+    DrawFaults faults;
     QHash<QString, int> draws;
-    {
-        QSqlQuery q =
-            keys.run(QStringLiteral("select E1, E2, E3, E4, E5, ES1, ES2, ID, Chave, Data, "
-                                    "isClosed from DrawsEuro") +
-                         only,
-                     values);
-        while (q.next()) {
-            const QVariant chave = q.value(8);
-            const QString name =
-                chave.typeId() == QMetaType::QString && !chave.toString().isEmpty()
-                    ? chave.toString()
-                    : QCoreApplication::translate("RegisterCheck", "sem chave (n.º %1)")
-                          .arg(q.value(7).toLongLong());
-            ++draws[name];
-            if (chave.typeId() != QMetaType::QString || !rules::ParseContestKey(chave.toString()))
-                fault(name, QCoreApplication::translate("RegisterCheck",
-                                                        "a chave do concurso não é válida"));
-            const QVariant data = q.value(9);
-            const QString text = data.toString();
-            const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
-                                   ? QDate::fromString(text, Qt::ISODate)
-                                   : QDate();
-            if (!date.isValid())
-                fault(name, QCoreApplication::translate("RegisterCheck", "a data \"%1\" não existe")
-                                .arg(text));
-            else if (rules::DayOfWeek(date) != rules::Tuesday &&
-                     rules::DayOfWeek(date) != rules::Friday)
-                fault(name, QCoreApplication::translate(
-                                "RegisterCheck", "a data %1 não é terça-feira nem sexta-feira")
-                                .arg(date.toString(Qt::ISODate)));
-            qint64 closed = 0;
-            if (!isWhole(q.value(10), &closed) || (closed != 0 && closed != 1)) {
-                fault(name, QCoreApplication::translate("RegisterCheck",
-                                                        "não se sabe se o concurso está fechado"));
-            } else if (closed == 1) {
-                QVariantList numbers, stars;
-                for (int i = 0; i < 5; ++i)
-                    numbers << q.value(i);
-                for (int i = 5; i < 7; ++i)
-                    stars << q.value(i);
-                QVector<int> n, s;
-                if (!distinctInRange(numbers, rules::MaxNumber, &n) || n.size() != 5)
-                    fault(name,
-                          QCoreApplication::translate(
-                              "RegisterCheck",
-                              "os números sorteados não são cinco números diferentes de 1 a 50"));
-                if (!distinctInRange(stars, rules::MaxStar, &s) || s.size() != 2)
-                    fault(name,
-                          QCoreApplication::translate(
-                              "RegisterCheck",
-                              "as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
-            }
-        }
-    }
-    for (auto it = draws.cbegin(); it != draws.cend(); ++it)
-        if (it.value() > 1)
-            fault(it.key(),
-                  QCoreApplication::translate("RegisterCheck", "o concurso está registado %1 vezes")
-                      .arg(it.value()));
-
     QHash<QString, int> rows;
+};
+
+} // namespace
+
+DrawFaults CheckDraws(const Connection &keys, const QString &key)
+{
+    if (!key.isNull())
+        return CheckDraws(keys, QStringList{key});
+    DrawJudge judge;
+    QSqlQuery draws = keys.run(DrawColumns);
+    while (draws.next())
+        judge.drawRow(draws);
+    QSqlQuery results = keys.run(ResultColumns + QStringLiteral(" order by Chave, ID"));
+    while (results.next())
+        judge.resultRow(results);
+    return judge.finish();
+}
+
+namespace {
+
+// One statement of the engine's own interface, prepared once and run again for
+// each key, whose row reads as the same values a query of the data layer
+// gives (integers, reals, texts, NULL).
+class KeyStatement
+{
+public:
+    KeyStatement(sqlite3 *db, const QString &statement) : m_db(db)
     {
-        QSqlQuery q =
-            keys.run(QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro") +
-                         only + QStringLiteral(" order by Chave, ID"),
-                     values);
-        while (q.next()) {
-            const QString name = q.value(0).toString();
-            if (!draws.contains(name))
-                continue; // result rows of no draw pay nothing
-            const int row = ++rows[name];
-            if (!isMoney(q.value(1)))
-                fault(name, QCoreApplication::translate(
-                                "RegisterCheck",
-                                "o valor da linha %1 dos resultados não é uma quantia válida")
-                                .arg(row));
-            qint64 winners = 0;
-            if (!q.value(2).isNull() && (!isWhole(q.value(2), &winners) || winners < 0))
-                fault(name, QCoreApplication::translate(
-                                "RegisterCheck",
-                                "o número de vencedores da linha %1 dos resultados não é um número "
-                                "inteiro positivo")
-                                .arg(row));
+        const QByteArray text = statement.toUtf8();
+        if (!db || sqlite3_prepare_v2(db, text.constData(), int(text.size()), &m_statement,
+                                      nullptr) != SQLITE_OK)
+            throw DataError(QString::fromUtf8(db ? sqlite3_errmsg(db)
+                                                 : "The connection to the draws is not open."));
+    }
+    ~KeyStatement() { sqlite3_finalize(m_statement); }
+    KeyStatement(const KeyStatement &) = delete;
+    KeyStatement &operator=(const KeyStatement &) = delete;
+
+    void bind(const QString &key)
+    {
+        sqlite3_reset(m_statement);
+        const QByteArray text = key.toUtf8();
+        sqlite3_bind_text(m_statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    bool next()
+    {
+        const int step = sqlite3_step(m_statement);
+        if (step == SQLITE_ROW)
+            return true;
+        if (step != SQLITE_DONE)
+            throw DataError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return false;
+    }
+    QVariant value(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_statement, column);
+        case SQLITE_TEXT:
+            return QString::fromUtf8(
+                reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+                sqlite3_column_bytes(m_statement, column));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
+                              sqlite3_column_bytes(m_statement, column));
+        default:
+            return QVariant();
         }
     }
-    for (auto it = draws.cbegin(); it != draws.cend(); ++it) {
-        const int count = rows.value(it.key());
-        if (count != 13 * it.value() || count == 0)
-            fault(it.key(), QCoreApplication::translate("RegisterCheck",
-                                                        "tem %1 linhas de resultados em vez de 13")
-                                .arg(count));
+
+private:
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+} // namespace
+
+DrawFaults CheckDraws(const Connection &keys, const QStringList &only)
+{
+    DrawJudge judge;
+    if (only.isEmpty())
+        return judge.finish();
+    // Two statements prepared once; each key is a few indexed reads.
+    sqlite3 *db = sqliteHandle(keys.database());
+    KeyStatement draws(db, DrawColumns + QStringLiteral(" where Chave = ?1"));
+    KeyStatement results(db, ResultColumns + QStringLiteral(" where Chave = ?1 order by ID"));
+    for (const QString &key : only) {
+        draws.bind(key);
+        while (draws.next())
+            judge.drawRow(draws);
+        results.bind(key);
+        while (results.next())
+            judge.resultRow(results);
     }
-    return faults;
+    return judge.finish();
 }
 
 QString BetFault(int column, const QVariantList &numbers, const QVariantList &stars,

@@ -29,6 +29,9 @@ using DrawFaults = QMap<QString, QStringList>;
 // from 0 (an empty count is allowed). Throws DataError when the file cannot
 // be read.
 DrawFaults CheckDraws(const Connection &keys, const QString &key = QString());
+// The same for the draws stored under each of `keys` only (each a few
+// indexed reads), for a caller that needs the verdict on some draws.
+DrawFaults CheckDraws(const Connection &keys, const QStringList &only);
 
 // Why one stored bet cannot be paid, or empty. `column` is 1 to 5 (the bet
 // "Aposta n"), `numbers` and `stars` its stored positions, `code` its slip's

@@ -153,12 +153,9 @@ bool DrawStorage::ActSaveKey(QStringList &numbers, QStringList &stars)
 
 int DrawStorage::slipCount(const QString &key) const
 {
-    QSqlQuery query(m_dm.ConnectionBets.database());
-    query.prepare(QStringLiteral("select count(*) from BoletinsEuro where Chave = ?"));
-    query.addBindValue(key);
-    if (!query.exec() || !query.next())
-        throw DataError(query.lastError().text());
-    return query.value(0).toInt();
+    QSqlQuery query = m_dm.ConnectionBets.run(
+        QStringLiteral("select count(*) from BoletinsEuro where Chave = ?"), {key});
+    return query.next() ? query.value(0).toInt() : 0;
 }
 
 QString DrawStorage::deleteQuestion(const QString &key, int slips)

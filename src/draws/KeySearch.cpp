@@ -77,10 +77,6 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     const int idAt = draws->fieldIndex(QStringLiteral("ID"));
     const int keyAt = draws->fieldIndex(QStringLiteral("Chave"));
     const int dateAt = draws->fieldIndex(QStringLiteral("Data"));
-    // A draw that breaks the rules is never a hit.
-    const registerCheck::DrawFaults damaged = registerCheck::CheckDraws(dm.ConnectionKeys);
-    TierValue value(sqliteHandle(dm.ConnectionKeys.database()));
-
     rules::NumberPositions numbers{};
     rules::StarPositions stars{};
     for (int i = 0; i < rules::BetNumbers; ++i)
@@ -88,9 +84,14 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     for (int i = 0; i < 2; ++i)
         stars[size_t(i)] = combination.stars[size_t(i)];
 
+    struct Candidate
+    {
+        int row;
+        int tier;
+    };
+    QVector<Candidate> candidates;
+    QStringList candidateKeys;
     for (int row = 0; row < draws->recordCount(); ++row) {
-        if (damaged.contains(draws->storedValue(row, keyAt).toString()))
-            continue;
         // Positions 0 to 4 hold the draw's numbers, 5 and 6 its stars.
         rules::DrawKey drawn;
         for (int i = 0; i < rules::BetNumbers; ++i)
@@ -100,12 +101,26 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
         const int tier = rules::TierForHits(rules::CountHits(drawn, numbers, stars));
         if (tier == 0)
             continue;
+        candidates.append({row, tier});
+        candidateKeys << draws->storedValue(row, keyAt).toString();
+    }
+
+    // One read transaction for the check and the values (see TierValue).
+    TierValue value(sqliteHandle(dm.ConnectionKeys.database()));
+    // A draw that breaks the rules is never a hit; only the draws that would
+    // be are checked.
+    candidateKeys.removeDuplicates();
+    const registerCheck::DrawFaults damaged =
+        registerCheck::CheckDraws(dm.ConnectionKeys, candidateKeys);
+    for (const Candidate &c : qAsConst(candidates)) {
         SearchHit hit;
-        hit.drawId = draws->storedValue(row, idAt).toLongLong();
-        hit.contestKey = draws->storedValue(row, keyAt).toString();
-        hit.date = draws->rowValue(row, dateAt).toDate();
-        hit.tier = tier;
-        hit.value = value.read(hit.contestKey, tier);
+        hit.contestKey = draws->storedValue(c.row, keyAt).toString();
+        if (damaged.contains(hit.contestKey))
+            continue;
+        hit.drawId = draws->storedValue(c.row, idAt).toLongLong();
+        hit.date = draws->rowValue(c.row, dateAt).toDate();
+        hit.tier = c.tier;
+        hit.value = value.read(hit.contestKey, c.tier);
         hits << hit;
     }
     return hits;
