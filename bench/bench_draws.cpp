@@ -127,6 +127,13 @@ int main(int argc, char **argv)
     if (argc == 4 && QByteArray(argv[1]) == "--search")
         return searchInFreshProcess(QString::fromLocal8Bit(argv[2]),
                                     QString::fromLocal8Bit(argv[3]));
+    // `bench_draws --make DIR`: only writes the two files into DIR, for a
+    // profiler run of `--search` on them.
+    if (argc == 3 && QByteArray(argv[1]) == "--make") {
+        const QString folder = QString::fromLocal8Bit(argv[2]);
+        fill(folder + "/eurok.mdb", folder + "/eurob.mdb", 100000);
+        return 0;
+    }
     QTemporaryDir dir;
     const QString keys = dir.filePath("eurok.mdb"), bets = dir.filePath("eurob.mdb");
     std::printf("creating 100 000 draws ...\n");

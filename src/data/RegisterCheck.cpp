@@ -137,19 +137,23 @@ public:
         }
     }
 
-    template <class Row> void resultRow(const Row &q)
+    template <class Row> void resultRow(const Row &q) { resultOf(q.value(0).toString(), q, 1); }
+
+    // A result row of the draw `name` whose value and winner count are the
+    // columns `at` and `at` + 1 of `q`.
+    template <class Row> void resultOf(const QString &name, const Row &q, int at)
     {
-        const QString name = q.value(0).toString();
         if (!draws.contains(name))
             return; // result rows of no draw pay nothing
         const int row = ++rows[name];
-        if (!isMoney(q.value(1)))
+        if (!isMoney(q.value(at)))
             fault(name, QCoreApplication::translate(
                             "RegisterCheck",
                             "o valor da linha %1 dos resultados não é uma quantia válida")
                             .arg(row));
         qint64 winners = 0;
-        if (!q.value(2).isNull() && (!isWhole(q.value(2), &winners) || winners < 0))
+        const QVariant count = q.value(at + 1);
+        if (!count.isNull() && (!isWhole(count, &winners) || winners < 0))
             fault(name, QCoreApplication::translate(
                             "RegisterCheck",
                             "o número de vencedores da linha %1 dos resultados não é um número "
@@ -273,16 +277,76 @@ DrawFaults CheckDraws(const Connection &keys, const QStringList &only)
     // Two statements prepared once; each key is a few indexed reads.
     sqlite3 *db = sqliteHandle(keys.database());
     KeyStatement draws(db, DrawColumns + QStringLiteral(" where Chave = ?1"));
-    KeyStatement results(db, ResultColumns + QStringLiteral(" where Chave = ?1 order by ID"));
+    // The key is known: its rows are read without it.
+    KeyStatement results(db, QStringLiteral("select Valor, N_Vencedores_Total from ResultsEuro"
+                                            " where Chave = ?1 order by ID"));
     for (const QString &key : only) {
         draws.bind(key);
         while (draws.next())
             judge.drawRow(draws);
         results.bind(key);
         while (results.next())
-            judge.resultRow(results);
+            judge.resultOf(key, results, 0);
     }
     return judge.finish();
+}
+
+DrawFaults DrawVerdicts::faults(const Connection &keys, const QStringList &only)
+{
+    if (stale(keys))
+        m_verdicts.clear();
+    // Inside a write transaction of this connection a verdict may rest on rows
+    // a rollback takes back without a trace in the counters: nothing is kept.
+    if (sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE) {
+        clear();
+        return CheckDraws(keys, only);
+    }
+    QStringList unknown;
+    for (const QString &key : only)
+        if (!m_verdicts.contains(key))
+            unknown << key;
+    unknown.removeDuplicates();
+    if (!unknown.isEmpty()) {
+        const DrawFaults found = CheckDraws(keys, unknown);
+        for (const QString &key : qAsConst(unknown))
+            m_verdicts.insert(key, found.value(key));
+        // A key may name several draws or none; the check names each fault.
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            m_verdicts.insert(it.key(), it.value());
+    }
+    DrawFaults faults;
+    for (const QString &key : only) {
+        const QStringList reasons = m_verdicts.value(key);
+        if (!reasons.isEmpty())
+            faults.insert(key, reasons);
+    }
+    return faults;
+}
+
+void DrawVerdicts::clear()
+{
+    m_verdicts.clear();
+    m_connection = nullptr;
+}
+
+bool DrawVerdicts::stale(const Connection &keys)
+{
+    sqlite3 *db = sqliteHandle(keys.database());
+    if (!db)
+        throw DataError(QStringLiteral("The connection to the draws is not open."));
+    const qint64 changes = sqlite3_total_changes64(db);
+    qint64 version = -1;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, "pragma data_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    const bool same =
+        m_connection == db && changes == m_changes && version == m_version && version != -1;
+    m_connection = db;
+    m_changes = changes;
+    m_version = version;
+    return !same;
 }
 
 QString BetFault(int column, const QVariantList &numbers, const QVariantList &stars,

@@ -2,6 +2,7 @@
 
 #include "Money.h"
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,28 @@ DrawFaults CheckDraws(const Connection &keys, const QString &key = QString());
 // The same for the draws stored under each of `keys` only (each a few
 // indexed reads), for a caller that needs the verdict on some draws.
 DrawFaults CheckDraws(const Connection &keys, const QStringList &only);
+
+// The verdicts of CheckDraws kept for the draws already checked, so a second
+// search or listing over the same draws reads nothing again. Whatever changes
+// the draws file, through this connection (a counter of the rows it changed,
+// triggers and rolled-back work included) or through another one (SQLite's
+// data version), clears them.
+class DrawVerdicts
+{
+public:
+    // The faults of the draws stored under each of `keys`, as CheckDraws gives
+    // them. Throws DataError when the file cannot be read.
+    DrawFaults faults(const Connection &keys, const QStringList &only);
+    void clear();
+
+private:
+    bool stale(const Connection &keys);
+
+    QHash<QString, QStringList> m_verdicts; // empty list: no fault
+    const void *m_connection = nullptr;
+    qint64 m_changes = -1;
+    qint64 m_version = -1;
+};
 
 // Why one stored bet cannot be paid, or empty. `column` is 1 to 5 (the bet
 // "Aposta n"), `numbers` and `stars` its stored positions, `code` its slip's

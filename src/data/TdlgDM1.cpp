@@ -330,4 +330,5 @@ void TdlgDM1::closeConnections()
             d->close();
     ConnectionBets.close();
     ConnectionKeys.close();
+    DrawVerdicts.clear();
 }

@@ -4,6 +4,7 @@
 #include "Dataset.h"
 #include "DatasetModel.h"
 #include "LanguageDispatcher.h"
+#include "RegisterCheck.h"
 
 #include <QObject>
 
@@ -49,6 +50,9 @@ public:
 
     Connection ConnectionBets;
     Connection ConnectionKeys;
+    // What the register check found on the draws read so far, kept until the
+    // draws file changes.
+    registerCheck::DrawVerdicts DrawVerdicts;
 
     // Draws file
     Dataset *TblDrawsEuro;

@@ -111,7 +111,7 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     // be are checked.
     candidateKeys.removeDuplicates();
     const registerCheck::DrawFaults damaged =
-        registerCheck::CheckDraws(dm.ConnectionKeys, candidateKeys);
+        dm.DrawVerdicts.faults(dm.ConnectionKeys, candidateKeys);
     for (const Candidate &c : qAsConst(candidates)) {
         SearchHit hit;
         hit.contestKey = draws->storedValue(c.row, keyAt).toString();

@@ -42,7 +42,7 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     bets->open();
     listing.betsCaption = KeysMessage(KeysText::BetsOfDraw) + QLatin1Char(' ') + key;
 
-    const QStringList faults = registerCheck::CheckDraws(m_dm.ConnectionKeys, key).value(key);
+    const QStringList faults = m_dm.DrawVerdicts.faults(m_dm.ConnectionKeys, {key}).value(key);
     if (!faults.isEmpty()) {
         listing.outcome = Outcome::Damaged;
         listing.lines << KeysMessage(KeysText::ContestNo) + QLatin1Char(' ') + key

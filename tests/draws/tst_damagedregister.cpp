@@ -51,6 +51,8 @@ private Q_SLOTS:
     void betFaults_data();
     void betFaults();
     void randomDamageIsNeverPaid();
+    void laterDamageIsSeenBySearch_data();
+    void laterDamageIsSeenBySearch();
 
 private:
     void exec(const QString &file, const QString &statement)
@@ -77,6 +79,14 @@ private:
         return {};
     }
     // Week, EuroTerca, EuroSexta of every Premios row.
+    QStringList searchHits()
+    {
+        QStringList found;
+        for (const SearchHit &h : SearchKey(*m_f->dm, rules::DrawKey{{3, 17, 22, 1, 2}, {4, 1}}))
+            found << h.contestKey;
+        found.sort();
+        return found;
+    }
     QVector<QVariantList> ledger()
     {
         QVector<QVariantList> rows;
@@ -398,6 +408,55 @@ void TestDamagedRegister::randomDamageIsNeverPaid()
             return;
     }
     QVERIFY(rounds > 0);
+}
+
+// The search keeps what the check found on the draws it read; damage written
+// after that, by any route into the draws file, is seen by the next search,
+// and so is its repair.
+void TestDamagedRegister::laterDamageIsSeenBySearch_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("another connection") << "other";
+    QTest::newRow("the program's draws connection") << "keys";
+    QTest::newRow("the bets connection, through the attached draws") << "bets";
+    QTest::newRow("a write rolled back on the draws connection") << "rollback";
+}
+
+void TestDamagedRegister::laterDamageIsSeenBySearch()
+{
+    QFETCH(QString, route);
+    const QStringList all{"1/2021", "2/2021", "3/2021"};
+    QCOMPARE(searchHits(), all);
+    QCOMPARE(searchHits(), all);
+
+    const QString table =
+        route == "bets" ? QStringLiteral("eurok.ResultsEuro") : QStringLiteral("ResultsEuro");
+    auto write = [&](const QString &value) {
+        const QString statement =
+            QStringLiteral("update %1 set Valor = %2 where ID = (select max(ID) from %1 "
+                           "where Chave = '2/2021')")
+                .arg(table, value);
+        if (route == "other") {
+            exec(m_f->keys, statement);
+        } else if (route == "bets") {
+            m_f->dm->ConnectionBets.run(statement);
+        } else {
+            m_f->dm->ConnectionKeys.run(statement);
+        }
+    };
+    if (route == "rollback") {
+        // A damage that is undone again: the search still finds the draw.
+        QVERIFY(m_f->dm->ConnectionKeys.database().transaction());
+        write(QStringLiteral("'muito'"));
+        QCOMPARE(searchHits(), QStringList({"1/2021", "3/2021"}));
+        QVERIFY(m_f->dm->ConnectionKeys.database().rollback());
+        QCOMPARE(searchHits(), all);
+        return;
+    }
+    write(QStringLiteral("'muito'"));
+    QCOMPARE(searchHits(), QStringList({"1/2021", "3/2021"}));
+    write(QStringLiteral("100"));
+    QCOMPARE(searchHits(), all);
 }
 
 QTEST_GUILESS_MAIN(TestDamagedRegister)
