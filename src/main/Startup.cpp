@@ -11,6 +11,7 @@
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
 #include "StartupMessages.h"
+#include "ReportPrinting.h"
 #include "TdlgBets.h"
 #include "TdlgDM1.h"
 #include "TdlgKeys.h"
@@ -227,6 +228,7 @@ int RunSorteira(int argc, char **argv)
         TdlgMain::setWindowFactory(TdlgMain::Keys, [&dm](QWidget *parent) {
             return new TdlgKeys(dm, PrizeComponent::instance(), parent);
         });
+        ReportPrinting::install();
         TdlgMain::setWindowFactory(TdlgMain::Bets,
                                    [&dm](QWidget *parent) { return new TdlgBets(dm, parent); });
         TdlgMain main(dm, paths);
