@@ -29,14 +29,13 @@ void say(const QString &text)
 
 int usage()
 {
-    say(QStringLiteral(
-        "usage: sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]\n"
-        "LAYOUT: key (one draw, --draw KEY), all-keys, all-keys-results,\n"
-        "        bet (one slip, --slip NAME), all-bets\n"
-        "FORMAT: pdf, xls, html, txt, qrp\n"
-        "Reads the stored data files of the program folder (SORTEIRA_HOME or the\n"
-        "program's own) without changing them; refuses while the program runs on\n"
-        "them. Without --draw, key prints the newest draw."));
+    say(QStringLiteral("usage: sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]\n"
+                       "LAYOUT: key (one draw, --draw KEY), all-keys, all-keys-results,\n"
+                       "        bet (one slip, --slip NAME), all-bets\n"
+                       "FORMAT: pdf, xls, html, txt, qrp\n"
+                       "Reads the stored data files of the program folder (SORTEIRA_HOME or the\n"
+                       "program's own) without changing them; refuses while the program runs on\n"
+                       "them. Without --draw, key prints the newest draw."));
     return 2;
 }
 
@@ -47,8 +46,8 @@ QString workingCopy(const QString &folder, const QString &name, const QString &w
     const QString stored = FindFileIgnoringCase(folder, name);
     if (!QFileInfo::exists(stored))
         throw FileError(QStringLiteral("%1 is not in %2.").arg(name, folder));
-    const QString copy = QDir(work).filePath(QFileInfo(name).completeBaseName() +
-                                             QStringLiteral(".mdb"));
+    const QString copy =
+        QDir(work).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".mdb"));
     CryptFile(stored, copy, DatabasePassPhrase(), false, false);
     if (!databaseFile::isSoundDatabase(copy, false))
         throw FileError(QStringLiteral("%1 does not hold a database: it is damaged or was "
@@ -120,8 +119,8 @@ int main(int argc, char **argv)
     try {
         QTemporaryDir work;
         if (!work.isValid())
-            throw FileError(QStringLiteral("Cannot make a temporary folder: %1")
-                                .arg(work.errorString()));
+            throw FileError(
+                QStringLiteral("Cannot make a temporary folder: %1").arg(work.errorString()));
         QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                QFileDevice::ExeOwner);
         const bool drawsReport = layout.contains(QLatin1String("key"));
@@ -136,8 +135,8 @@ int main(int argc, char **argv)
         std::optional<ReportDocument> doc;
         if (layout == QLatin1String("key")) {
             if (draw.isEmpty()) {
-                QSqlQuery q = connection.run(
-                    QStringLiteral("select Chave from DrawsEuro order by Data desc, ID desc limit 1"));
+                QSqlQuery q = connection.run(QStringLiteral(
+                    "select Chave from DrawsEuro order by Data desc, ID desc limit 1"));
                 if (!q.next())
                     throw DataError(QStringLiteral("The register holds no draw."));
                 draw = q.value(0).toString();

@@ -13,10 +13,10 @@
 #include "PickButton.h"
 #include "PickGrid.h"
 #include "Pictures.h"
-#include "ReportHook.h"
 #include "PrizeEvaluation.h"
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
+#include "ReportHook.h"
 #include "TdlgDM1.h"
 #include "TdlgSearch.h"
 
@@ -1011,8 +1011,8 @@ void TdlgKeys::ActPrintAllExecute()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto answer = MessageBoxes::show(
         this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::PrintResultsToo),
-        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel,
-        Sounds::DingDong);
+        MessageBoxes::Type::Confirmation,
+        MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel, Sounds::DingDong);
     QApplication::restoreOverrideCursor();
     if (answer == MessageBoxes::Cancel)
         return;

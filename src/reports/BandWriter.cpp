@@ -19,10 +19,10 @@ void ensureLoaded()
     if (loaded)
         return;
     loaded = true;
-    for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf",
-                             "/usr/share/wine/fonts/tahomabd.ttf",
-                             "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
-                             "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}) {
+    for (const char *file :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf",
+          "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+          "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}) {
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     }
@@ -31,9 +31,9 @@ void ensureLoaded()
 QString familyName(ReportFamily family)
 {
     ensureLoaded();
-    static const QString tahoma =
-        QFontDatabase::families().contains(QStringLiteral("Tahoma")) ? QStringLiteral("Tahoma")
-                                                                     : QStringLiteral("DejaVu Sans");
+    static const QString tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                                      ? QStringLiteral("Tahoma")
+                                      : QStringLiteral("DejaVu Sans");
     return family == ReportFamily::Tahoma ? tahoma : QStringLiteral("Liberation Sans");
 }
 
@@ -87,8 +87,7 @@ ReportCell &ReportBand::right(qreal xEnd, qreal y, const QString &text, ReportFo
     return cell;
 }
 
-ReportCell &ReportBand::centred(qreal x, qreal width, qreal y, const QString &text,
-                                ReportFont font)
+ReportCell &ReportBand::centred(qreal x, qreal width, qreal y, const QString &text, ReportFont font)
 {
     ReportCell &cell = left(x, y, text, font, width);
     cell.alignment = Qt::AlignHCenter;

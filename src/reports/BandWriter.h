@@ -58,8 +58,7 @@ struct ReportBand
     // A text left-aligned from `x`.
     ReportCell &left(qreal x, qreal y, const QString &text, ReportFont font, qreal width = 60);
     // A text right-aligned to end at `xEnd`.
-    ReportCell &right(qreal xEnd, qreal y, const QString &text, ReportFont font,
-                      qreal width = 60);
+    ReportCell &right(qreal xEnd, qreal y, const QString &text, ReportFont font, qreal width = 60);
     // A text centred in `width` from `x`.
     ReportCell &centred(qreal x, qreal width, qreal y, const QString &text, ReportFont font);
     // An integer: empty when `value` is not valid.

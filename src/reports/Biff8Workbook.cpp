@@ -9,7 +9,8 @@
 namespace {
 
 // Record numbers of the format.
-enum : quint16 {
+enum : quint16
+{
     RecBof = 0x0809,
     RecEof = 0x000A,
     RecInterfaceHdr = 0x00E1,
@@ -157,11 +158,11 @@ QByteArray xf(quint16 format, bool style)
     b.u16(0);      // font 0
     b.u16(format); // number format
     b.u16(style ? 0xFFF5 : 0x0001);
-    b.u8(0x20);    // align bottom, general
+    b.u8(0x20); // align bottom, general
     b.u8(0);
     b.u8(0);
     b.u8(style ? 0x00 : 0xFC);
-    b.u32(0);      // no borders
+    b.u32(0); // no borders
     b.u32(0);
     b.u16(0x20C0); // pattern colours: automatic
     return b.data;
@@ -343,8 +344,8 @@ QByteArray Biff8Workbook::workbookStream() const
     s.record(RecWsBool, u16s({0x04C1}));
     s.record(RecDefColWidth, u16s({8}));
     for (auto it = m_widths.cbegin(); it != m_widths.cend(); ++it)
-        s.record(RecColInfo, u16s({quint16(it.key()), quint16(it.key()),
-                                   quint16(it.value() * 256), GeneralXf, 0, 0}));
+        s.record(RecColInfo, u16s({quint16(it.key()), quint16(it.key()), quint16(it.value() * 256),
+                                   GeneralXf, 0, 0}));
     int lastColumn = -1;
     for (const auto &row : m_rows)
         if (!row.isEmpty())

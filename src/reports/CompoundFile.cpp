@@ -72,15 +72,15 @@ QByteArray CompoundFile::withSingleStream(const QString &streamName, QByteArray 
     const unsigned char signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     for (int i = 0; i < 8; ++i)
         header[i] = char(signature[i]);
-    put16(header, 24, 0x003E);        // minor version
-    put16(header, 26, 0x0003);        // major version 3
-    put16(header, 28, 0xFFFE);        // little-endian
-    put16(header, 30, 9);             // 512-byte sectors
-    put16(header, 32, 6);             // 64-byte mini sectors
+    put16(header, 24, 0x003E); // minor version
+    put16(header, 26, 0x0003); // major version 3
+    put16(header, 28, 0xFFFE); // little-endian
+    put16(header, 30, 9);      // 512-byte sectors
+    put16(header, 32, 6);      // 64-byte mini sectors
     put32(header, 44, quint32(fatSectors));
     put32(header, 48, dirStart);
-    put32(header, 56, 4096);          // mini stream cutoff
-    put32(header, 60, EndOfChain);    // no mini FAT
+    put32(header, 56, 4096);       // mini stream cutoff
+    put32(header, 60, EndOfChain); // no mini FAT
     put32(header, 64, 0);
     put32(header, 68, difatSectors ? difatStart : EndOfChain);
     put32(header, 72, quint32(difatSectors));

@@ -22,6 +22,9 @@ constexpr quint32 MaxLines = 10000;
 constexpr quint32 MaxTexts = 1000;
 constexpr quint32 MaxPictureBytes = 64 * 1024 * 1024;
 
+// Drawing units per millimetre of the recorded pages (the band writer's).
+constexpr qreal BandUnitsPerMm = 10;
+
 qreal picturePixelsPerMm(const QPicture &picture)
 {
     return picture.logicalDpiX() / 25.4;
@@ -46,7 +49,11 @@ void ReportDocument::paintPage(QPainter &painter, int index, qreal pixelsPerMm) 
         return;
     const QPicture &picture = pages.at(index).picture;
     painter.save();
-    const qreal scale = pixelsPerMm / picturePixelsPerMm(picture);
+    // Playing a drawing already scales it from its resolution to the
+    // device's; what is left is the zoom asked for.
+    const qreal played =
+        painter.device() ? painter.device()->logicalDpiX() / 25.4 : picturePixelsPerMm(picture);
+    const qreal scale = pixelsPerMm / BandUnitsPerMm * picturePixelsPerMm(picture) / played;
     painter.scale(scale, scale);
     painter.drawPicture(0, 0, picture);
     painter.restore();
@@ -102,8 +109,7 @@ bool ReportDocument::save(QIODevice *device) const
     out.setVersion(StreamVersion);
     out << Magic1 << Magic2 << FileVersion;
     out << quint32(pageSize.id()) << pageSize.size(QPageSize::Millimeter)
-        << quint8(orientation == QPageLayout::Landscape ? 1 : 0) << title
-        << quint32(pages.size());
+        << quint8(orientation == QPageLayout::Landscape ? 1 : 0) << title << quint32(pages.size());
     for (const ReportPage &page : pages) {
         out << QByteArray(page.picture.data(), int(page.picture.size()));
         out << quint32(page.lines.size());

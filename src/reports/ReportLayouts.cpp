@@ -249,8 +249,7 @@ ReportDocument TPrintKeys::prepare(const QString &chave) const
         {chave});
     const DrawLabels labels{tr("Sorteio n."), tr("Data do sorteio:"), tr("Números da chave:"),
                             tr("Estrelas da chave:"), tr("País vencedor:")};
-    const ResultLabels titles{tr("Prémio"), tr("Acertos"), tr("N. de Vencedores"),
-                              tr("Valor (€)")};
+    const ResultLabels titles{tr("Prémio"), tr("Acertos"), tr("N. de Vencedores"), tr("Valor (€)")};
     BandWriter writer;
     writer.setTitle(tr("Chaves do Euromilhões"));
     ReportBand titlesBand = resultTitles(titles, 7.4);
@@ -314,7 +313,7 @@ ReportDocument TPrintAllKeys::prepare(bool withResults) const
         const DrawRow draw = readDraw(q, QStringLiteral("Chave"));
         const QVector<ResultRow> rows = results.value(draw.chave.toString());
         const QString winner = rows.isEmpty() ? QString() : rows.first().vencedor.toString();
-        ReportBand block = drawBlock(draw, winner, labels, m_locale, 19.1, 9.0, 105.6, 14.3,
+        ReportBand block = drawBlock(draw, winner, labels, m_locale, 19.1, 15.0, 105.6, 14.3,
                                      starsX, Tahoma9, Tahoma9);
         block.keepWithNext = withResults && !rows.isEmpty();
         writer.add(block);
@@ -329,8 +328,7 @@ ReportDocument TPrintAllKeys::prepare(bool withResults) const
     return writer.prepare();
 }
 
-TPrintBet::TPrintBet(const Connection &bets, const QLocale &locale)
-    : m_bets(bets), m_locale(locale)
+TPrintBet::TPrintBet(const Connection &bets, const QLocale &locale) : m_bets(bets), m_locale(locale)
 {
 }
 

@@ -149,8 +149,7 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(128, 128, 128));
-        const QRectF paper(QPointF(PagePadding, PagePadding),
-                           m_report->paperSize() * pixelsPerMm);
+        const QRectF paper(QPointF(PagePadding, PagePadding), m_report->paperSize() * pixelsPerMm);
         painter.fillRect(paper, Qt::white);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
@@ -163,16 +162,16 @@ private:
 };
 
 std::function<QString(QWidget *, const QString &, const QString &, const QString &)>
-    TViewRel::saveFileAsker = [](QWidget *parent, const QString &title, const QString &filter,
-                                 const QString &proposed) {
-        QFileDialog dialog(parent, title, proposed, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setOption(QFileDialog::ReadOnly, false);
-        dialog.setSizeGripEnabled(true);
-        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-                   ? dialog.selectedFiles().first()
-                   : QString();
-    };
+    TViewRel::saveFileAsker =
+        [](QWidget *parent, const QString &title, const QString &filter, const QString &proposed) {
+            QFileDialog dialog(parent, title, proposed, filter);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setOption(QFileDialog::ReadOnly, false);
+            dialog.setSizeGripEnabled(true);
+            return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+                       ? dialog.selectedFiles().first()
+                       : QString();
+        };
 
 std::function<QString(QWidget *, const QString &, const QString &)> TViewRel::openFileAsker =
     [](QWidget *parent, const QString &title, const QString &filter) {
@@ -247,17 +246,17 @@ void TViewRel::createActions()
     };
     ActionPrint = make("ActionPrint", tr("imprimir|imprime o relatório"), QStyle::SP_DesktopIcon);
     ActionPrint->setIcon(Pictures::tool(Pictures::Tool::Print));
-    ActionLoadReport = make("ActionLoadReport",
-                            tr("abrir(QRP)|abre um relatório no formato quick report (qrp)"),
-                            QStyle::SP_DialogOpenButton);
+    ActionLoadReport =
+        make("ActionLoadReport", tr("abrir(QRP)|abre um relatório no formato quick report (qrp)"),
+             QStyle::SP_DialogOpenButton);
     ActionSaveQRP = make("ActionSaveQRP", tr("guardar(QRP)|guardar no formato quick report (qrp)"),
                          QStyle::SP_DialogSaveButton);
-    ActionSavePDF = make("ActionSavePDF",
-                         tr("guardar(PDF)|guardar no formato acrobat reader (pdf)"),
-                         QStyle::SP_FileIcon);
-    ActionSaveXLS = make("ActionSaveXLS",
-                         tr("guardar(XLS)|guardar no formato Microsoft Excel (xls)"),
-                         QStyle::SP_FileDialogDetailedView);
+    ActionSavePDF =
+        make("ActionSavePDF", tr("guardar(PDF)|guardar no formato acrobat reader (pdf)"),
+             QStyle::SP_FileIcon);
+    ActionSaveXLS =
+        make("ActionSaveXLS", tr("guardar(XLS)|guardar no formato Microsoft Excel (xls)"),
+             QStyle::SP_FileDialogDetailedView);
     ActionSaveHTML = make("ActionSaveHTML", tr("guardar(HTML)|guardar no formato html"),
                           QStyle::SP_FileLinkIcon);
     ActionSaveTXT = make("ActionSaveTXT", tr("guardar(TXT)|guardar no formato txt"),
@@ -278,12 +277,13 @@ void TViewRel::createActions()
                            QStyle::SP_TitleBarMaxButton);
     ActionZoomToWidth = make("ActionZoomToWidth", tr("largura|mostra a página à largura"),
                              QStyle::SP_ToolBarHorizontalExtensionButton);
-    ActionZoomTo100 = make("ActionZoomTo100", tr("100%|zoom a 100%"), QStyle::SP_TitleBarNormalButton);
+    ActionZoomTo100 =
+        make("ActionZoomTo100", tr("100%|zoom a 100%"), QStyle::SP_TitleBarNormalButton);
     ActionZoomTo100->setCheckable(true);
-    ActionLessZoom = make("ActionLessZoom", tr("zoom(-)|diminui o zoom da página"),
-                          QStyle::SP_ArrowDown);
-    ActionMoreZoom = make("ActionMoreZoom", tr("zoom(+)|aumenta o zoom da página"),
-                          QStyle::SP_ArrowUp);
+    ActionLessZoom =
+        make("ActionLessZoom", tr("zoom(-)|diminui o zoom da página"), QStyle::SP_ArrowDown);
+    ActionMoreZoom =
+        make("ActionMoreZoom", tr("zoom(+)|aumenta o zoom da página"), QStyle::SP_ArrowUp);
     ActionSearchText = make("ActionSearchText", tr("procurar"), QStyle::SP_FileDialogContentsView);
     ActionExit = make("ActionExit", tr("sair|fechar esta janela"), QStyle::SP_DialogCloseButton);
 
@@ -410,8 +410,8 @@ void TViewRel::buildStatusBar()
         statusBar()->addWidget(label, i == 3 ? 1 : 0);
         m_panels << label;
     }
-    m_panels.at(3)->setText(QStringLiteral("<span style=\"color:#0000ff\">%1</span>")
-                                .arg(QLatin1String(WebAddress)));
+    m_panels.at(3)->setText(
+        QStringLiteral("<span style=\"color:#0000ff\">%1</span>").arg(QLatin1String(WebAddress)));
     m_panels.at(3)->setTextFormat(Qt::RichText);
 }
 
@@ -491,8 +491,8 @@ void TViewRel::applyZoom()
     const QSizeF paper = m_report.paperSize() * screenPixelsPerMm(this);
     const QSize room = m_area->viewport()->size() - QSize(2 * PagePadding, 2 * PagePadding);
     if (m_mode == ZoomMode::Fit)
-        m_zoom = qMax(1, int(100 * qMin(room.width() / paper.width(),
-                                        room.height() / paper.height())));
+        m_zoom =
+            qMax(1, int(100 * qMin(room.width() / paper.width(), room.height() / paper.height())));
     else if (m_mode == ZoomMode::Width)
         m_zoom = qMax(1, int(100 * room.width() / paper.width()));
     m_view->pixelsPerMm = screenPixelsPerMm(this) * m_zoom / 100.0;
@@ -578,8 +578,7 @@ bool TViewRel::printTo(QPrinter *printer, int first, int last, int copies)
 {
     printer->setFullPage(true);
     printer->setPageLayout(QPageLayout(m_report.pageSize, m_report.orientation, QMarginsF()));
-    return m_report.render(printer, first, last,
-                           printer->supportsMultipleCopies() ? 1 : copies);
+    return m_report.render(printer, first, last, printer->supportsMultipleCopies() ? 1 : copies);
 }
 
 void TViewRel::ActionPrintExecute()
@@ -604,9 +603,8 @@ void TViewRel::ActionPrintExecute()
 
 void TViewRel::save(int filterEntry, const QString &extension)
 {
-    const QString proposed =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
-        message(14) + extension;
+    const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                             QLatin1Char('/') + message(14) + extension;
     QString name = saveFileAsker(this, message(11), dialogFilter(message(filterEntry)), proposed);
     if (name.isEmpty())
         return;
@@ -626,18 +624,17 @@ void TViewRel::save(int filterEntry, const QString &extension)
         ok = ReportExport::toText(m_report, name, &error);
     QApplication::restoreOverrideCursor();
     if (!ok)
-        MessageBoxes::show(this, windowTitle(),
-                           tr("O ficheiro %1 não foi escrito: %2")
-                               .arg(QDir::toNativeSeparators(name), error),
-                           MessageBoxes::Type::Error);
+        MessageBoxes::show(
+            this, windowTitle(),
+            tr("O ficheiro %1 não foi escrito: %2").arg(QDir::toNativeSeparators(name), error),
+            MessageBoxes::Type::Error);
 }
 
 void TViewRel::ActionLoadReportExecute()
 {
     // The filter's words are the report file's own and stay untranslated.
-    const QString name =
-        openFileAsker(this, QStringLiteral("Load report"),
-                      QStringLiteral("QuickReport file (*.QRP *.qrp)"));
+    const QString name = openFileAsker(this, QStringLiteral("Load report"),
+                                       QStringLiteral("QuickReport file (*.QRP *.qrp)"));
     if (name.isEmpty())
         return;
     if (!QFileInfo::exists(name)) {
@@ -647,10 +644,10 @@ void TViewRel::ActionLoadReportExecute()
     ReportDocument loaded;
     QString error;
     if (!ReportDocument::load(name, &loaded, &error)) {
-        MessageBoxes::show(this, windowTitle(),
-                           tr("O relatório %1 não pode ser aberto: %2")
-                               .arg(QDir::toNativeSeparators(name), error),
-                           MessageBoxes::Type::Warning);
+        MessageBoxes::show(
+            this, windowTitle(),
+            tr("O relatório %1 não pode ser aberto: %2").arg(QDir::toNativeSeparators(name), error),
+            MessageBoxes::Type::Warning);
         return;
     }
     m_report = std::move(loaded);

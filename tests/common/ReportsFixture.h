@@ -73,8 +73,8 @@ struct ReportsFixture : DataFixture
                     columns += QStringLiteral(", AS%1").arg(i + 1);
                     marks += QStringLiteral(", ?");
                 }
-                q.prepare(QStringLiteral("insert into ApostasEuro (%1) values (%2)")
-                              .arg(columns, marks));
+                q.prepare(
+                    QStringLiteral("insert into ApostasEuro (%1) values (%2)").arg(columns, marks));
                 q.addBindValue(name);
                 q.addBindValue(bet.name);
                 for (int n : bet.numbers)
@@ -92,8 +92,7 @@ struct ReportsFixture : DataFixture
             qFatal("fixture statement failed: %s", qPrintable(q.lastError().text()));
     }
 
-    template <class Fill>
-    static void withDatabase(const QString &file, Fill fill)
+    template <class Fill> static void withDatabase(const QString &file, Fill fill)
     {
         const QString name = QUuid::createUuid().toString();
         {

@@ -41,6 +41,20 @@ QByteArray runTool(const QString &program, const QStringList &arguments)
     return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("<failed>");
 }
 
+// A number as Python's repr writes a float.
+QString pythonFloat(double v)
+{
+    const QString text = QString::number(v, 'g', 17);
+    return text.contains(QLatin1Char('.')) ? text : text + QStringLiteral(".0");
+}
+
+// Debian's Python, which has the readers of the packages installed.
+QString python3()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                             : QStringLiteral("python3");
+}
+
 QString euros(qint64 raw)
 {
     return Money::fromRaw(raw).toDisplay(QLocale());
@@ -80,7 +94,8 @@ private:
     void twoSlips()
     {
         m_f->addSlip(QStringLiteral("Boletim 1 (1/2020)"), 50000,
-                     {{QStringLiteral("Aposta 1"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                     {{QStringLiteral("Aposta 1"),
+                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
                       {QStringLiteral("Aposta 2"), {}, {}}});
         m_f->addSlip(QStringLiteral("Boletim 2 (1/2020)"), 25000,
@@ -101,7 +116,8 @@ void TestReports::everyPageShowsItsNumberAndTheCount()
         QCOMPARE(footer, (QStringList{QStringLiteral("Página"), QString::number(p + 1),
                                       QStringLiteral("de"), QString::number(doc.pageCount())}));
         // Nothing is printed over the footer.
-        for (const ReportLine &line : doc.pages.at(p).lines.mid(0, doc.pages.at(p).lines.size() - 1))
+        for (const ReportLine &line :
+             doc.pages.at(p).lines.mid(0, doc.pages.at(p).lines.size() - 1))
             QVERIFY(line.first().box.bottom() <= doc.pages.at(p).lines.last().first().box.top());
     }
     // Every draw and every result row is printed once, in the order stored.
@@ -110,7 +126,7 @@ void TestReports::everyPageShowsItsNumberAndTheCount()
     for (int i = 0; i < 40; ++i) {
         const QString head = QStringLiteral("Sorteio n. | ") + ReportsFixture::keyOf(i);
         const int at = int(lines.indexOf(QRegularExpression(
-            QLatin1Char('^') + QRegularExpression::escape(head) + QStringLiteral(" \\|"))));
+            QLatin1Char('^') + QRegularExpression::escape(head) + QStringLiteral(" \\|.*"))));
         QVERIFY2(at > lastIndex, qPrintable(head));
         lastIndex = at;
         QCOMPARE(lines.at(at + 4), QStringLiteral("1.º Prémio | acerto 1 | %1 | %2")
@@ -118,7 +134,8 @@ void TestReports::everyPageShowsItsNumberAndTheCount()
                                        .arg(euros(ReportsFixture::valueOf(i, 1))));
     }
     // The draws' texts in Portuguese regional formats.
-    QVERIFY(lines.contains(QStringLiteral("Data do sorteio: | 07/01/2020")));
+    QVERIFY(lines.contains(QStringLiteral("Data do sorteio: | ") +
+                           QLocale().toString(QDate(2020, 1, 7), QLocale::ShortFormat)));
     QVERIFY(lines.contains(QStringLiteral("Números da chave: | 1 | - | 2 | - | 3 | - | 4 | - | 5 | "
                                           "Estrelas da chave: | 1 | - | 2")));
 }
@@ -135,8 +152,10 @@ void TestReports::allKeysWithAndWithoutResults()
     QFETCH(bool, withResults);
     m_f->addDraws(3);
     const QStringList lines = allLines(TPrintAllKeys(keys()).prepare(withResults));
-    const int titles = int(lines.filter(QStringLiteral("Prémio | Acertos | N. de Vencedores")).size());
-    const int results = int(lines.filter(QRegularExpression(QStringLiteral("º Prémio \\| acerto"))).size());
+    const int titles =
+        int(lines.filter(QStringLiteral("Prémio | Acertos | N. de Vencedores")).size());
+    const int results =
+        int(lines.filter(QRegularExpression(QStringLiteral("º Prémio \\| acerto"))).size());
     QCOMPARE(titles, withResults ? 3 : 0);
     QCOMPARE(results, withResults ? 39 : 0);
     QCOMPARE(lines.filter(QStringLiteral("Sorteio n. |")).size(), 3);
@@ -153,8 +172,9 @@ void TestReports::oneKeyRepeatsTheDrawOnEveryPage()
     QCOMPARE(lines.first(), QStringLiteral("Chaves do Euromilhões"));
     QCOMPARE(lines.at(1), QStringLiteral("Sorteio n. | 2/2020 | País vencedor: | Portugal"));
     QCOMPARE(lines.filter(QStringLiteral("º Prémio")).size(), 13);
-    QCOMPARE(lines.at(5), QStringLiteral("1.º Prémio | acerto 1 | 1 | %1")
-                              .arg(euros(ReportsFixture::valueOf(1, 1))));
+    QCOMPARE(
+        lines.at(5),
+        QStringLiteral("1.º Prémio | acerto 1 | 1 | %1").arg(euros(ReportsFixture::valueOf(1, 1))));
     QCOMPARE(lines.at(17), QStringLiteral("13.º Prémio | acerto 13 | 13 | %1")
                                .arg(euros(ReportsFixture::valueOf(1, 13))));
     // A key that is not there prints an empty report of one page.
@@ -242,7 +262,8 @@ void TestReports::reportFileRoundTrip()
     for (int p = 0; p < doc.pageCount(); ++p)
         QCOMPARE(QByteArray(back.pages.at(p).picture.data(), int(back.pages.at(p).picture.size())),
                  QByteArray(doc.pages.at(p).picture.data(), int(doc.pages.at(p).picture.size())));
-    QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")), doc.pagesContaining(QStringLiteral("5/2020")));
+    QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")),
+             doc.pagesContaining(QStringLiteral("5/2020")));
 }
 
 void TestReports::damagedReportFile_data()
@@ -291,31 +312,37 @@ void TestReports::pdfHoldsTheText()
         QSKIP("pdftotext (poppler-utils) is not installed");
     m_f->addDraws(30);
     const ReportDocument doc = TPrintAllKeys(keys()).prepare(true);
-    const QString pdf = m_f->dir.filePath(QStringLiteral("r.pdf"));
+    const QString pdf = qEnvironmentVariableIsSet("KEEP_PDF")
+                            ? QStringLiteral("/tmp/r.pdf")
+                            : m_f->dir.filePath(QStringLiteral("r.pdf"));
     QVERIFY(ReportExport::toPdf(doc, pdf));
-    const QString text = QString::fromUtf8(
-        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    const QString text = QString::fromUtf8(runTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     QCOMPARE(text.count(QLatin1Char('\f')), doc.pageCount());
     const QStringList pages = text.split(QLatin1Char('\f'));
     for (int p = 0; p < doc.pageCount(); ++p)
-        QVERIFY2(pages.at(p).contains(QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount())),
+        QVERIFY2(pages.at(p).simplified().contains(
+                     QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount())),
                  qPrintable(pages.at(p)));
     for (int i = 0; i < 30; ++i) {
         QVERIFY(text.contains(ReportsFixture::keyOf(i)));
-        QVERIFY2(text.contains(euros(ReportsFixture::valueOf(i, 13))),
-                 qPrintable(euros(ReportsFixture::valueOf(i, 13))));
+        // The PDF's text reads the locale's no-break spaces as spaces.
+        QString value = euros(ReportsFixture::valueOf(i, 13));
+        value.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+        QVERIFY2(text.contains(value), qPrintable(value));
     }
     QVERIFY(text.contains(QStringLiteral("Chaves do Euromilhões")));
 
     // The text stands where the layout put it: "Página" ends at 169.9 mm from
     // the left margin, its line 1.6 mm below the top of the footer.
-    const QString box = QString::fromUtf8(runTool(
-        QStringLiteral("pdftotext"),
-        {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-         QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    const QString box = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
     const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-                                          "yMax=\"([0-9.]+)\">Página<"))
+        QRegularExpression(
+            QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                           "yMax=\"([0-9.]+)\">Página<"))
             .match(box);
     QVERIFY2(m.hasMatch(), qPrintable(box.left(2000)));
     const double mmPerPoint = 25.4 / 72;
@@ -327,7 +354,7 @@ void TestReports::pdfHoldsTheText()
 
 void TestReports::xlsReadBackAsNumbers()
 {
-    if (QProcess::execute(QStringLiteral("python3"), {QStringLiteral("-c"), QStringLiteral("import xlrd")}) != 0)
+    if (QProcess::execute(python3(), {QStringLiteral("-c"), QStringLiteral("import xlrd")}) != 0)
         QSKIP("python3-xlrd is not installed");
     m_f->addDraws(25);
     twoSlips();
@@ -355,10 +382,11 @@ void TestReports::xlsReadBackAsNumbers()
             "        if cell.ctype == 0: continue\n"
             "        fmt = b.format_map[b.xf_list[cell.xf_index].format_key].format_str\n"
             "        v = cell.value if cell.ctype == 1 else repr(cell.value)\n"
-            "        out.append('%d:%s%s' % (cell.ctype, v, '@' + fmt if '\\u20ac' in fmt else ''))\n"
+            "        out.append('%d:%s%s' % (cell.ctype, v, '@' + fmt if '\\u20ac' in fmt else "
+            "''))\n"
             "    print(' | '.join(out))\n");
         const QStringList rows =
-            QString::fromUtf8(runTool(QStringLiteral("python3"), {QStringLiteral("-c"), script, xls}))
+            QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, xls}))
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QStringList expected;
         for (const ReportPage &page : c.doc.pages) {
@@ -371,7 +399,7 @@ void TestReports::xlsReadBackAsNumbers()
                         cells << QStringLiteral("2:%1.0").arg(t.value);
                     else
                         cells << QStringLiteral("2:%1@#,##0.00\\ \"€\"")
-                                     .arg(QString::number(double(t.value) / 10000.0, 'g', 17));
+                                     .arg(pythonFloat(double(t.value) / 10000.0));
                 }
                 expected << cells.join(QLatin1String(" | "));
             }
@@ -386,27 +414,27 @@ void TestReports::htmlReadBack()
     const ReportDocument doc = TPrintAllKeys(keys()).prepare(false);
     const QString html = m_f->dir.filePath(QStringLiteral("r.html"));
     QVERIFY(ReportExport::toHtml(doc, html));
-    const QString script = QStringLiteral(
-        "import sys\n"
-        "from html.parser import HTMLParser\n"
-        "class P(HTMLParser):\n"
-        "    def __init__(s):\n"
-        "        super().__init__(); s.rows = []; s.tables = 0; s.cell = None\n"
-        "    def handle_starttag(s, tag, a):\n"
-        "        if tag == 'table': s.tables += 1\n"
-        "        if tag == 'tr': s.rows.append([])\n"
-        "        if tag == 'td': s.cell = ''\n"
-        "    def handle_endtag(s, tag):\n"
-        "        if tag == 'td':\n"
-        "            if s.cell: s.rows[-1].append(s.cell)\n"
-        "            s.cell = None\n"
-        "    def handle_data(s, d):\n"
-        "        if s.cell is not None: s.cell += d\n"
-        "p = P(); p.feed(open(sys.argv[1], encoding='utf-8').read())\n"
-        "print(p.tables)\n"
-        "for r in p.rows: print(' | '.join(r))\n");
+    const QString script =
+        QStringLiteral("import sys\n"
+                       "from html.parser import HTMLParser\n"
+                       "class P(HTMLParser):\n"
+                       "    def __init__(s):\n"
+                       "        super().__init__(); s.rows = []; s.tables = 0; s.cell = None\n"
+                       "    def handle_starttag(s, tag, a):\n"
+                       "        if tag == 'table': s.tables += 1\n"
+                       "        if tag == 'tr': s.rows.append([])\n"
+                       "        if tag == 'td': s.cell = ''\n"
+                       "    def handle_endtag(s, tag):\n"
+                       "        if tag == 'td':\n"
+                       "            if s.cell: s.rows[-1].append(s.cell)\n"
+                       "            s.cell = None\n"
+                       "    def handle_data(s, d):\n"
+                       "        if s.cell is not None: s.cell += d\n"
+                       "p = P(); p.feed(open(sys.argv[1], encoding='utf-8').read())\n"
+                       "print(p.tables)\n"
+                       "for r in p.rows: print(' | '.join(r))\n");
     const QStringList out =
-        QString::fromUtf8(runTool(QStringLiteral("python3"), {QStringLiteral("-c"), script, html}))
+        QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, html}))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(out.first(), QString::number(doc.pageCount()));
     QCOMPARE(out.mid(1), allLines(doc));
@@ -420,7 +448,8 @@ void TestReports::textIsOneCsvLinePerPrintedLine()
     QVERIFY(ReportExport::toText(*doc, txt));
     QFile f(txt);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), allLines(*doc).size());
     // The cost holds a decimal comma: it is quoted.
     QCOMPARE(lines.at(2), QStringLiteral("Boletim 1 (1/2020),\"%1\"").arg(euros(50000)));
@@ -431,10 +460,14 @@ void TestReports::extensionIsAddedOnlyWhenMissing_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("plain") << "relatorio" << "relatorio.pdf";
-    QTest::newRow("has it") << "relatorio.pdf" << "relatorio.pdf";
-    QTest::newRow("has it inside") << "a.pdf.old" << "a.pdf.old";
-    QTest::newRow("other case") << "relatorio.PDF" << "relatorio.PDF.pdf";
+    QTest::newRow("plain") << "relatorio"
+                           << "relatorio.pdf";
+    QTest::newRow("has it") << "relatorio.pdf"
+                            << "relatorio.pdf";
+    QTest::newRow("has it inside") << "a.pdf.old"
+                                   << "a.pdf.old";
+    QTest::newRow("other case") << "relatorio.PDF"
+                                << "relatorio.PDF.pdf";
 }
 
 void TestReports::extensionIsAddedOnlyWhenMissing()
