@@ -717,6 +717,13 @@ bool TViewRel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_thumbs->viewport())
         return QMainWindow::eventFilter(watched, event);
+    // The fitted zooms follow the room the page view has.
+    if (event->type() == QEvent::Resize && watched == m_area->viewport() &&
+        m_mode != ZoomMode::Fixed && !m_zooming) {
+        m_zooming = true;
+        applyZoom();
+        m_zooming = false;
+    }
     // The page view passes its page keys and wheel to the window.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -114,6 +114,7 @@ private:
     int m_zoom = 100;
     ZoomMode m_mode = ZoomMode::Fit;
     bool m_selecting = false;
+    bool m_zooming = false;
     QScrollArea *m_area;
     ReportPageView *m_view;
     QTabWidget *m_side;
