@@ -7,6 +7,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev qt6-multimedia-dev
   fonts-dejavu-core fonts-liberation2 fonts-wine
   openssl xvfb xauth desktop-file-utils clang-format
+  poppler-utils python3-xlrd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -165,6 +165,36 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>O ficheiro não é um relatório ou está danificado.</source>
+        <translation>The file is not a report or is damaged.</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um relatório.</source>
+        <translation>The file is not a report.</translation>
+    </message>
+    <message>
+        <source>O relatório foi guardado por uma versão mais recente do programa.</source>
+        <translation>The report was saved by a newer version of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>O documento PDF não pôde ser escrito.</source>
+        <translation>The PDF document could not be written.</translation>
+    </message>
+    <message>
+        <source>O relatório tem colunas demais para uma folha de cálculo.</source>
+        <translation>The report has too many columns for a spreadsheet.</translation>
+    </message>
+    <message>
+        <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
+        <translation>The report has %1 lines; a spreadsheet holds up to %2.</translation>
+    </message>
+</context>
+<context>
     <name>SorteiraApplication</name>
     <message>
         <source>Não foi possível concluir a operação pedida.</source>
@@ -205,6 +235,337 @@ The program will close.</translation>
     <message>
         <source>Mais detalhes</source>
         <translation>More details</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintAllBets</name>
+    <message>
+        <source>Boletim</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Aposta</source>
+        <translation>Bet</translation>
+    </message>
+    <message>
+        <source>Valor(€)</source>
+        <translation>Value (€):</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>Apostas do Euromilhões</source>
+        <translation>Euromillions bets</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>from</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintAllKeys</name>
+    <message>
+        <source>Sorteio n.</source>
+        <translation>Draw n.</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Draw date:</translation>
+    </message>
+    <message>
+        <source>Números da chave:</source>
+        <translation>Key numbers:</translation>
+    </message>
+    <message>
+        <source>Estrelas da chave:</source>
+        <translation>Key stars:</translation>
+    </message>
+    <message>
+        <source>País vencedor:</source>
+        <translation>Winning country:</translation>
+    </message>
+    <message>
+        <source>Prémio</source>
+        <translation>Prize</translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>N. de Vencedores</source>
+        <translation>Winners N.</translation>
+    </message>
+    <message>
+        <source>Valor (€)</source>
+        <translation>Value (€):</translation>
+    </message>
+    <message>
+        <source>Chaves do Euromilhões</source>
+        <translation>Euromillions draws</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>of</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintBet</name>
+    <message>
+        <source>Boletim</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Aposta</source>
+        <translation>Bet</translation>
+    </message>
+    <message>
+        <source>Valor(€)</source>
+        <translation>Value (€):</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation>Stars</translation>
+    </message>
+    <message>
+        <source>Apostas do Euromilhões</source>
+        <translation>Euromillions bets</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>from</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintKeys</name>
+    <message>
+        <source>Sorteio n.</source>
+        <translation>Draw n.</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Draw date:</translation>
+    </message>
+    <message>
+        <source>Números da chave:</source>
+        <translation>Key numbers:</translation>
+    </message>
+    <message>
+        <source>Estrelas da chave:</source>
+        <translation>Key stars:</translation>
+    </message>
+    <message>
+        <source>País vencedor:</source>
+        <translation>Winning country:</translation>
+    </message>
+    <message>
+        <source>Prémio</source>
+        <translation>Prize</translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>N. de Vencedores</source>
+        <translation>Winners N.</translation>
+    </message>
+    <message>
+        <source>Valor (€)</source>
+        <translation>Value (€):</translation>
+    </message>
+    <message>
+        <source>Chaves do Euromilhões</source>
+        <translation>Euromillions draws</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>of</translation>
+    </message>
+</context>
+<context>
+    <name>TViewRel</name>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Ficheiros QuickRep (*.qrp)|*.qrp</source>
+        <translation>QuickRep Files (*.qrp)|*.qrp</translation>
+    </message>
+    <message>
+        <source>Ficheiros Adobe PDF(*.pdf)|*.pdf</source>
+        <translation>Adobe PDF Files (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Ficheiros Microsoft Excel(*.xls)|*.xls</source>
+        <translation>Microsoft Excel Files (*.xls)|*.xls</translation>
+    </message>
+    <message>
+        <source>Ficheiros HTML(*.html)|*.html</source>
+        <translation>HTML Files (*.html)|*.html</translation>
+    </message>
+    <message>
+        <source>Ficheiros TXT(*.txt)|*.txt</source>
+        <translation>TXT Files (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>Selecção da página: de 1 até</source>
+        <translation>Page Selection: 1 to</translation>
+    </message>
+    <message>
+        <source>Digite o número da página:</source>
+        <translation>Enter the page number:</translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Sem resultados.</source>
+        <translation>No results</translation>
+    </message>
+    <message>
+        <source>O ficheiro não existe.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>Sem título</source>
+        <translation>No title</translation>
+    </message>
+    <message>
+        <source>Pré-visualizar o relatório</source>
+        <translation>Preview the report</translation>
+    </message>
+    <message>
+        <source>imprimir|imprime o relatório</source>
+        <translation>print|prints the report</translation>
+    </message>
+    <message>
+        <source>abrir(QRP)|abre um relatório no formato quick report (qrp)</source>
+        <translation>open(QRP)|opens a report in quick report format (qrp)</translation>
+    </message>
+    <message>
+        <source>guardar(QRP)|guardar no formato quick report (qrp)</source>
+        <translation>save(QRP)|save in quick report format (qrp)</translation>
+    </message>
+    <message>
+        <source>guardar(PDF)|guardar no formato acrobat reader (pdf)</source>
+        <translation>save(PDF)|save in acrobat reader format (pdf)</translation>
+    </message>
+    <message>
+        <source>guardar(XLS)|guardar no formato Microsoft Excel (xls)</source>
+        <translation>save(XLS)|save in Microsoft Excel format (xls)</translation>
+    </message>
+    <message>
+        <source>guardar(HTML)|guardar no formato html</source>
+        <translation>save(HTML)|save in html format</translation>
+    </message>
+    <message>
+        <source>guardar(TXT)|guardar no formato txt</source>
+        <translation>save(TXT)|save in txt format</translation>
+    </message>
+    <message>
+        <source>primeira página|ir para a primeira página</source>
+        <translation>first page|go to the first page</translation>
+    </message>
+    <message>
+        <source>página anterior|ir para a página anterior</source>
+        <translation>previous page|go to the previous page</translation>
+    </message>
+    <message>
+        <source>página seguinte|ir para a página seguinte</source>
+        <translation>next page|go to the next page</translation>
+    </message>
+    <message>
+        <source>última página|ir para a última página</source>
+        <translation>last page|go to the last page</translation>
+    </message>
+    <message>
+        <source>miniaturas|esconder ou mostrar miniaturas</source>
+        <translation>thumbnails|hide or show thumbnails</translation>
+    </message>
+    <message>
+        <source>ir para|procurar outra página</source>
+        <translation>go to|look for another page</translation>
+    </message>
+    <message>
+        <source>altura|mostra a página em altura</source>
+        <translation>height|shows the whole page height</translation>
+    </message>
+    <message>
+        <source>largura|mostra a página à largura</source>
+        <translation>width|shows the page to its width</translation>
+    </message>
+    <message>
+        <source>100%|zoom a 100%</source>
+        <translation>100%|zoom to 100%</translation>
+    </message>
+    <message>
+        <source>zoom(-)|diminui o zoom da página</source>
+        <translation>zoom(-)|zooms the page out</translation>
+    </message>
+    <message>
+        <source>zoom(+)|aumenta o zoom da página</source>
+        <translation>zoom(+)|zooms the page in</translation>
+    </message>
+    <message>
+        <source>procurar</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <source>sair|fechar esta janela</source>
+        <translation>exit|close this window</translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation>Thumbnails</translation>
+    </message>
+    <message>
+        <source>Digite o texto: </source>
+        <translation>Enter the text:</translation>
+    </message>
+    <message>
+        <source>Procurar texto</source>
+        <translation>Search text</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não foi escrito: %2</source>
+        <translation>The file %1 was not written: %2</translation>
+    </message>
+    <message>
+        <source>O relatório %1 não pode ser aberto: %2</source>
+        <translation>The report %1 cannot be opened: %2</translation>
     </message>
 </context>
 <context>

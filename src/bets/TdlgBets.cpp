@@ -11,6 +11,7 @@
 #include "PickGrid.h"
 #include "Pictures.h"
 #include "RandomBets.h"
+#include "ReportHook.h"
 #include "SlipStorage.h"
 #include "TdlgDM1.h"
 #include "TwinkleLabel.h"
@@ -121,10 +122,11 @@ void TdlgBets::createActions()
                                    Pictures::tool(Tool::Cancel), &TdlgBets::ActCancelBetExecute);
     ActDeleteBol = Actions::create(this, "ActDeleteBol", tr("eliminar boletim"),
                                    Pictures::tool(Tool::Delete), &TdlgBets::ActDeleteBolExecute);
-    ActPrintBet =
-        Actions::create(this, "ActPrintBet", tr("imprimir boletim"), Pictures::tool(Tool::Print));
-    ActPrintAllBets = Actions::create(this, "ActPrintAllBets", tr("imprimir todos os boletins"),
-                                      Pictures::tool(Tool::PrintAll));
+    ActPrintBet = Actions::create(this, "ActPrintBet", tr("imprimir boletim"),
+                                  Pictures::tool(Tool::Print), &TdlgBets::ActPrintBetExecute);
+    ActPrintAllBets =
+        Actions::create(this, "ActPrintAllBets", tr("imprimir todos os boletins"),
+                        Pictures::tool(Tool::PrintAll), &TdlgBets::ActPrintAllBetsExecute);
     ActPriorDraw =
         Actions::create(this, "ActPriorDraw", tr("Seguinte"), &TdlgBets::ActPriorDrawExecute);
     ActNextDraw =
@@ -664,15 +666,25 @@ void TdlgBets::updateActions()
     ActSaveBet->setEnabled(bets->isEditing() || (open && slips->isEditing()));
     ActCancelBet->setEnabled(ActSaveBet->isEnabled());
     ActDeleteBol->setEnabled(open && slips->isActive() && slipChosen());
-    // Printing comes with the report layouts.
-    ActPrintBet->setEnabled(false);
-    ActPrintAllBets->setEnabled(false);
+    ActPrintBet->setEnabled(m_slips->currentIndex() >= 0);
+    ActPrintAllBets->setEnabled(true);
     ActPriorDraw->setEnabled(!m_dm.TblDrawsEuro->bof());
     ActNextDraw->setEnabled(!m_dm.TblDrawsEuro->eof());
     ActGerarBets->setEnabled(
         open && slipChosen() && !editing &&
         (m_simpleChoice->currentIndex() >= 0 || m_multipleChoice->currentIndex() >= 0));
     ActCleanBets->setEnabled(ActGerarBets->isEnabled());
+}
+
+void TdlgBets::ActPrintBetExecute()
+{
+    // The slip chosen in the slip selector.
+    ReportHook::print(this, m_dm, ReportHook::Report::Bet, m_slips->currentText());
+}
+
+void TdlgBets::ActPrintAllBetsExecute()
+{
+    ReportHook::print(this, m_dm, ReportHook::Report::AllBets);
 }
 
 void TdlgBets::hideEvent(QHideEvent *event)

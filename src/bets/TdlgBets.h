@@ -86,6 +86,8 @@ private:
     QDate drawDate() const;
     QString drawKey() const;
     void ActNewBolExecute();
+    void ActPrintBetExecute();
+    void ActPrintAllBetsExecute();
     void ActSaveBetExecute();
     void ActCancelBetExecute();
     void ActDeleteBolExecute();

@@ -16,6 +16,7 @@
 #include "PrizeEvaluation.h"
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
+#include "ReportHook.h"
 #include "TdlgDM1.h"
 #include "TdlgSearch.h"
 
@@ -363,10 +364,10 @@ void TdlgKeys::createActions()
                                    Pictures::tool(Tool::Cancel), &TdlgKeys::ActCancelKeyExecute);
     ActDeleteKey = Actions::create(this, "ActDeleteKey", tr("eliminar chave"),
                                    Pictures::tool(Tool::Delete), &TdlgKeys::ActDeleteKeyExecute);
-    ActPrintKey =
-        Actions::create(this, "ActPrintKey", tr("imprimir a chave"), Pictures::tool(Tool::Print));
+    ActPrintKey = Actions::create(this, "ActPrintKey", tr("imprimir a chave"),
+                                  Pictures::tool(Tool::Print), &TdlgKeys::ActPrintKeyExecute);
     ActPrintAll = Actions::create(this, "ActPrintAll", tr("imprimir todas as chaves"),
-                                  Pictures::tool(Tool::PrintAll));
+                                  Pictures::tool(Tool::PrintAll), &TdlgKeys::ActPrintAllExecute);
     ActSearch = Actions::create(this, "ActSearch", tr("pesquisa de chave"),
                                 Pictures::tool(Tool::Search), &TdlgKeys::ActSearchExecute);
     ActNextRecord =
@@ -990,14 +991,34 @@ void TdlgKeys::updateActions()
     ActNewKey->setEnabled(!editing);
     ActDeleteKey->setEnabled(draws->recNo() >= 0 &&
                              !draws->field(QStringLiteral("isClosed")).asBoolean());
-    // Printing comes with the report layouts.
-    ActPrintKey->setEnabled(false);
-    ActPrintAll->setEnabled(false);
+    ActPrintKey->setEnabled(!draws->isEmpty());
+    ActPrintAll->setEnabled(!draws->isEmpty());
     ActSearch->setEnabled(!editing);
     ActNextRecord->setEnabled(!draws->eof());
     ActPriorRecord->setEnabled(!draws->bof());
     ActSaveResults->setEnabled(results->state() == Dataset::State::Edit);
     ActCancelResults->setEnabled(results->isEditing());
+}
+
+void TdlgKeys::ActPrintKeyExecute()
+{
+    // The draw chosen in the draw selector.
+    ReportHook::print(this, m_dm, ReportHook::Report::Key, m_keyList->currentText());
+}
+
+void TdlgKeys::ActPrintAllExecute()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto answer = MessageBoxes::show(
+        this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::PrintResultsToo),
+        MessageBoxes::Type::Confirmation,
+        MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel, Sounds::DingDong);
+    QApplication::restoreOverrideCursor();
+    if (answer == MessageBoxes::Cancel)
+        return;
+    ReportHook::print(this, m_dm,
+                      answer == MessageBoxes::Yes ? ReportHook::Report::AllKeysWithResults
+                                                  : ReportHook::Report::AllKeys);
 }
 
 void TdlgKeys::hideEvent(QHideEvent *event)

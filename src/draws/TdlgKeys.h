@@ -92,6 +92,8 @@ private:
     void ActCancelKeyExecute();
     void ActNewKeyExecute();
     void ActDeleteKeyExecute();
+    void ActPrintKeyExecute();
+    void ActPrintAllExecute();
     void ActSearchExecute();
     void ActNextRecordExecute();
     void ActPriorRecordExecute();

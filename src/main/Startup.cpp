@@ -7,6 +7,7 @@
 #include "PrizeEvaluation.h"
 #include "ProgramError.h"
 #include "RegisterCheck.h"
+#include "ReportPrinting.h"
 #include "RestartApplication.h"
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
@@ -227,6 +228,7 @@ int RunSorteira(int argc, char **argv)
         TdlgMain::setWindowFactory(TdlgMain::Keys, [&dm](QWidget *parent) {
             return new TdlgKeys(dm, PrizeComponent::instance(), parent);
         });
+        ReportPrinting::install();
         TdlgMain::setWindowFactory(TdlgMain::Bets,
                                    [&dm](QWidget *parent) { return new TdlgBets(dm, parent); });
         TdlgMain main(dm, paths);

@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2> /dev/null || true' EXIT
 
-for f in bin/sorteira bin/sorteira-datafile "$libdir/sorteira/Tavorin.so" \
+for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report "$libdir/sorteira/Tavorin.so" \
          share/applications/sorteira.desktop share/icons/hicolor/scalable/apps/sorteira.svg; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ReportDocument.h"
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+// The fonts the reports are designed with, as installed free fonts of the
+// same metrics, so that every page measures the same on screen, on paper and
+// in every export.
+enum class ReportFamily : quint8
+{
+    Arial,
+    Tahoma
+};
+
+struct ReportFont
+{
+    ReportFamily family = ReportFamily::Arial;
+    qreal points = 10;
+    bool underline = false;
+};
+
+// One text (or the emblem) of a band, placed in millimetres from the band's
+// top-left corner.
+struct ReportCell
+{
+    enum class Special : quint8
+    {
+        None,
+        PageNumber, // the number of the page it is printed on
+        PageCount,  // the number of pages of the report
+        Emblem      // the program's emblem, drawn into `box`
+    };
+    QRectF box;
+    QString text;
+    ReportFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool wrap = false;
+    ReportText::Kind kind = ReportText::Kind::Text;
+    qint64 value = 0;
+    Special special = Special::None;
+};
+
+// A horizontal strip of a page: its height, background, rules and cells.
+struct ReportBand
+{
+    qreal height = 0; // millimetres
+    QColor background;
+    bool ruleAbove = false;
+    bool ruleBelow = false;
+    // Starts a new page rather than standing last on one without the band
+    // that follows it.
+    bool keepWithNext = false;
+    QVector<ReportCell> cells;
+
+    // A text left-aligned from `x`.
+    ReportCell &left(qreal x, qreal y, const QString &text, ReportFont font, qreal width = 60);
+    // A text right-aligned to end at `xEnd`.
+    ReportCell &right(qreal xEnd, qreal y, const QString &text, ReportFont font, qreal width = 60);
+    // A text centred in `width` from `x`.
+    ReportCell &centred(qreal x, qreal width, qreal y, const QString &text, ReportFont font);
+    // An integer: empty when `value` is not valid.
+    ReportCell &number(ReportCell &cell, const QVariant &value);
+};
+
+// The banded writer. The layout pass places the bands added, in order, on
+// pages of the body between the page header (repeated on every page) and the
+// page footer (at the foot of every page), breaking to a new page where a
+// band does not fit, so the page count is known; the paint pass then records
+// every page as a drawing, with "page X of Y" filled in.
+class BandWriter
+{
+public:
+    // A4 portrait with margins of 10 mm, as every report of the program.
+    BandWriter();
+
+    void setTitle(const QString &title) { m_title = title; }
+    void setPageHeader(QVector<ReportBand> bands) { m_header = std::move(bands); }
+    void setPageFooter(ReportBand band) { m_footer = std::move(band); }
+    void add(ReportBand band) { m_bands << std::move(band); }
+    int bandCount() const { return int(m_bands.size()); }
+
+    // Lays out and paints; at least one page, even without a band.
+    ReportDocument prepare() const;
+
+    // Drawing units per millimetre inside the recorded pages.
+    static constexpr qreal UnitsPerMm = 10;
+    static constexpr qreal Margin = 10;
+
+private:
+    void paintBand(QPainter &painter, const ReportBand &band, qreal top, int page, int pageCount,
+                   QVector<ReportText> *texts) const;
+
+    QString m_title;
+    QVector<ReportBand> m_header;
+    ReportBand m_footer;
+    QVector<ReportBand> m_bands;
+};
+
+namespace ReportFonts {
+// Registers the bundled or installed font files once; safe to call often.
+void ensureLoaded();
+// The family name that stands for `family`.
+QString familyName(ReportFamily family);
+} // namespace ReportFonts

@@ -1,0 +1,404 @@
+#include "ReportLayouts.h"
+
+#include "Connection.h"
+#include "Money.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+const QColor Grey(240, 240, 240);
+constexpr ReportFont Arial8{ReportFamily::Arial, 8, false};
+constexpr ReportFont Arial9{ReportFamily::Arial, 9, false};
+constexpr ReportFont Arial14{ReportFamily::Arial, 14, false};
+constexpr ReportFont Tahoma8{ReportFamily::Tahoma, 8, false};
+constexpr ReportFont Tahoma8U{ReportFamily::Tahoma, 8, true};
+constexpr ReportFont Tahoma9{ReportFamily::Tahoma, 9, false};
+constexpr ReportFont Tahoma9U{ReportFamily::Tahoma, 9, true};
+
+// The emblem and the title, `emblemTop` and `titleTop` from the band's top.
+void addTitle(ReportBand &band, const QString &title, qreal emblemTop = 0, qreal titleTop = 2)
+{
+    constexpr qreal emblemMm = 8.7;
+    ReportCell emblem;
+    emblem.box = QRectF(60.9, emblemTop, emblemMm, emblemMm);
+    emblem.special = ReportCell::Special::Emblem;
+    band.cells << emblem;
+    band.left(73.3, titleTop, title, Arial14, 110);
+}
+
+ReportBand pageHeader(const QString &title)
+{
+    ReportBand band;
+    band.height = 10.6;
+    addTitle(band, title);
+    return band;
+}
+
+// "Página X de Y" at the foot of every page.
+ReportBand pageFooter(const QString &page, const QString &of, qreal height)
+{
+    ReportBand band;
+    band.height = height;
+    band.right(169.9, 1.6, page, Arial8, 30);
+    band.centred(170.4, 6.6, 1.6, QString(), Arial8).special = ReportCell::Special::PageNumber;
+    band.centred(177.5, 3.4, 1.6, of, Arial8);
+    band.centred(181.5, 6.6, 1.6, QString(), Arial8).special = ReportCell::Special::PageCount;
+    return band;
+}
+
+void moneyCell(ReportCell &cell, const QVariant &value, const QLocale &locale)
+{
+    bool ok = false;
+    const qint64 raw = value.isNull() ? 0 : value.toLongLong(&ok);
+    if (ok && value.typeId() != QMetaType::QString) {
+        cell.text = Money::fromRaw(raw).toDisplay(locale);
+        cell.kind = ReportText::Kind::Money;
+        cell.value = raw;
+    } else {
+        cell.text = value.isNull() ? QString() : value.toString();
+    }
+}
+
+QString dateText(const QVariant &value, const QLocale &locale)
+{
+    if (value.isNull())
+        return QString();
+    const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
+    return date.isValid() ? locale.toString(date, QLocale::ShortFormat) : value.toString();
+}
+
+// The fields of a draw and of a result row, read once by name.
+struct DrawRow
+{
+    QVariant chave, data, numbers[5], stars[2];
+};
+struct ResultRow
+{
+    QVariant premios, acertos, winners, valor, vencedor;
+};
+
+DrawRow readDraw(const QSqlQuery &q, const QString &keyField)
+{
+    DrawRow d;
+    d.chave = q.value(keyField);
+    d.data = q.value(QStringLiteral("Data"));
+    for (int i = 0; i < 5; ++i)
+        d.numbers[i] = q.value(QStringLiteral("E%1").arg(i + 1));
+    for (int i = 0; i < 2; ++i)
+        d.stars[i] = q.value(QStringLiteral("ES%1").arg(i + 1));
+    return d;
+}
+
+ResultRow readResult(const QSqlQuery &q)
+{
+    ResultRow r;
+    r.premios = q.value(QStringLiteral("Premios"));
+    r.acertos = q.value(QStringLiteral("Acertos"));
+    r.winners = q.value(QStringLiteral("N_Vencedores_Total"));
+    r.valor = q.value(QStringLiteral("Valor"));
+    r.vencedor = q.value(QStringLiteral("Vencedor"));
+    return r;
+}
+
+struct DrawLabels
+{
+    QString drawNo, drawDate, keyNumbers, keyStars, country;
+};
+
+// The three lines of a draw: its contest key and winning country, its date,
+// its numbers and stars. `starsX` are the two star boxes and the dash between.
+ReportBand drawBlock(const DrawRow &d, const QString &winner, const DrawLabels &labels,
+                     const QLocale &locale, qreal height, qreal keyWidth, qreal winnerX,
+                     qreal winnerWidth, const qreal (&starsX)[3], ReportFont plain,
+                     ReportFont accent)
+{
+    ReportBand band;
+    band.height = height;
+    band.ruleAbove = band.ruleBelow = true;
+    band.right(33.6, 1.1, labels.drawNo, Tahoma9, 33);
+    band.left(35.5, 1.1, d.chave.toString(), Tahoma9, keyWidth);
+    band.right(104.3, 1.1, labels.country, accent, 40);
+    ReportCell &w = band.left(winnerX, 1.1, winner, accent, winnerWidth);
+    w.wrap = true;
+    band.right(33.6, 7.1, labels.drawDate, Tahoma9, 33);
+    band.left(35.5, 7.1, dateText(d.data, locale), Tahoma9, 30);
+    band.right(33.6, 13.2, labels.keyNumbers, Tahoma9, 33);
+    const qreal numberX[5] = {35.5, 42.3, 49.2, 56.1, 63.0};
+    const qreal dashX[4] = {40.2, 47.1, 54.0, 60.9};
+    for (int i = 0; i < 5; ++i) {
+        band.number(band.centred(numberX[i], 4.0, 13.2, QString(), plain), d.numbers[i]);
+        if (i < 4)
+            band.left(dashX[i], 13.2, QStringLiteral("-"), accent, 2);
+    }
+    band.right(104.3, 13.2, labels.keyStars, Tahoma9, 40);
+    band.number(band.centred(starsX[0], 5.8, 13.2, QString(), plain), d.stars[0]);
+    band.left(starsX[1], 13.2, QStringLiteral("-"), accent, 2);
+    band.number(band.centred(starsX[2], 5.8, 13.2, QString(), plain), d.stars[1]);
+    return band;
+}
+
+struct ResultLabels
+{
+    QString prize, hits, winners, value;
+};
+
+ReportBand resultTitles(const ResultLabels &labels, qreal height)
+{
+    ReportBand band;
+    band.height = height;
+    band.centred(36.5, 10.1, 1.6, labels.prize, Tahoma9U);
+    band.centred(63.0, 11.4, 1.6, labels.hits, Tahoma9U);
+    band.centred(105.3, 26.5, 1.6, labels.winners, Tahoma9U);
+    band.centred(150.8, 13.0, 1.6, labels.value, Tahoma9U);
+    return band;
+}
+
+ReportBand resultLine(const ResultRow &r, const QLocale &locale)
+{
+    ReportBand band;
+    band.height = 7.4;
+    band.left(36.5, 1.6, r.premios.toString(), Tahoma9, 25);
+    band.left(63.0, 1.6, r.acertos.toString(), Tahoma9, 25);
+    band.number(band.right(132.6, 1.6, QString(), Tahoma9, 25), r.winners);
+    moneyCell(band.right(163.8, 1.6, QString(), Tahoma9, 30), r.valor, locale);
+    return band;
+}
+
+struct BetLabels
+{
+    QString slip, bet, value, numbers, stars;
+};
+
+void addBetTitles(ReportBand &band, const BetLabels &labels, qreal top)
+{
+    band.left(4.2, top, labels.slip, Tahoma8U, 17);
+    band.left(22.0, top, labels.bet, Tahoma8U, 15);
+    band.left(37.6, top, labels.value, Tahoma8U, 13);
+    band.left(51.1, top, labels.numbers, Tahoma8U, 30);
+    band.left(123.0, top, labels.stars, Tahoma8U, 30);
+}
+
+ReportBand slipLine(const QSqlQuery &q, const QLocale &locale, qreal height, bool grey)
+{
+    ReportBand band;
+    band.height = height;
+    if (grey)
+        band.background = Grey;
+    band.left(4.2, 1.6, q.value(QStringLiteral("SlipName")).toString(), Tahoma8, 33);
+    moneyCell(band.right(45.3, 1.6, QString(), Tahoma8, 14), q.value(QStringLiteral("Custo")),
+              locale);
+    return band;
+}
+
+// A bet's name, its numbers (up to eleven) and its stars (up to twelve);
+// empty positions print as blanks.
+ReportBand betLine(const QSqlQuery &q)
+{
+    ReportBand band;
+    band.height = 7.4;
+    band.left(22.0, 1.6, q.value(QStringLiteral("BetName")).toString(), Arial8, 28);
+    for (int k = 1; k <= 11; ++k) {
+        qreal x = 51.1, w = 5.3;
+        if (k >= 2 && k <= 9) {
+            x = 56.4 + 5.3 * (k - 2);
+            w = 5.8;
+        } else if (k >= 10) {
+            x = k == 10 ? 98.7 : 104.0;
+            w = 7.4;
+        }
+        band.number(band.centred(x, w, 1.6, QString(), Arial8),
+                    q.value(QStringLiteral("AN%1").arg(k)));
+    }
+    band.left(115.9, 1.6, QStringLiteral("+"), Tahoma9, 4);
+    for (int k = 1; k <= 12; ++k)
+        band.number(band.centred(123.0 + 5.3 * (k - 1), 5.3, 1.6, QString(), Arial8),
+                    q.value(QStringLiteral("AS%1").arg(k)));
+    return band;
+}
+
+QString betColumns()
+{
+    QString columns = QStringLiteral("B.Nome as SlipName, B.Custo as Custo, A.Nome as BetName");
+    for (int k = 1; k <= 11; ++k)
+        columns += QStringLiteral(", A.AN%1 as AN%1").arg(k);
+    for (int k = 1; k <= 12; ++k)
+        columns += QStringLiteral(", A.AS%1 as AS%1").arg(k);
+    return columns;
+}
+
+} // namespace
+
+TPrintKeys::TPrintKeys(const Connection &keys, const QLocale &locale)
+    : m_keys(keys), m_locale(locale)
+{
+}
+
+ReportDocument TPrintKeys::prepare(const QString &chave) const
+{
+    QSqlQuery q = m_keys.run(
+        QStringLiteral("select D.Chave as Chave, D.Data as Data, D.E1 as E1, D.E2 as E2,"
+                       " D.E3 as E3, D.E4 as E4, D.E5 as E5, D.ES1 as ES1, D.ES2 as ES2,"
+                       " R.Vencedor as Vencedor, R.Premios as Premios, R.Acertos as Acertos,"
+                       " R.N_Vencedores_Total as N_Vencedores_Total, R.Valor as Valor"
+                       " from DrawsEuro D, ResultsEuro R"
+                       " where R.Chave = D.Chave and D.Chave = ? order by R.ID asc"),
+        {chave});
+    const DrawLabels labels{tr("Sorteio n."), tr("Data do sorteio:"), tr("Números da chave:"),
+                            tr("Estrelas da chave:"), tr("País vencedor:")};
+    const ResultLabels titles{tr("Prémio"), tr("Acertos"), tr("N. de Vencedores"), tr("Valor (€)")};
+    BandWriter writer;
+    writer.setTitle(tr("Chaves do Euromilhões"));
+    ReportBand titlesBand = resultTitles(titles, 7.4);
+    titlesBand.background = Grey;
+    titlesBand.ruleBelow = true;
+    bool first = true;
+    DrawRow draw;
+    QString winner;
+    while (q.next()) {
+        if (first) {
+            draw = readDraw(q, QStringLiteral("Chave"));
+            winner = q.value(QStringLiteral("Vencedor")).toString();
+            titlesBand.keepWithNext = true;
+            writer.add(titlesBand);
+            first = false;
+        }
+        writer.add(resultLine(readResult(q), m_locale));
+    }
+    // The draw heads every page, under the title.
+    const qreal starsX[3] = {106.6, 112.7, 114.6};
+    writer.setPageHeader({pageHeader(tr("Chaves do Euromilhões")),
+                          drawBlock(draw, winner, labels, m_locale, 19.6, 60, 106.6, 14.0, starsX,
+                                    Tahoma9, Arial9)});
+    writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.9));
+    return writer.prepare();
+}
+
+TPrintAllKeys::TPrintAllKeys(const Connection &keys, const QLocale &locale)
+    : m_keys(keys), m_locale(locale)
+{
+}
+
+ReportDocument TPrintAllKeys::prepare(bool withResults) const
+{
+    // Every result row, grouped by draw in the order they were stored: one
+    // read for the whole register.
+    QHash<QString, QVector<ResultRow>> results;
+    {
+        QSqlQuery r = m_keys.run(
+            QStringLiteral("select Chave, Premios, Acertos, N_Vencedores_Total, Valor, Vencedor"
+                           " from ResultsEuro order by Chave, ID"));
+        while (r.next())
+            results[r.value(0).toString()] << readResult(r);
+    }
+    const DrawLabels labels{tr("Sorteio n."), tr("Data do sorteio:"), tr("Números da chave:"),
+                            tr("Estrelas da chave:"), tr("País vencedor:")};
+    const ResultLabels titleTexts{tr("Prémio"), tr("Acertos"), tr("N. de Vencedores"),
+                                  tr("Valor (€)")};
+    ReportBand titles = resultTitles(titleTexts, 6.9);
+    titles.ruleAbove = true;
+    titles.keepWithNext = true;
+    const qreal starsX[3] = {105.6, 112.2, 113.8};
+
+    BandWriter writer;
+    writer.setTitle(tr("Chaves do Euromilhões"));
+    writer.setPageHeader({pageHeader(tr("Chaves do Euromilhões"))});
+    writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.9));
+    QSqlQuery q = m_keys.run(QStringLiteral(
+        "select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2 from DrawsEuro order by ID"));
+    while (q.next()) {
+        const DrawRow draw = readDraw(q, QStringLiteral("Chave"));
+        const QVector<ResultRow> rows = results.value(draw.chave.toString());
+        const QString winner = rows.isEmpty() ? QString() : rows.first().vencedor.toString();
+        ReportBand block = drawBlock(draw, winner, labels, m_locale, 19.1, 15.0, 105.6, 14.3,
+                                     starsX, Tahoma9, Tahoma9);
+        block.keepWithNext = withResults && !rows.isEmpty();
+        writer.add(block);
+        if (!withResults)
+            continue;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (i == 0)
+                writer.add(titles);
+            writer.add(resultLine(rows.at(i), m_locale));
+        }
+    }
+    return writer.prepare();
+}
+
+TPrintBet::TPrintBet(const Connection &bets, const QLocale &locale) : m_bets(bets), m_locale(locale)
+{
+}
+
+std::optional<ReportDocument> TPrintBet::prepare(const QString &slipName) const
+{
+    QSqlQuery q = m_bets.run(QStringLiteral("select ") + betColumns() +
+                                 QStringLiteral(" from BoletinsEuro B, ApostasEuro A"
+                                                " where A.Boletim = B.Nome and B.Nome = ?"
+                                                " order by A.Nome asc"),
+                             {slipName});
+    const BetLabels labels{tr("Boletim"), tr("Aposta"), tr("Valor(€)"), tr("Números"),
+                           tr("Estrelas")};
+    BandWriter writer;
+    writer.setTitle(tr("Apostas do Euromilhões"));
+    writer.setPageHeader({pageHeader(tr("Apostas do Euromilhões"))});
+    writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.9));
+    bool first = true;
+    while (q.next()) {
+        if (first) {
+            ReportBand titles;
+            titles.height = 7.9;
+            titles.background = Grey;
+            titles.ruleBelow = true;
+            titles.keepWithNext = true;
+            addBetTitles(titles, labels, 1.6);
+            writer.add(titles);
+            ReportBand slip = slipLine(q, m_locale, 7.9, false);
+            slip.keepWithNext = true;
+            writer.add(slip);
+            first = false;
+        }
+        writer.add(betLine(q));
+    }
+    if (first)
+        return std::nullopt;
+    return writer.prepare();
+}
+
+TPrintAllBets::TPrintAllBets(const Connection &bets, const QLocale &locale)
+    : m_bets(bets), m_locale(locale)
+{
+}
+
+std::optional<ReportDocument> TPrintAllBets::prepare() const
+{
+    QSqlQuery q = m_bets.run(QStringLiteral("select ") + betColumns() +
+                             QStringLiteral(" from BoletinsEuro B, ApostasEuro A"
+                                            " where A.AN1 is not null and A.Boletim = B.Nome"
+                                            " order by B.ID asc, A.Nome asc"));
+    const BetLabels labels{tr("Boletim"), tr("Aposta"), tr("Valor(€)"), tr("Números"),
+                           tr("Estrelas")};
+    // The column titles stand in the page header, so they repeat on every page.
+    ReportBand header;
+    header.height = 17.7;
+    header.ruleBelow = true;
+    addTitle(header, tr("Apostas do Euromilhões"), 0.8, 1.9);
+    addBetTitles(header, labels, 12.4);
+    BandWriter writer;
+    writer.setTitle(tr("Apostas do Euromilhões"));
+    writer.setPageHeader({header});
+    writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.7));
+    bool any = false;
+    while (q.next()) {
+        ReportBand slip = slipLine(q, m_locale, 7.4, true);
+        slip.keepWithNext = true;
+        writer.add(slip);
+        writer.add(betLine(q));
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return writer.prepare();
+}

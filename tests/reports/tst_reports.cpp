@@ -1,0 +1,481 @@
+#include "ReportDocument.h"
+#include "ReportExport.h"
+#include "ReportLayouts.h"
+#include "ReportsFixture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QStringList lineTexts(const ReportLine &line)
+{
+    QStringList texts;
+    for (const ReportText &t : line)
+        texts << t.text;
+    return texts;
+}
+
+// Every printed line of the report, its texts joined by " | ".
+QStringList allLines(const ReportDocument &doc)
+{
+    QStringList lines;
+    for (const ReportPage &page : doc.pages)
+        for (const ReportLine &line : page.lines)
+            lines << lineTexts(line).join(QLatin1String(" | "));
+    return lines;
+}
+
+// Runs `program` with `arguments`, failing the test unless it ends with 0;
+// returns its standard output.
+QByteArray runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qWarning("%s failed: %s", qPrintable(program), p.readAllStandardError().constData());
+    return p.exitCode() == 0 ? p.readAllStandardOutput() : QByteArray("<failed>");
+}
+
+// A number as Python's repr writes a float.
+QString pythonFloat(double v)
+{
+    const QString text = QString::number(v, 'g', 17);
+    return text.contains(QLatin1Char('.')) ? text : text + QStringLiteral(".0");
+}
+
+// Debian's Python, which has the readers of the packages installed.
+QString python3()
+{
+    return QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                             : QStringLiteral("python3");
+}
+
+QString euros(qint64 raw)
+{
+    return Money::fromRaw(raw).toDisplay(QLocale());
+}
+
+} // namespace
+
+class TestReports : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal)); }
+    void init() { m_f = std::make_unique<ReportsFixture>(); }
+    void cleanup() { m_f.reset(); }
+
+    void everyPageShowsItsNumberAndTheCount();
+    void allKeysWithAndWithoutResults_data();
+    void allKeysWithAndWithoutResults();
+    void oneKeyRepeatsTheDrawOnEveryPage();
+    void oneSlipPrintsEveryBetRow();
+    void allSlipsLeaveOutBetsWithoutNumbers();
+    void noSlipOrNoBetShowsNothing();
+    void betLineFillsItsBoxes();
+    void reportFileRoundTrip();
+    void damagedReportFile_data();
+    void damagedReportFile();
+    void pdfHoldsTheText();
+    void xlsReadBackAsNumbers();
+    void htmlReadBack();
+    void textIsOneCsvLinePerPrintedLine();
+    void extensionIsAddedOnlyWhenMissing_data();
+    void extensionIsAddedOnlyWhenMissing();
+
+private:
+    const Connection &keys() const { return m_f->dm->ConnectionKeys; }
+    const Connection &bets() const { return m_f->dm->ConnectionBets; }
+    void twoSlips()
+    {
+        m_f->addSlip(QStringLiteral("Boletim 1 (1/2020)"), 50000,
+                     {{QStringLiteral("Aposta 1"),
+                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+                      {QStringLiteral("Aposta 2"), {}, {}}});
+        m_f->addSlip(QStringLiteral("Boletim 2 (1/2020)"), 25000,
+                     {{QStringLiteral("Aposta 1"), {7, 14, 21, 28, 35}, {3, 9}},
+                      {QStringLiteral("Aposta 2"), {8, 16, 24, 32, 40}, {5, 6}}});
+    }
+    std::unique_ptr<ReportsFixture> m_f;
+};
+
+void TestReports::everyPageShowsItsNumberAndTheCount()
+{
+    m_f->addDraws(40);
+    const ReportDocument doc = TPrintAllKeys(keys()).prepare(true);
+    // 40 blocks of 19.1 + 6.9 + 13 × 7.4 mm do not fit on a few pages.
+    QVERIFY2(doc.pageCount() >= 10, qPrintable(QString::number(doc.pageCount())));
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QStringList footer = lineTexts(doc.pages.at(p).lines.last());
+        QCOMPARE(footer, (QStringList{QStringLiteral("Página"), QString::number(p + 1),
+                                      QStringLiteral("de"), QString::number(doc.pageCount())}));
+        // Nothing is printed over the footer.
+        for (const ReportLine &line :
+             doc.pages.at(p).lines.mid(0, doc.pages.at(p).lines.size() - 1))
+            QVERIFY(line.first().box.bottom() <= doc.pages.at(p).lines.last().first().box.top());
+    }
+    // Every draw and every result row is printed once, in the order stored.
+    const QStringList lines = allLines(doc);
+    int lastIndex = -1;
+    for (int i = 0; i < 40; ++i) {
+        const QString head = QStringLiteral("Sorteio n. | ") + ReportsFixture::keyOf(i);
+        const int at = int(lines.indexOf(QRegularExpression(
+            QLatin1Char('^') + QRegularExpression::escape(head) + QStringLiteral(" \\|.*"))));
+        QVERIFY2(at > lastIndex, qPrintable(head));
+        lastIndex = at;
+        QCOMPARE(lines.at(at + 4), QStringLiteral("1.º Prémio | acerto 1 | %1 | %2")
+                                       .arg(ReportsFixture::winnersOf(i, 1))
+                                       .arg(euros(ReportsFixture::valueOf(i, 1))));
+    }
+    // The draws' texts in Portuguese regional formats.
+    QVERIFY(lines.contains(QStringLiteral("Data do sorteio: | ") +
+                           QLocale().toString(QDate(2020, 1, 7), QLocale::ShortFormat)));
+    QVERIFY(lines.contains(QStringLiteral("Números da chave: | 1 | - | 2 | - | 3 | - | 4 | - | 5 | "
+                                          "Estrelas da chave: | 1 | - | 2")));
+}
+
+void TestReports::allKeysWithAndWithoutResults_data()
+{
+    QTest::addColumn<bool>("withResults");
+    QTest::newRow("with results") << true;
+    QTest::newRow("without results") << false;
+}
+
+void TestReports::allKeysWithAndWithoutResults()
+{
+    QFETCH(bool, withResults);
+    m_f->addDraws(3);
+    const QStringList lines = allLines(TPrintAllKeys(keys()).prepare(withResults));
+    const int titles =
+        int(lines.filter(QStringLiteral("Prémio | Acertos | N. de Vencedores")).size());
+    const int results =
+        int(lines.filter(QRegularExpression(QStringLiteral("º Prémio \\| acerto"))).size());
+    QCOMPARE(titles, withResults ? 3 : 0);
+    QCOMPARE(results, withResults ? 39 : 0);
+    QCOMPARE(lines.filter(QStringLiteral("Sorteio n. |")).size(), 3);
+    // The block names the winning country of the draw's first result row.
+    QVERIFY(lines.contains(QStringLiteral("Sorteio n. | 2/2020 | País vencedor: | Portugal")));
+}
+
+void TestReports::oneKeyRepeatsTheDrawOnEveryPage()
+{
+    m_f->addDraws(2);
+    const ReportDocument doc = TPrintKeys(keys()).prepare(QStringLiteral("2/2020"));
+    QCOMPARE(doc.pageCount(), 1);
+    const QStringList lines = allLines(doc);
+    QCOMPARE(lines.first(), QStringLiteral("Chaves do Euromilhões"));
+    QCOMPARE(lines.at(1), QStringLiteral("Sorteio n. | 2/2020 | País vencedor: | Portugal"));
+    QCOMPARE(lines.filter(QStringLiteral("º Prémio")).size(), 13);
+    QCOMPARE(
+        lines.at(5),
+        QStringLiteral("1.º Prémio | acerto 1 | 1 | %1").arg(euros(ReportsFixture::valueOf(1, 1))));
+    QCOMPARE(lines.at(17), QStringLiteral("13.º Prémio | acerto 13 | 13 | %1")
+                               .arg(euros(ReportsFixture::valueOf(1, 13))));
+    // A key that is not there prints an empty report of one page.
+    QCOMPARE(TPrintKeys(keys()).prepare(QStringLiteral("9/1999")).pageCount(), 1);
+}
+
+void TestReports::oneSlipPrintsEveryBetRow()
+{
+    twoSlips();
+    const auto doc = TPrintBet(bets()).prepare(QStringLiteral("Boletim 1 (1/2020)"));
+    QVERIFY(doc);
+    const QStringList lines = allLines(*doc);
+    QCOMPARE(lines.at(1), QStringLiteral("Boletim | Aposta | Valor(€) | Números | Estrelas"));
+    QCOMPARE(lines.at(2), QStringLiteral("Boletim 1 (1/2020) | %1").arg(euros(50000)));
+    // The bet without numbers prints its name alone, blanks for the rest.
+    QCOMPARE(lines.at(4), QStringLiteral("Aposta 2 | +"));
+    QCOMPARE(lines.size(), 6);
+}
+
+void TestReports::allSlipsLeaveOutBetsWithoutNumbers()
+{
+    twoSlips();
+    const auto doc = TPrintAllBets(bets()).prepare();
+    QVERIFY(doc);
+    const QStringList lines = allLines(*doc);
+    // Title, column titles, then each bet under its slip's name and cost.
+    QCOMPARE(lines.at(1), QStringLiteral("Boletim | Aposta | Valor(€) | Números | Estrelas"));
+    const QStringList expected = {
+        QStringLiteral("Boletim 1 (1/2020) | %1").arg(euros(50000)),
+        QStringLiteral("Aposta 1 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 | 11 | + | 1 | 2 | 3 | 4 "
+                       "| 5 | 6 | 7 | 8 | 9 | 10 | 11 | 12"),
+        QStringLiteral("Boletim 2 (1/2020) | %1").arg(euros(25000)),
+        QStringLiteral("Aposta 1 | 7 | 14 | 21 | 28 | 35 | + | 3 | 9"),
+        QStringLiteral("Boletim 2 (1/2020) | %1").arg(euros(25000)),
+        QStringLiteral("Aposta 2 | 8 | 16 | 24 | 32 | 40 | + | 5 | 6"),
+        QStringLiteral("Página | 1 | de | 1"),
+    };
+    QCOMPARE(lines.mid(2), expected);
+}
+
+void TestReports::noSlipOrNoBetShowsNothing()
+{
+    QVERIFY(!TPrintAllBets(bets()).prepare());
+    QVERIFY(!TPrintBet(bets()).prepare(QStringLiteral("Boletim 1 (1/2020)")));
+    m_f->addSlip(QStringLiteral("Boletim 1 (1/2020)"), 0, {{QStringLiteral("Aposta 1"), {}, {}}});
+    QVERIFY(!TPrintAllBets(bets()).prepare());
+    QVERIFY(TPrintBet(bets()).prepare(QStringLiteral("Boletim 1 (1/2020)")));
+}
+
+void TestReports::betLineFillsItsBoxes()
+{
+    twoSlips();
+    const auto doc = TPrintBet(bets()).prepare(QStringLiteral("Boletim 1 (1/2020)"));
+    const ReportLine &line = doc->pages.first().lines.at(3);
+    QCOMPARE(line.size(), 1 + 11 + 1 + 12);
+    // Number boxes: 5.3 wide at 51.1, then 5.8 wide every 5.3 mm, then two of
+    // 7.4 at 98.7 and 104.0; star boxes 5.3 wide every 5.3 mm from 123.0.
+    const qreal margin = 10;
+    QCOMPARE(line.at(1).box.left() - margin, 51.1);
+    QCOMPARE(line.at(1).box.width(), 5.3);
+    QCOMPARE(line.at(3).box.left() - margin, 56.4 + 5.3);
+    QCOMPARE(line.at(3).box.width(), 5.8);
+    QCOMPARE(line.at(11).box.left() - margin, 104.0);
+    QCOMPARE(line.at(11).box.width(), 7.4);
+    QCOMPARE(line.at(13).box.left() - margin, 123.0);
+    QVERIFY(qAbs(line.at(24).box.left() - margin - (123.0 + 5.3 * 11)) < 1e-9);
+    QCOMPARE(line.at(24).kind, ReportText::Kind::Number);
+}
+
+void TestReports::reportFileRoundTrip()
+{
+    m_f->addDraws(12);
+    const ReportDocument doc = TPrintAllKeys(keys()).prepare(true);
+    const QString file = m_f->dir.filePath(QStringLiteral("r.qrp"));
+    QVERIFY(doc.save(file));
+    ReportDocument back;
+    QString error;
+    QVERIFY2(ReportDocument::load(file, &back, &error), qPrintable(error));
+    QCOMPARE(back.pageCount(), doc.pageCount());
+    QCOMPARE(back.title, doc.title);
+    QCOMPARE(back.pageSize.id(), QPageSize::A4);
+    QCOMPARE(allLines(back), allLines(doc));
+    QCOMPARE(back.pages.last().lines.last().last().kind, ReportText::Kind::Number);
+    // The drawings come back as they were recorded.
+    for (int p = 0; p < doc.pageCount(); ++p)
+        QCOMPARE(QByteArray(back.pages.at(p).picture.data(), int(back.pages.at(p).picture.size())),
+                 QByteArray(doc.pages.at(p).picture.data(), int(doc.pages.at(p).picture.size())));
+    QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")),
+             doc.pagesContaining(QStringLiteral("5/2020")));
+}
+
+void TestReports::damagedReportFile_data()
+{
+    QTest::addColumn<int>("cut");          // bytes kept; -1 keeps all
+    QTest::addColumn<int>("flipAt");       // byte inverted; -1 none
+    QTest::addColumn<QByteArray>("other"); // a file that is not a report at all
+    QTest::newRow("empty") << 0 << -1 << QByteArray();
+    QTest::newRow("header only") << 12 << -1 << QByteArray();
+    QTest::newRow("cut in the first page") << 200 << -1 << QByteArray();
+    QTest::newRow("last byte missing") << -2 << -1 << QByteArray();
+    QTest::newRow("wrong magic") << -1 << 0 << QByteArray();
+    QTest::newRow("page count damaged") << -1 << 30 << QByteArray();
+    QTest::newRow("text file") << -1 << -1 << QByteArray("Isto não é um relatório\n");
+}
+
+void TestReports::damagedReportFile()
+{
+    QFETCH(int, cut);
+    QFETCH(int, flipAt);
+    QFETCH(QByteArray, other);
+    m_f->addDraws(3);
+    QBuffer good;
+    good.open(QIODevice::WriteOnly);
+    QVERIFY(TPrintAllKeys(keys()).prepare(true).save(&good));
+    QByteArray data = other.isEmpty() ? good.data() : other;
+    if (cut >= 0)
+        data.truncate(cut);
+    else if (cut == -2)
+        data.chop(1);
+    if (flipAt >= 0)
+        data[flipAt] = char(~data.at(flipAt));
+    QBuffer damaged(&data);
+    damaged.open(QIODevice::ReadOnly);
+    ReportDocument kept;
+    kept.title = QStringLiteral("kept");
+    QString error;
+    QVERIFY(!ReportDocument::load(&damaged, &kept, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(kept.title, QStringLiteral("kept"));
+}
+
+void TestReports::pdfHoldsTheText()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    m_f->addDraws(30);
+    const ReportDocument doc = TPrintAllKeys(keys()).prepare(true);
+    const QString pdf = qEnvironmentVariableIsSet("KEEP_PDF")
+                            ? QStringLiteral("/tmp/r.pdf")
+                            : m_f->dir.filePath(QStringLiteral("r.pdf"));
+    QVERIFY(ReportExport::toPdf(doc, pdf));
+    const QString text = QString::fromUtf8(runTool(
+        QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    QCOMPARE(text.count(QLatin1Char('\f')), doc.pageCount());
+    const QStringList pages = text.split(QLatin1Char('\f'));
+    for (int p = 0; p < doc.pageCount(); ++p)
+        QVERIFY2(pages.at(p).simplified().contains(
+                     QStringLiteral("Página %1 de %2").arg(p + 1).arg(doc.pageCount())),
+                 qPrintable(pages.at(p)));
+    for (int i = 0; i < 30; ++i) {
+        QVERIFY(text.contains(ReportsFixture::keyOf(i)));
+        // The PDF's text reads the locale's no-break spaces as spaces.
+        QString value = euros(ReportsFixture::valueOf(i, 13));
+        value.replace(QChar(0x00A0), QLatin1Char(' ')).replace(QChar(0x202F), QLatin1Char(' '));
+        QVERIFY2(text.contains(value), qPrintable(value));
+    }
+    QVERIFY(text.contains(QStringLiteral("Chaves do Euromilhões")));
+
+    // The text stands where the layout put it: "Página" ends at 169.9 mm from
+    // the left margin, its line 1.6 mm below the top of the footer.
+    const QString box = QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                 QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                           "yMax=\"([0-9.]+)\">Página<"))
+            .match(box);
+    QVERIFY2(m.hasMatch(), qPrintable(box.left(2000)));
+    const double mmPerPoint = 25.4 / 72;
+    QVERIFY2(qAbs(m.captured(3).toDouble() * mmPerPoint - (10 + 169.9)) < 1.0,
+             qPrintable(m.captured(3)));
+    QVERIFY2(qAbs(m.captured(2).toDouble() * mmPerPoint - (297 - 10 - 7.9 + 1.6)) < 1.5,
+             qPrintable(m.captured(2)));
+}
+
+void TestReports::xlsReadBackAsNumbers()
+{
+    if (QProcess::execute(python3(), {QStringLiteral("-c"), QStringLiteral("import xlrd")}) != 0)
+        QSKIP("python3-xlrd is not installed");
+    m_f->addDraws(25);
+    twoSlips();
+    struct Case
+    {
+        ReportDocument doc;
+        QString name;
+    };
+    const QVector<Case> cases = {{TPrintAllKeys(keys()).prepare(true), QStringLiteral("keys.xls")},
+                                 {*TPrintAllBets(bets()).prepare(), QStringLiteral("bets.xls")}};
+    for (const Case &c : cases) {
+        const QString xls = m_f->dir.filePath(c.name);
+        QVERIFY(ReportExport::toXls(c.doc, xls));
+        // Each row: its cells as "type:value" (1 text, 2 number), and the
+        // number format of money cells.
+        const QString script = QStringLiteral(
+            "import sys, xlrd\n"
+            "b = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n"
+            "assert b.nsheets == 1\n"
+            "s = b.sheet_by_index(0)\n"
+            "for r in range(s.nrows):\n"
+            "    out = []\n"
+            "    for c in range(s.ncols):\n"
+            "        cell = s.cell(r, c)\n"
+            "        if cell.ctype == 0: continue\n"
+            "        fmt = b.format_map[b.xf_list[cell.xf_index].format_key].format_str\n"
+            "        v = cell.value if cell.ctype == 1 else repr(cell.value)\n"
+            "        out.append('%d:%s%s' % (cell.ctype, v, '@' + fmt if '\\u20ac' in fmt else "
+            "''))\n"
+            "    print(' | '.join(out))\n");
+        const QStringList rows =
+            QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, xls}))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList expected;
+        for (const ReportPage &page : c.doc.pages) {
+            for (const ReportLine &line : page.lines) {
+                QStringList cells;
+                for (const ReportText &t : line) {
+                    if (t.kind == ReportText::Kind::Text)
+                        cells << QStringLiteral("1:") + t.text;
+                    else if (t.kind == ReportText::Kind::Number)
+                        cells << QStringLiteral("2:%1.0").arg(t.value);
+                    else
+                        cells << QStringLiteral("2:%1@#,##0.00\\ \"€\"")
+                                     .arg(pythonFloat(double(t.value) / 10000.0));
+                }
+                expected << cells.join(QLatin1String(" | "));
+            }
+        }
+        QCOMPARE(rows, expected);
+    }
+}
+
+void TestReports::htmlReadBack()
+{
+    m_f->addDraws(8);
+    const ReportDocument doc = TPrintAllKeys(keys()).prepare(false);
+    const QString html = m_f->dir.filePath(QStringLiteral("r.html"));
+    QVERIFY(ReportExport::toHtml(doc, html));
+    const QString script =
+        QStringLiteral("import sys\n"
+                       "from html.parser import HTMLParser\n"
+                       "class P(HTMLParser):\n"
+                       "    def __init__(s):\n"
+                       "        super().__init__(); s.rows = []; s.tables = 0; s.cell = None\n"
+                       "    def handle_starttag(s, tag, a):\n"
+                       "        if tag == 'table': s.tables += 1\n"
+                       "        if tag == 'tr': s.rows.append([])\n"
+                       "        if tag == 'td': s.cell = ''\n"
+                       "    def handle_endtag(s, tag):\n"
+                       "        if tag == 'td':\n"
+                       "            if s.cell: s.rows[-1].append(s.cell)\n"
+                       "            s.cell = None\n"
+                       "    def handle_data(s, d):\n"
+                       "        if s.cell is not None: s.cell += d\n"
+                       "p = P(); p.feed(open(sys.argv[1], encoding='utf-8').read())\n"
+                       "print(p.tables)\n"
+                       "for r in p.rows: print(' | '.join(r))\n");
+    const QStringList out =
+        QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, html}))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(out.first(), QString::number(doc.pageCount()));
+    QCOMPARE(out.mid(1), allLines(doc));
+}
+
+void TestReports::textIsOneCsvLinePerPrintedLine()
+{
+    twoSlips();
+    const auto doc = TPrintAllBets(bets()).prepare();
+    const QString txt = m_f->dir.filePath(QStringLiteral("r.txt"));
+    QVERIFY(ReportExport::toText(*doc, txt));
+    QFile f(txt);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), allLines(*doc).size());
+    // The cost holds a decimal comma: it is quoted.
+    QCOMPARE(lines.at(2), QStringLiteral("Boletim 1 (1/2020),\"%1\"").arg(euros(50000)));
+    QCOMPARE(lines.at(5), QStringLiteral("Aposta 1,7,14,21,28,35,+,3,9"));
+}
+
+void TestReports::extensionIsAddedOnlyWhenMissing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("plain") << "relatorio"
+                           << "relatorio.pdf";
+    QTest::newRow("has it") << "relatorio.pdf"
+                            << "relatorio.pdf";
+    QTest::newRow("has it inside") << "a.pdf.old"
+                                   << "a.pdf.old";
+    QTest::newRow("other case") << "relatorio.PDF"
+                                << "relatorio.PDF.pdf";
+}
+
+void TestReports::extensionIsAddedOnlyWhenMissing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(ReportExport::withExtension(typed, QStringLiteral(".pdf")), saved);
+}
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"

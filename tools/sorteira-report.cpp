@@ -1,0 +1,182 @@
+// Prints one of the program's reports into a file, from the stored data
+// files, without the program's windows.
+//
+//   sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]
+
+#include "Connection.h"
+#include "CryptFile.h"
+#include "DatabaseFile.h"
+#include "InstanceLock.h"
+#include "PassPhrases.h"
+#include "ProgramError.h"
+#include "ProgramPaths.h"
+#include "ReportExport.h"
+#include "ReportLayouts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+int usage()
+{
+    say(QStringLiteral("usage: sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]\n"
+                       "LAYOUT: key (one draw, --draw KEY), all-keys, all-keys-results,\n"
+                       "        bet (one slip, --slip NAME), all-bets\n"
+                       "FORMAT: pdf, xls, html, txt, qrp\n"
+                       "Reads the stored data files of the program folder (SORTEIRA_HOME or the\n"
+                       "program's own) without changing them; refuses while the program runs on\n"
+                       "them. Without --draw, key prints the newest draw."));
+    return 2;
+}
+
+// Decrypts the stored file `name` of `folder` into `work` and checks that it
+// is a database. Throws FileError.
+QString workingCopy(const QString &folder, const QString &name, const QString &work)
+{
+    const QString stored = FindFileIgnoringCase(folder, name);
+    if (!QFileInfo::exists(stored))
+        throw FileError(QStringLiteral("%1 is not in %2.").arg(name, folder));
+    const QString copy =
+        QDir(work).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".mdb"));
+    CryptFile(stored, copy, DatabasePassPhrase(), false, false);
+    if (!databaseFile::isSoundDatabase(copy, false))
+        throw FileError(QStringLiteral("%1 does not hold a database: it is damaged or was "
+                                       "written with another pass phrase.")
+                            .arg(stored));
+    return copy;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A tool for scripts: no display is needed to lay out and print pages.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString draw, slip;
+    for (const auto &[option, value] :
+         {std::pair{QStringLiteral("--draw"), &draw}, std::pair{QStringLiteral("--slip"), &slip}}) {
+        const int at = int(args.indexOf(option));
+        if (at < 0)
+            continue;
+        if (at + 1 >= args.size())
+            return usage();
+        *value = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (args.size() != 3)
+        return usage();
+    const QString layout = args.at(0), format = args.at(1), out = args.at(2);
+    const QStringList layouts = {QStringLiteral("key"), QStringLiteral("all-keys"),
+                                 QStringLiteral("all-keys-results"), QStringLiteral("bet"),
+                                 QStringLiteral("all-bets")};
+    const QStringList formats = {QStringLiteral("pdf"), QStringLiteral("xls"),
+                                 QStringLiteral("html"), QStringLiteral("txt"),
+                                 QStringLiteral("qrp")};
+    if (!layouts.contains(layout)) {
+        say(QStringLiteral("Unknown layout %1.").arg(layout));
+        return usage();
+    }
+    if (!formats.contains(format)) {
+        say(QStringLiteral("Unknown format %1.").arg(format));
+        return usage();
+    }
+    if (layout == QLatin1String("bet") && slip.isEmpty()) {
+        say(QStringLiteral("The layout bet needs --slip NAME."));
+        return 2;
+    }
+
+    const ProgramPaths paths = ProgramPaths::fromEnvironment();
+    // The program's lock is held while the files are read, so the program
+    // does not start on them half-way; while it runs, its working copies are
+    // newer than the stored files.
+    InstanceLock lock(paths.lockFile);
+    switch (lock.tryLock()) {
+    case InstanceLock::Result::Locked:
+        break;
+    case InstanceLock::Result::HeldElsewhere:
+        say(QStringLiteral("Sorteira is running on %1; close it and try again.")
+                .arg(paths.programFolder));
+        return 1;
+    case InstanceLock::Result::Failed:
+        say(QStringLiteral("Cannot check whether Sorteira runs on %1: %2")
+                .arg(paths.programFolder, lock.errorString()));
+        return 1;
+    }
+
+    try {
+        QTemporaryDir work;
+        if (!work.isValid())
+            throw FileError(
+                QStringLiteral("Cannot make a temporary folder: %1").arg(work.errorString()));
+        QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+        const bool drawsReport = layout.contains(QLatin1String("key"));
+        Connection connection(QStringLiteral("sorteira-report"));
+        const QString file = workingCopy(
+            paths.programFolder,
+            drawsReport ? QStringLiteral("eurok.dll") : QStringLiteral("eurob.dll"), work.path());
+        QString error;
+        if (!connection.open(file, &error, true))
+            throw DataError(QStringLiteral("%1: %2").arg(file, error));
+
+        std::optional<ReportDocument> doc;
+        if (layout == QLatin1String("key")) {
+            if (draw.isEmpty()) {
+                QSqlQuery q = connection.run(QStringLiteral(
+                    "select Chave from DrawsEuro order by Data desc, ID desc limit 1"));
+                if (!q.next())
+                    throw DataError(QStringLiteral("The register holds no draw."));
+                draw = q.value(0).toString();
+            }
+            QSqlQuery q = connection.run(
+                QStringLiteral("select count(*) from DrawsEuro where Chave = ?"), {draw});
+            if (!q.next() || q.value(0).toInt() == 0)
+                throw DataError(QStringLiteral("There is no draw %1.").arg(draw));
+            doc = TPrintKeys(connection).prepare(draw);
+        } else if (layout == QLatin1String("all-keys") ||
+                   layout == QLatin1String("all-keys-results")) {
+            doc = TPrintAllKeys(connection).prepare(layout.endsWith(QLatin1String("results")));
+        } else if (layout == QLatin1String("bet")) {
+            doc = TPrintBet(connection).prepare(slip);
+            if (!doc)
+                throw DataError(QStringLiteral("There is no slip %1 with bets.").arg(slip));
+        } else {
+            doc = TPrintAllBets(connection).prepare();
+            if (!doc)
+                throw DataError(QStringLiteral("No slip holds a bet with numbers."));
+        }
+        connection.close();
+
+        bool ok = false;
+        if (format == QLatin1String("pdf"))
+            ok = ReportExport::toPdf(*doc, out, &error);
+        else if (format == QLatin1String("xls"))
+            ok = ReportExport::toXls(*doc, out, &error);
+        else if (format == QLatin1String("html"))
+            ok = ReportExport::toHtml(*doc, out, &error);
+        else if (format == QLatin1String("txt"))
+            ok = ReportExport::toText(*doc, out, &error);
+        else
+            ok = doc->save(out, &error);
+        if (!ok)
+            throw FileError(QStringLiteral("Cannot write %1: %2").arg(out, error));
+        std::printf("%s: %d pages\n", qPrintable(out), doc->pageCount());
+    } catch (const ProgramError &e) {
+        say(e.message());
+        return 1;
+    }
+    return 0;
+}
