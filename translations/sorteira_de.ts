@@ -493,107 +493,107 @@ O programa vai fechar.</source>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1. Preis</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Zahlen und 2 Sterne</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2. preis</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Zahlen und 1 Stern</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3. preis</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Zahlen</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4. preis</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 Zahlen und 2 Sterne</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5. preis</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 Zahlen und 1 Stern</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6. preis</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3 Zahlen und 2 Sterne</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7. preis</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 Zahlen</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">8. preis</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Zahlen und 2 Sterne</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9. preis</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3 Zahlen und 1 Stern</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10. preis</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3 Zahlen</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">11. preis</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Zahl und 2 Sterne</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12. preis</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Zahlen und 1 Stern</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">13. preis</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Zahlen</translation>
     </message>
     <message>
         <source>Sem prémio</source>

@@ -493,107 +493,107 @@ O programa vai fechar.</source>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1. Premio</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Risultati e 2 Stelle</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2. premio</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Risultati e 1 Stella</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3. premio</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5 Risultati</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4. premio</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 Risultati e 2 Stelle</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">5. premio</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 Risultati e 1 Stella</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">6. premio</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3 Risultati e 2 Stelle</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">7. premio</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4 Risultati</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">8. premio</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Risultati e 2 Stelle</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9. premio</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3 Risultati e 1 Stella</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">10. premio</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">3 Risultati</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">11. premio</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1 Risultato e 2 Stelle</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">12. premio</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Risultati e 1 Stella</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">13. premio</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2 Risultati</translation>
     </message>
     <message>
         <source>Sem prémio</source>
