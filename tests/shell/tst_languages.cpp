@@ -1,4 +1,5 @@
 #include "DrawsFixture.h"
+#include "MessageBoxAnswer.h"
 #include "PrizeEvaluation.h"
 #include "TdlgAbout.h"
 #include "TdlgBets.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void filesTranslateEachWindow();
     void windowsShowNoPortuguese_data();
     void windowsShowNoPortuguese();
+    void switchWithTheDrawsWindowOpen();
 
 private:
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
@@ -211,6 +214,59 @@ void TestLanguages::windowsShowNoPortuguese()
         if (portuguese.contains(text))
             left << text;
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+// The draws window holds the results and draws tables while the player
+// switches: the stored labels follow, and the window's tables show them.
+void TestLanguages::switchWithTheDrawsWindowOpen()
+{
+    DrawsFixture f;
+    f.addDraw("10/2026", QDate(2026, 2, 3), {1, 2, 3, 4, 5}, {1, 2});
+    f.addDraw("11/2026", QDate(2026, 2, 6));
+    f.dm->ConnectionKeys.run(
+        QStringLiteral("update ResultsEuro set Lang = 1, Vencedor = 'Irlanda e França' "
+                       "where ID = 1"));
+    f.dm->ConnectionKeys.run(QStringLiteral("update ResultsEuro set Lang = 1"));
+    const ProgramPaths paths = ProgramPaths::forFolder(f.dir.path());
+    QDir().mkpath(paths.workFolder);
+    QFile settings(paths.setsDat);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nTipDay=0\n");
+    settings.close();
+    TdlgMain::setWindowFactory(
+        TdlgMain::Keys, [&](QWidget *parent) { return new TdlgKeys(*f.dm, m_component, parent); });
+    TdlgMain main(*f.dm, paths);
+    int restarts = 0;
+    main.setRestartFunction([&restarts] {
+        ++restarts;
+        return true;
+    });
+    main.show();
+    main.ActionEuroKeys->trigger();
+    QVERIFY(qobject_cast<TdlgKeys *>(main.hostedWindow()));
+    MessageBoxAnswer confirm;
+    confirm.with(QStringLiteral("Sim"));
+    main.ActionFrench->trigger();
+    TdlgMain::setWindowFactory(TdlgMain::Keys, {});
+    QCOMPARE(restarts, 1);
+
+    QSqlQuery q = f.dm->ConnectionKeys.run(
+        QStringLiteral("select Premios, Acertos, Vencedor, Lang from ResultsEuro order by ID"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1. Prix"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("5 Boules et 2 Étoiles"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("Irlande e France"));
+    QCOMPARE(q.value(3).toInt(), 3);
+    Dataset *results = f.dm->TblResultsEuro;
+    QVERIFY(results->recordCount() > 0);
+    for (int row = 0; row < results->recordCount(); ++row)
+        QVERIFY(results->storedValue(row, results->fieldIndex(QStringLiteral("Premios")))
+                    .toString()
+                    .contains(QStringLiteral("prix"), Qt::CaseInsensitive));
+    QSqlQuery months =
+        f.dm->ConnectionBets.run(QStringLiteral("select Nome_Mes from Meses where ID = 8"));
+    QVERIFY(months.next());
+    QCOMPARE(months.value(0).toString(), QStringLiteral("Aoû"));
 }
 
 QTEST_MAIN(TestLanguages)
