@@ -3,7 +3,6 @@
 #include "ShellFixture.h"
 #include "StoredLabels.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
@@ -120,6 +119,7 @@ private Q_SLOTS:
     void mixedRegisterEndsInOneLanguage();
     void failureLeavesEveryRow();
     void firstRowWithoutLanguage();
+    void labelsOfTheDrawsWindow();
 };
 
 // The stored label table in each language, as each translation file gives it.
@@ -281,10 +281,7 @@ void TestRelabel::mixedRegisterEndsInOneLanguage()
     // One draw whose rows disagree among themselves.
     f.run(QStringLiteral("update ResultsEuro set Lang = 2, Premios = '3. prize', "
                          "Acertos = '5 Hits' where ID = 3"));
-    QElapsedTimer t;
-    t.start();
     relabel::RelabelResults(*f.dm, f.labels, 3);
-    qInfo("2 000 draws re-labelled in %lld ms", t.elapsed());
     const QVector<Row> rows = f.rows();
     QCOMPARE(rows.size(), 26000);
     QSet<QString> countries;
@@ -355,6 +352,20 @@ void TestRelabel::firstRowWithoutLanguage()
     QCOMPARE(rows.at(1).lang.toInt(), 9);
     QCOMPARE(rows.at(2).premios.toString(), QStringLiteral("3. prize"));
     QCOMPARE(relabel::StoredLanguage(*f.dm), 2);
+}
+
+// Rows registered in English carry the draws window's wording ("Match 4 and
+// 1 Star"); they are re-labelled like the main window's.
+void TestRelabel::labelsOfTheDrawsWindow()
+{
+    RelabelFixture f;
+    f.addDraws(1, [](int) { return 2; });
+    f.run(QStringLiteral("update ResultsEuro set Acertos = 'Match 4 and 1 Star' where ID = 5"));
+    f.run(QStringLiteral("update ResultsEuro set Acertos = 'Match 2' where ID = 13"));
+    relabel::RelabelResults(*f.dm, f.labels, 1);
+    const QVector<Row> rows = f.rows();
+    QCOMPARE(rows.at(4).acertos.toString(), QStringLiteral("Acertos 4 e 1 Estrela"));
+    QCOMPARE(rows.at(12).acertos.toString(), QStringLiteral("Acertos 2"));
 }
 
 QTEST_MAIN(TestRelabel)
