@@ -1477,6 +1477,14 @@ The program will close.</translation>
         <translation>The program is up to date.</translation>
     </message>
     <message>
+        <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
+        <translation>Changing the language closes the program and opens it again in the chosen language.</translation>
+    </message>
+    <message>
+        <source>Mudar agora?</source>
+        <translation>Change it now?</translation>
+    </message>
+    <message>
         <source>Euromilhões...?</source>
         <translation>Euromillions…?</translation>
     </message>

@@ -9,6 +9,7 @@
 #include "RegisterCheck.h"
 #include "ReportPrinting.h"
 #include "RestartApplication.h"
+#include "Settings.h"
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
 #include "StartupMessages.h"
@@ -17,6 +18,7 @@
 #include "TdlgKeys.h"
 #include "TdlgMain.h"
 #include "TdlgSplash.h"
+#include "Translations.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -215,6 +217,13 @@ int RunSorteira(int argc, char **argv)
                 return files.keepStoredCopy(working, version, error);
             });
 
+        // The splash already speaks the language the settings hold.
+        {
+            SettingsRecord stored;
+            LoadSettings(paths.setsDat, stored);
+            dm.siLangDispatcher->setActiveLanguage(stored.language);
+            Translations::apply(stored.language);
+        }
         auto splash = std::make_unique<TdlgSplash>();
         splash->show();
         {

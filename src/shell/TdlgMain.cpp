@@ -4,13 +4,17 @@
 #include "Actions.h"
 #include "EditingWindow.h"
 #include "IdleUpdates.h"
+#include "MainMessages.h"
 #include "MessageBoxes.h"
 #include "NavigationBar.h"
 #include "PendingWindow.h"
 #include "Pictures.h"
+#include "RelabelResults.h"
+#include "StoredLabels.h"
 #include "TdlgAbout.h"
 #include "TdlgDM1.h"
 #include "TdlgInformation.h"
+#include "TdlgMSN.h"
 #include "TdlgTips.h"
 #include "Translations.h"
 
@@ -25,89 +29,10 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 namespace {
-
-// The window's message list, by position. Empty positions are unused.
-const char *const Messages[] = {
-    /* 0 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Registo de Apostas"),
-    /* 1 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Registo de Chaves"),
-    /* 2 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - O programa"),
-    /* 3 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Acerca do programa"),
-    /* 4 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Prémios ganhos"),
-    /* 5 */ QT_TRANSLATE_NOOP("TdlgMain", "Sorteira - Estatísticas das apostas e dos sorteios"),
-    /* 6 */ QT_TRANSLATE_NOOP("TdlgMain", "Atenção"),
-    /* 7 */ nullptr,
-    /* 8 */ QT_TRANSLATE_NOOP("TdlgMain", "As alterações não foram guardadas."),
-    /* 9 */ QT_TRANSLATE_NOOP("TdlgMain", "Guardar agora?"),
-    /* 10 */ nullptr,
-    nullptr,
-    nullptr,
-    /* 13 */ QT_TRANSLATE_NOOP("TdlgMain", "1. Prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "2. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "3. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "4. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "5. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "6. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "7. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "8. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "9. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "10. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "11. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "12. prémio"),
-    QT_TRANSLATE_NOOP("TdlgMain", "13. prémio"),
-    /* 26 */ QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5 e 2 Estrelas"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5 e 1 Estrela"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4 e 2 Estrelas"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4 e 1 Estrela"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3 e 2 Estrelas"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2 e 2 Estrelas"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3 e 1 Estrela"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 1 e 2 Estrelas"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2 e 1 Estrela"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2"),
-    /* 39 */ QT_TRANSLATE_NOOP("TdlgMain", "[não atribuído]"),
-    /* 40 */ QT_TRANSLATE_NOOP("TdlgMain", "Áustria"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Bélgica"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Espanha"),
-    QT_TRANSLATE_NOOP("TdlgMain", "França"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Irlanda"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Luxemburgo"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Portugal"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Reino Unido"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Suíça"),
-    /* 49 */ QT_TRANSLATE_NOOP("TdlgMain", "Actualização"),
-    /* 50 */ nullptr,
-    /* 51 */ QT_TRANSLATE_NOOP("TdlgMain", "Jan"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Fev"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Mar"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Abr"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Mai"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Jun"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Jul"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Ago"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Set"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Out"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Nov"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Dez"),
-    /* 63 */
-    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-portugues.exe'' no computador."),
-    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-english.exe'' no computador."),
-    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-espanhol.exe'' no computador."),
-    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-français.exe'' no computador."),
-    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-deutsch.exe'' no computador."),
-    QT_TRANSLATE_NOOP("TdlgMain", "Falta o ficheiro ''video-italiano.exe'' no computador."),
-    /* 69 */ QT_TRANSLATE_NOOP("TdlgMain", "Está disponível uma nova versão."),
-    QT_TRANSLATE_NOOP("TdlgMain", "Actualizar agora?"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Actualizações"),
-    QT_TRANSLATE_NOOP("TdlgMain", "Não existe nova versão."),
-    QT_TRANSLATE_NOOP("TdlgMain", "O programa está actualizado."),
-};
-constexpr int MessageCount = int(sizeof Messages / sizeof Messages[0]);
 
 QMap<int, TdlgMain::WindowFactory> &factories()
 {
@@ -119,13 +44,23 @@ constexpr int DesignWidth = 959;
 constexpr int DesignHeight = 686;
 constexpr int BarWidth = 185;
 
+// The navigation bar's sections: name and caption, in order.
+const char *const SectionNames[] = {"Introducao", "Apostas", "Concursos", "Premios",
+                                    "Statistics", "Idioma",  "Ajuda",     "Fechar"};
+const char *const SectionCaptions[] = {QT_TRANSLATE_NOOP("TdlgMain", "Introdução"),
+                                       QT_TRANSLATE_NOOP("TdlgMain", "APOSTAS"),
+                                       QT_TRANSLATE_NOOP("TdlgMain", "CONCURSOS"),
+                                       QT_TRANSLATE_NOOP("TdlgMain", "Prémios"),
+                                       QT_TRANSLATE_NOOP("TdlgMain", "Estatísticas"),
+                                       QT_TRANSLATE_NOOP("TdlgMain", "Idioma"),
+                                       QT_TRANSLATE_NOOP("TdlgMain", "Ajuda"),
+                                       QT_TRANSLATE_NOOP("TdlgMain", "Fechar o programa")};
+
 } // namespace
 
 QString TdlgMain::message(int n)
 {
-    if (n < 0 || n >= MessageCount || !Messages[n])
-        return QString();
-    return QCoreApplication::translate("TdlgMain", Messages[n]);
+    return MainMessages::text(n);
 }
 
 void TdlgMain::setWindowFactory(WorkingWindow kind, WindowFactory factory)
@@ -293,17 +228,18 @@ void TdlgMain::createMenu()
 void TdlgMain::createNavigationBar()
 {
     m_bar = new NavigationBar(this);
-    m_bar->addSection(QStringLiteral("Introducao"), tr("Introdução"), {ActionInform}, true);
-    m_bar->addSection(QStringLiteral("Apostas"), tr("APOSTAS"), {ActionBets}, true);
-    m_bar->addSection(QStringLiteral("Concursos"), tr("CONCURSOS"), {ActionEuroKeys}, true);
-    m_bar->addSection(QStringLiteral("Premios"), tr("Prémios"), {ActionPrizes}, true);
-    m_bar->addSection(QStringLiteral("Statistics"), tr("Estatísticas"), {ActionStatistics}, true);
-    m_bar->addSection(QStringLiteral("Idioma"), tr("Idioma"),
-                      {ActionDeutsch, ActionEnglish, ActionEspanol, ActionFrench, ActionItaliano,
-                       ActionPortugues},
-                      false);
-    m_bar->addSection(QStringLiteral("Ajuda"), tr("Ajuda"), {ActionAcerca, ActionUpdates}, false);
-    m_bar->addSection(QStringLiteral("Fechar"), tr("Fechar o programa"), {ActionClose}, true);
+    const QList<QList<QAction *>> items = {{ActionInform},
+                                           {ActionBets},
+                                           {ActionEuroKeys},
+                                           {ActionPrizes},
+                                           {ActionStatistics},
+                                           {ActionDeutsch, ActionEnglish, ActionEspanol,
+                                            ActionFrench, ActionItaliano, ActionPortugues},
+                                           {ActionAcerca, ActionUpdates},
+                                           {ActionClose}};
+    for (int i = 0; i < items.size(); ++i)
+        m_bar->addSection(QString::fromLatin1(SectionNames[i]), tr(SectionCaptions[i]), items.at(i),
+                          i != Idioma && i != Ajuda);
     connect(m_bar, &NavigationBar::sectionExpanded, this,
             &TdlgMain::LMDExplorerBarStorageSectionsExpand);
 }
@@ -408,9 +344,72 @@ void TdlgMain::switchLanguage(int language)
 {
     if (language == activeLanguage())
         return;
+    // The switch ends in a restart: ask first, then settle any pending edit
+    // as closing the program would, so nothing typed is lost on the way.
+    if (MessageBoxes::show(this, message(MainMessages::Attention),
+                           message(MainMessages::SwitchRestarts) + QStringLiteral("\r\r") +
+                               message(MainMessages::SwitchNow),
+                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
+                           Sounds::DingDong, MessageBoxes::No) != MessageBoxes::Yes)
+        return;
+    if (!FormClose())
+        return;
+    const int previous = activeLanguage();
     setActiveLanguage(language);
-    if (m_restart)
-        m_restart();
+    Translations::apply(language);
+    bool waiting = false;
+    try {
+        if (relabel::NeedsRelabel(m_dm, language)) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            waiting = true;
+            ShowWaitNotice(this);
+        }
+        relabel::RelabelResults(m_dm, StoredLabels::fromResources(), language);
+    } catch (...) {
+        // Nothing was rewritten: the program stays in the language its
+        // stored labels are in.
+        if (waiting)
+            QApplication::restoreOverrideCursor();
+        setActiveLanguage(previous);
+        Translations::apply(previous);
+        throw;
+    }
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    if (m_restart && m_restart())
+        return;
+    // No new instance: this one goes on, its windows in the new language.
+    retranslate();
+}
+
+void TdlgMain::retranslate()
+{
+    const QList<QPair<QAction *, const char *>> captions = {
+        {ActionInform, QT_TR_NOOP("Euromilhões...?")},
+        {ActionBets, QT_TR_NOOP("Registo de Apostas")},
+        {ActionEuroKeys, QT_TR_NOOP("Registo de Chaves")},
+        {ActionPrizes, QT_TR_NOOP("Prémios ganhos")},
+        {ActionClose, QT_TR_NOOP("Sair")},
+        {ActionAcerca, QT_TR_NOOP("Acerca do programa")},
+        {ActionTipOfDay, QT_TR_NOOP("Dicas && Truques...")},
+        {ActionStatistics, QT_TR_NOOP("Ver Estatísticas")},
+        {ActionUpdates, QT_TR_NOOP("Actualizações")}};
+    for (const auto &c : captions) {
+        const QString caption = tr(c.second);
+        c.first->setText(caption);
+        c.first->setIconText(caption);
+        c.first->setToolTip(QString(caption).replace(QLatin1String("&&"), QLatin1String("&")));
+    }
+    for (int i = 0; i < m_bar->count(); ++i)
+        m_bar->header(i)->setText(tr(SectionCaptions[i]));
+    Accessibility::nameControls(this);
+    // The hosted window is built again in the new language.
+    for (QAction *a : qAsConst(m_hostingActions))
+        if (!a->isEnabled()) {
+            a->setEnabled(true);
+            a->trigger();
+            break;
+        }
 }
 
 void TdlgMain::openHelp(const QString &file, int missingMessage)

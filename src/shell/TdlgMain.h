@@ -112,7 +112,12 @@ private:
     void createMenu();
     void createNavigationBar();
     void host(WorkingWindow kind);
+    // The language switch: confirmation, pending edits, re-labelling of the
+    // stored results, restart.
     void switchLanguage(int language);
+    // The window's own texts in the active language, and the hosted window
+    // built again, when the program goes on after a switch.
+    void retranslate();
     void openHelp(const QString &file, int missingMessage);
 
     TdlgDM1 &m_dm;

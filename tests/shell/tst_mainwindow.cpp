@@ -1,15 +1,19 @@
 #include "EditingWindow.h"
 #include "IdleUpdates.h"
 #include "NavigationBar.h"
+#include "ProgramError.h"
 #include "ShellFixture.h"
 #include "TdlgAbout.h"
 #include "TdlgInformation.h"
+#include "TdlgMSN.h"
 #include "TdlgMain.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QEventLoop>
+#include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 // A hosted window that edits slips, standing in for the bets window.
@@ -50,6 +54,10 @@ private Q_SLOTS:
     void closeWithoutEditsAsksNothing();
     void settingsRoundTrip();
     void languageCommands();
+    void languageSwitch_data();
+    void languageSwitch();
+    void languageSwitchFailureKeepsEverything();
+    void languageSwitchWithoutRestart();
     void helpFileMissing_data();
     void helpFileMissing();
     void everyControlHasAName();
@@ -278,6 +286,8 @@ void TestMainWindow::languageCommands()
     for (QAction *a : {main.ActionEnglish, main.ActionFrench, main.ActionEspanol,
                        main.ActionDeutsch, main.ActionItaliano})
         QVERIFY(a->isEnabled());
+    MessageBoxAnswer confirm;
+    confirm.with(QStringLiteral("Sim"));
     main.ActionItaliano->trigger();
     QCOMPARE(restarts, 1);
     QCOMPARE(main.activeLanguage(), 6);
@@ -289,6 +299,166 @@ void TestMainWindow::languageCommands()
     QVERIFY(main.ActionPortugues->isEnabled());
     main.FormDestroy();
     QVERIFY(f.settingsFile().contains("Lang=6"));
+}
+
+namespace {
+
+// Thirteen Portuguese result rows of one draw, the first with a winner text.
+void addPortugueseDraw(ShellFixture &f)
+{
+    QSqlQuery q(f.dm->ConnectionKeys.database());
+    q.prepare(QStringLiteral("insert into ResultsEuro (Chave, Premios, Acertos, Vencedor, Lang) "
+                             "values ('1/2026', ?, ?, ?, 1)"));
+    for (int k = 1; k <= 13; ++k) {
+        q.addBindValue(k == 1 ? QStringLiteral("1. Prémio") : QStringLiteral("%1. prémio").arg(k));
+        q.addBindValue(k == 5 ? QStringLiteral("Acertos 4 e 1 Estrela") : QStringLiteral("x"));
+        q.addBindValue(k == 1 ? QStringLiteral("Portugal, Espanha") : QString());
+        QVERIFY(q.exec());
+    }
+}
+
+QStringList storedTexts(ShellFixture &f)
+{
+    QStringList out;
+    QSqlQuery q = f.dm->ConnectionKeys.run(
+        QStringLiteral("select Premios, Acertos, Vencedor, Lang from ResultsEuro order by ID"));
+    while (q.next())
+        out << QStringLiteral("%1|%2|%3|%4")
+                   .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                        q.value(3).toString());
+    return out;
+}
+
+} // namespace
+
+// The switch asks first; a pending slip is settled (or keeps the program in
+// its language) before anything is rewritten; then the stored results follow
+// the new language and the program restarts.
+void TestMainWindow::languageSwitch_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<bool>("switched");
+    QTest::newRow("confirmed") << false << QStringList{"Sim"} << true;
+    QTest::newRow("declined") << false << QStringList{"Não"} << false;
+    QTest::newRow("escape declines") << false << QStringList{"<Escape>"} << false;
+    QTest::newRow("pending slip saved") << true << QStringList{"Sim", "Sim"} << true;
+    QTest::newRow("pending slip kept") << true << QStringList{"Sim", "Cancelar"} << false;
+}
+
+void TestMainWindow::languageSwitch()
+{
+    QFETCH(bool, editing);
+    QFETCH(QStringList, answers);
+    QFETCH(bool, switched);
+    ShellFixture f;
+    addPortugueseDraw(f);
+    const QStringList before = storedTexts(f);
+    TdlgMain main(*f.dm, f.paths);
+    int restarts = 0;
+    main.setRestartFunction([&restarts] {
+        ++restarts;
+        return true;
+    });
+    main.show();
+    if (editing) {
+        TdlgMain::setWindowFactory(TdlgMain::Bets,
+                                   [&f](QWidget *parent) { return new FakeEditor(*f.dm, parent); });
+        main.ActionBets->trigger();
+        f.dm->TblBoletinsEuro->open();
+        f.dm->TblBoletinsEuro->append();
+        f.dm->TblBoletinsEuro->field(QStringLiteral("Nome")).setString(QStringLiteral("B"));
+    }
+    FakeEditor::saved = 0;
+    wait_notice_testing::holdMs = 0;
+    wait_notice_testing::stepPauseMs = 0;
+    // The second question (about the pending slip) follows the answer to the first.
+    MessageBoxAnswer first, second;
+    first.with(answers.at(0));
+    QTimer next;
+    connect(&next, &QTimer::timeout, &next, [&] {
+        if (first.answered.isEmpty())
+            return;
+        next.stop();
+        second.with(answers.at(1));
+    });
+    if (answers.size() > 1)
+        next.start(5);
+    main.ActionEnglish->trigger();
+    QCOMPARE(first.shown, 1);
+    QCOMPARE(first.caption, QStringLiteral("Atenção"));
+    QVERIFY(first.text.startsWith(QStringLiteral("Mudar o idioma")));
+    QCOMPARE(second.shown, answers.size() > 1 ? 1 : 0);
+    if (answers.size() > 1)
+        QCOMPARE(second.text,
+                 QStringLiteral("As alterações não foram guardadas.\n\nGuardar agora?"));
+    TdlgMain::setWindowFactory(TdlgMain::Bets, {});
+    QCOMPARE(restarts, switched ? 1 : 0);
+    QCOMPARE(main.activeLanguage(), switched ? 2 : 1);
+    const QStringList after = storedTexts(f);
+    if (!switched) {
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(after.at(0), QStringLiteral("1. Prize|x|Portugal, Spain|2"));
+    QCOMPARE(after.at(4), QStringLiteral("5. prize|4 Hits and 1 Star||2"));
+    if (editing)
+        QCOMPARE(FakeEditor::saved, 1);
+}
+
+// A database error while re-labelling leaves the files and the language as
+// they were, and there is no restart.
+void TestMainWindow::languageSwitchFailureKeepsEverything()
+{
+    ShellFixture f;
+    addPortugueseDraw(f);
+    QSqlQuery(f.dm->ConnectionKeys.database())
+        .exec(QStringLiteral("create trigger Fail before update on ResultsEuro when old.ID = 7 "
+                             "begin select raise(abort, 'disk full'); end"));
+    const QStringList before = storedTexts(f);
+    TdlgMain main(*f.dm, f.paths);
+    int restarts = 0;
+    main.setRestartFunction([&restarts] {
+        ++restarts;
+        return true;
+    });
+    main.show();
+    wait_notice_testing::holdMs = 0;
+    wait_notice_testing::stepPauseMs = 0;
+    MessageBoxAnswer confirm;
+    confirm.with(QStringLiteral("Sim"));
+    bool failed = false;
+    try {
+        main.ActionFrench->trigger();
+    } catch (const ProgramError &) {
+        failed = true;
+    }
+    QVERIFY(failed);
+    QCOMPARE(restarts, 0);
+    QCOMPARE(main.activeLanguage(), 1);
+    QCOMPARE(TdlgMain::message(6), QStringLiteral("Atenção"));
+    QCOMPARE(storedTexts(f), before);
+}
+
+// When no new instance can be started the program goes on in the new
+// language: its commands, sections and hosted window are rebuilt.
+void TestMainWindow::languageSwitchWithoutRestart()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    main.setRestartFunction([] { return false; });
+    main.show();
+    main.ActionAcerca->trigger();
+    MessageBoxAnswer confirm;
+    confirm.with(QStringLiteral("Sim"));
+    main.ActionEspanol->trigger();
+    QCOMPARE(main.activeLanguage(), 4);
+    QCOMPARE(main.ActionBets->text(), QStringLiteral("Registro de apuestas"));
+    QCOMPARE(main.navigationBar()->header(TdlgMain::Fechar)->text(),
+             QStringLiteral("Cerrar el programa"));
+    QCOMPARE(main.windowTitle(), QStringLiteral("Sorteira - Acerca del programa"));
+    QVERIFY(qobject_cast<TdlgAbout *>(main.hostedWindow()));
+    QVERIFY(!main.ActionAcerca->isEnabled());
 }
 
 void TestMainWindow::helpFileMissing_data()

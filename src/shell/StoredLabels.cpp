@@ -1,0 +1,150 @@
+#include "StoredLabels.h"
+
+#include "LanguageDispatcher.h"
+#include "MainMessages.h"
+#include "PrizeTiers.h"
+
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int Languages = LanguageDispatcher::Last;
+constexpr int Ambiguous = -2;
+
+bool wordCharacter(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+} // namespace
+
+StoredLabels::StoredLabels(const Translate &translate)
+    : m_texts(Languages, QVector<QString>(LastMonth + 1)), m_names(3, QVector<Names>(Languages + 1))
+{
+    auto translated = [&translate](int language, const char *context, const char *source) {
+        const QString s = language == LanguageDispatcher::Portuguese
+                              ? QString()
+                              : translate(language, context, source);
+        return s.isEmpty() ? QString::fromUtf8(source) : s;
+    };
+    for (int language = 1; language <= Languages; ++language) {
+        QVector<QString> &texts = m_texts[language - 1];
+        for (int p = FirstTier; p <= LastMonth; ++p)
+            if (const char *source = MainMessages::source(p))
+                texts[p] = translated(language, MainMessages::Context, source);
+        for (int p = FirstTier; p <= LastTier; ++p)
+            add(Kind::Tier, language, texts.at(p), p);
+        for (int p = FirstHits; p <= Unassigned; ++p)
+            add(Kind::Hits, language, texts.at(p), p);
+        for (int p = FirstCountry; p <= LastCountry; ++p)
+            add(Kind::Country, language, texts.at(p), p);
+        // The draws window writes the labels of the rows it registers.
+        for (const rules::TierInfo &t : rules::Tiers()) {
+            add(Kind::Tier, language, translated(language, rules::TierLabelContext, t.prizeLabel),
+                FirstTier + t.tier - 1);
+            add(Kind::Hits, language, translated(language, rules::TierLabelContext, t.hitsLabel),
+                FirstHits + t.tier - 1);
+        }
+    }
+    for (QVector<Names> &kind : m_names)
+        for (Names &names : kind) {
+            names.longestFirst = names.byText.keys().toVector();
+            std::sort(names.longestFirst.begin(), names.longestFirst.end(),
+                      [](const QString &a, const QString &b) {
+                          return a.size() != b.size() ? a.size() > b.size() : a < b;
+                      });
+        }
+}
+
+void StoredLabels::add(Kind kind, int language, const QString &label, int position)
+{
+    if (label.isEmpty())
+        return;
+    for (int slot : {0, language}) {
+        QHash<QString, int> &byText = m_names[kindIndex(kind)][slot].byText;
+        const auto it = byText.constFind(label);
+        if (it == byText.constEnd())
+            byText.insert(label, position);
+        else if (it.value() != position)
+            byText.insert(label, Ambiguous);
+    }
+}
+
+StoredLabels StoredLabels::fromResources()
+{
+    std::vector<std::unique_ptr<QTranslator>> translators(Languages + 1);
+    for (int language = LanguageDispatcher::English; language <= Languages; ++language) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral(":/i18n/sorteira_") +
+                             LanguageDispatcher::languageCode(language)))
+            translators[language] = std::move(translator);
+    }
+    return StoredLabels([&translators](int language, const char *context, const char *source) {
+        const QTranslator *t = translators.at(language).get();
+        return t ? t->translate(context, source) : QString();
+    });
+}
+
+QString StoredLabels::text(int language, int position) const
+{
+    if (!LanguageDispatcher::isValid(language) || position < 0 || position > LastMonth)
+        return QString();
+    return m_texts.at(language - 1).at(position);
+}
+
+const QHash<QString, int> &StoredLabels::lookup(Kind kind, int language) const
+{
+    return m_names.at(kindIndex(kind))
+        .at(LanguageDispatcher::isValid(language) ? language : 0)
+        .byText;
+}
+
+int StoredLabels::position(Kind kind, const QString &label, int language) const
+{
+    for (int slot : {language, 0}) {
+        const int p = lookup(kind, slot).value(label, -1);
+        if (p >= 0)
+            return p;
+    }
+    return -1;
+}
+
+QString StoredLabels::replaceCountries(const QString &winners, int language, int target) const
+{
+    if (winners.isEmpty())
+        return winners;
+    const int slots[] = {LanguageDispatcher::isValid(language) ? language : 0, 0};
+    QString out;
+    out.reserve(winners.size());
+    const int n = int(winners.size());
+    int i = 0;
+    while (i < n) {
+        bool replaced = false;
+        if (i == 0 || !wordCharacter(winners.at(i - 1))) {
+            for (int slot : slots) {
+                const Names &names = m_names.at(kindIndex(Kind::Country)).at(slot);
+                for (const QString &name : names.longestFirst) {
+                    const int end = i + int(name.size());
+                    if (end > n || (end < n && wordCharacter(winners.at(end))) ||
+                        QStringView(winners).mid(i, name.size()) != name)
+                        continue;
+                    const int p = names.byText.value(name);
+                    if (p < 0)
+                        continue;
+                    out += text(target, p);
+                    i = end;
+                    replaced = true;
+                    break;
+                }
+                if (replaced)
+                    break;
+            }
+        }
+        if (!replaced)
+            out += winners.at(i++);
+    }
+    return out;
+}

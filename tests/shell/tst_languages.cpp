@@ -1,0 +1,273 @@
+#include "DrawsFixture.h"
+#include "MessageBoxAnswer.h"
+#include "PrizeEvaluation.h"
+#include "TdlgAbout.h"
+#include "TdlgBets.h"
+#include "TdlgKeys.h"
+#include "TdlgMSN.h"
+#include "TdlgMain.h"
+#include "TdlgSearch.h"
+#include "TdlgTips.h"
+#include "Translations.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+// The Portuguese sources that the language's file gives another text.
+QSet<QString> translatedSources(const QString &code)
+{
+    QSet<QString> out;
+    QFile file(QStringLiteral(SORTEIRA_SOURCE_DIR "/translations/sorteira_") + code +
+               QStringLiteral(".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText();
+            if (!text.isEmpty() && text != source)
+                out << source;
+        }
+    }
+    return out;
+}
+
+// Every text a person reads in `window`: titles, labels, buttons, commands,
+// tabs, group titles, list items and column headers.
+QStringList visibleTexts(QWidget *window)
+{
+    QStringList texts = {window->windowTitle()};
+    for (QLabel *l : window->findChildren<QLabel *>())
+        texts << l->text();
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>())
+        texts << b->text() << b->toolTip();
+    // The main menu's headings keep their Portuguese captions in every language.
+    for (QAction *a : window->findChildren<QAction *>())
+        if (!a->menu())
+            texts << a->text() << a->toolTip();
+    for (QGroupBox *g : window->findChildren<QGroupBox *>())
+        texts << g->title();
+    for (QTabWidget *t : window->findChildren<QTabWidget *>())
+        for (int i = 0; i < t->count(); ++i)
+            texts << t->tabText(i);
+    for (QComboBox *c : window->findChildren<QComboBox *>()) {
+        texts << c->currentText();
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    }
+    for (QAbstractItemView *v : window->findChildren<QAbstractItemView *>())
+        if (QAbstractItemModel *m = v->model())
+            for (int c = 0; c < m->columnCount(); ++c)
+                texts << m->headerData(c, Qt::Horizontal).toString();
+    texts.removeAll(QString());
+    return texts;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        QVERIFY(m_component.load());
+        wait_notice_testing::holdMs = 0;
+        wait_notice_testing::stepPauseMs = 0;
+    }
+    void cleanup() { Translations::apply(1); }
+    void filesTranslateEachWindow_data();
+    void filesTranslateEachWindow();
+    void windowsShowNoPortuguese_data();
+    void windowsShowNoPortuguese();
+    void switchWithTheDrawsWindowOpen();
+
+private:
+    PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
+};
+
+// Each language's file loads and holds a text of each window.
+void TestLanguages::filesTranslateEachWindow_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("text");
+    const struct
+    {
+        const char *context, *source, *fr, *es;
+    } samples[] = {
+        {"TdlgMain", "Registo de Apostas", "Registre des paris", "Registro de apuestas"},
+        {"TdlgMain", "Acertos 5 e 2 Estrelas", "5 Boules et 2 Étoiles", "5 Aciertos y 2 Estrellas"},
+        {"TdlgMain", "Mudar agora?", "Changer maintenant ?", "¿Cambiar ahora?"},
+        {"TdlgKeys", "Registar o concurso", "Enregistrer le tirage", "Registrar el sorteo"},
+        {"TdlgKeys", "Acertos 4 e 1 Estrela", "4 Boules et 1 Étoile", "4 Aciertos y 1 Estrella"},
+        {"TdlgBets", "1 APOSTA", "1 PARI", "1 APUESTA"},
+        {"TdlgBets", "[seleccionar]", "[sélectionnez]", "[seleccionar]"},
+        {"TdlgSearch", "Pesquisa de chave", "Recherche de combinaison", "Búsqueda de combinación"},
+        {"TdlgAbout", "Versão", "Version", "Versión"},
+        {"TdlgTips", "Sabia que...", "Le saviez-vous...", "¿Sabía que..."},
+        {"TdlgMSN", "Actualização", "Mise à jour", "Actualización"},
+        {"TdlgSplash", "A iniciar, por favor aguarde ...", "À partir, s'il vous plaît attendre …",
+         "Comenzando, por favor espere …"},
+        {"MessageBoxes", "&Sim", "&Oui", "&Sí"},
+        {"FirstDrawDialog", "Primeiro concurso", "Premier tirage", "Primer sorteo"},
+    };
+    for (const auto &s : samples) {
+        QTest::addRow("fr %s %s", s.context, s.source)
+            << "fr" << s.context << QString::fromUtf8(s.source) << QString::fromUtf8(s.fr);
+        QTest::addRow("es %s %s", s.context, s.source)
+            << "es" << s.context << QString::fromUtf8(s.source) << QString::fromUtf8(s.es);
+    }
+    // German and Italian: the stored labels at least.
+    QTest::newRow("de") << "de"
+                        << "TdlgMain"
+                        << "Acertos 2"
+                        << "2 Zahlen";
+    QTest::newRow("it") << "it"
+                        << "TdlgMain"
+                        << "Suíça"
+                        << "Svizzera";
+}
+
+void TestLanguages::filesTranslateEachWindow()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/sorteira_") + code));
+    QTEST(translator.translate(context.toUtf8().constData(), source.toUtf8().constData()), "text");
+}
+
+void TestLanguages::windowsShowNoPortuguese_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("window");
+    for (int language : {3, 4})
+        for (const char *w : {"main", "draws", "bets", "search", "about", "tips", "notice"})
+            QTest::addRow("%s in %d", w, language) << language << QString::fromLatin1(w);
+}
+
+// Built in French or Spanish, a window shows no Portuguese text that the
+// language's file translates.
+void TestLanguages::windowsShowNoPortuguese()
+{
+    QFETCH(int, language);
+    QFETCH(QString, window);
+    DrawsFixture f;
+    f.addDraw("10/2026", QDate(2026, 2, 3), {1, 2, 3, 4, 5}, {1, 2});
+    f.addDraw("11/2026", QDate(2026, 2, 6));
+    const ProgramPaths paths = ProgramPaths::forFolder(f.dir.path());
+    QDir().mkpath(paths.workFolder);
+    QFile settings(paths.setsDat);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("[General]\nTipDay=0\nLang=%1\n").arg(language).toUtf8());
+    settings.close();
+    f.dm->siLangDispatcher->setActiveLanguage(language);
+    Translations::apply(language);
+
+    std::unique_ptr<QWidget> w;
+    if (window == QLatin1String("main"))
+        w = std::make_unique<TdlgMain>(*f.dm, paths);
+    else if (window == QLatin1String("draws"))
+        w = std::make_unique<TdlgKeys>(*f.dm, m_component);
+    else if (window == QLatin1String("bets"))
+        w = std::make_unique<TdlgBets>(*f.dm);
+    else if (window == QLatin1String("search"))
+        w = std::make_unique<TdlgSearch>(*f.dm, nullptr);
+    else if (window == QLatin1String("about"))
+        w = std::make_unique<TdlgAbout>(language);
+    else if (window == QLatin1String("tips"))
+        w = std::make_unique<TdlgTips>(true);
+    else
+        w = std::make_unique<TdlgMSN>();
+    w->show();
+    QCoreApplication::processEvents();
+
+    const QSet<QString> portuguese = translatedSources(LanguageDispatcher::languageCode(language));
+    QVERIFY2(portuguese.size() > 200, qPrintable(QString::number(portuguese.size())));
+    QStringList left;
+    for (const QString &text : visibleTexts(w.get()))
+        if (portuguese.contains(text))
+            left << text;
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+// The draws window holds the results and draws tables while the player
+// switches: the stored labels follow, and the window's tables show them.
+void TestLanguages::switchWithTheDrawsWindowOpen()
+{
+    DrawsFixture f;
+    f.addDraw("10/2026", QDate(2026, 2, 3), {1, 2, 3, 4, 5}, {1, 2});
+    f.addDraw("11/2026", QDate(2026, 2, 6));
+    f.dm->ConnectionKeys.run(
+        QStringLiteral("update ResultsEuro set Lang = 1, Vencedor = 'Irlanda e França' "
+                       "where ID = 1"));
+    f.dm->ConnectionKeys.run(QStringLiteral("update ResultsEuro set Lang = 1"));
+    const ProgramPaths paths = ProgramPaths::forFolder(f.dir.path());
+    QDir().mkpath(paths.workFolder);
+    QFile settings(paths.setsDat);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nTipDay=0\n");
+    settings.close();
+    TdlgMain::setWindowFactory(
+        TdlgMain::Keys, [&](QWidget *parent) { return new TdlgKeys(*f.dm, m_component, parent); });
+    TdlgMain main(*f.dm, paths);
+    int restarts = 0;
+    main.setRestartFunction([&restarts] {
+        ++restarts;
+        return true;
+    });
+    main.show();
+    main.ActionEuroKeys->trigger();
+    QVERIFY(qobject_cast<TdlgKeys *>(main.hostedWindow()));
+    MessageBoxAnswer confirm;
+    confirm.with(QStringLiteral("Sim"));
+    main.ActionFrench->trigger();
+    TdlgMain::setWindowFactory(TdlgMain::Keys, {});
+    QCOMPARE(restarts, 1);
+
+    QSqlQuery q = f.dm->ConnectionKeys.run(
+        QStringLiteral("select Premios, Acertos, Vencedor, Lang from ResultsEuro order by ID"));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1. Prix"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("5 Boules et 2 Étoiles"));
+    QCOMPARE(q.value(2).toString(), QStringLiteral("Irlande e France"));
+    QCOMPARE(q.value(3).toInt(), 3);
+    Dataset *results = f.dm->TblResultsEuro;
+    QVERIFY(results->recordCount() > 0);
+    for (int row = 0; row < results->recordCount(); ++row)
+        QVERIFY(results->storedValue(row, results->fieldIndex(QStringLiteral("Premios")))
+                    .toString()
+                    .contains(QStringLiteral("prix"), Qt::CaseInsensitive));
+    QSqlQuery months =
+        f.dm->ConnectionBets.run(QStringLiteral("select Nome_Mes from Meses where ID = 8"));
+    QVERIFY(months.next());
+    QCOMPARE(months.value(0).toString(), QStringLiteral("Aoû"));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

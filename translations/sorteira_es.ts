@@ -1,0 +1,1416 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_PT">
+<context>
+    <name>FirstDrawDialog</name>
+    <message>
+        <source>Primeiro concurso</source>
+        <translation>Primer sorteo</translation>
+    </message>
+    <message>
+        <source>O registo ainda não tem concursos. Indique o número e a data do primeiro concurso a registar.</source>
+        <translation>El registro aún no tiene sorteos. Indique el número y la fecha del primer sorteo que desea registrar.</translation>
+    </message>
+    <message>
+        <source>Número do concurso no ano:</source>
+        <translation>Número del sorteo en el año:</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Fecha del sorteo:</translation>
+    </message>
+    <message>
+        <source>Concurso:</source>
+        <translation>Sorteo:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
+        <translation>El sorteo se celebra los martes y los viernes: elija una fecha en uno de esos días.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>PendingWindow</name>
+    <message>
+        <source>Esta janela ainda não faz parte desta versão do programa.</source>
+        <translation>Esta ventana aún no forma parte de esta versión del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>PickButton</name>
+    <message>
+        <source>Número %1</source>
+        <translation>Número %1</translation>
+    </message>
+    <message>
+        <source>Estrela %1</source>
+        <translation>Estrella %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheck</name>
+    <message>
+        <source>sem chave (n.º %1)</source>
+        <translation>sin clave (n.º %1)</translation>
+    </message>
+    <message>
+        <source>a chave do concurso não é válida</source>
+        <translation>la clave del sorteo no es válida</translation>
+    </message>
+    <message>
+        <source>a data &quot;%1&quot; não existe</source>
+        <translation>la fecha «%1» no existe</translation>
+    </message>
+    <message>
+        <source>a data %1 não é terça-feira nem sexta-feira</source>
+        <translation>la fecha %1 no es ni martes ni viernes</translation>
+    </message>
+    <message>
+        <source>não se sabe se o concurso está fechado</source>
+        <translation>no se sabe si el sorteo está cerrado</translation>
+    </message>
+    <message>
+        <source>os números sorteados não são cinco números diferentes de 1 a 50</source>
+        <translation>los números sorteados no son cinco números distintos del 1 al 50</translation>
+    </message>
+    <message>
+        <source>as estrelas sorteadas não são duas estrelas diferentes de 1 a 12</source>
+        <translation>las estrellas sorteadas no son dos estrellas distintas del 1 al 12</translation>
+    </message>
+    <message>
+        <source>o concurso está registado %1 vezes</source>
+        <translation>el sorteo está registrado %1 veces</translation>
+    </message>
+    <message>
+        <source>o valor da linha %1 dos resultados não é uma quantia válida</source>
+        <translation>el importe de la fila %1 de los resultados no es una cantidad válida</translation>
+    </message>
+    <message>
+        <source>o número de vencedores da linha %1 dos resultados não é um número inteiro positivo</source>
+        <translation>el número de acertantes de la fila %1 de los resultados no es un número entero positivo o cero</translation>
+    </message>
+    <message>
+        <source>tem %1 linhas de resultados em vez de 13</source>
+        <translation>tiene %1 filas de resultados en lugar de 13</translation>
+    </message>
+    <message>
+        <source>os números não são números diferentes de 1 a 50</source>
+        <translation>los números no son números distintos del 1 al 50</translation>
+    </message>
+    <message>
+        <source>as estrelas não são estrelas diferentes de 1 a 12</source>
+        <translation>las estrellas no son estrellas distintas del 1 al 12</translation>
+    </message>
+    <message>
+        <source>o nome da aposta não é válido</source>
+        <translation>el nombre de la apuesta no es válido</translation>
+    </message>
+    <message>
+        <source>o código de aposta múltipla não é um número</source>
+        <translation>el código de apuesta múltiple no es un número</translation>
+    </message>
+    <message>
+        <source>%1 números e %2 estrelas não formam uma aposta</source>
+        <translation>%1 números y %2 estrellas no forman una apuesta</translation>
+    </message>
+    <message>
+        <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
+        <translation>el código de apuesta múltiple %1 no corresponde a %2 números y %3 estrellas</translation>
+    </message>
+    <message>
+        <source>o custo não é uma quantia válida</source>
+        <translation>el coste no es una cantidad válida</translation>
+    </message>
+    <message>
+        <source>Concurso %1</source>
+        <translation>Sorteo %1</translation>
+    </message>
+    <message>
+        <source>… e mais %1.</source>
+        <translation>… y %1 más.</translation>
+    </message>
+    <message>
+        <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
+        <translation>Algunos datos guardados no cumplen las reglas del juego. Estos sorteos y boletos se muestran, pero no se evalúan ni cuentan en los premios y gastos hasta que se corrijan:</translation>
+    </message>
+</context>
+<context>
+    <name>SorteiraApplication</name>
+    <message>
+        <source>Não foi possível concluir a operação pedida.</source>
+        <translation>No se ha podido completar la operación solicitada.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir &quot;%1&quot;.</source>
+        <translation>No se ha podido completar «%1».</translation>
+    </message>
+    <message>
+        <source>O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. Os pormenores técnicos estão em &quot;Mais detalhes&quot;.</source>
+        <translation>Lo que ya estaba guardado no se ha modificado. Puede intentarlo de nuevo; si el error se repite, compruebe el espacio libre en el disco, cierre el programa y vuelva a abrirlo. Los detalles técnicos están en «Más detalles».</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
+O programa vai fechar.</source>
+        <translation>No se ha podido crear el archivo de bloqueo en la carpeta «%1»: %2.
+El programa se cerrará.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser guardado: %2</source>
+        <translation>No se ha podido guardar el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Os seus dados ficam na pasta de trabalho &quot;%1&quot; e serão usados no próximo arranque.</source>
+        <translation>Sus datos se quedan en la carpeta de trabajo «%1» y se usarán en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Dados danificados</source>
+        <translation>Datos dañados</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>Mais detalhes</source>
+        <translation>Más detalles</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgAbout</name>
+    <message>
+        <source>Versão</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Acerca do programa</source>
+        <translation>Acerca del programa</translation>
+    </message>
+    <message>
+        <source>Informação sobre Sorteira</source>
+        <translation>Información sobre Sorteira</translation>
+    </message>
+    <message>
+        <source>Um programa para jogadores do EuroMilhões.
+© 2026 A equipa do Sorteira. Todos os direitos reservados.</source>
+        <translation>Un programa para jugadores de EuroMillones.
+© 2026 El equipo de Sorteira. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Leia-me</source>
+        <translation>Léame</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Agradecimentos</source>
+        <translation>Agradecimientos</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgBets</name>
+    <message>
+        <source>Apostas</source>
+        <translation>Apuestas</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Importe:</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>¿Quiere eliminar</translation>
+    </message>
+    <message>
+        <source>Valor das Apostas:</source>
+        <translation>Importe de las apuestas:</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>O boletim vai ter o nome:</source>
+        <translation>El boleto tendrá el nombre:</translation>
+    </message>
+    <message>
+        <source>Seleccione, no máximo, 11 números.</source>
+        <translation>Seleccione como máximo 11 números.</translation>
+    </message>
+    <message>
+        <source>Com 11 números, seleccione 2 estrelas.</source>
+        <translation>Con 11 números, seleccione 2 estrellas.</translation>
+    </message>
+    <message>
+        <source>Com 10 números, seleccione 3 estrelas.</source>
+        <translation>Con 10 números, seleccione 3 estrellas.</translation>
+    </message>
+    <message>
+        <source>Com 9 números, seleccione 4 estrelas.</source>
+        <translation>Con 9 números, seleccione 4 estrellas.</translation>
+    </message>
+    <message>
+        <source>Com 8 números, seleccione 5 estrelas.</source>
+        <translation>Con 8 números, seleccione 5 estrellas.</translation>
+    </message>
+    <message>
+        <source>Com 7 números, seleccione 9 estrelas.</source>
+        <translation>Con 7 números, seleccione 9 estrellas.</translation>
+    </message>
+    <message>
+        <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
+        <translation>Las apuestas múltiples solo se aceptan en la 1.ª columna.</translation>
+    </message>
+    <message>
+        <source>A 1ª aposta não está completa.</source>
+        <translation>La 1.ª apuesta no está completa.</translation>
+    </message>
+    <message>
+        <source>A 2ª aposta não está completa.</source>
+        <translation>La 2.ª apuesta no está completa.</translation>
+    </message>
+    <message>
+        <source>A 3ª aposta não está completa.</source>
+        <translation>La 3.ª apuesta no está completa.</translation>
+    </message>
+    <message>
+        <source>A 4ª aposta não está completa.</source>
+        <translation>La 4.ª apuesta no está completa.</translation>
+    </message>
+    <message>
+        <source>[seleccionar]</source>
+        <translation>[seleccionar]</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Los cambios no se han guardado.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>¿Guardarlos ahora?</translation>
+    </message>
+    <message>
+        <source>1 APOSTA</source>
+        <translation>1 APUESTA</translation>
+    </message>
+    <message>
+        <source>2 APOSTAS</source>
+        <translation>2 APUESTAS</translation>
+    </message>
+    <message>
+        <source>3 APOSTAS</source>
+        <translation>3 APUESTAS</translation>
+    </message>
+    <message>
+        <source>4 APOSTAS</source>
+        <translation>4 APUESTAS</translation>
+    </message>
+    <message>
+        <source>5 APOSTAS</source>
+        <translation>5 APUESTAS</translation>
+    </message>
+    <message>
+        <source>Múltiplas</source>
+        <translation>Múltiples</translation>
+    </message>
+    <message>
+        <source>Simples</source>
+        <translation>Simples</translation>
+    </message>
+    <message>
+        <source>novo boletim</source>
+        <translation>nuevo boleto</translation>
+    </message>
+    <message>
+        <source>guardar alterações</source>
+        <translation>guardar los cambios</translation>
+    </message>
+    <message>
+        <source>cancelar alterações</source>
+        <translation>cancelar los cambios</translation>
+    </message>
+    <message>
+        <source>eliminar boletim</source>
+        <translation>eliminar el boleto</translation>
+    </message>
+    <message>
+        <source>imprimir boletim</source>
+        <translation>imprimir el boleto</translation>
+    </message>
+    <message>
+        <source>imprimir todos os boletins</source>
+        <translation>imprimir todos los boletos</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Gerar Apostas</source>
+        <translation>Generar apuestas</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Concurso:</source>
+        <translation>Sorteo:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Boletim:</source>
+        <translation>Boleto:</translation>
+    </message>
+    <message>
+        <source>clique para mostrar as apostas dos boletins</source>
+        <translation>haga clic para mostrar las apuestas de los boletos</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Números</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Tipo de Apostas:</source>
+        <translation>Tipo de apuestas:</translation>
+    </message>
+    <message>
+        <source>Seja responsável, aposte com moderação!</source>
+        <translation>¡Sea responsable, apueste con moderación!</translation>
+    </message>
+    <message>
+        <source>Apostas Aleatórias:</source>
+        <translation>Apuestas aleatorias:</translation>
+    </message>
+    <message>
+        <source>%1 N + %2 E</source>
+        <translation>%1 N + %2 E</translation>
+    </message>
+    <message>
+        <source>Apostas simples aleatórias</source>
+        <translation>Apuestas simples aleatorias</translation>
+    </message>
+    <message>
+        <source>Aposta múltipla aleatória</source>
+        <translation>Apuesta múltiple aleatoria</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgKeys</name>
+    <message>
+        <source>domingo</source>
+        <translation>domingo</translation>
+    </message>
+    <message>
+        <source>segunda-feira</source>
+        <translation>lunes</translation>
+    </message>
+    <message>
+        <source>terça-feira</source>
+        <translation>martes</translation>
+    </message>
+    <message>
+        <source>quarta-feira</source>
+        <translation>miércoles</translation>
+    </message>
+    <message>
+        <source>quinta-feira</source>
+        <translation>jueves</translation>
+    </message>
+    <message>
+        <source>sexta-feira</source>
+        <translation>viernes</translation>
+    </message>
+    <message>
+        <source>sábado</source>
+        <translation>sábado</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>1. Prémio</source>
+        <translation>1. Premio</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 2 Estrelas</source>
+        <translation>5 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>2. prémio</source>
+        <translation>2. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 1 Estrela</source>
+        <translation>5 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>3. prémio</source>
+        <translation>3. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 5</source>
+        <translation>5 Aciertos</translation>
+    </message>
+    <message>
+        <source>4. prémio</source>
+        <translation>4. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 2 Estrelas</source>
+        <translation>4 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>5. prémio</source>
+        <translation>5. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 1 Estrela</source>
+        <translation>4 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>6. prémio</source>
+        <translation>6. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 2 Estrelas</source>
+        <translation>3 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>7. prémio</source>
+        <translation>7. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 4</source>
+        <translation>4 Aciertos</translation>
+    </message>
+    <message>
+        <source>8. prémio</source>
+        <translation>8. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 2 Estrelas</source>
+        <translation>2 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>9. prémio</source>
+        <translation>9. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 1 Estrela</source>
+        <translation>3 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>10. prémio</source>
+        <translation>10. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 3</source>
+        <translation>3 Aciertos</translation>
+    </message>
+    <message>
+        <source>11. prémio</source>
+        <translation>11. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 1 e 2 Estrelas</source>
+        <translation>1 Acierto y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>12. prémio</source>
+        <translation>12. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 1 Estrela</source>
+        <translation>2 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>13. prémio</source>
+        <translation>13. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 2</source>
+        <translation>2 Aciertos</translation>
+    </message>
+    <message>
+        <source>Sem prémio</source>
+        <translation>Sin premio</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro Tavorin.DLL no computador.</source>
+        <translation>Falta el archivo Tavorin.DLL en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Foi registado o Concurso com o número</source>
+        <translation>Se ha registrado el sorteo con el número</translation>
+    </message>
+    <message>
+        <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
+        <translation>Después del sorteo, introduzca los números y las estrellas y los resultados oficiales del sorteo.</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>¿Quiere eliminar</translation>
+    </message>
+    <message>
+        <source>Registar o concurso</source>
+        <translation>Registrar el sorteo</translation>
+    </message>
+    <message>
+        <source>Quer imprimir também os resultados?</source>
+        <translation>¿Quiere imprimir también los resultados?</translation>
+    </message>
+    <message>
+        <source>A chave tem 5 números e 2 estrelas.</source>
+        <translation>La combinación tiene 5 números y 2 estrellas.</translation>
+    </message>
+    <message>
+        <source>Actualização em curso, aguarde por favor...</source>
+        <translation>Actualización en curso, espere por favor...</translation>
+    </message>
+    <message>
+        <source>Concurso n.</source>
+        <translation>Sorteo n.º</translation>
+    </message>
+    <message>
+        <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
+        <translation>Boleto  -  Apuesta  -  Premio  -  Importe</translation>
+    </message>
+    <message>
+        <source>Total de Prémios ------&gt;</source>
+        <translation>Total de premios ------&gt;</translation>
+    </message>
+    <message>
+        <source>O sorteio ainda não foi registado.</source>
+        <translation>El sorteo aún no se ha registrado.</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Los cambios no se han guardado.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>¿Guardarlos ahora?</translation>
+    </message>
+    <message>
+        <source>e o seu boletim</source>
+        <translation>y su boleto</translation>
+    </message>
+    <message>
+        <source>e os seus %1 boletins</source>
+        <translation>y sus %1 boletos</translation>
+    </message>
+    <message>
+        <source>Apostas do concurso n.</source>
+        <translation>Apuestas del sorteo n.º</translation>
+    </message>
+    <message>
+        <source>https://www.euro-millions.com/results/</source>
+        <translation>https://www.euro-millions.com/results/</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Apuestas</translation>
+    </message>
+    <message>
+        <source>registar novo concurso</source>
+        <translation>registrar un nuevo sorteo</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>guardar</translation>
+    </message>
+    <message>
+        <source>cancelar</source>
+        <translation>cancelar</translation>
+    </message>
+    <message>
+        <source>eliminar chave</source>
+        <translation>eliminar el sorteo</translation>
+    </message>
+    <message>
+        <source>imprimir a chave</source>
+        <translation>imprimir el sorteo</translation>
+    </message>
+    <message>
+        <source>imprimir todas as chaves</source>
+        <translation>imprimir todos los sorteos</translation>
+    </message>
+    <message>
+        <source>pesquisa de chave</source>
+        <translation>búsqueda de combinación</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>seleccione o sorteio</source>
+        <translation>seleccione el sorteo</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Fecha del sorteo:</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Números</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Boletim</source>
+        <translation>Boleto</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais do sorteio:</source>
+        <translation>Resultados oficiales del sorteo:</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Premios</translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Vencedores</source>
+        <translation>Acertantes</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>País vencedor do 1. prémio deste concurso:</source>
+        <translation>País ganador del 1.er premio de este sorteo:</translation>
+    </message>
+    <message>
+        <source>Lista de prémios do concurso:</source>
+        <translation>Lista de premios del sorteo:</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum concurso com a chave %1.</source>
+        <translation>No existe ningún sorteo con la clave %1.</translation>
+    </message>
+    <message>
+        <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>El importe del %1 no se ha aceptado: «%2».</translation>
+    </message>
+    <message>
+        <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
+        <translation>Escriba solo cifras, sin separador de miles, con hasta 4 decimales después de «%1» (por ejemplo %2).</translation>
+    </message>
+    <message>
+        <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>El número de acertantes del %1 no se ha aceptado: «%2».</translation>
+    </message>
+    <message>
+        <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
+        <translation>Escriba un número entero del 0 al %1, solo con cifras.</translation>
+    </message>
+    <message>
+        <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
+        <translation>El sorteo %1 del %2 no se puede registrar: la fecha debe ser un martes o un viernes y la clave de la forma número/año.</translation>
+    </message>
+    <message>
+        <source>Os dados deste concurso estão danificados:</source>
+        <translation>Los datos de este sorteo están dañados:</translation>
+    </message>
+    <message>
+        <source>Aposta danificada: %1</source>
+        <translation>Apuesta dañada: %1</translation>
+    </message>
+    <message>
+        <source>os prémios não cabem numa quantia</source>
+        <translation>los premios superan el importe más alto posible</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMSN</name>
+    <message>
+        <source>Actualização</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde ...</source>
+        <translation>Por favor, espere ...</translation>
+    </message>
+    <message>
+        <source>Este processo pode ser demorado.</source>
+        <translation>Este proceso puede tardar.</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMain</name>
+    <message>
+        <source>Sorteira - Registo de Apostas</source>
+        <translation>Sorteira - Registro de apuestas</translation>
+    </message>
+    <message>
+        <source>Sorteira - Registo de Chaves</source>
+        <translation>Sorteira - Registro de sorteos</translation>
+    </message>
+    <message>
+        <source>Sorteira - O programa</source>
+        <translation>Sorteira - El programa</translation>
+    </message>
+    <message>
+        <source>Sorteira - Acerca do programa</source>
+        <translation>Sorteira - Acerca del programa</translation>
+    </message>
+    <message>
+        <source>Sorteira - Prémios ganhos</source>
+        <translation>Sorteira - Premios ganados</translation>
+    </message>
+    <message>
+        <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
+        <translation>Sorteira - Estadísticas de las apuestas y de los sorteos</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Los cambios no se han guardado.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>¿Guardarlos ahora?</translation>
+    </message>
+    <message>
+        <source>1. Prémio</source>
+        <translation>1. Premio</translation>
+    </message>
+    <message>
+        <source>2. prémio</source>
+        <translation>2. premio</translation>
+    </message>
+    <message>
+        <source>3. prémio</source>
+        <translation>3. premio</translation>
+    </message>
+    <message>
+        <source>4. prémio</source>
+        <translation>4. premio</translation>
+    </message>
+    <message>
+        <source>5. prémio</source>
+        <translation>5. premio</translation>
+    </message>
+    <message>
+        <source>6. prémio</source>
+        <translation>6. premio</translation>
+    </message>
+    <message>
+        <source>7. prémio</source>
+        <translation>7. premio</translation>
+    </message>
+    <message>
+        <source>8. prémio</source>
+        <translation>8. premio</translation>
+    </message>
+    <message>
+        <source>9. prémio</source>
+        <translation>9. premio</translation>
+    </message>
+    <message>
+        <source>10. prémio</source>
+        <translation>10. premio</translation>
+    </message>
+    <message>
+        <source>11. prémio</source>
+        <translation>11. premio</translation>
+    </message>
+    <message>
+        <source>12. prémio</source>
+        <translation>12. premio</translation>
+    </message>
+    <message>
+        <source>13. prémio</source>
+        <translation>13. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 2 Estrelas</source>
+        <translation>5 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 1 Estrela</source>
+        <translation>5 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>Acertos 5</source>
+        <translation>5 Aciertos</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 2 Estrelas</source>
+        <translation>4 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 1 Estrela</source>
+        <translation>4 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 2 Estrelas</source>
+        <translation>3 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Acertos 4</source>
+        <translation>4 Aciertos</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 2 Estrelas</source>
+        <translation>2 Aciertos y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 1 Estrela</source>
+        <translation>3 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>Acertos 3</source>
+        <translation>3 Aciertos</translation>
+    </message>
+    <message>
+        <source>Acertos 1 e 2 Estrelas</source>
+        <translation>1 Acierto y 2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 1 Estrela</source>
+        <translation>2 Aciertos y 1 Estrella</translation>
+    </message>
+    <message>
+        <source>Acertos 2</source>
+        <translation>2 Aciertos</translation>
+    </message>
+    <message>
+        <source>[não atribuído]</source>
+        <translation>[no asignado]</translation>
+    </message>
+    <message>
+        <source>Áustria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Bélgica</source>
+        <translation>Bélgica</translation>
+    </message>
+    <message>
+        <source>Espanha</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>França</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Irlanda</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Luxemburgo</source>
+        <translation>Luxemburgo</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Reino Unido</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Suíça</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>Actualização</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Ene</translation>
+    </message>
+    <message>
+        <source>Fev</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Marz</translation>
+    </message>
+    <message>
+        <source>Abr</source>
+        <translation>Abri</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dez</source>
+        <translation>Dic</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-portugues.exe&apos;&apos; no computador.</source>
+        <translation>Falta el archivo &apos;&apos;video-portugues.exe&apos;&apos; en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-english.exe&apos;&apos; no computador.</source>
+        <translation>Falta el archivo &apos;&apos;video-english.exe&apos;&apos; en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-espanhol.exe&apos;&apos; no computador.</source>
+        <translation>Falta el archivo &apos;&apos;video-espanhol.exe&apos;&apos; en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-français.exe&apos;&apos; no computador.</source>
+        <translation>Falta el archivo &apos;&apos;video-français.exe&apos;&apos; en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-deutsch.exe&apos;&apos; no computador.</source>
+        <translation>Falta el archivo &apos;&apos;video-deutsch.exe&apos;&apos; en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-italiano.exe&apos;&apos; no computador.</source>
+        <translation>Falta el archivo &apos;&apos;video-italiano.exe&apos;&apos; en el ordenador.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão.</source>
+        <translation>Hay una nueva versión disponible.</translation>
+    </message>
+    <message>
+        <source>Actualizar agora?</source>
+        <translation>¿Actualizar ahora?</translation>
+    </message>
+    <message>
+        <source>Actualizações</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Não existe nova versão.</source>
+        <translation>No hay ninguna versión nueva.</translation>
+    </message>
+    <message>
+        <source>O programa está actualizado.</source>
+        <translation>El programa está actualizado.</translation>
+    </message>
+    <message>
+        <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
+        <translation>Cambiar el idioma cierra el programa y lo vuelve a abrir en el idioma elegido.</translation>
+    </message>
+    <message>
+        <source>Mudar agora?</source>
+        <translation>¿Cambiar ahora?</translation>
+    </message>
+    <message>
+        <source>Euromilhões...?</source>
+        <translation>EuroMillones...?</translation>
+    </message>
+    <message>
+        <source>Registo de Apostas</source>
+        <translation>Registro de apuestas</translation>
+    </message>
+    <message>
+        <source>Registo de Chaves</source>
+        <translation>Registro de sorteos</translation>
+    </message>
+    <message>
+        <source>Prémios ganhos</source>
+        <translation>Premios ganados</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Acerca do programa</source>
+        <translation>Acerca del programa</translation>
+    </message>
+    <message>
+        <source>Dicas &amp;&amp; Truques...</source>
+        <translation>Consejos &amp;&amp; Trucos...</translation>
+    </message>
+    <message>
+        <source>Ver Estatísticas</source>
+        <translation>Ver estadísticas</translation>
+    </message>
+    <message>
+        <source>Introdução</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>APOSTAS</source>
+        <translation>APUESTAS</translation>
+    </message>
+    <message>
+        <source>CONCURSOS</source>
+        <translation>SORTEOS</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Premios</translation>
+    </message>
+    <message>
+        <source>Estatísticas</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Fechar o programa</source>
+        <translation>Cerrar el programa</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgSearch</name>
+    <message>
+        <source>5A + 2E</source>
+        <translation>5A + 2E</translation>
+    </message>
+    <message>
+        <source>5A + 1E</source>
+        <translation>5A + 1E</translation>
+    </message>
+    <message>
+        <source>5A + 0E</source>
+        <translation>5A + 0E</translation>
+    </message>
+    <message>
+        <source>4A + 2E</source>
+        <translation>4A + 2E</translation>
+    </message>
+    <message>
+        <source>4A + 1E</source>
+        <translation>4A + 1E</translation>
+    </message>
+    <message>
+        <source>3A + 2E</source>
+        <translation>3A + 2E</translation>
+    </message>
+    <message>
+        <source>4A + 0E</source>
+        <translation>4A + 0E</translation>
+    </message>
+    <message>
+        <source>2A + 2E</source>
+        <translation>2A + 2E</translation>
+    </message>
+    <message>
+        <source>3A + 1E</source>
+        <translation>3A + 1E</translation>
+    </message>
+    <message>
+        <source>3A + 0E</source>
+        <translation>3A + 0E</translation>
+    </message>
+    <message>
+        <source>1A + 2E</source>
+        <translation>1A + 2E</translation>
+    </message>
+    <message>
+        <source>2A + 1E</source>
+        <translation>2A + 1E</translation>
+    </message>
+    <message>
+        <source>2A + 0E</source>
+        <translation>2A + 0E</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Pesquisa em curso, aguarde por favor...</source>
+        <translation>Búsqueda en curso, espere por favor...</translation>
+    </message>
+    <message>
+        <source>NÚMERO</source>
+        <translation>NÚMERO</translation>
+    </message>
+    <message>
+        <source>CONCURSO</source>
+        <translation>SORTEO</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>ACERTOS</source>
+        <translation>ACIERTOS</translation>
+    </message>
+    <message>
+        <source>PRÉMIO</source>
+        <translation>PREMIO</translation>
+    </message>
+    <message>
+        <source>VALOR</source>
+        <translation>IMPORTE</translation>
+    </message>
+    <message>
+        <source>1. PRÉMIO</source>
+        <translation>1. PREMIO</translation>
+    </message>
+    <message>
+        <source>Pesquisa de chave</source>
+        <translation>Búsqueda de combinación</translation>
+    </message>
+    <message>
+        <source>Verificar prémios</source>
+        <translation>Comprobar premios</translation>
+    </message>
+    <message>
+        <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
+        <translation>Haga clic en 5 números y 2 estrellas y compruebe si esa combinación ya ha sido premiada.</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Números</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Estrellas</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Lista de prémios encontrados nos sorteios:</source>
+        <translation>Lista de premios encontrados en los sorteos:</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgSplash</name>
+    <message>
+        <source>A iniciar, por favor aguarde ...</source>
+        <translation>Comenzando, por favor espere …</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgTips</name>
+    <message>
+        <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
+        <translation>EuroMillones es una lotería que se juega en varios países europeos. Se lanzó un sábado, el 7 de febrero de 2004.</translation>
+    </message>
+    <message>
+        <source>O primeiro sorteio do EuroMilhões ocorreu em Paris, no dia 13 de Fevereiro de 2004.</source>
+        <translation>El primer sorteo de EuroMillones se celebró en París, el 13 de febrero de 2004.</translation>
+    </message>
+    <message>
+        <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
+        <translation>Cada boleto tiene 5 columnas donde se anotan las apuestas, y una apuesta tiene al menos 5 números y 2 estrellas.</translation>
+    </message>
+    <message>
+        <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
+        <translation>Si quiere jugar apuestas múltiples, solo puede rellenar la 1.ª columna; las demás deben quedar en blanco.</translation>
+    </message>
+    <message>
+        <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
+        <translation>El programa sigue el sistema portugués: un boleto se llama &apos;Boletim&apos; seguido de un número y del número del sorteo. Las apuestas se llaman &apos;Aposta&apos; seguido de un número.</translation>
+    </message>
+    <message>
+        <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
+        <translation>La probabilidad de acertar la combinación del primer premio de EuroMillones es de 1 entre 139 838 160.</translation>
+    </message>
+    <message>
+        <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
+        <translation>Durante el sorteo de EuroMillones se extraen 5 números del 1 al 50 y dos estrellas del 1 al 12 de dos máquinas que contienen bolas numeradas. El premio de cada jugador depende de la combinación de números y estrellas obtenida.</translation>
+    </message>
+    <message>
+        <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
+        <translation>En la ventana de sorteos, introduzca el número del sorteo y los números y estrellas. Haga clic en el botón &apos;Premios ganados&apos; para saber cuánto ha ganado.</translation>
+    </message>
+    <message>
+        <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
+        <translation>El cálculo de los premios de las apuestas múltiples sigue la legislación portuguesa - Portaria n. 127/2011, de 31 de marzo - y no es igual en todos los países.</translation>
+    </message>
+    <message>
+        <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
+        <translation>En la ventana de apuestas se pueden generar al azar apuestas simples o múltiples.</translation>
+    </message>
+    <message>
+        <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
+        <translation>En las estadísticas, vea cuántas veces ha apostado a un número o cuántas veces ha salido - como número o como estrella.</translation>
+    </message>
+    <message>
+        <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
+        <translation>En las estadísticas, descubra cuántas veces ha tocado el 1.er premio en cada país participante.</translation>
+    </message>
+    <message>
+        <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
+        <translation>Las apuestas simples pueden tener 5 combinaciones distintas, una por cada una de las 5 columnas del boleto.</translation>
+    </message>
+    <message>
+        <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
+        <translation>Las apuestas múltiples, obligatoriamente en la 1.ª columna, pueden tener 39 combinaciones distintas.</translation>
+    </message>
+    <message>
+        <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
+        <translation>Desde el 10 de mayo de 2011, las estrellas pasaron de 9 a 11 y se creó la 13.ª categoría de premios (acertando solo 2 de los números sorteados).</translation>
+    </message>
+    <message>
+        <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
+        <translation>Desde el 27 de septiembre de 2016, las estrellas pasaron de 11 a 12, con el mismo número de premios.</translation>
+    </message>
+    <message>
+        <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
+        <translation>Desde el sorteo 78/2016, de 27 de septiembre, sorteo n.º 941, el 6.º premio corresponde a 3 números y 2 estrellas, intercambiado con el 7.º premio (4 números y 0 estrellas).</translation>
+    </message>
+    <message>
+        <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
+        <translation>En Portugal, los premios de más de 5.000 € están sujetos al impuesto del sello, al tipo legal del 20 %, según la legislación vigente desde el 1 de enero de 2013. En España y en Suiza también se cobra un impuesto desde 2013.</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar Dicas no arranque</source>
+        <translation>&amp;Mostrar consejos al inicio</translation>
+    </message>
+    <message>
+        <source>Dicas &amp; Truques</source>
+        <translation>Consejos &amp; Trucos</translation>
+    </message>
+    <message>
+        <source>Sabia que...</source>
+        <translation>¿Sabía que...</translation>
+    </message>
+    <message>
+        <source>&amp;Dica Seguinte</source>
+        <translation>Consejo &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+</TS>

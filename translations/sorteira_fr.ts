@@ -1,0 +1,1416 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="pt_PT">
+<context>
+    <name>FirstDrawDialog</name>
+    <message>
+        <source>Primeiro concurso</source>
+        <translation>Premier tirage</translation>
+    </message>
+    <message>
+        <source>O registo ainda não tem concursos. Indique o número e a data do primeiro concurso a registar.</source>
+        <translation>Le registre n&apos;a encore aucun tirage. Indiquez le numéro et la date du premier tirage à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Número do concurso no ano:</source>
+        <translation>Numéro du tirage dans l&apos;année :</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Date du tirage :</translation>
+    </message>
+    <message>
+        <source>Concurso:</source>
+        <translation>Tirage :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
+        <translation>Le tirage a lieu le mardi et le vendredi : choisissez une date tombant l&apos;un de ces jours.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PendingWindow</name>
+    <message>
+        <source>Esta janela ainda não faz parte desta versão do programa.</source>
+        <translation>Cette fenêtre ne fait pas encore partie de cette version du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>PickButton</name>
+    <message>
+        <source>Número %1</source>
+        <translation>Numéro %1</translation>
+    </message>
+    <message>
+        <source>Estrela %1</source>
+        <translation>Étoile %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheck</name>
+    <message>
+        <source>sem chave (n.º %1)</source>
+        <translation>sans clé (n° %1)</translation>
+    </message>
+    <message>
+        <source>a chave do concurso não é válida</source>
+        <translation>la clé du tirage n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>a data &quot;%1&quot; não existe</source>
+        <translation>la date « %1 » n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>a data %1 não é terça-feira nem sexta-feira</source>
+        <translation>la date %1 n&apos;est ni un mardi ni un vendredi</translation>
+    </message>
+    <message>
+        <source>não se sabe se o concurso está fechado</source>
+        <translation>on ne sait pas si le tirage est clos</translation>
+    </message>
+    <message>
+        <source>os números sorteados não são cinco números diferentes de 1 a 50</source>
+        <translation>les numéros tirés ne sont pas cinq numéros différents de 1 à 50</translation>
+    </message>
+    <message>
+        <source>as estrelas sorteadas não são duas estrelas diferentes de 1 a 12</source>
+        <translation>les étoiles tirées ne sont pas deux étoiles différentes de 1 à 12</translation>
+    </message>
+    <message>
+        <source>o concurso está registado %1 vezes</source>
+        <translation>le tirage est enregistré %1 fois</translation>
+    </message>
+    <message>
+        <source>o valor da linha %1 dos resultados não é uma quantia válida</source>
+        <translation>le montant de la ligne %1 des résultats n&apos;est pas une somme valide</translation>
+    </message>
+    <message>
+        <source>o número de vencedores da linha %1 dos resultados não é um número inteiro positivo</source>
+        <translation>le nombre de gagnants de la ligne %1 des résultats n&apos;est pas un nombre entier positif ou nul</translation>
+    </message>
+    <message>
+        <source>tem %1 linhas de resultados em vez de 13</source>
+        <translation>il a %1 lignes de résultats au lieu de 13</translation>
+    </message>
+    <message>
+        <source>os números não são números diferentes de 1 a 50</source>
+        <translation>les numéros ne sont pas des numéros différents de 1 à 50</translation>
+    </message>
+    <message>
+        <source>as estrelas não são estrelas diferentes de 1 a 12</source>
+        <translation>les étoiles ne sont pas des étoiles différentes de 1 à 12</translation>
+    </message>
+    <message>
+        <source>o nome da aposta não é válido</source>
+        <translation>le nom du pari n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>o código de aposta múltipla não é um número</source>
+        <translation>le code de pari multiple n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 números e %2 estrelas não formam uma aposta</source>
+        <translation>%1 numéros et %2 étoiles ne forment pas un pari</translation>
+    </message>
+    <message>
+        <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
+        <translation>le code de pari multiple %1 ne correspond pas à %2 numéros et %3 étoiles</translation>
+    </message>
+    <message>
+        <source>o custo não é uma quantia válida</source>
+        <translation>le coût n&apos;est pas une somme valide</translation>
+    </message>
+    <message>
+        <source>Concurso %1</source>
+        <translation>Tirage %1</translation>
+    </message>
+    <message>
+        <source>… e mais %1.</source>
+        <translation>… et %1 de plus.</translation>
+    </message>
+    <message>
+        <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
+        <translation>Certaines données enregistrées ne respectent pas les règles du jeu. Ces tirages et bulletins sont affichés, mais ils ne sont ni évalués ni comptés dans les prix et les dépenses tant qu&apos;ils ne sont pas corrigés :</translation>
+    </message>
+</context>
+<context>
+    <name>SorteiraApplication</name>
+    <message>
+        <source>Não foi possível concluir a operação pedida.</source>
+        <translation>L&apos;opération demandée n&apos;a pas pu être effectuée.</translation>
+    </message>
+    <message>
+        <source>Não foi possível concluir &quot;%1&quot;.</source>
+        <translation>« %1 » n&apos;a pas pu être effectué.</translation>
+    </message>
+    <message>
+        <source>O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. Os pormenores técnicos estão em &quot;Mais detalhes&quot;.</source>
+        <translation>Ce qui était déjà enregistré n&apos;a pas été modifié. Vous pouvez réessayer ; si l&apos;erreur se répète, vérifiez l&apos;espace libre sur le disque, fermez le programme et ouvrez-le de nouveau. Les détails techniques se trouvent sous « Plus de détails ».</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
+O programa vai fechar.</source>
+        <translation>Le fichier de verrouillage n&apos;a pas pu être créé dans le dossier « %1 » : %2.
+Le programme va se fermer.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser guardado: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré : %2</translation>
+    </message>
+    <message>
+        <source>Os seus dados ficam na pasta de trabalho &quot;%1&quot; e serão usados no próximo arranque.</source>
+        <translation>Vos données restent dans le dossier de travail « %1 » et seront utilisées au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Dados danificados</source>
+        <translation>Données endommagées</translation>
+    </message>
+</context>
+<context>
+    <name>StartupMessages</name>
+    <message>
+        <source>Mais detalhes</source>
+        <translation>Plus de détails</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgAbout</name>
+    <message>
+        <source>Versão</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Acerca do programa</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>Informação sobre Sorteira</source>
+        <translation>Informations sur Sorteira</translation>
+    </message>
+    <message>
+        <source>Um programa para jogadores do EuroMilhões.
+© 2026 A equipa do Sorteira. Todos os direitos reservados.</source>
+        <translation>Un programme pour les joueurs d&apos;EuroMillions.
+© 2026 L&apos;équipe Sorteira. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Leia-me</source>
+        <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Agradecimentos</source>
+        <translation>Remerciements</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Système</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgBets</name>
+    <message>
+        <source>Apostas</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Valor:</source>
+        <translation>Montant :</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>Voulez-vous supprimer</translation>
+    </message>
+    <message>
+        <source>Valor das Apostas:</source>
+        <translation>Montant des paris :</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>O boletim vai ter o nome:</source>
+        <translation>Le bulletin portera le nom :</translation>
+    </message>
+    <message>
+        <source>Seleccione, no máximo, 11 números.</source>
+        <translation>Sélectionnez 11 numéros au maximum.</translation>
+    </message>
+    <message>
+        <source>Com 11 números, seleccione 2 estrelas.</source>
+        <translation>Avec 11 numéros, sélectionnez 2 étoiles.</translation>
+    </message>
+    <message>
+        <source>Com 10 números, seleccione 3 estrelas.</source>
+        <translation>Avec 10 numéros, sélectionnez 3 étoiles.</translation>
+    </message>
+    <message>
+        <source>Com 9 números, seleccione 4 estrelas.</source>
+        <translation>Avec 9 numéros, sélectionnez 4 étoiles.</translation>
+    </message>
+    <message>
+        <source>Com 8 números, seleccione 5 estrelas.</source>
+        <translation>Avec 8 numéros, sélectionnez 5 étoiles.</translation>
+    </message>
+    <message>
+        <source>Com 7 números, seleccione 9 estrelas.</source>
+        <translation>Avec 7 numéros, sélectionnez 9 étoiles.</translation>
+    </message>
+    <message>
+        <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
+        <translation>Les paris multiples ne sont acceptés que dans la 1re colonne.</translation>
+    </message>
+    <message>
+        <source>A 1ª aposta não está completa.</source>
+        <translation>Le 1er pari n&apos;est pas complet.</translation>
+    </message>
+    <message>
+        <source>A 2ª aposta não está completa.</source>
+        <translation>Le 2e pari n&apos;est pas complet.</translation>
+    </message>
+    <message>
+        <source>A 3ª aposta não está completa.</source>
+        <translation>Le 3e pari n&apos;est pas complet.</translation>
+    </message>
+    <message>
+        <source>A 4ª aposta não está completa.</source>
+        <translation>Le 4e pari n&apos;est pas complet.</translation>
+    </message>
+    <message>
+        <source>[seleccionar]</source>
+        <translation>[sélectionnez]</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Les modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Les enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>1 APOSTA</source>
+        <translation>1 PARI</translation>
+    </message>
+    <message>
+        <source>2 APOSTAS</source>
+        <translation>2 PARIS</translation>
+    </message>
+    <message>
+        <source>3 APOSTAS</source>
+        <translation>3 PARIS</translation>
+    </message>
+    <message>
+        <source>4 APOSTAS</source>
+        <translation>4 PARIS</translation>
+    </message>
+    <message>
+        <source>5 APOSTAS</source>
+        <translation>5 PARIS</translation>
+    </message>
+    <message>
+        <source>Múltiplas</source>
+        <translation>Multiples</translation>
+    </message>
+    <message>
+        <source>Simples</source>
+        <translation>Simples</translation>
+    </message>
+    <message>
+        <source>novo boletim</source>
+        <translation>nouveau bulletin</translation>
+    </message>
+    <message>
+        <source>guardar alterações</source>
+        <translation>enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>cancelar alterações</source>
+        <translation>annuler les modifications</translation>
+    </message>
+    <message>
+        <source>eliminar boletim</source>
+        <translation>supprimer le bulletin</translation>
+    </message>
+    <message>
+        <source>imprimir boletim</source>
+        <translation>imprimer le bulletin</translation>
+    </message>
+    <message>
+        <source>imprimir todos os boletins</source>
+        <translation>imprimer tous les bulletins</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Gerar Apostas</source>
+        <translation>Générer des paris</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Concurso:</source>
+        <translation>Tirage :</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Boletim:</source>
+        <translation>Bulletin :</translation>
+    </message>
+    <message>
+        <source>clique para mostrar as apostas dos boletins</source>
+        <translation>cliquez pour afficher les paris des bulletins</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Numéros</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Tipo de Apostas:</source>
+        <translation>Type de paris :</translation>
+    </message>
+    <message>
+        <source>Seja responsável, aposte com moderação!</source>
+        <translation>Soyez responsable, jouez avec modération !</translation>
+    </message>
+    <message>
+        <source>Apostas Aleatórias:</source>
+        <translation>Paris aléatoires :</translation>
+    </message>
+    <message>
+        <source>%1 N + %2 E</source>
+        <translation>%1 N + %2 E</translation>
+    </message>
+    <message>
+        <source>Apostas simples aleatórias</source>
+        <translation>Paris simples aléatoires</translation>
+    </message>
+    <message>
+        <source>Aposta múltipla aleatória</source>
+        <translation>Pari multiple aléatoire</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgKeys</name>
+    <message>
+        <source>domingo</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>segunda-feira</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>terça-feira</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>quarta-feira</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>quinta-feira</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>sexta-feira</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>sábado</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>1. Prémio</source>
+        <translation>1. Prix</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 2 Estrelas</source>
+        <translation>5 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>2. prémio</source>
+        <translation>2. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 1 Estrela</source>
+        <translation>5 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>3. prémio</source>
+        <translation>3. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 5</source>
+        <translation>5 Boules</translation>
+    </message>
+    <message>
+        <source>4. prémio</source>
+        <translation>4. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 2 Estrelas</source>
+        <translation>4 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>5. prémio</source>
+        <translation>5. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 1 Estrela</source>
+        <translation>4 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>6. prémio</source>
+        <translation>6. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 2 Estrelas</source>
+        <translation>3 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>7. prémio</source>
+        <translation>7. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 4</source>
+        <translation>4 Boules</translation>
+    </message>
+    <message>
+        <source>8. prémio</source>
+        <translation>8. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 2 Estrelas</source>
+        <translation>2 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>9. prémio</source>
+        <translation>9. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 1 Estrela</source>
+        <translation>3 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>10. prémio</source>
+        <translation>10. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 3</source>
+        <translation>3 Boules</translation>
+    </message>
+    <message>
+        <source>11. prémio</source>
+        <translation>11. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 1 e 2 Estrelas</source>
+        <translation>1 Boule et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>12. prémio</source>
+        <translation>12. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 1 Estrela</source>
+        <translation>2 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>13. prémio</source>
+        <translation>13. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 2</source>
+        <translation>2 Boules</translation>
+    </message>
+    <message>
+        <source>Sem prémio</source>
+        <translation>Pas de prix</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro Tavorin.DLL no computador.</source>
+        <translation>Le fichier Tavorin.DLL manque sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Foi registado o Concurso com o número</source>
+        <translation>Le tirage a été enregistré avec le numéro</translation>
+    </message>
+    <message>
+        <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
+        <translation>Après le tirage, saisissez les numéros et les étoiles ainsi que les résultats officiels du tirage.</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>Voulez-vous supprimer</translation>
+    </message>
+    <message>
+        <source>Registar o concurso</source>
+        <translation>Enregistrer le tirage</translation>
+    </message>
+    <message>
+        <source>Quer imprimir também os resultados?</source>
+        <translation>Voulez-vous aussi imprimer les résultats ?</translation>
+    </message>
+    <message>
+        <source>A chave tem 5 números e 2 estrelas.</source>
+        <translation>La combinaison a 5 numéros et 2 étoiles.</translation>
+    </message>
+    <message>
+        <source>Actualização em curso, aguarde por favor...</source>
+        <translation>Mise à jour en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>Concurso n.</source>
+        <translation>Tirage n°</translation>
+    </message>
+    <message>
+        <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
+        <translation>Bulletin  -  Pari  -  Prix  -  Montant</translation>
+    </message>
+    <message>
+        <source>Total de Prémios ------&gt;</source>
+        <translation>Total des prix ------&gt;</translation>
+    </message>
+    <message>
+        <source>O sorteio ainda não foi registado.</source>
+        <translation>Le tirage n&apos;a pas encore été enregistré.</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Les modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Les enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>e o seu boletim</source>
+        <translation>et son bulletin</translation>
+    </message>
+    <message>
+        <source>e os seus %1 boletins</source>
+        <translation>et ses %1 bulletins</translation>
+    </message>
+    <message>
+        <source>Apostas do concurso n.</source>
+        <translation>Paris du tirage n°</translation>
+    </message>
+    <message>
+        <source>https://www.euro-millions.com/results/</source>
+        <translation>https://www.euro-millions.com/results/</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>registar novo concurso</source>
+        <translation>enregistrer un nouveau tirage</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>enregistrer</translation>
+    </message>
+    <message>
+        <source>cancelar</source>
+        <translation>annuler</translation>
+    </message>
+    <message>
+        <source>eliminar chave</source>
+        <translation>supprimer le tirage</translation>
+    </message>
+    <message>
+        <source>imprimir a chave</source>
+        <translation>imprimer le tirage</translation>
+    </message>
+    <message>
+        <source>imprimir todas as chaves</source>
+        <translation>imprimer tous les tirages</translation>
+    </message>
+    <message>
+        <source>pesquisa de chave</source>
+        <translation>recherche de combinaison</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>seleccione o sorteio</source>
+        <translation>sélectionnez le tirage</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Date du tirage :</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Numéros</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Boletim</source>
+        <translation>Bulletin</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais do sorteio:</source>
+        <translation>Résultats officiels du tirage :</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation>Bons numéros</translation>
+    </message>
+    <message>
+        <source>Vencedores</source>
+        <translation>Gagnants</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>País vencedor do 1. prémio deste concurso:</source>
+        <translation>Pays gagnant du 1er prix de ce tirage :</translation>
+    </message>
+    <message>
+        <source>Lista de prémios do concurso:</source>
+        <translation>Liste des prix du tirage :</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum concurso com a chave %1.</source>
+        <translation>Il n&apos;existe aucun tirage avec la clé %1.</translation>
+    </message>
+    <message>
+        <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>Le montant du %1 n&apos;a pas été accepté : « %2 ».</translation>
+    </message>
+    <message>
+        <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
+        <translation>Tapez uniquement des chiffres, sans séparateur de milliers, avec au plus 4 décimales après « %1 » (par exemple %2).</translation>
+    </message>
+    <message>
+        <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>Le nombre de gagnants du %1 n&apos;a pas été accepté : « %2 ».</translation>
+    </message>
+    <message>
+        <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
+        <translation>Tapez un nombre entier de 0 à %1, uniquement avec des chiffres.</translation>
+    </message>
+    <message>
+        <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
+        <translation>Le tirage %1 du %2 ne peut pas être enregistré : la date doit être un mardi ou un vendredi et la clé de la forme numéro/année.</translation>
+    </message>
+    <message>
+        <source>Os dados deste concurso estão danificados:</source>
+        <translation>Les données de ce tirage sont endommagées :</translation>
+    </message>
+    <message>
+        <source>Aposta danificada: %1</source>
+        <translation>Pari endommagé : %1</translation>
+    </message>
+    <message>
+        <source>os prémios não cabem numa quantia</source>
+        <translation>les prix dépassent le montant le plus grand possible</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMSN</name>
+    <message>
+        <source>Actualização</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde ...</source>
+        <translation>Veuillez patienter ...</translation>
+    </message>
+    <message>
+        <source>Este processo pode ser demorado.</source>
+        <translation>Cette opération peut prendre du temps.</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMain</name>
+    <message>
+        <source>Sorteira - Registo de Apostas</source>
+        <translation>Sorteira - Registre des paris</translation>
+    </message>
+    <message>
+        <source>Sorteira - Registo de Chaves</source>
+        <translation>Sorteira - Registre des tirages</translation>
+    </message>
+    <message>
+        <source>Sorteira - O programa</source>
+        <translation>Sorteira - Le programme</translation>
+    </message>
+    <message>
+        <source>Sorteira - Acerca do programa</source>
+        <translation>Sorteira - À propos du programme</translation>
+    </message>
+    <message>
+        <source>Sorteira - Prémios ganhos</source>
+        <translation>Sorteira - Prix gagnés</translation>
+    </message>
+    <message>
+        <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
+        <translation>Sorteira - Statistiques des paris et des tirages</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Les modifications n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Les enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>1. Prémio</source>
+        <translation>1. Prix</translation>
+    </message>
+    <message>
+        <source>2. prémio</source>
+        <translation>2. prix</translation>
+    </message>
+    <message>
+        <source>3. prémio</source>
+        <translation>3. prix</translation>
+    </message>
+    <message>
+        <source>4. prémio</source>
+        <translation>4. prix</translation>
+    </message>
+    <message>
+        <source>5. prémio</source>
+        <translation>5. prix</translation>
+    </message>
+    <message>
+        <source>6. prémio</source>
+        <translation>6. prix</translation>
+    </message>
+    <message>
+        <source>7. prémio</source>
+        <translation>7. prix</translation>
+    </message>
+    <message>
+        <source>8. prémio</source>
+        <translation>8. prix</translation>
+    </message>
+    <message>
+        <source>9. prémio</source>
+        <translation>9. prix</translation>
+    </message>
+    <message>
+        <source>10. prémio</source>
+        <translation>10. prix</translation>
+    </message>
+    <message>
+        <source>11. prémio</source>
+        <translation>11. prix</translation>
+    </message>
+    <message>
+        <source>12. prémio</source>
+        <translation>12. prix</translation>
+    </message>
+    <message>
+        <source>13. prémio</source>
+        <translation>13. prix</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 2 Estrelas</source>
+        <translation>5 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 1 Estrela</source>
+        <translation>5 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>Acertos 5</source>
+        <translation>5 Boules</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 2 Estrelas</source>
+        <translation>4 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 1 Estrela</source>
+        <translation>4 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 2 Estrelas</source>
+        <translation>3 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Acertos 4</source>
+        <translation>4 Boules</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 2 Estrelas</source>
+        <translation>2 Boules et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 1 Estrela</source>
+        <translation>3 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>Acertos 3</source>
+        <translation>3 Boules</translation>
+    </message>
+    <message>
+        <source>Acertos 1 e 2 Estrelas</source>
+        <translation>1 Boule et 2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 1 Estrela</source>
+        <translation>2 Boules et 1 Étoile</translation>
+    </message>
+    <message>
+        <source>Acertos 2</source>
+        <translation>2 Boules</translation>
+    </message>
+    <message>
+        <source>[não atribuído]</source>
+        <translation>[non affectée]</translation>
+    </message>
+    <message>
+        <source>Áustria</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>Bélgica</source>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>Espanha</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>França</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Irlanda</source>
+        <translation>Irlande</translation>
+    </message>
+    <message>
+        <source>Luxemburgo</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Reino Unido</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>Suíça</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>Actualização</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Fev</source>
+        <translation>Fév</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Abr</source>
+        <translation>Avr</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Aoû</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dez</source>
+        <translation>Déc</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-portugues.exe&apos;&apos; no computador.</source>
+        <translation>Le fichier &apos;&apos;video-portugues.exe&apos;&apos; manque sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-english.exe&apos;&apos; no computador.</source>
+        <translation>Le fichier &apos;&apos;video-english.exe&apos;&apos; manque sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-espanhol.exe&apos;&apos; no computador.</source>
+        <translation>Le fichier &apos;&apos;video-espanhol.exe&apos;&apos; manque sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-français.exe&apos;&apos; no computador.</source>
+        <translation>Le fichier &apos;&apos;video-français.exe&apos;&apos; manque sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-deutsch.exe&apos;&apos; no computador.</source>
+        <translation>Le fichier &apos;&apos;video-deutsch.exe&apos;&apos; manque sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro &apos;&apos;video-italiano.exe&apos;&apos; no computador.</source>
+        <translation>Le fichier &apos;&apos;video-italiano.exe&apos;&apos; manque sur l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Está disponível uma nova versão.</source>
+        <translation>Une nouvelle version est disponible.</translation>
+    </message>
+    <message>
+        <source>Actualizar agora?</source>
+        <translation>Mettre à jour maintenant ?</translation>
+    </message>
+    <message>
+        <source>Actualizações</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Não existe nova versão.</source>
+        <translation>Il n&apos;y a pas de nouvelle version.</translation>
+    </message>
+    <message>
+        <source>O programa está actualizado.</source>
+        <translation>Le programme est à jour.</translation>
+    </message>
+    <message>
+        <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
+        <translation>Changer de langue ferme le programme et le rouvre dans la langue choisie.</translation>
+    </message>
+    <message>
+        <source>Mudar agora?</source>
+        <translation>Changer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Euromilhões...?</source>
+        <translation>EuroMillions...?</translation>
+    </message>
+    <message>
+        <source>Registo de Apostas</source>
+        <translation>Registre des paris</translation>
+    </message>
+    <message>
+        <source>Registo de Chaves</source>
+        <translation>Registre des tirages</translation>
+    </message>
+    <message>
+        <source>Prémios ganhos</source>
+        <translation>Prix gagnés</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Acerca do programa</source>
+        <translation>À propos du programme</translation>
+    </message>
+    <message>
+        <source>Dicas &amp;&amp; Truques...</source>
+        <translation>Astuces &amp;&amp; Conseils...</translation>
+    </message>
+    <message>
+        <source>Ver Estatísticas</source>
+        <translation>Voir les statistiques</translation>
+    </message>
+    <message>
+        <source>Introdução</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>APOSTAS</source>
+        <translation>PARIS</translation>
+    </message>
+    <message>
+        <source>CONCURSOS</source>
+        <translation>TIRAGES</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Estatísticas</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Idioma</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Fechar o programa</source>
+        <translation>Fermer le programme</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgSearch</name>
+    <message>
+        <source>5A + 2E</source>
+        <translation>5N + 2E</translation>
+    </message>
+    <message>
+        <source>5A + 1E</source>
+        <translation>5N + 1E</translation>
+    </message>
+    <message>
+        <source>5A + 0E</source>
+        <translation>5N + 0E</translation>
+    </message>
+    <message>
+        <source>4A + 2E</source>
+        <translation>4N + 2E</translation>
+    </message>
+    <message>
+        <source>4A + 1E</source>
+        <translation>4N + 1E</translation>
+    </message>
+    <message>
+        <source>3A + 2E</source>
+        <translation>3N + 2E</translation>
+    </message>
+    <message>
+        <source>4A + 0E</source>
+        <translation>4N + 0E</translation>
+    </message>
+    <message>
+        <source>2A + 2E</source>
+        <translation>2N + 2E</translation>
+    </message>
+    <message>
+        <source>3A + 1E</source>
+        <translation>3N + 1E</translation>
+    </message>
+    <message>
+        <source>3A + 0E</source>
+        <translation>3N + 0E</translation>
+    </message>
+    <message>
+        <source>1A + 2E</source>
+        <translation>1N + 2E</translation>
+    </message>
+    <message>
+        <source>2A + 1E</source>
+        <translation>2N + 1E</translation>
+    </message>
+    <message>
+        <source>2A + 0E</source>
+        <translation>2N + 0E</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Pesquisa em curso, aguarde por favor...</source>
+        <translation>Recherche en cours, veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>NÚMERO</source>
+        <translation>NUMÉRO</translation>
+    </message>
+    <message>
+        <source>CONCURSO</source>
+        <translation>TIRAGE</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>ACERTOS</source>
+        <translation>BONS NUMÉROS</translation>
+    </message>
+    <message>
+        <source>PRÉMIO</source>
+        <translation>PRIX</translation>
+    </message>
+    <message>
+        <source>VALOR</source>
+        <translation>MONTANT</translation>
+    </message>
+    <message>
+        <source>1. PRÉMIO</source>
+        <translation>1. PRIX</translation>
+    </message>
+    <message>
+        <source>Pesquisa de chave</source>
+        <translation>Recherche de combinaison</translation>
+    </message>
+    <message>
+        <source>Verificar prémios</source>
+        <translation>Vérifier les prix</translation>
+    </message>
+    <message>
+        <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
+        <translation>Cliquez sur 5 numéros et 2 étoiles et vérifiez si cette combinaison a déjà été gagnante.</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Numéros</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Étoiles</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Lista de prémios encontrados nos sorteios:</source>
+        <translation>Liste des prix trouvés dans les tirages :</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgSplash</name>
+    <message>
+        <source>A iniciar, por favor aguarde ...</source>
+        <translation>À partir, s&apos;il vous plaît attendre …</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgTips</name>
+    <message>
+        <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
+        <translation>EuroMillions est une loterie jouée dans plusieurs pays européens. Elle a été lancée un samedi, le 7 février 2004.</translation>
+    </message>
+    <message>
+        <source>O primeiro sorteio do EuroMilhões ocorreu em Paris, no dia 13 de Fevereiro de 2004.</source>
+        <translation>Le premier tirage d&apos;EuroMillions a eu lieu à Paris, le 13 février 2004.</translation>
+    </message>
+    <message>
+        <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
+        <translation>Chaque bulletin a 5 colonnes où l&apos;on inscrit les paris, et un pari compte au moins 5 numéros et 2 étoiles.</translation>
+    </message>
+    <message>
+        <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
+        <translation>Pour jouer des paris multiples, vous ne pouvez remplir que la 1re colonne ; les autres doivent rester vides.</translation>
+    </message>
+    <message>
+        <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
+        <translation>Le programme suit le système portugais : un bulletin porte le nom &apos;Boletim&apos; suivi d&apos;un numéro et du numéro du tirage. Les paris portent le nom &apos;Aposta&apos; suivi d&apos;un numéro.</translation>
+    </message>
+    <message>
+        <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
+        <translation>La probabilité de trouver la combinaison du premier prix d&apos;EuroMillions est de 1 sur 139 838 160.</translation>
+    </message>
+    <message>
+        <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
+        <translation>Lors du tirage d&apos;EuroMillions, 5 numéros de 1 à 50 et deux étoiles de 1 à 12 sont tirés de deux machines contenant des boules numérotées. Le prix attribué à chaque joueur dépend de la combinaison de numéros et d&apos;étoiles obtenue.</translation>
+    </message>
+    <message>
+        <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
+        <translation>Dans la fenêtre des tirages, saisissez le numéro du tirage ainsi que les numéros et les étoiles. Cliquez sur le bouton &apos;Prix gagnés&apos; pour savoir combien vous avez gagné.</translation>
+    </message>
+    <message>
+        <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
+        <translation>Le calcul des prix des paris multiples suit la législation portugaise - Portaria n. 127/2011 du 31 mars - et n&apos;est pas le même dans tous les pays.</translation>
+    </message>
+    <message>
+        <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
+        <translation>Dans la fenêtre des paris, vous pouvez générer au hasard des paris simples ou multiples.</translation>
+    </message>
+    <message>
+        <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
+        <translation>Dans les statistiques, voyez combien de fois vous avez joué un numéro ou combien de fois il a été tiré - comme numéro ou comme étoile.</translation>
+    </message>
+    <message>
+        <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
+        <translation>Dans les statistiques, découvrez combien de fois le 1er prix a été gagné dans chaque pays participant.</translation>
+    </message>
+    <message>
+        <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
+        <translation>Les paris simples peuvent avoir 5 combinaisons différentes, une pour chacune des 5 colonnes du bulletin.</translation>
+    </message>
+    <message>
+        <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
+        <translation>Les paris multiples, obligatoirement dans la 1re colonne, peuvent avoir 39 combinaisons différentes.</translation>
+    </message>
+    <message>
+        <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
+        <translation>Depuis le 10 mai 2011, les étoiles sont passées de 9 à 11 et le 13e rang de prix a été créé (avec seulement 2 des numéros tirés).</translation>
+    </message>
+    <message>
+        <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
+        <translation>Depuis le 27 septembre 2016, les étoiles sont passées de 11 à 12, avec le même nombre de rangs de prix.</translation>
+    </message>
+    <message>
+        <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
+        <translation>Depuis le tirage 78/2016 du 27 septembre, tirage n° 941, le 6e prix revient à 3 numéros et 2 étoiles, en échange avec le 7e prix (4 numéros et 0 étoile).</translation>
+    </message>
+    <message>
+        <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
+        <translation>Au Portugal, les prix de plus de 5 000 € sont soumis au droit de timbre, au taux légal de 20 %, selon la législation en vigueur depuis le 1er janvier 2013. En Espagne et en Suisse, une taxe est aussi prélevée depuis 2013.</translation>
+    </message>
+    <message>
+        <source>&amp;Mostrar Dicas no arranque</source>
+        <translation>&amp;Afficher les astuces au démarrage</translation>
+    </message>
+    <message>
+        <source>Dicas &amp; Truques</source>
+        <translation>Astuces &amp; Conseils</translation>
+    </message>
+    <message>
+        <source>Sabia que...</source>
+        <translation>Le saviez-vous...</translation>
+    </message>
+    <message>
+        <source>&amp;Dica Seguinte</source>
+        <translation>Astuce &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+</TS>
