@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>a data %1 não é terça-feira nem sexta-feira</source>
-        <translation>der %1 ist weder ein Dienstag noch ein Freitag</translation>
+        <translation>das Datum %1 ist weder ein Dienstag noch ein Freitag</translation>
     </message>
     <message>
         <source>não se sabe se o concurso está fechado</source>

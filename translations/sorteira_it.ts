@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>a data %1 não é terça-feira nem sexta-feira</source>
-        <translation>il %1 non è né un martedì né un venerdì</translation>
+        <translation>la data %1 non è né un martedì né un venerdì</translation>
     </message>
     <message>
         <source>não se sabe se o concurso está fechado</source>
@@ -404,7 +404,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
-        <translation>Genera scommesse</translation>
+        <translation>Crea scommesse</translation>
     </message>
     <message>
         <source>Limpar</source>
@@ -523,7 +523,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Semana</source>
-        <translation>Settimana</translation>
+        <translation>settimana</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
