@@ -5,873 +5,875 @@
     <name>FirstDrawDialog</name>
     <message>
         <source>Primeiro concurso</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Ziehung</translation>
     </message>
     <message>
         <source>O registo ainda não tem concursos. Indique o número e a data do primeiro concurso a registar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Register enthält noch keine Ziehungen. Geben Sie die Nummer und das Datum der ersten Ziehung ein, die erfasst werden soll.</translation>
     </message>
     <message>
         <source>Número do concurso no ano:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer der Ziehung im Jahr:</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum der Ziehung:</translation>
     </message>
     <message>
         <source>Concurso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ziehung findet dienstags und freitags statt: Wählen Sie ein Datum an einem dieser Tage.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PendingWindow</name>
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster ist in dieser Version des Programms noch nicht enthalten.</translation>
     </message>
 </context>
 <context>
     <name>PickButton</name>
     <message>
         <source>Número %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahl %1</translation>
     </message>
     <message>
         <source>Estrela %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern %1</translation>
     </message>
 </context>
 <context>
     <name>RegisterCheck</name>
     <message>
         <source>sem chave (n.º %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Kennung (Nr. %1)</translation>
     </message>
     <message>
         <source>a chave do concurso não é válida</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kennung der Ziehung ist ungültig</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum &quot;%1&quot; existiert nicht</translation>
     </message>
     <message>
         <source>a data %1 não é terça-feira nem sexta-feira</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum %1 ist weder ein Dienstag noch ein Freitag</translation>
     </message>
     <message>
         <source>não se sabe se o concurso está fechado</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht bekannt, ob die Ziehung abgeschlossen ist</translation>
     </message>
     <message>
         <source>os números sorteados não são cinco números diferentes de 1 a 50</source>
-        <translation type="unfinished"></translation>
+        <translation>die gezogenen Zahlen sind nicht fünf verschiedene Zahlen von 1 bis 50</translation>
     </message>
     <message>
         <source>as estrelas sorteadas não são duas estrelas diferentes de 1 a 12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>o concurso está registado %1 vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>die gezogenen Sterne sind nicht zwei verschiedene Sterne von 1 bis 12</translation>
     </message>
     <message>
         <source>o valor da linha %1 dos resultados não é uma quantia válida</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag in Zeile %1 der Ergebnisse ist kein gültiger Betrag</translation>
     </message>
     <message>
         <source>o número de vencedores da linha %1 dos resultados não é um número inteiro positivo</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Gewinner in Zeile %1 der Ergebnisse ist keine ganze Zahl ab 0</translation>
+    </message>
+    <message>
+        <source>o concurso está registado %1 vezes</source>
+        <translation>die Ziehung ist %1-mal erfasst</translation>
     </message>
     <message>
         <source>tem %1 linhas de resultados em vez de 13</source>
-        <translation type="unfinished"></translation>
+        <translation>sie hat %1 Ergebniszeilen statt 13</translation>
     </message>
     <message>
         <source>os números não são números diferentes de 1 a 50</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahlen sind keine verschiedenen Zahlen von 1 bis 50</translation>
     </message>
     <message>
         <source>as estrelas não são estrelas diferentes de 1 a 12</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sterne sind keine verschiedenen Sterne von 1 bis 12</translation>
     </message>
     <message>
         <source>o nome da aposta não é válido</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name der Wette ist ungültig</translation>
     </message>
     <message>
         <source>o código de aposta múltipla não é um número</source>
-        <translation type="unfinished"></translation>
+        <translation>der Code der Mehrfachwette ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 números e %2 estrelas não formam uma aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zahlen und %2 Sterne ergeben keine Wette</translation>
     </message>
     <message>
         <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>der Code %1 der Mehrfachwette passt nicht zu %2 Zahlen und %3 Sternen</translation>
     </message>
     <message>
         <source>o custo não é uma quantia válida</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kosten sind kein gültiger Betrag</translation>
     </message>
     <message>
         <source>Concurso %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung %1</translation>
     </message>
     <message>
         <source>… e mais %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere.</translation>
     </message>
     <message>
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige gespeicherte Daten entsprechen nicht den Spielregeln. Diese Ziehungen und Spielscheine werden angezeigt, aber weder ausgewertet noch bei Preisen und Ausgaben mitgezählt, bis sie korrigiert sind:</translation>
     </message>
 </context>
 <context>
     <name>SorteiraApplication</name>
     <message>
         <source>Não foi possível concluir a operação pedida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeforderte Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>Não foi possível concluir &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. Os pormenores técnicos estão em &quot;Mais detalhes&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits gespeicherte Daten wurden nicht verändert. Sie können es erneut versuchen; tritt der Fehler wieder auf, prüfen Sie den freien Speicherplatz, schließen Sie das Programm und öffnen Sie es erneut. Die technischen Einzelheiten finden Sie unter &quot;Weitere Details&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
-O programa vai fechar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>O ficheiro %1 não pôde ser guardado: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Os seus dados ficam na pasta de trabalho &quot;%1&quot; e serão usados no próximo arranque.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Daten bleiben im Arbeitsordner &quot;%1&quot; und werden beim nächsten Start verwendet.</translation>
     </message>
     <message>
         <source>Dados danificados</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Daten</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
+O programa vai fechar.</source>
+        <translation>Die Sperrdatei konnte im Ordner &quot;%1&quot; nicht angelegt werden: %2.
+Das Programm wird beendet.</translation>
     </message>
 </context>
 <context>
     <name>StartupMessages</name>
     <message>
         <source>Mais detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Details</translation>
     </message>
 </context>
 <context>
     <name>TdlgAbout</name>
     <message>
         <source>Versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Leia-me</source>
+        <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Versionsgeschichte</translation>
+    </message>
+    <message>
+        <source>Agradecimentos</source>
+        <translation>Danksagung</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>System</translation>
     </message>
     <message>
         <source>Acerca do programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das Programm</translation>
     </message>
     <message>
         <source>Informação sobre Sorteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen über Sorteira</translation>
     </message>
     <message>
         <source>Um programa para jogadores do EuroMilhões.
 © 2026 A equipa do Sorteira. Todos os direitos reservados.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geral</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leia-me</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Histórico</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Agradecimentos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm für EuroMillionen-Spieler.
+© 2026 Das Sorteira-Team. Alle Rechte vorbehalten.</translation>
     </message>
 </context>
 <context>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetten</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag:</translation>
     </message>
     <message>
         <source>Não</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirklich löschen:</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einsatz der Wetten:</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>O boletim vai ter o nome:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Spielschein erhält den Namen:</translation>
     </message>
     <message>
         <source>Seleccione, no máximo, 11 números.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie höchstens 11 Zahlen.</translation>
     </message>
     <message>
         <source>Com 11 números, seleccione 2 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bei 11 Zahlen 2 Sterne.</translation>
     </message>
     <message>
         <source>Com 10 números, seleccione 3 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bei 10 Zahlen 3 Sterne.</translation>
     </message>
     <message>
         <source>Com 9 números, seleccione 4 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bei 9 Zahlen 4 Sterne.</translation>
     </message>
     <message>
         <source>Com 8 números, seleccione 5 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bei 8 Zahlen 5 Sterne.</translation>
     </message>
     <message>
         <source>Com 7 números, seleccione 9 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bei 7 Zahlen 9 Sterne.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachwetten sind nur in der 1. Spalte erlaubt.</translation>
     </message>
     <message>
         <source>A 1ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 1. Wette ist nicht vollständig.</translation>
     </message>
     <message>
         <source>A 2ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 2. Wette ist nicht vollständig.</translation>
     </message>
     <message>
         <source>A 3ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 3. Wette ist nicht vollständig.</translation>
     </message>
     <message>
         <source>A 4ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 4. Wette ist nicht vollständig.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
-        <translation type="unfinished"></translation>
+        <translation>[auswählen]</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt speichern?</translation>
     </message>
     <message>
         <source>1 APOSTA</source>
-        <translation type="unfinished"></translation>
+        <translation>1 WETTE</translation>
     </message>
     <message>
         <source>2 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>2 WETTEN</translation>
     </message>
     <message>
         <source>3 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>3 WETTEN</translation>
     </message>
     <message>
         <source>4 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>4 WETTEN</translation>
     </message>
     <message>
         <source>5 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>5 WETTEN</translation>
     </message>
     <message>
         <source>Múltiplas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfach</translation>
     </message>
     <message>
         <source>Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source>novo boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Spielschein</translation>
     </message>
     <message>
         <source>guardar alterações</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <source>cancelar alterações</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>eliminar boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielschein löschen</translation>
     </message>
     <message>
         <source>imprimir boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielschein drucken</translation>
     </message>
     <message>
         <source>imprimir todos os boletins</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spielscheine drucken</translation>
     </message>
     <message>
         <source>Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetten erzeugen</translation>
     </message>
     <message>
         <source>Limpar</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Concurso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Boletim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielschein:</translation>
     </message>
     <message>
         <source>clique para mostrar as apostas dos boletins</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Wetten der Spielscheine anzuzeigen</translation>
     </message>
     <message>
         <source>5 Números</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Zahlen</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Sterne</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Wetten:</translation>
     </message>
     <message>
         <source>Seja responsável, aposte com moderação!</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen Sie verantwortungsvoll, wetten Sie mit Maß!</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 N + %2 E</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswetten:</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige einfache Wetten</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Mehrfachwette</translation>
+    </message>
+    <message>
+        <source>%1 N + %2 E</source>
+        <translation>%1 Z + %2 S</translation>
     </message>
 </context>
 <context>
     <name>TdlgKeys</name>
     <message>
-        <source>domingo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>segunda-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>terça-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quarta-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quinta-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sexta-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sábado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Semana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1. Prémio</source>
-        <translation type="unfinished">1. Preis</translation>
-    </message>
-    <message>
-        <source>Acertos 5 e 2 Estrelas</source>
-        <translation type="unfinished">5 Zahlen und 2 Sterne</translation>
-    </message>
-    <message>
-        <source>2. prémio</source>
-        <translation type="unfinished">2. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 5 e 1 Estrela</source>
-        <translation type="unfinished">5 Zahlen und 1 Stern</translation>
-    </message>
-    <message>
-        <source>3. prémio</source>
-        <translation type="unfinished">3. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 5</source>
-        <translation type="unfinished">5 Zahlen</translation>
-    </message>
-    <message>
-        <source>4. prémio</source>
-        <translation type="unfinished">4. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 4 e 2 Estrelas</source>
-        <translation type="unfinished">4 Zahlen und 2 Sterne</translation>
-    </message>
-    <message>
-        <source>5. prémio</source>
-        <translation type="unfinished">5. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 4 e 1 Estrela</source>
-        <translation type="unfinished">4 Zahlen und 1 Stern</translation>
-    </message>
-    <message>
-        <source>6. prémio</source>
-        <translation type="unfinished">6. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 3 e 2 Estrelas</source>
-        <translation type="unfinished">3 Zahlen und 2 Sterne</translation>
-    </message>
-    <message>
-        <source>7. prémio</source>
-        <translation type="unfinished">7. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 4</source>
-        <translation type="unfinished">4 Zahlen</translation>
-    </message>
-    <message>
-        <source>8. prémio</source>
-        <translation type="unfinished">8. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 2 e 2 Estrelas</source>
-        <translation type="unfinished">2 Zahlen und 2 Sterne</translation>
-    </message>
-    <message>
-        <source>9. prémio</source>
-        <translation type="unfinished">9. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 3 e 1 Estrela</source>
-        <translation type="unfinished">3 Zahlen und 1 Stern</translation>
-    </message>
-    <message>
-        <source>10. prémio</source>
-        <translation type="unfinished">10. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 3</source>
-        <translation type="unfinished">3 Zahlen</translation>
-    </message>
-    <message>
-        <source>11. prémio</source>
-        <translation type="unfinished">11. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 1 e 2 Estrelas</source>
-        <translation type="unfinished">1 Zahl und 2 Sterne</translation>
-    </message>
-    <message>
-        <source>12. prémio</source>
-        <translation type="unfinished">12. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 2 e 1 Estrela</source>
-        <translation type="unfinished">2 Zahlen und 1 Stern</translation>
-    </message>
-    <message>
-        <source>13. prémio</source>
-        <translation type="unfinished">13. preis</translation>
-    </message>
-    <message>
-        <source>Acertos 2</source>
-        <translation type="unfinished">2 Zahlen</translation>
-    </message>
-    <message>
-        <source>Sem prémio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Falta o ficheiro Tavorin.DLL no computador.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Foi registado o Concurso com o número</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quer eliminar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Registar o concurso</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quer imprimir também os resultados?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A chave tem 5 números e 2 estrelas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actualização em curso, aguarde por favor...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Concurso n.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total de Prémios ------&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O sorteio ainda não foi registado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>As alterações não foram guardadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
+        <translation>Die Ziehung %1 vom %2 kann nicht erfasst werden: Das Datum muss ein Dienstag oder Freitag sein und die Kennung die Form Nummer/Jahr haben.</translation>
     </message>
     <message>
         <source>e o seu boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>und ihren Spielschein</translation>
     </message>
     <message>
         <source>e os seus %1 boletins</source>
-        <translation type="unfinished"></translation>
+        <translation>und ihre %1 Spielscheine</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro Tavorin.DLL no computador.</source>
+        <translation>Die Datei Tavorin.DLL fehlt auf dem Computer.</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Foi registado o Concurso com o número</source>
+        <translation>Erfasst wurde die Ziehung mit der Nummer</translation>
+    </message>
+    <message>
+        <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
+        <translation>Geben Sie nach der Ziehung die Zahlen, die Sterne und die offiziellen Ergebnisse ein.</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>Wirklich löschen:</translation>
+    </message>
+    <message>
+        <source>Registar o concurso</source>
+        <translation>Neue Ziehung erfassen:</translation>
+    </message>
+    <message>
+        <source>Quer imprimir também os resultados?</source>
+        <translation>Auch die Ergebnisse drucken?</translation>
+    </message>
+    <message>
+        <source>A chave tem 5 números e 2 estrelas.</source>
+        <translation>Die Gewinnkombination hat 5 Zahlen und 2 Sterne.</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Actualização em curso, aguarde por favor...</source>
+        <translation>Aktualisierung läuft, bitte warten...</translation>
+    </message>
+    <message>
+        <source>Concurso n.</source>
+        <translation>Ziehung Nr.</translation>
+    </message>
+    <message>
+        <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
+        <translation>Spielschein  -  Wette  -  Preis  -  Betrag</translation>
+    </message>
+    <message>
+        <source>Total de Prémios ------&gt;</source>
+        <translation>Preise gesamt ------&gt;</translation>
+    </message>
+    <message>
+        <source>O sorteio ainda não foi registado.</source>
+        <translation>Die Ziehung wurde noch nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Die Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Jetzt speichern?</translation>
     </message>
     <message>
         <source>Apostas do concurso n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetten der Ziehung Nr.</translation>
     </message>
     <message>
         <source>https://www.euro-millions.com/results/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apostas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>registar novo concurso</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>guardar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>eliminar chave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>imprimir a chave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>imprimir todas as chaves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pesquisa de chave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anterior</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seguinte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seleccione o sorteio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data do sorteio:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 Números</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 Estrelas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Boletim</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resultados oficiais do sorteio:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prémios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Acertos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vencedores</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lista de prémios do concurso:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não existe nenhum concurso com a chave %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.euro-millions.com/results/</translation>
     </message>
     <message>
         <source>Os dados deste concurso estão danificados:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten dieser Ziehung sind beschädigt:</translation>
     </message>
     <message>
         <source>Aposta danificada: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Wette: %1</translation>
     </message>
     <message>
         <source>os prémios não cabem numa quantia</source>
-        <translation type="unfinished"></translation>
+        <translation>die Preise übersteigen den größten darstellbaren Betrag</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Wetten</translation>
+    </message>
+    <message>
+        <source>registar novo concurso</source>
+        <translation>Neue Ziehung erfassen</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>cancelar</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>eliminar chave</source>
+        <translation>Ziehung löschen</translation>
+    </message>
+    <message>
+        <source>imprimir a chave</source>
+        <translation>Ziehung drucken</translation>
+    </message>
+    <message>
+        <source>imprimir todas as chaves</source>
+        <translation>Alle Ziehungen drucken</translation>
+    </message>
+    <message>
+        <source>pesquisa de chave</source>
+        <translation>Kombination suchen</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Vorherige</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>seleccione o sorteio</source>
+        <translation>Ziehung auswählen</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Datum der Ziehung:</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Zahlen</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Sterne</translation>
+    </message>
+    <message>
+        <source>Boletim</source>
+        <translation>Spielschein</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais do sorteio:</source>
+        <translation>Offizielle Ergebnisse der Ziehung:</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Vencedores</source>
+        <translation>Gewinner</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>País vencedor do 1. prémio deste concurso:</source>
+        <translation>Gewinnerland des 1. Preises dieser Ziehung:</translation>
+    </message>
+    <message>
+        <source>Lista de prémios do concurso:</source>
+        <translation>Gewonnene Preise in dieser Ziehung:</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum concurso com a chave %1.</source>
+        <translation>Es gibt keine Ziehung mit der Kennung %1.</translation>
+    </message>
+    <message>
+        <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>Der Betrag für den %1 wurde nicht angenommen: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
+        <translation>Geben Sie nur Ziffern ein, ohne Tausendertrennzeichen, mit höchstens 4 Nachkommastellen nach &quot;%1&quot; (zum Beispiel %2).</translation>
+    </message>
+    <message>
+        <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>Die Anzahl der Gewinner für den %1 wurde nicht angenommen: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
+        <translation>Geben Sie eine ganze Zahl von 0 bis %1 ein, nur mit Ziffern.</translation>
+    </message>
+    <message>
+        <source>domingo</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>segunda-feira</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>terça-feira</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>quarta-feira</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>quinta-feira</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>sexta-feira</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>sábado</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>1. Prémio</source>
+        <translation>1. Preis</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 2 Estrelas</source>
+        <translation>5 Zahlen und 2 Sterne</translation>
+    </message>
+    <message>
+        <source>2. prémio</source>
+        <translation>2. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 1 Estrela</source>
+        <translation>5 Zahlen und 1 Stern</translation>
+    </message>
+    <message>
+        <source>3. prémio</source>
+        <translation>3. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 5</source>
+        <translation>5 Zahlen</translation>
+    </message>
+    <message>
+        <source>4. prémio</source>
+        <translation>4. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 2 Estrelas</source>
+        <translation>4 Zahlen und 2 Sterne</translation>
+    </message>
+    <message>
+        <source>5. prémio</source>
+        <translation>5. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 1 Estrela</source>
+        <translation>4 Zahlen und 1 Stern</translation>
+    </message>
+    <message>
+        <source>6. prémio</source>
+        <translation>6. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 2 Estrelas</source>
+        <translation>3 Zahlen und 2 Sterne</translation>
+    </message>
+    <message>
+        <source>7. prémio</source>
+        <translation>7. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 4</source>
+        <translation>4 Zahlen</translation>
+    </message>
+    <message>
+        <source>8. prémio</source>
+        <translation>8. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 2 Estrelas</source>
+        <translation>2 Zahlen und 2 Sterne</translation>
+    </message>
+    <message>
+        <source>9. prémio</source>
+        <translation>9. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 1 Estrela</source>
+        <translation>3 Zahlen und 1 Stern</translation>
+    </message>
+    <message>
+        <source>10. prémio</source>
+        <translation>10. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 3</source>
+        <translation>3 Zahlen</translation>
+    </message>
+    <message>
+        <source>11. prémio</source>
+        <translation>11. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 1 e 2 Estrelas</source>
+        <translation>1 Zahl und 2 Sterne</translation>
+    </message>
+    <message>
+        <source>12. prémio</source>
+        <translation>12. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 1 Estrela</source>
+        <translation>2 Zahlen und 1 Stern</translation>
+    </message>
+    <message>
+        <source>13. prémio</source>
+        <translation>13. preis</translation>
+    </message>
+    <message>
+        <source>Acertos 2</source>
+        <translation>2 Zahlen</translation>
+    </message>
+    <message>
+        <source>Sem prémio</source>
+        <translation>Kein Preis</translation>
     </message>
 </context>
 <context>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten ...</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang kann eine Weile dauern.</translation>
     </message>
 </context>
 <context>
     <name>TdlgMain</name>
     <message>
         <source>Sorteira - Registo de Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Wetten erfassen</translation>
     </message>
     <message>
         <source>Sorteira - Registo de Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Ziehungen erfassen</translation>
     </message>
     <message>
         <source>Sorteira - O programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Das Programm</translation>
     </message>
     <message>
         <source>Sorteira - Acerca do programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Über das Programm</translation>
     </message>
     <message>
         <source>Sorteira - Prémios ganhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Gewonnene Preise</translation>
     </message>
     <message>
         <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Statistik der Wetten und Ziehungen</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt speichern?</translation>
     </message>
     <message>
         <source>1. Prémio</source>
@@ -1019,7 +1021,7 @@ O programa vai fechar.</source>
     </message>
     <message>
         <source>Actualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>Jan</source>
@@ -1071,344 +1073,336 @@ O programa vai fechar.</source>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-portugues.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;&apos;video-portugues.exe&apos;&apos; fehlt auf dem Computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-english.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;&apos;video-english.exe&apos;&apos; fehlt auf dem Computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-espanhol.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;&apos;video-espanhol.exe&apos;&apos; fehlt auf dem Computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-français.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;&apos;video-français.exe&apos;&apos; fehlt auf dem Computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-deutsch.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;&apos;video-deutsch.exe&apos;&apos; fehlt auf dem Computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-italiano.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &apos;&apos;video-italiano.exe&apos;&apos; fehlt auf dem Computer.</translation>
     </message>
     <message>
         <source>Está disponível uma nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar.</translation>
     </message>
     <message>
         <source>Actualizar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt aktualisieren?</translation>
     </message>
     <message>
         <source>Actualizações</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen</translation>
     </message>
     <message>
         <source>Não existe nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine neue Version.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mudar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen...?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetten erfassen</translation>
     </message>
     <message>
         <source>Registo de Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen erfassen</translation>
     </message>
     <message>
         <source>Prémios ganhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnene Preise</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Acerca do programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Über das Programm</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps &amp;&amp; Tricks...</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik anzeigen</translation>
     </message>
     <message>
         <source>Introdução</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung</translation>
     </message>
     <message>
         <source>APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>WETTEN</translation>
     </message>
     <message>
         <source>CONCURSOS</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIEHUNGEN</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation type="unfinished"></translation>
+        <translation>Preise</translation>
     </message>
     <message>
         <source>Estatísticas</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Fechar o programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
 </context>
 <context>
     <name>TdlgSearch</name>
     <message>
-        <source>5A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft, bitte warten...</translation>
     </message>
     <message>
         <source>NÚMERO</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMMER</translation>
     </message>
     <message>
         <source>CONCURSO</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIEHUNG</translation>
     </message>
     <message>
         <source>DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>DATUM</translation>
     </message>
     <message>
         <source>ACERTOS</source>
-        <translation type="unfinished"></translation>
+        <translation>TREFFER</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
-        <translation type="unfinished"></translation>
+        <translation>PREIS</translation>
     </message>
     <message>
         <source>VALOR</source>
-        <translation type="unfinished"></translation>
+        <translation>BETRAG</translation>
     </message>
     <message>
         <source>1. PRÉMIO</source>
-        <translation type="unfinished"></translation>
+        <translation>1. PREIS</translation>
     </message>
     <message>
         <source>Pesquisa de chave</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinationssuche</translation>
     </message>
     <message>
         <source>Verificar prémios</source>
-        <translation type="unfinished"></translation>
+        <translation>Preise prüfen</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie 5 Zahlen und 2 Sterne an und prüfen Sie, ob diese Kombination schon einen Preis gewonnen hat.</translation>
     </message>
     <message>
         <source>5 Números</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Zahlen</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Sterne</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Lista de prémios encontrados nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ziehungen gefundene Preise:</translation>
+    </message>
+    <message>
+        <source>5A + 2E</source>
+        <translation>5Z + 2S</translation>
+    </message>
+    <message>
+        <source>5A + 1E</source>
+        <translation>5Z + 1S</translation>
+    </message>
+    <message>
+        <source>5A + 0E</source>
+        <translation>5Z + 0S</translation>
+    </message>
+    <message>
+        <source>4A + 2E</source>
+        <translation>4Z + 2S</translation>
+    </message>
+    <message>
+        <source>4A + 1E</source>
+        <translation>4Z + 1S</translation>
+    </message>
+    <message>
+        <source>3A + 2E</source>
+        <translation>3Z + 2S</translation>
+    </message>
+    <message>
+        <source>4A + 0E</source>
+        <translation>4Z + 0S</translation>
+    </message>
+    <message>
+        <source>2A + 2E</source>
+        <translation>2Z + 2S</translation>
+    </message>
+    <message>
+        <source>3A + 1E</source>
+        <translation>3Z + 1S</translation>
+    </message>
+    <message>
+        <source>3A + 0E</source>
+        <translation>3Z + 0S</translation>
+    </message>
+    <message>
+        <source>1A + 2E</source>
+        <translation>1Z + 2S</translation>
+    </message>
+    <message>
+        <source>2A + 1E</source>
+        <translation>2Z + 1S</translation>
+    </message>
+    <message>
+        <source>2A + 0E</source>
+        <translation>2Z + 0S</translation>
     </message>
 </context>
 <context>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten, bitte warten …</translation>
     </message>
 </context>
 <context>
     <name>TdlgTips</name>
     <message>
         <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen ist eine Lotterie, die in mehreren europäischen Ländern gespielt wird. Sie startete an einem Samstag, dem 7. Februar 2004.</translation>
     </message>
     <message>
         <source>O primeiro sorteio do EuroMilhões ocorreu em Paris, no dia 13 de Fevereiro de 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Ziehung von EuroMillionen fand am 13. Februar 2004 in Paris statt.</translation>
     </message>
     <message>
         <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Spielschein hat 5 Spalten für die Wetten, und eine Wette hat mindestens 5 Zahlen und 2 Sterne.</translation>
     </message>
     <message>
         <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Mehrfachwetten spielen möchten, dürfen Sie nur die 1. Spalte ausfüllen; die übrigen müssen leer bleiben.</translation>
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm folgt dem portugiesischen System: Ein Spielschein heißt &apos;Boletim&apos;, gefolgt von einer Nummer und der Nummer der Ziehung. Die Wetten heißen &apos;Aposta&apos;, gefolgt von einer Nummer.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahrscheinlichkeit, die Gewinnkombination des ersten Preises bei EuroMillionen zu treffen, liegt bei 1 zu 139 838 160.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Ziehung von EuroMillionen werden aus zwei Maschinen mit nummerierten Kugeln 5 Zahlen von 1 bis 50 und zwei Sterne mit Werten von 1 bis 12 gezogen. Welchen Preis ein Spieler erhält, hängt von der erzielten Kombination aus Zahlen und Sternen ab.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie im Fenster der Ziehungen die Nummer der Ziehung sowie die Zahlen und Sterne ein. Klicken Sie auf die Schaltfläche &apos;Gewonnene Preise&apos;, um zu erfahren, wie viel Sie gewonnen haben.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Preise der Mehrfachwetten werden nach portugiesischem Recht berechnet - Portaria Nr. 127/2011 vom 31. März - und sind nicht in allen Ländern gleich.</translation>
     </message>
     <message>
         <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Fenster der Wetten lassen sich einfache Wetten oder Mehrfachwetten zufällig erzeugen.</translation>
     </message>
     <message>
         <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Statistik sehen Sie, wie oft Sie auf eine Zahl gesetzt haben oder wie oft sie gezogen wurde - als Zahl oder als Stern.</translation>
     </message>
     <message>
         <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Statistik erfahren Sie, wie oft der 1. Preis an jedes Teilnehmerland ging.</translation>
     </message>
     <message>
         <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Wetten können 5 verschiedene Kombinationen haben, entsprechend den 5 Spalten des Spielscheins.</translation>
     </message>
     <message>
         <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachwetten, die nur in der 1. Spalte möglich sind, können 39 verschiedene Kombinationen haben.</translation>
     </message>
     <message>
         <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem 10. Mai 2011 gibt es 11 statt 9 Sterne, und die 13. Preisklasse wurde eingeführt (mit nur 2 richtigen Zahlen).</translation>
     </message>
     <message>
         <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit dem 27. September 2016 gibt es 12 statt 11 Sterne; die Anzahl der Preise ist gleich geblieben.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seit der Ziehung 78/2016 vom 27. September (Ziehung Nr. 941) gilt der 6. Preis für 3 richtige Zahlen und 2 Sterne, im Tausch mit dem 7. Preis (4 richtige Zahlen und 0 Sterne).</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Portugal unterliegen Preise über 5.000 € nach der seit dem 1. Januar 2013 geltenden Gesetzgebung der Stempelsteuer zum gesetzlichen Satz von 20%. Auch in Spanien und in der Schweiz wird seit 2013 eine Steuer erhoben.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tipps beim Start anzeigen</translation>
     </message>
     <message>
         <source>Dicas &amp; Truques</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipps &amp; Tricks</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wussten Sie schon...</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächster Tipp</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>

@@ -5,873 +5,875 @@
     <name>FirstDrawDialog</name>
     <message>
         <source>Primeiro concurso</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima estrazione</translation>
     </message>
     <message>
         <source>O registo ainda não tem concursos. Indique o número e a data do primeiro concurso a registar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro non contiene ancora estrazioni. Indica il numero e la data della prima estrazione da registrare.</translation>
     </message>
     <message>
         <source>Número do concurso no ano:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero dell&apos;estrazione nell&apos;anno:</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data dell&apos;estrazione:</translation>
     </message>
     <message>
         <source>Concurso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estrazione si svolge il martedì e il venerdì: scegli una data in uno di questi giorni.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sì</translation>
     </message>
     <message>
         <source>&amp;Não</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>PendingWindow</name>
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa finestra non fa ancora parte di questa versione del programma.</translation>
     </message>
 </context>
 <context>
     <name>PickButton</name>
     <message>
         <source>Número %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero %1</translation>
     </message>
     <message>
         <source>Estrela %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stella %1</translation>
     </message>
 </context>
 <context>
     <name>RegisterCheck</name>
     <message>
         <source>sem chave (n.º %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>senza codice (n. %1)</translation>
     </message>
     <message>
         <source>a chave do concurso não é válida</source>
-        <translation type="unfinished"></translation>
+        <translation>il codice dell&apos;estrazione non è valido</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
-        <translation type="unfinished"></translation>
+        <translation>la data &quot;%1&quot; non esiste</translation>
     </message>
     <message>
         <source>a data %1 não é terça-feira nem sexta-feira</source>
-        <translation type="unfinished"></translation>
+        <translation>la data %1 non è né un martedì né un venerdì</translation>
     </message>
     <message>
         <source>não se sabe se o concurso está fechado</source>
-        <translation type="unfinished"></translation>
+        <translation>non si sa se l&apos;estrazione è chiusa</translation>
     </message>
     <message>
         <source>os números sorteados não são cinco números diferentes de 1 a 50</source>
-        <translation type="unfinished"></translation>
+        <translation>i numeri estratti non sono cinque numeri diversi da 1 a 50</translation>
     </message>
     <message>
         <source>as estrelas sorteadas não são duas estrelas diferentes de 1 a 12</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>o concurso está registado %1 vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>le stelle estratte non sono due stelle diverse da 1 a 12</translation>
     </message>
     <message>
         <source>o valor da linha %1 dos resultados não é uma quantia válida</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;importo della riga %1 dei risultati non è un importo valido</translation>
     </message>
     <message>
         <source>o número de vencedores da linha %1 dos resultados não é um número inteiro positivo</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di vincitori della riga %1 dei risultati non è un numero intero pari o superiore a 0</translation>
+    </message>
+    <message>
+        <source>o concurso está registado %1 vezes</source>
+        <translation>l&apos;estrazione è registrata %1 volte</translation>
     </message>
     <message>
         <source>tem %1 linhas de resultados em vez de 13</source>
-        <translation type="unfinished"></translation>
+        <translation>ha %1 righe di risultati invece di 13</translation>
     </message>
     <message>
         <source>os números não são números diferentes de 1 a 50</source>
-        <translation type="unfinished"></translation>
+        <translation>i numeri non sono numeri diversi da 1 a 50</translation>
     </message>
     <message>
         <source>as estrelas não são estrelas diferentes de 1 a 12</source>
-        <translation type="unfinished"></translation>
+        <translation>le stelle non sono stelle diverse da 1 a 12</translation>
     </message>
     <message>
         <source>o nome da aposta não é válido</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome della scommessa non è valido</translation>
     </message>
     <message>
         <source>o código de aposta múltipla não é um número</source>
-        <translation type="unfinished"></translation>
+        <translation>il codice della scommessa multipla non è un numero</translation>
     </message>
     <message>
         <source>%1 números e %2 estrelas não formam uma aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 numeri e %2 stelle non formano una scommessa</translation>
     </message>
     <message>
         <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>il codice di scommessa multipla %1 non corrisponde a %2 numeri e %3 stelle</translation>
     </message>
     <message>
         <source>o custo não é uma quantia válida</source>
-        <translation type="unfinished"></translation>
+        <translation>il costo non è un importo valido</translation>
     </message>
     <message>
         <source>Concurso %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione %1</translation>
     </message>
     <message>
         <source>… e mais %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>… e altri %1.</translation>
     </message>
     <message>
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni dati salvati non rispettano le regole del gioco. Queste estrazioni e schedine vengono mostrate, ma non vengono valutate né contano nei premi e nelle spese finché non saranno corrette:</translation>
     </message>
 </context>
 <context>
     <name>SorteiraApplication</name>
     <message>
         <source>Não foi possível concluir a operação pedida.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile completare l&apos;operazione richiesta.</translation>
     </message>
     <message>
         <source>Não foi possível concluir &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile completare &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. Os pormenores técnicos estão em &quot;Mais detalhes&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla di quanto era già salvato è stato modificato. Puoi riprovare; se l&apos;errore si ripete, controlla lo spazio libero sul disco, chiudi il programma e riaprilo. I dettagli tecnici si trovano in &quot;Altri dettagli&quot;.</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
-O programa vai fechar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>O ficheiro %1 não pôde ser guardado: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il file %1: %2</translation>
     </message>
     <message>
         <source>Os seus dados ficam na pasta de trabalho &quot;%1&quot; e serão usados no próximo arranque.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dati restano nella cartella di lavoro &quot;%1&quot; e verranno usati al prossimo avvio.</translation>
     </message>
     <message>
         <source>Dados danificados</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati danneggiati</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
+O programa vai fechar.</source>
+        <translation>Non è stato possibile creare il file di blocco nella cartella &quot;%1&quot;: %2.
+Il programma verrà chiuso.</translation>
     </message>
 </context>
 <context>
     <name>StartupMessages</name>
     <message>
         <source>Mais detalhes</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri dettagli</translation>
     </message>
 </context>
 <context>
     <name>TdlgAbout</name>
     <message>
         <source>Versão</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Leia-me</source>
+        <translation>Leggimi</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message>
+        <source>Agradecimentos</source>
+        <translation>Ringraziamenti</translation>
+    </message>
+    <message>
+        <source>Sistema</source>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Acerca do programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul programma</translation>
     </message>
     <message>
         <source>Informação sobre Sorteira</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Sorteira</translation>
     </message>
     <message>
         <source>Um programa para jogadores do EuroMilhões.
 © 2026 A equipa do Sorteira. Todos os direitos reservados.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geral</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leia-me</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Histórico</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Agradecimentos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sistema</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programma per i giocatori di EuroMillions.
+© 2026 Il team di Sorteira. Tutti i diritti riservati.</translation>
     </message>
 </context>
 <context>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommesse</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo:</translation>
     </message>
     <message>
         <source>Não</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Sim</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi eliminare</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo delle scommesse:</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>O boletim vai ter o nome:</source>
-        <translation type="unfinished"></translation>
+        <translation>La schedina avrà il nome:</translation>
     </message>
     <message>
         <source>Seleccione, no máximo, 11 números.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona al massimo 11 numeri.</translation>
     </message>
     <message>
         <source>Com 11 números, seleccione 2 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con 11 numeri, seleziona 2 stelle.</translation>
     </message>
     <message>
         <source>Com 10 números, seleccione 3 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con 10 numeri, seleziona 3 stelle.</translation>
     </message>
     <message>
         <source>Com 9 números, seleccione 4 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con 9 numeri, seleziona 4 stelle.</translation>
     </message>
     <message>
         <source>Com 8 números, seleccione 5 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con 8 numeri, seleziona 5 stelle.</translation>
     </message>
     <message>
         <source>Com 7 números, seleccione 9 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con 7 numeri, seleziona 9 stelle.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scommesse multiple sono accettate solo nella 1ª colonna.</translation>
     </message>
     <message>
         <source>A 1ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>La 1ª scommessa non è completa.</translation>
     </message>
     <message>
         <source>A 2ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>La 2ª scommessa non è completa.</translation>
     </message>
     <message>
         <source>A 3ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>La 3ª scommessa non è completa.</translation>
     </message>
     <message>
         <source>A 4ª aposta não está completa.</source>
-        <translation type="unfinished"></translation>
+        <translation>La 4ª scommessa non è completa.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
-        <translation type="unfinished"></translation>
+        <translation>[selezionare]</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non sono state salvate.</translation>
     </message>
     <message>
         <source>Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare ora?</translation>
     </message>
     <message>
         <source>1 APOSTA</source>
-        <translation type="unfinished"></translation>
+        <translation>1 SCOMMESSA</translation>
     </message>
     <message>
         <source>2 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>2 SCOMMESSE</translation>
     </message>
     <message>
         <source>3 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>3 SCOMMESSE</translation>
     </message>
     <message>
         <source>4 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>4 SCOMMESSE</translation>
     </message>
     <message>
         <source>5 APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>5 SCOMMESSE</translation>
     </message>
     <message>
         <source>Múltiplas</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple</translation>
     </message>
     <message>
         <source>Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplici</translation>
     </message>
     <message>
         <source>novo boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>nuova schedina</translation>
     </message>
     <message>
         <source>guardar alterações</source>
-        <translation type="unfinished"></translation>
+        <translation>salva le modifiche</translation>
     </message>
     <message>
         <source>cancelar alterações</source>
-        <translation type="unfinished"></translation>
+        <translation>annulla le modifiche</translation>
     </message>
     <message>
         <source>eliminar boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>elimina la schedina</translation>
     </message>
     <message>
         <source>imprimir boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa la schedina</translation>
     </message>
     <message>
         <source>imprimir todos os boletins</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa tutte le schedine</translation>
     </message>
     <message>
         <source>Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Successiva</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea scommesse</translation>
     </message>
     <message>
         <source>Limpar</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Concurso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Boletim:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schedina:</translation>
     </message>
     <message>
         <source>clique para mostrar as apostas dos boletins</source>
-        <translation type="unfinished"></translation>
+        <translation>fai clic per mostrare le scommesse delle schedine</translation>
     </message>
     <message>
         <source>5 Números</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Numeri</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stelle</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di scommesse:</translation>
     </message>
     <message>
         <source>Seja responsável, aposte com moderação!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gioca responsabilmente, scommetti con moderazione!</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 N + %2 E</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommesse casuali:</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommesse semplici casuali</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommessa multipla casuale</translation>
+    </message>
+    <message>
+        <source>%1 N + %2 E</source>
+        <translation>%1 N + %2 S</translation>
     </message>
 </context>
 <context>
     <name>TdlgKeys</name>
     <message>
-        <source>domingo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>segunda-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>terça-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quarta-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>quinta-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sexta-feira</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sábado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Semana</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1. Prémio</source>
-        <translation type="unfinished">1. Premio</translation>
-    </message>
-    <message>
-        <source>Acertos 5 e 2 Estrelas</source>
-        <translation type="unfinished">5 Risultati e 2 Stelle</translation>
-    </message>
-    <message>
-        <source>2. prémio</source>
-        <translation type="unfinished">2. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 5 e 1 Estrela</source>
-        <translation type="unfinished">5 Risultati e 1 Stella</translation>
-    </message>
-    <message>
-        <source>3. prémio</source>
-        <translation type="unfinished">3. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 5</source>
-        <translation type="unfinished">5 Risultati</translation>
-    </message>
-    <message>
-        <source>4. prémio</source>
-        <translation type="unfinished">4. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 4 e 2 Estrelas</source>
-        <translation type="unfinished">4 Risultati e 2 Stelle</translation>
-    </message>
-    <message>
-        <source>5. prémio</source>
-        <translation type="unfinished">5. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 4 e 1 Estrela</source>
-        <translation type="unfinished">4 Risultati e 1 Stella</translation>
-    </message>
-    <message>
-        <source>6. prémio</source>
-        <translation type="unfinished">6. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 3 e 2 Estrelas</source>
-        <translation type="unfinished">3 Risultati e 2 Stelle</translation>
-    </message>
-    <message>
-        <source>7. prémio</source>
-        <translation type="unfinished">7. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 4</source>
-        <translation type="unfinished">4 Risultati</translation>
-    </message>
-    <message>
-        <source>8. prémio</source>
-        <translation type="unfinished">8. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 2 e 2 Estrelas</source>
-        <translation type="unfinished">2 Risultati e 2 Stelle</translation>
-    </message>
-    <message>
-        <source>9. prémio</source>
-        <translation type="unfinished">9. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 3 e 1 Estrela</source>
-        <translation type="unfinished">3 Risultati e 1 Stella</translation>
-    </message>
-    <message>
-        <source>10. prémio</source>
-        <translation type="unfinished">10. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 3</source>
-        <translation type="unfinished">3 Risultati</translation>
-    </message>
-    <message>
-        <source>11. prémio</source>
-        <translation type="unfinished">11. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 1 e 2 Estrelas</source>
-        <translation type="unfinished">1 Risultato e 2 Stelle</translation>
-    </message>
-    <message>
-        <source>12. prémio</source>
-        <translation type="unfinished">12. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 2 e 1 Estrela</source>
-        <translation type="unfinished">2 Risultati e 1 Stella</translation>
-    </message>
-    <message>
-        <source>13. prémio</source>
-        <translation type="unfinished">13. premio</translation>
-    </message>
-    <message>
-        <source>Acertos 2</source>
-        <translation type="unfinished">2 Risultati</translation>
-    </message>
-    <message>
-        <source>Sem prémio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Falta o ficheiro Tavorin.DLL no computador.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Foi registado o Concurso com o número</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sim</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quer eliminar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Registar o concurso</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quer imprimir também os resultados?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A chave tem 5 números e 2 estrelas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actualização em curso, aguarde por favor...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Concurso n.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total de Prémios ------&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O sorteio ainda não foi registado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>As alterações não foram guardadas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
+        <translation>L&apos;estrazione %1 del %2 non può essere registrata: la data deve essere un martedì o un venerdì e il codice deve avere la forma numero/anno.</translation>
     </message>
     <message>
         <source>e o seu boletim</source>
-        <translation type="unfinished"></translation>
+        <translation>e la sua schedina</translation>
     </message>
     <message>
         <source>e os seus %1 boletins</source>
-        <translation type="unfinished"></translation>
+        <translation>e le sue %1 schedine</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro Tavorin.DLL no computador.</source>
+        <translation>Il file Tavorin.DLL non è presente sul computer.</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <source>Foi registado o Concurso com o número</source>
+        <translation>È stata registrata l&apos;estrazione numero</translation>
+    </message>
+    <message>
+        <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
+        <translation>Dopo l&apos;estrazione, inserisci i numeri, le stelle e i risultati ufficiali.</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Quer eliminar</source>
+        <translation>Vuoi eliminare</translation>
+    </message>
+    <message>
+        <source>Registar o concurso</source>
+        <translation>Registrare l&apos;estrazione</translation>
+    </message>
+    <message>
+        <source>Quer imprimir também os resultados?</source>
+        <translation>Vuoi stampare anche i risultati?</translation>
+    </message>
+    <message>
+        <source>A chave tem 5 números e 2 estrelas.</source>
+        <translation>La combinazione vincente ha 5 numeri e 2 stelle.</translation>
+    </message>
+    <message>
+        <source>Semana</source>
+        <translation>settimana</translation>
+    </message>
+    <message>
+        <source>Actualização em curso, aguarde por favor...</source>
+        <translation>Aggiornamento in corso, attendi...</translation>
+    </message>
+    <message>
+        <source>Concurso n.</source>
+        <translation>Estrazione n.</translation>
+    </message>
+    <message>
+        <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
+        <translation>Schedina  -  Scommessa  -  Premio  -  Importo</translation>
+    </message>
+    <message>
+        <source>Total de Prémios ------&gt;</source>
+        <translation>Totale premi ------&gt;</translation>
+    </message>
+    <message>
+        <source>O sorteio ainda não foi registado.</source>
+        <translation>L&apos;estrazione non è ancora stata registrata.</translation>
+    </message>
+    <message>
+        <source>As alterações não foram guardadas.</source>
+        <translation>Le modifiche non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>Guardar agora?</source>
+        <translation>Salvare ora?</translation>
     </message>
     <message>
         <source>Apostas do concurso n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommesse dell&apos;estrazione n.</translation>
     </message>
     <message>
         <source>https://www.euro-millions.com/results/</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apostas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>registar novo concurso</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>guardar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cancelar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>eliminar chave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>imprimir a chave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>imprimir todas as chaves</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>pesquisa de chave</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anterior</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seguinte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>seleccione o sorteio</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data do sorteio:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5 Números</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2 Estrelas</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Boletim</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Resultados oficiais do sorteio:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prémios</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Acertos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vencedores</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lista de prémios do concurso:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não existe nenhum concurso com a chave %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.euro-millions.com/results/</translation>
     </message>
     <message>
         <source>Os dados deste concurso estão danificados:</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati di questa estrazione sono danneggiati:</translation>
     </message>
     <message>
         <source>Aposta danificada: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommessa danneggiata: %1</translation>
     </message>
     <message>
         <source>os prémios não cabem numa quantia</source>
-        <translation type="unfinished"></translation>
+        <translation>i premi superano l&apos;importo massimo rappresentabile</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Scommesse</translation>
+    </message>
+    <message>
+        <source>registar novo concurso</source>
+        <translation>registra una nuova estrazione</translation>
+    </message>
+    <message>
+        <source>guardar</source>
+        <translation>salva</translation>
+    </message>
+    <message>
+        <source>cancelar</source>
+        <translation>annulla</translation>
+    </message>
+    <message>
+        <source>eliminar chave</source>
+        <translation>elimina l&apos;estrazione</translation>
+    </message>
+    <message>
+        <source>imprimir a chave</source>
+        <translation>stampa l&apos;estrazione</translation>
+    </message>
+    <message>
+        <source>imprimir todas as chaves</source>
+        <translation>stampa tutte le estrazioni</translation>
+    </message>
+    <message>
+        <source>pesquisa de chave</source>
+        <translation>cerca una combinazione</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Seguinte</source>
+        <translation>Successiva</translation>
+    </message>
+    <message>
+        <source>seleccione o sorteio</source>
+        <translation>seleziona l&apos;estrazione</translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation>Data dell&apos;estrazione:</translation>
+    </message>
+    <message>
+        <source>5 Números</source>
+        <translation>5 Numeri</translation>
+    </message>
+    <message>
+        <source>2 Estrelas</source>
+        <translation>2 Stelle</translation>
+    </message>
+    <message>
+        <source>Boletim</source>
+        <translation>Schedina</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais do sorteio:</source>
+        <translation>Risultati ufficiali dell&apos;estrazione:</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Premi</translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation>Combinazione</translation>
+    </message>
+    <message>
+        <source>Vencedores</source>
+        <translation>Vincitori</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Importo</translation>
+    </message>
+    <message>
+        <source>País vencedor do 1. prémio deste concurso:</source>
+        <translation>Paese vincitore del 1º premio di questa estrazione:</translation>
+    </message>
+    <message>
+        <source>Lista de prémios do concurso:</source>
+        <translation>Premi vinti in questa estrazione:</translation>
+    </message>
+    <message>
+        <source>Não existe nenhum concurso com a chave %1.</source>
+        <translation>Non esiste nessuna estrazione con il codice %1.</translation>
+    </message>
+    <message>
+        <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>L&apos;importo del %1 non è stato accettato: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
+        <translation>Scrivi solo cifre, senza separatore delle migliaia, con al massimo 4 decimali dopo &quot;%1&quot; (per esempio %2).</translation>
+    </message>
+    <message>
+        <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
+        <translation>Il numero di vincitori del %1 non è stato accettato: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
+        <translation>Scrivi un numero intero da 0 a %1, solo con cifre.</translation>
+    </message>
+    <message>
+        <source>domingo</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>segunda-feira</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>terça-feira</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>quarta-feira</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>quinta-feira</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>sexta-feira</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>sábado</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>1. Prémio</source>
+        <translation>1. Premio</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 2 Estrelas</source>
+        <translation>5 Risultati e 2 Stelle</translation>
+    </message>
+    <message>
+        <source>2. prémio</source>
+        <translation>2. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 5 e 1 Estrela</source>
+        <translation>5 Risultati e 1 Stella</translation>
+    </message>
+    <message>
+        <source>3. prémio</source>
+        <translation>3. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 5</source>
+        <translation>5 Risultati</translation>
+    </message>
+    <message>
+        <source>4. prémio</source>
+        <translation>4. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 2 Estrelas</source>
+        <translation>4 Risultati e 2 Stelle</translation>
+    </message>
+    <message>
+        <source>5. prémio</source>
+        <translation>5. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 4 e 1 Estrela</source>
+        <translation>4 Risultati e 1 Stella</translation>
+    </message>
+    <message>
+        <source>6. prémio</source>
+        <translation>6. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 2 Estrelas</source>
+        <translation>3 Risultati e 2 Stelle</translation>
+    </message>
+    <message>
+        <source>7. prémio</source>
+        <translation>7. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 4</source>
+        <translation>4 Risultati</translation>
+    </message>
+    <message>
+        <source>8. prémio</source>
+        <translation>8. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 2 Estrelas</source>
+        <translation>2 Risultati e 2 Stelle</translation>
+    </message>
+    <message>
+        <source>9. prémio</source>
+        <translation>9. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 3 e 1 Estrela</source>
+        <translation>3 Risultati e 1 Stella</translation>
+    </message>
+    <message>
+        <source>10. prémio</source>
+        <translation>10. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 3</source>
+        <translation>3 Risultati</translation>
+    </message>
+    <message>
+        <source>11. prémio</source>
+        <translation>11. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 1 e 2 Estrelas</source>
+        <translation>1 Risultato e 2 Stelle</translation>
+    </message>
+    <message>
+        <source>12. prémio</source>
+        <translation>12. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 2 e 1 Estrela</source>
+        <translation>2 Risultati e 1 Stella</translation>
+    </message>
+    <message>
+        <source>13. prémio</source>
+        <translation>13. premio</translation>
+    </message>
+    <message>
+        <source>Acertos 2</source>
+        <translation>2 Risultati</translation>
+    </message>
+    <message>
+        <source>Sem prémio</source>
+        <translation>Nessun premio</translation>
     </message>
 </context>
 <context>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendi, per favore ...</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa operazione può richiedere del tempo.</translation>
     </message>
 </context>
 <context>
     <name>TdlgMain</name>
     <message>
         <source>Sorteira - Registo de Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Registro scommesse</translation>
     </message>
     <message>
         <source>Sorteira - Registo de Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Registro estrazioni</translation>
     </message>
     <message>
         <source>Sorteira - O programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Il programma</translation>
     </message>
     <message>
         <source>Sorteira - Acerca do programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Informazioni sul programma</translation>
     </message>
     <message>
         <source>Sorteira - Prémios ganhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Premi vinti</translation>
     </message>
     <message>
         <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteira - Statistiche delle scommesse e delle estrazioni</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non sono state salvate.</translation>
     </message>
     <message>
         <source>Guardar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare ora?</translation>
     </message>
     <message>
         <source>1. Prémio</source>
@@ -1019,7 +1021,7 @@ O programa vai fechar.</source>
     </message>
     <message>
         <source>Actualização</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento</translation>
     </message>
     <message>
         <source>Jan</source>
@@ -1071,344 +1073,336 @@ O programa vai fechar.</source>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-portugues.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;&apos;video-portugues.exe&apos;&apos; non è presente sul computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-english.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;&apos;video-english.exe&apos;&apos; non è presente sul computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-espanhol.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;&apos;video-espanhol.exe&apos;&apos; non è presente sul computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-français.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;&apos;video-français.exe&apos;&apos; non è presente sul computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-deutsch.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;&apos;video-deutsch.exe&apos;&apos; non è presente sul computer.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-italiano.exe&apos;&apos; no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &apos;&apos;video-italiano.exe&apos;&apos; non è presente sul computer.</translation>
     </message>
     <message>
         <source>Está disponível uma nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione.</translation>
     </message>
     <message>
         <source>Actualizar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornare ora?</translation>
     </message>
     <message>
         <source>Actualizações</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti</translation>
     </message>
     <message>
         <source>Não existe nova versão.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste una nuova versione.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mudar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma è aggiornato.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillions...?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro scommesse</translation>
     </message>
     <message>
         <source>Registo de Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro estrazioni</translation>
     </message>
     <message>
         <source>Prémios ganhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi vinti</translation>
     </message>
     <message>
         <source>Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Acerca do programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sul programma</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti &amp;&amp; trucchi...</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra statistiche</translation>
     </message>
     <message>
         <source>Introdução</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzione</translation>
     </message>
     <message>
         <source>APOSTAS</source>
-        <translation type="unfinished"></translation>
+        <translation>SCOMMESSE</translation>
     </message>
     <message>
         <source>CONCURSOS</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTRAZIONI</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi</translation>
     </message>
     <message>
         <source>Estatísticas</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche</translation>
     </message>
     <message>
         <source>Idioma</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>Fechar o programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi il programma</translation>
     </message>
 </context>
 <context>
     <name>TdlgSearch</name>
     <message>
-        <source>5A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1A + 2E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2A + 1E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2A + 0E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Atenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Informação</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca in corso, attendi...</translation>
     </message>
     <message>
         <source>NÚMERO</source>
-        <translation type="unfinished"></translation>
+        <translation>NUMERO</translation>
     </message>
     <message>
         <source>CONCURSO</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTRAZIONE</translation>
     </message>
     <message>
         <source>DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>DATA</translation>
     </message>
     <message>
         <source>ACERTOS</source>
-        <translation type="unfinished"></translation>
+        <translation>COMBINAZIONE</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
-        <translation type="unfinished"></translation>
+        <translation>PREMIO</translation>
     </message>
     <message>
         <source>VALOR</source>
-        <translation type="unfinished"></translation>
+        <translation>IMPORTO</translation>
     </message>
     <message>
         <source>1. PRÉMIO</source>
-        <translation type="unfinished"></translation>
+        <translation>1. PREMIO</translation>
     </message>
     <message>
         <source>Pesquisa de chave</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca combinazione</translation>
     </message>
     <message>
         <source>Verificar prémios</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica premi</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic su 5 numeri e 2 stelle e verifica se questa combinazione ha già vinto un premio.</translation>
     </message>
     <message>
         <source>5 Números</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Numeri</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stelle</translation>
     </message>
     <message>
         <source>Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Lista de prémios encontrados nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Premi trovati nelle estrazioni:</translation>
+    </message>
+    <message>
+        <source>5A + 2E</source>
+        <translation>5N + 2S</translation>
+    </message>
+    <message>
+        <source>5A + 1E</source>
+        <translation>5N + 1S</translation>
+    </message>
+    <message>
+        <source>5A + 0E</source>
+        <translation>5N + 0S</translation>
+    </message>
+    <message>
+        <source>4A + 2E</source>
+        <translation>4N + 2S</translation>
+    </message>
+    <message>
+        <source>4A + 1E</source>
+        <translation>4N + 1S</translation>
+    </message>
+    <message>
+        <source>3A + 2E</source>
+        <translation>3N + 2S</translation>
+    </message>
+    <message>
+        <source>4A + 0E</source>
+        <translation>4N + 0S</translation>
+    </message>
+    <message>
+        <source>2A + 2E</source>
+        <translation>2N + 2S</translation>
+    </message>
+    <message>
+        <source>3A + 1E</source>
+        <translation>3N + 1S</translation>
+    </message>
+    <message>
+        <source>3A + 0E</source>
+        <translation>3N + 0S</translation>
+    </message>
+    <message>
+        <source>1A + 2E</source>
+        <translation>1N + 2S</translation>
+    </message>
+    <message>
+        <source>2A + 1E</source>
+        <translation>2N + 1S</translation>
+    </message>
+    <message>
+        <source>2A + 0E</source>
+        <translation>2N + 0S</translation>
     </message>
 </context>
 <context>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A partire, per favore aspetta …</translation>
     </message>
 </context>
 <context>
     <name>TdlgTips</name>
     <message>
         <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillions è una lotteria giocata in alcuni paesi europei. È nata di sabato, il 7 febbraio 2004.</translation>
     </message>
     <message>
         <source>O primeiro sorteio do EuroMilhões ocorreu em Paris, no dia 13 de Fevereiro de 2004.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prima estrazione di EuroMillions si è svolta a Parigi il 13 febbraio 2004.</translation>
     </message>
     <message>
         <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni schedina ha 5 colonne in cui si inseriscono le scommesse, e una scommessa ha almeno 5 numeri e 2 stelle.</translation>
     </message>
     <message>
         <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se vuoi giocare scommesse multiple, puoi compilare solo la 1ª colonna; le altre devono restare vuote.</translation>
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma segue il sistema portoghese: una schedina si chiama &apos;Boletim&apos; seguito da un numero e dal numero dell&apos;estrazione. Le scommesse si chiamano &apos;Aposta&apos; seguito da un numero.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
-        <translation type="unfinished"></translation>
+        <translation>La probabilità di indovinare la combinazione del primo premio di EuroMillions è di 1 su 139 838 160.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante l&apos;estrazione di EuroMillions vengono estratti, da due macchine con palline numerate, 5 numeri da 1 a 50 e due stelle con valori da 1 a 12. Il premio assegnato a ogni giocatore dipende dalla combinazione di numeri e stelle ottenuta.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella finestra delle estrazioni, inserisci il numero dell&apos;estrazione, i numeri e le stelle. Fai clic sul pulsante &apos;Premi vinti&apos; per sapere quanto hai vinto.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calcolo dei premi delle scommesse multiple segue la legge portoghese - Portaria n. 127/2011 del 31 marzo - e non è uguale in tutti i paesi.</translation>
     </message>
     <message>
         <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella finestra delle scommesse si possono generare a caso scommesse semplici o multiple.</translation>
     </message>
     <message>
         <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelle statistiche vedi quante volte hai scommesso su un numero o quante volte è stato estratto, come numero o come stella.</translation>
     </message>
     <message>
         <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelle statistiche scopri quante volte il 1º premio è andato a ciascun paese partecipante.</translation>
     </message>
     <message>
         <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scommesse semplici possono avere 5 combinazioni diverse, corrispondenti alle 5 colonne della schedina.</translation>
     </message>
     <message>
         <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scommesse multiple, obbligatorie nella 1ª colonna, possono avere 39 combinazioni diverse.</translation>
     </message>
     <message>
         <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal 10 maggio 2011 le stelle sono passate da 9 a 11 ed è stata introdotta la 13ª categoria di premi (con solo 2 numeri estratti indovinati).</translation>
     </message>
     <message>
         <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dal 27 settembre 2016 le stelle sono passate da 11 a 12, mantenendo lo stesso numero di premi.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;estrazione 78/2016 del 27 settembre (estrazione n. 941) il 6º premio spetta a chi indovina 3 numeri e 2 stelle, scambiandosi con il 7º premio (4 numeri e 0 stelle).</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Portogallo i premi superiori a 5.000 € sono soggetti all&apos;imposta di bollo, con l&apos;aliquota legale del 20%, secondo la legislazione in vigore dal 1º gennaio 2013. Anche in Spagna e in Svizzera dal 2013 si applica un&apos;imposta.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra i suggerimenti all&apos;avvio</translation>
     </message>
     <message>
         <source>Dicas &amp; Truques</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti &amp; trucchi</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sapevi che...</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suggerimento successivo</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
 </context>
 </TS>
