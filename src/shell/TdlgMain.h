@@ -11,6 +11,7 @@
 class QAction;
 class NavigationBar;
 class TdlgDM1;
+class UpdateCheck;
 
 // The program's main window: the navigation bar at the left, the display
 // area that hosts one working window at a time, and the main menu. Creating
@@ -54,6 +55,12 @@ public:
     static void setWindowFactory(WorkingWindow kind, WindowFactory factory);
     // The restart a language change ends with; start-up sets it.
     void setRestartFunction(std::function<bool()> restart) { m_restart = std::move(restart); }
+    // What starts a verified release (its package or installer); the window
+    // then closes through the usual exit. The default hands a package to the
+    // desktop's installer and runs any other file.
+    using InstallFunction = std::function<bool(const QString &file)>;
+    void setInstallFunction(InstallFunction install) { m_install = std::move(install); }
+    UpdateCheck *updateCheck() const { return m_update; }
 
     void ShowWorkingWindow(const WindowFactory &factory);
     QWidget *hostedWindow() const { return m_hosted; }
@@ -97,6 +104,8 @@ public:
     // Runs the handler of section `index` as if the user had expanded it.
     void LMDExplorerBarStorageSectionsExpand(int index);
     void ActionTipOfDayExecute();
+    // Asks the server for a newer version and says what it found.
+    void ActionUpdatesExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -114,6 +123,9 @@ private:
     void host(WorkingWindow kind);
     void switchLanguage(int language);
     void openHelp(const QString &file, int missingMessage);
+    void updateChecked(int outcome);
+    void offerUpdate();
+    void installUpdate(const QString &file);
 
     TdlgDM1 &m_dm;
     ProgramPaths m_paths;
@@ -124,4 +136,8 @@ private:
     QPointer<QWidget> m_hosted;
     QList<QAction *> m_hostingActions;
     std::function<bool()> m_restart;
+    UpdateCheck *m_update = nullptr;
+    // The check under way was asked for through ActionUpdates, not start-up.
+    bool m_updateAsked = false;
+    InstallFunction m_install;
 };
