@@ -365,7 +365,8 @@ QString UpdateCheck::describe(Outcome outcome) const
     case Outcome::BadManifest:
         return tr("A descrição da nova versão está incompleta ou danificada.");
     case Outcome::Downloaded:
-        return tr("A nova versão foi transferida e verificada:\r%1").arg(m_downloadedFile);
+        return tr("A nova versão foi transferida e verificada:") + QLatin1Char('\r') +
+               m_downloadedFile;
     case Outcome::Cancelled:
         return tr("A transferência foi cancelada. O ficheiro incompleto foi apagado.");
     case Outcome::Interrupted:
