@@ -14,7 +14,6 @@
 #include "TdlgTips.h"
 #include "TdlgUpdate.h"
 #include "Translations.h"
-#include "UpdateCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,8 +165,7 @@ void TdlgMain::FormCreate()
     m_update = new UpdateCheck(UpdateCheck::programSetup(updates.manifest, updates.publicKey,
                                                          m_paths.programFolder, m_paths.workFolder),
                                this);
-    connect(m_update, &UpdateCheck::checked, this,
-            [this](UpdateCheck::Outcome outcome) { updateChecked(int(outcome)); });
+    connect(m_update, &UpdateCheck::checked, this, &TdlgMain::updateChecked);
 
     setWindowTitle(QStringLiteral("Sorteira"));
     QFont f(QStringLiteral("Tahoma"));
@@ -465,9 +463,8 @@ void TdlgMain::ActionUpdatesExecute()
     m_update->check();
 }
 
-void TdlgMain::updateChecked(int result)
+void TdlgMain::updateChecked(UpdateCheck::Outcome outcome)
 {
-    const auto outcome = UpdateCheck::Outcome(result);
     const bool asked = m_updateAsked;
     m_updateAsked = false;
     if (outcome == UpdateCheck::Outcome::NewerVersion) {

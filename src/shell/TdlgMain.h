@@ -2,6 +2,7 @@
 
 #include "ProgramPaths.h"
 #include "Settings.h"
+#include "UpdateCheck.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -11,7 +12,6 @@
 class QAction;
 class NavigationBar;
 class TdlgDM1;
-class UpdateCheck;
 
 // The program's main window: the navigation bar at the left, the display
 // area that hosts one working window at a time, and the main menu. Creating
@@ -123,7 +123,7 @@ private:
     void host(WorkingWindow kind);
     void switchLanguage(int language);
     void openHelp(const QString &file, int missingMessage);
-    void updateChecked(int outcome);
+    void updateChecked(UpdateCheck::Outcome outcome);
     void offerUpdate();
     void installUpdate(const QString &file);
 

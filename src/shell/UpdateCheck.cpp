@@ -46,6 +46,8 @@ UpdateCheck::UpdateCheck(const Setup &setup, QObject *parent)
       m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
+    // 3 seconds mean 3 seconds, not the 5 % leeway of a coarse timer.
+    m_deadline->setTimerType(Qt::PreciseTimer);
     connect(m_deadline, &QTimer::timeout, this, [this] {
         m_timedOut = true;
         if (m_reply)
@@ -86,7 +88,7 @@ void UpdateCheck::fetch(const QUrl &url, void (UpdateCheck::*done)(QNetworkReply
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QString(QStringLiteral("Sorteira/") + m_setup.version));
-    request.setTransferTimeout(m_setup.timeoutMs);
+    // The check's own deadline bounds it, so no silence limit of its own.
     QNetworkReply *reply = m_network->get(request);
     m_reply = reply;
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received) {

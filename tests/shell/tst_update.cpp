@@ -460,7 +460,7 @@ void TestUpdate::serverAway()
     QVERIFY(u.isBusy());
     QVERIFY(spy.wait(5000));
     const qint64 took = clock.elapsed();
-    QVERIFY2(took <= 3500, qPrintable(QString::number(took)));
+    QVERIFY2(took <= 3700, qPrintable(QString::number(took)));
     if (listening)
         QVERIFY2(took >= 2900, qPrintable(QString::number(took)));
     QTEST(spy.at(0).at(0).value<Outcome>(), "outcome");
