@@ -1548,6 +1548,18 @@ The program will close.</translation>
         <source>Fechar o programa</source>
         <translation>Close the program</translation>
     </message>
+    <message>
+        <source>Fechar o programa e instalar a nova versão agora?</source>
+        <translation>Close the program and install the new version now?</translation>
+    </message>
+    <message>
+        <source>O ficheiro da nova versão foi alterado depois de transferido e foi apagado.</source>
+        <translation>The file of the new version was changed after it was downloaded and was deleted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
+        <translation>The installer %1 could not be opened. You can install it later from the program&apos;s folder.</translation>
+    </message>
 </context>
 <context>
     <name>TdlgSearch</name>
@@ -1772,6 +1784,80 @@ The program will close.</translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgUpdate</name>
+    <message>
+        <source>A transferir a versão %1, build %2 (%3):</source>
+        <translation>Downloading version %1, build %2 (%3):</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>As actualizações não estão configuradas: as definições não indicam o endereço do servidor.</source>
+        <translation>Updates are not configured: the settings do not give the server&apos;s address.</translation>
+    </message>
+    <message>
+        <source>O programa está actualizado.</source>
+        <translation>The program is up to date.</translation>
+    </message>
+    <message>
+        <source>Versão %1, build %2, de %3.</source>
+        <translation>Version %1, build %2, of %3.</translation>
+    </message>
+    <message>
+        <source>Não foi possível contactar o servidor de actualizações. Verifique a ligação à Internet.</source>
+        <translation>The update server could not be reached. Check the Internet connection.</translation>
+    </message>
+    <message>
+        <source>O servidor de actualizações não respondeu a tempo.</source>
+        <translation>The update server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>O servidor de actualizações respondeu com um erro (%1).</source>
+        <translation>The update server answered with an error (%1).</translation>
+    </message>
+    <message>
+        <source>A descrição da nova versão não tem uma assinatura válida e foi ignorada.</source>
+        <translation>The description of the new version has no valid signature and was ignored.</translation>
+    </message>
+    <message>
+        <source>A descrição da nova versão está incompleta ou danificada.</source>
+        <translation>The description of the new version is incomplete or damaged.</translation>
+    </message>
+    <message>
+        <source>A nova versão foi transferida e verificada:</source>
+        <translation>The new version was downloaded and verified:</translation>
+    </message>
+    <message>
+        <source>A transferência foi cancelada. O ficheiro incompleto foi apagado.</source>
+        <translation>The download was cancelled. The incomplete file was deleted.</translation>
+    </message>
+    <message>
+        <source>A transferência foi interrompida antes do fim. O ficheiro incompleto foi apagado.</source>
+        <translation>The download was interrupted before the end. The incomplete file was deleted.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não tem o tamanho anunciado e foi apagado.</source>
+        <translation>The downloaded file does not have the announced size and was deleted.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não corresponde ao anunciado (SHA-256) e foi apagado.</source>
+        <translation>The downloaded file does not match the announced one (SHA-256) and was deleted.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
+        <translation>The downloaded file has no valid signature and was deleted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar o ficheiro transferido: %1</source>
+        <translation>The downloaded file could not be saved: %1</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include "TdlgInformation.h"
 #include "TdlgMSN.h"
 #include "TdlgTips.h"
+#include "TdlgUpdate.h"
 #include "Translations.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QMap>
 #include <QMenuBar>
+#include <QProcess>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -38,6 +40,16 @@ QMap<int, TdlgMain::WindowFactory> &factories()
 {
     static QMap<int, TdlgMain::WindowFactory> map;
     return map;
+}
+
+// A Debian package goes to the desktop's package installer; any other release
+// file is an installer of its own.
+bool StartInstaller(const QString &file)
+{
+    if (file.endsWith(QLatin1String(".deb"), Qt::CaseInsensitive))
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QProcess::startDetached(file, {});
 }
 
 constexpr int DesignWidth = 959;
@@ -72,7 +84,7 @@ TdlgMain::TdlgMain(TdlgDM1 &dm, const ProgramPaths &paths, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::CustomizeWindowHint),
-      m_dm(dm), m_paths(paths), m_restart()
+      m_dm(dm), m_paths(paths), m_restart(), m_install(&StartInstaller)
 {
     setObjectName(QStringLiteral("TdlgMain"));
     FormCreate();
@@ -84,6 +96,11 @@ void TdlgMain::FormCreate()
     Translations::apply(activeLanguage());
     // The update check makes the program folder the current directory.
     QDir::setCurrent(m_paths.programFolder);
+    const UpdateSettings updates = ReadUpdateSettings(m_paths.setsDat);
+    m_update = new UpdateCheck(UpdateCheck::programSetup(updates.manifest, updates.publicKey,
+                                                         m_paths.programFolder, m_paths.workFolder),
+                               this);
+    connect(m_update, &UpdateCheck::checked, this, &TdlgMain::updateChecked);
 
     setWindowTitle(QStringLiteral("Sorteira"));
     QFont f(QStringLiteral("Tahoma"));
@@ -161,6 +178,7 @@ void TdlgMain::createActions()
     connect(ActionAcerca, &QAction::triggered, this, [this] { host(About); });
     connect(ActionClose, &QAction::triggered, this, &QWidget::close);
     connect(ActionTipOfDay, &QAction::triggered, this, &TdlgMain::ActionTipOfDayExecute);
+    connect(ActionUpdates, &QAction::triggered, this, &TdlgMain::ActionUpdatesExecute);
 
     for (const auto &l : languageActions()) {
         const int language = l.second;
@@ -335,9 +353,9 @@ void TdlgMain::updateActions()
 {
     for (const auto &l : languageActions())
         l.first->setEnabled(l.second != activeLanguage());
-    // The version check comes with the update service; until then the
-    // command stays unavailable rather than claiming the program is current.
-    ActionUpdates->setEnabled(false);
+    // One check at a time; without a manifest address the command stays
+    // available to say so.
+    ActionUpdates->setEnabled(!m_update->isBusy());
 }
 
 void TdlgMain::switchLanguage(int language)
@@ -430,6 +448,87 @@ void TdlgMain::ActionTipOfDayExecute()
     m_showTips = tips.showAtStartup();
 }
 
+void TdlgMain::ActionUpdatesExecute()
+{
+    if (!m_update->isConfigured()) {
+        MessageBoxes::show(this, message(71),
+                           m_update->describe(UpdateCheck::Outcome::NotConfigured),
+                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    if (m_update->isBusy())
+        return;
+    m_updateAsked = true;
+    m_update->check();
+}
+
+void TdlgMain::updateChecked(UpdateCheck::Outcome outcome)
+{
+    const bool asked = m_updateAsked;
+    m_updateAsked = false;
+    if (outcome == UpdateCheck::Outcome::NewerVersion) {
+        offerUpdate();
+        return;
+    }
+    // The check at start-up speaks only of a newer version.
+    if (!asked)
+        return;
+    if (outcome == UpdateCheck::Outcome::UpToDate)
+        MessageBoxes::show(this, message(71), message(72) + QStringLiteral("\r\r") + message(73),
+                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+    else
+        MessageBoxes::show(this, message(71), m_update->describe(outcome),
+                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+}
+
+void TdlgMain::offerUpdate()
+{
+    const QString text = message(69) + QStringLiteral("\r") +
+                         m_update->describe(UpdateCheck::Outcome::NewerVersion) +
+                         QStringLiteral("\r\r") + message(70);
+    if (MessageBoxes::show(this, message(6), text, MessageBoxes::Type::Confirmation,
+                           MessageBoxes::Yes | MessageBoxes::No, Sounds::Okay) != MessageBoxes::Yes)
+        return;
+    TdlgUpdate dialog(*m_update, message(49), this);
+    const UpdateCheck::Outcome outcome = dialog.run();
+    if (outcome == UpdateCheck::Outcome::Cancelled)
+        return;
+    if (outcome != UpdateCheck::Outcome::Downloaded) {
+        MessageBoxes::show(this, message(49), m_update->describe(outcome),
+                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    if (MessageBoxes::show(this, message(49),
+                           m_update->describe(outcome) + QStringLiteral("\r\r") +
+                               tr("Fechar o programa e instalar a nova versão agora?"),
+                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
+                           Sounds::Okay) == MessageBoxes::Yes)
+        installUpdate(m_update->downloadedFile());
+}
+
+void TdlgMain::installUpdate(const QString &file)
+{
+    // The file is checked again right before it is used.
+    if (!m_update->isVerified(file)) {
+        QFile::remove(file);
+        MessageBoxes::show(this, message(49),
+                           tr("O ficheiro da nova versão foi alterado depois de transferido e foi "
+                              "apagado."),
+                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    if (!m_install || !m_install(file)) {
+        MessageBoxes::show(this, message(49),
+                           tr("Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde "
+                              "a partir da pasta do programa.")
+                               .arg(QDir::toNativeSeparators(file)),
+                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    // The usual exit: pending edits are asked about, the data files stored.
+    close();
+}
+
 void TdlgMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -444,6 +543,9 @@ void TdlgMain::FormShow()
     ActionInform->trigger();
     if (m_showTips)
         QTimer::singleShot(0, this, &TdlgMain::ActionTipOfDayExecute);
+    // In the background, once the window is up; it never holds start-up.
+    if (m_update->isConfigured())
+        QTimer::singleShot(0, m_update, &UpdateCheck::check);
 }
 
 void TdlgMain::closeEvent(QCloseEvent *event)

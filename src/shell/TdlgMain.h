@@ -2,6 +2,7 @@
 
 #include "ProgramPaths.h"
 #include "Settings.h"
+#include "UpdateCheck.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -54,6 +55,12 @@ public:
     static void setWindowFactory(WorkingWindow kind, WindowFactory factory);
     // The restart a language change ends with; start-up sets it.
     void setRestartFunction(std::function<bool()> restart) { m_restart = std::move(restart); }
+    // What starts a verified release (its package or installer); the window
+    // then closes through the usual exit. The default hands a package to the
+    // desktop's installer and runs any other file.
+    using InstallFunction = std::function<bool(const QString &file)>;
+    void setInstallFunction(InstallFunction install) { m_install = std::move(install); }
+    UpdateCheck *updateCheck() const { return m_update; }
 
     void ShowWorkingWindow(const WindowFactory &factory);
     QWidget *hostedWindow() const { return m_hosted; }
@@ -97,6 +104,8 @@ public:
     // Runs the handler of section `index` as if the user had expanded it.
     void LMDExplorerBarStorageSectionsExpand(int index);
     void ActionTipOfDayExecute();
+    // Asks the server for a newer version and says what it found.
+    void ActionUpdatesExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -119,6 +128,9 @@ private:
     // built again, when the program goes on after a switch.
     void retranslate();
     void openHelp(const QString &file, int missingMessage);
+    void updateChecked(UpdateCheck::Outcome outcome);
+    void offerUpdate();
+    void installUpdate(const QString &file);
 
     TdlgDM1 &m_dm;
     ProgramPaths m_paths;
@@ -129,4 +141,8 @@ private:
     QPointer<QWidget> m_hosted;
     QList<QAction *> m_hostingActions;
     std::function<bool()> m_restart;
+    UpdateCheck *m_update = nullptr;
+    // The check under way was asked for through ActionUpdates, not start-up.
+    bool m_updateAsked = false;
+    InstallFunction m_install;
 };

@@ -11,6 +11,9 @@ const QString Lang = QStringLiteral("Lang");
 const QString Left = QStringLiteral("Left");
 const QString Top = QStringLiteral("Top");
 const QString TipDay = QStringLiteral("TipDay");
+const QString Update = QStringLiteral("Update");
+const QString Manifest = QStringLiteral("Manifest");
+const QString PublicKey = QStringLiteral("PublicKey");
 } // namespace
 
 bool IsSettingsText(const QByteArray &data)
@@ -75,4 +78,13 @@ void SaveSettings(const QString &setsDat, const SettingsTarget &target)
     ini.writeInteger(General, Left, target.windowPosition().x());
     ini.writeInteger(General, Top, target.windowPosition().y());
     ini.writeInteger(General, TipDay, target.showTipsAtStartup() ? 1 : 0);
+}
+
+UpdateSettings ReadUpdateSettings(const QString &setsDat)
+{
+    const IniFile ini(setsDat);
+    UpdateSettings s;
+    s.manifest = ini.readString(Update, Manifest).value_or(QString());
+    s.publicKey = ini.readString(Update, PublicKey).value_or(QString());
+    return s;
 }

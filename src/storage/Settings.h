@@ -45,3 +45,14 @@ void LoadSettings(const QString &setsDat, SettingsTarget &target);
 void DefaultSettings(SettingsTarget &target);
 // Writes Lang, Left, Top and TipDay under [General], in that order.
 void SaveSettings(const QString &setsDat, const SettingsTarget &target);
+
+// Where the program looks for a newer version: [Update] Manifest, the address
+// of the maker's signed manifest (empty: no check), and PublicKey, the base64
+// key that releases are signed with (empty: the key built into the program).
+// The program reads them and never writes them, so they outlive every save.
+struct UpdateSettings
+{
+    QString manifest;
+    QString publicKey;
+};
+UpdateSettings ReadUpdateSettings(const QString &setsDat);

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void load();
     void saveWritesInOrderAndKeepsOtherContent();
     void roundTrip();
+    void updateSettings_data();
+    void updateSettings();
     void unwritableFileIsAnError();
     void settingsText_data();
     void settingsText();
@@ -130,6 +132,39 @@ void TestSettings::roundTrip()
     QCOMPARE(in.language, 5);
     QCOMPARE(in.position, QPoint(321, 123));
     QCOMPARE(in.tips, false);
+}
+
+void TestSettings::updateSettings_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("manifest");
+    QTest::addColumn<QString>("publicKey");
+    QTest::newRow("no file") << QByteArray() << QString() << QString();
+    QTest::newRow("no section") << QByteArray("[General]\nLang=1\n") << QString() << QString();
+    QTest::newRow("both keys, any case")
+        << QByteArray("[General]\nLang=2\n[update]\nmanifest = https://example.org/m.json \n"
+                      "PUBLICKEY=abc=\n")
+        << "https://example.org/m.json"
+        << "abc=";
+    QTest::newRow("address only") << QByteArray("[Update]\nManifest=http://127.0.0.1:8/x\n")
+                                  << "http://127.0.0.1:8/x" << QString();
+}
+
+void TestSettings::updateSettings()
+{
+    QFETCH(QByteArray, file);
+    if (!file.isNull())
+        write(file);
+    const UpdateSettings s = ReadUpdateSettings(path());
+    QTEST(s.manifest, "manifest");
+    QTEST(s.publicKey, "publicKey");
+    // The program never writes them, and saving the others keeps them.
+    FakeTarget t;
+    LoadSettings(path(), t);
+    SaveSettings(path(), t);
+    const UpdateSettings after = ReadUpdateSettings(path());
+    QTEST(after.manifest, "manifest");
+    QTEST(after.publicKey, "publicKey");
 }
 
 void TestSettings::unwritableFileIsAnError()
