@@ -55,6 +55,18 @@ public:
     // The restart a language change ends with; start-up sets it.
     void setRestartFunction(std::function<bool()> restart) { m_restart = std::move(restart); }
 
+    // The files and folders the data commands ask for.
+    enum class FileQuestion
+    {
+        ExportFolder,
+        BackupFile,
+        RestoreFile
+    };
+    // Asks for a file or folder, `suggested` being the proposal; empty when
+    // the user cancels. Replaceable so automated runs can answer.
+    static std::function<QString(QWidget *parent, FileQuestion question, const QString &suggested)>
+        fileAsker;
+
     void ShowWorkingWindow(const WindowFactory &factory);
     QWidget *hostedWindow() const { return m_hosted; }
     NavigationBar *navigationBar() const { return m_bar; }
@@ -85,6 +97,10 @@ public:
     QAction *ActionHelpFrench;
     QAction *ActionHelpItalian;
     QAction *ActionHelpPortuguese;
+    QAction *ActionImportResults;
+    QAction *ActionExport;
+    QAction *ActionBackup;
+    QAction *ActionRestore;
 
     // SettingsTarget
     int activeLanguage() const override;
@@ -97,6 +113,10 @@ public:
     // Runs the handler of section `index` as if the user had expanded it.
     void LMDExplorerBarStorageSectionsExpand(int index);
     void ActionTipOfDayExecute();
+    void ActionImportResultsExecute();
+    void ActionExportExecute();
+    void ActionBackupExecute();
+    void ActionRestoreExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;

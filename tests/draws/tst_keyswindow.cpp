@@ -97,6 +97,8 @@ private Q_SLOTS:
     void winnerTextStopsAtItsLength();
     void typingAnUnknownKey();
     void resultsAndPrizeListShowWholeTexts();
+    void importingOfficialResults_data();
+    void importingOfficialResults();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -956,6 +958,45 @@ void TestKeysWindow::betsFollowTheDrawOnScreen()
                  QStringLiteral("Os dados deste concurso estão danificados: ")),
              qPrintable(w->prizeList()->item(1)->text()));
     QCOMPARE(w->betsGrid()->model()->rowCount(), 1); // shown, not paid
+}
+
+void TestKeysWindow::importingOfficialResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("results") << SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv" << 6
+                             << "Concursos novos: 6";
+    QTest::newRow("not results") << SORTEIRA_SOURCE_DIR "/tests/draws/CMakeLists.txt" << 0
+                                 << "não é um ficheiro de resultados oficiais";
+}
+
+void TestKeysWindow::importingOfficialResults()
+{
+    QFETCH(QString, file);
+    QFETCH(int, draws);
+    QFETCH(QString, says);
+    const auto asker = TdlgKeys::importFileAsker;
+    TdlgKeys::importFileAsker = [file](QWidget *) { return file; };
+    auto w = window();
+    QVERIFY(w->ActImportResults->isEnabled());
+    Answer answer;
+    answer.with("Ok");
+    w->ActImportResults->trigger();
+    TdlgKeys::importFileAsker = asker;
+    QCOMPARE(answer.shown, 1);
+    QVERIFY2(answer.text.contains(says), qPrintable(answer.text));
+    QCOMPARE(w->keyList()->count(), draws);
+    if (draws > 0) {
+        // The newest draw is shown with what its bets won.
+        QCOMPARE(w->keyList()->currentText(), QStringLiteral("41/2026"));
+        QVERIFY(w->numberButton(37)->isMarked());
+        // Not while a key is being marked.
+        QTest::mouseClick(w->numberButton(1), Qt::LeftButton);
+        w->updateActions();
+        QVERIFY(!w->ActImportResults->isEnabled());
+        w->ActCancelKey->trigger();
+    }
 }
 
 QTEST_MAIN(TestKeysWindow)
