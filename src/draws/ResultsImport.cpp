@@ -341,9 +341,11 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
         c.values[size_t(k - 1)] = need(valueColumn(k));
     }
     if (!missing.isEmpty()) {
+        const int named = qMin(int(missing.size()), 4);
         parsed.notResultsReason =
             tr("O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.")
-                .arg(missing.join(QStringLiteral(", ")));
+                .arg(missing.mid(0, named).join(QStringLiteral(", ")) +
+                     (named < missing.size() ? QStringLiteral(", …") : QString()));
         return parsed;
     }
     parsed.isResultsFile = true;

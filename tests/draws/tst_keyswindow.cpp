@@ -992,7 +992,7 @@ void TestKeysWindow::importingOfficialResults()
         QCOMPARE(w->keyList()->currentText(), QStringLiteral("41/2026"));
         QVERIFY(w->numberButton(37)->isMarked());
         // Not while a key is being marked.
-        QTest::mouseClick(w->numberButton(1), Qt::LeftButton);
+        QTest::mouseClick(w->numberButton(37), Qt::LeftButton);
         w->updateActions();
         QVERIFY(!w->ActImportResults->isEnabled());
         w->ActCancelKey->trigger();
