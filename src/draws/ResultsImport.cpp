@@ -21,11 +21,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ResultsImport", text);
-}
-
 // Thrown inside the transaction when the user cancels; never leaves run().
 struct Cancelled
 {
@@ -189,15 +184,20 @@ QString readBalls(const QStringList &texts, int max, bool star, std::array<int, 
     for (size_t i = 0; i < N; ++i) {
         const QString text = int(i) < texts.size() ? texts.at(int(i)) : QString();
         if (text.isEmpty())
-            return star ? tr("falta a estrela %1").arg(i + 1) : tr("falta o número %1").arg(i + 1);
+            return star ? QCoreApplication::translate("ResultsImport", "falta a estrela %1")
+                              .arg(i + 1)
+                        : QCoreApplication::translate("ResultsImport", "falta o número %1")
+                              .arg(i + 1);
         bool ok = false;
         const int v = text.toInt(&ok);
         if (!ok || !isDigits(text) || v < 1 || v > max)
-            return star ? tr("a estrela %1 (\"%2\") não está entre 1 e %3")
+            return star ? QCoreApplication::translate("ResultsImport",
+                                                      "a estrela %1 (\"%2\") não está entre 1 e %3")
                               .arg(i + 1)
                               .arg(text)
                               .arg(max)
-                        : tr("o número %1 (\"%2\") não está entre 1 e %3")
+                        : QCoreApplication::translate("ResultsImport",
+                                                      "o número %1 (\"%2\") não está entre 1 e %3")
                               .arg(i + 1)
                               .arg(text)
                               .arg(max);
@@ -205,21 +205,27 @@ QString readBalls(const QStringList &texts, int max, bool star, std::array<int, 
     }
     std::sort(out->begin(), out->end());
     if (std::adjacent_find(out->begin(), out->end()) != out->end())
-        return star ? tr("estrelas repetidas") : tr("números repetidos");
+        return star ? QCoreApplication::translate("ResultsImport", "estrelas repetidas")
+                    : QCoreApplication::translate("ResultsImport", "números repetidos");
     return QString();
 }
 
 QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *draw)
 {
     if (f.size() < c.needed)
-        return tr("a linha tem %1 campos e devia ter pelo menos %2").arg(f.size()).arg(c.needed);
+        return QCoreApplication::translate("ResultsImport",
+                                           "a linha tem %1 campos e devia ter pelo menos %2")
+            .arg(f.size())
+            .arg(c.needed);
     const QString dateText = f.at(c.date);
     draw->date = readDate(dateText);
     if (!draw->date.isValid())
-        return tr("a data \"%1\" não se lê (dia/mês/ano)").arg(dateText);
+        return QCoreApplication::translate("ResultsImport", "a data \"%1\" não se lê (dia/mês/ano)")
+            .arg(dateText);
     const int day = rules::DayOfWeek(draw->date);
     if (day != rules::Tuesday && day != rules::Friday)
-        return tr("o dia %1 não é terça-feira nem sexta-feira")
+        return QCoreApplication::translate("ResultsImport",
+                                           "o dia %1 não é terça-feira nem sexta-feira")
             .arg(QLocale().toString(draw->date, QLocale::ShortFormat));
 
     // The year and the draw's ordinal, written "26041" or "20260041": the
@@ -230,7 +236,9 @@ QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *dra
     if (!isDigits(keyText) || keyText.size() < 5 ||
         !(keyText.startsWith(year) || (keyText.size() == 5 && keyText.left(2) == year.right(2))) ||
         keyText.right(3).toInt() != expected)
-        return tr("o número do concurso \"%1\" não condiz com a data %2 (seria o concurso %3)")
+        return QCoreApplication::translate(
+                   "ResultsImport",
+                   "o número do concurso \"%1\" não condiz com a data %2 (seria o concurso %3)")
             .arg(keyText, QLocale().toString(draw->date, QLocale::ShortFormat),
                  rules::FormatContestKey(expected, draw->date.year()));
     draw->key = rules::FormatContestKey(expected, draw->date.year());
@@ -249,7 +257,8 @@ QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *dra
         stars = sortedList(f.at(c.sortedStars));
     }
     if (numbers.size() > 5 || stars.size() > 2)
-        return tr("a chave tem mais de 5 números ou 2 estrelas");
+        return QCoreApplication::translate("ResultsImport",
+                                           "a chave tem mais de 5 números ou 2 estrelas");
     QString fault = readBalls(numbers, rules::MaxNumber, false, &draw->numbers);
     if (fault.isEmpty())
         fault = readBalls(stars, rules::MaxStar, true, &draw->stars);
@@ -261,12 +270,16 @@ QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *dra
         const QString winners = f.at(c.winners[size_t(k - 1)]);
         const auto count = readCount(winners);
         if (!count)
-            return tr("o número de vencedores do %1 (\"%2\") não é um número inteiro")
+            return QCoreApplication::translate(
+                       "ResultsImport",
+                       "o número de vencedores do %1 (\"%2\") não é um número inteiro")
                 .arg(label, winners);
         const QString value = f.at(c.values[size_t(k - 1)]);
         const auto amount = readMoney(value);
         if (!amount)
-            return tr("o valor do %1 (\"%2\") não é uma quantia em euros").arg(label, value);
+            return QCoreApplication::translate("ResultsImport",
+                                               "o valor do %1 (\"%2\") não é uma quantia em euros")
+                .arg(label, value);
         draw->winners[size_t(k - 1)] = *count;
         draw->values[size_t(k - 1)] = *amount;
     }
@@ -281,7 +294,8 @@ ResultsImport::Parsed ResultsImport::parseFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly)) {
         Parsed parsed;
         parsed.notResultsReason =
-            tr("O ficheiro %1 não pôde ser aberto: %2").arg(path, file.errorString());
+            QCoreApplication::translate("ResultsImport", "O ficheiro %1 não pôde ser aberto: %2")
+                .arg(path, file.errorString());
         return parsed;
     }
     return parse(file.readAll());
@@ -295,7 +309,8 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
     while (headerLine < lines.size() && lines.at(headerLine).trimmed().isEmpty())
         ++headerLine;
     if (headerLine >= lines.size()) {
-        parsed.notResultsReason = tr("O ficheiro está vazio.");
+        parsed.notResultsReason =
+            QCoreApplication::translate("ResultsImport", "O ficheiro está vazio.");
         return parsed;
     }
     const QString header = lines.at(headerLine).trimmed();
@@ -343,7 +358,9 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
     if (!missing.isEmpty()) {
         const int named = qMin(int(missing.size()), 4);
         parsed.notResultsReason =
-            tr("O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.")
+            QCoreApplication::translate(
+                "ResultsImport",
+                "O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.")
                 .arg(missing.mid(0, named).join(QStringLiteral(", ")) +
                      (named < missing.size() ? QStringLiteral(", …") : QString()));
         return parsed;
@@ -365,7 +382,9 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
         if (seen.contains(draw.key)) {
             parsed.refused.append(
                 {draw.line,
-                 tr("o concurso %1 já vem na linha %2").arg(draw.key).arg(seen.value(draw.key))});
+                 QCoreApplication::translate("ResultsImport", "o concurso %1 já vem na linha %2")
+                     .arg(draw.key)
+                     .arg(seen.value(draw.key))});
             continue;
         }
         seen.insert(draw.key, draw.line);
@@ -377,22 +396,30 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
 QString ResultsImport::Summary::text(int maxRefusals) const
 {
     if (cancelled)
-        return tr("A importação foi cancelada; nada foi alterado.");
-    QString text = tr("Concursos novos: %1\rConcursos actualizados: %2\rConcursos sem alterações: "
-                      "%3\rLinhas recusadas: %4")
+        return QCoreApplication::translate("ResultsImport",
+                                           "A importação foi cancelada; nada foi alterado.");
+    QString text = QCoreApplication::translate(
+                       "ResultsImport",
+                       "Concursos novos: %1\rConcursos actualizados: %2\rConcursos sem alterações: "
+                       "%3\rLinhas recusadas: %4")
                        .arg(added)
                        .arg(updated)
                        .arg(unchanged)
                        .arg(refused.size());
     if (unbooked > 0)
         text += QLatin1Char('\r') +
-                tr("Os prémios das apostas de %1 concursos não foram calculados.").arg(unbooked);
+                QCoreApplication::translate(
+                    "ResultsImport", "Os prémios das apostas de %1 concursos não foram calculados.")
+                    .arg(unbooked);
     const int shown = maxRefusals < 0 ? refused.size() : qMin(maxRefusals, refused.size());
     for (int i = 0; i < shown; ++i)
-        text += QLatin1Char('\r') +
-                tr("Linha %1: %2").arg(refused.at(i).line).arg(refused.at(i).reason);
+        text += QLatin1Char('\r') + QCoreApplication::translate("ResultsImport", "Linha %1: %2")
+                                        .arg(refused.at(i).line)
+                                        .arg(refused.at(i).reason);
     if (shown < refused.size())
-        text += QLatin1Char('\r') + tr("… e mais %1 linhas recusadas.").arg(refused.size() - shown);
+        text += QLatin1Char('\r') +
+                QCoreApplication::translate("ResultsImport", "… e mais %1 linhas recusadas.")
+                    .arg(refused.size() - shown);
     return text;
 }
 
@@ -449,8 +476,10 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
     Dataset *draws = m_dm.TblDrawsEuro;
     Dataset *results = m_dm.TblResultsEuro;
     if (draws->isEditing() || results->isEditing())
-        throw DataError(tr("Guarde ou cancele primeiro a alteração em curso no registo de "
-                           "chaves."),
+        throw DataError(QCoreApplication::translate(
+                            "ResultsImport",
+                            "Guarde ou cancele primeiro a alteração em curso no registo de "
+                            "chaves."),
                         true);
     const int total = parsed.draws.size();
     auto tick = [&](int done) {
@@ -551,16 +580,20 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
                     const QString dateOwner = keyOfDate.value(d.date);
                     if (found != stored.constEnd() && found->date != d.date) {
                         clashes.append(
-                            {d.line, tr("o concurso %1 está registado com a data %2")
-                                         .arg(d.key, QLocale().toString(found->date,
-                                                                        QLocale::ShortFormat))});
+                            {d.line,
+                             QCoreApplication::translate(
+                                 "ResultsImport", "o concurso %1 está registado com a data %2")
+                                 .arg(d.key,
+                                      QLocale().toString(found->date, QLocale::ShortFormat))});
                         continue;
                     }
                     if (!dateOwner.isEmpty() && dateOwner != d.key) {
                         clashes.append(
-                            {d.line, tr("o dia %1 está registado como concurso %2")
-                                         .arg(QLocale().toString(d.date, QLocale::ShortFormat),
-                                              dateOwner)});
+                            {d.line,
+                             QCoreApplication::translate("ResultsImport",
+                                                         "o dia %1 está registado como concurso %2")
+                                 .arg(QLocale().toString(d.date, QLocale::ShortFormat),
+                                      dateOwner)});
                         continue;
                     }
                     if (found == stored.constEnd()) {

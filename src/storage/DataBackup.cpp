@@ -23,16 +23,13 @@ namespace {
 const QByteArray Magic = "SORTEIRA-BACKUP 1\n";
 const QString ReadyMarker = QStringLiteral("manifest.json");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DataBackup", text);
-}
-
 FileError notABackup(const QString &path, const QString &why)
 {
-    return FileError(tr("O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.")
-                         .arg(QDir::toNativeSeparators(path), why),
-                     true);
+    return FileError(
+        QCoreApplication::translate(
+            "DataBackup", "O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.")
+            .arg(QDir::toNativeSeparators(path), why),
+        true);
 }
 
 QJsonObject manifestJson(const Manifest &m)
@@ -73,9 +70,10 @@ Manifest write(const QString &target, const QVector<Entry> &sources)
     for (const Entry &source : sources) {
         QFile f(source.source);
         if (!f.open(QIODevice::ReadOnly))
-            throw FileError(tr("O ficheiro %1 não pôde ser lido: %2")
-                                .arg(QDir::toNativeSeparators(source.source), f.errorString()),
-                            true);
+            throw FileError(
+                QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser lido: %2")
+                    .arg(QDir::toNativeSeparators(source.source), f.errorString()),
+                true);
         contents << f.readAll();
         Entry e = source;
         e.size = contents.last().size();
@@ -91,7 +89,8 @@ Manifest write(const QString &target, const QVector<Entry> &sources)
     for (const QByteArray &c : contents)
         ok = ok && out.write(c) == c.size();
     if (!ok || !out.commit())
-        throw FileError(tr("A cópia de segurança %1 não pôde ser escrita: %2")
+        throw FileError(QCoreApplication::translate(
+                            "DataBackup", "A cópia de segurança %1 não pôde ser escrita: %2")
                             .arg(QDir::toNativeSeparators(target), out.errorString()),
                         true);
     return manifest;
@@ -101,16 +100,19 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
 {
     QFile in(backup);
     if (!in.open(QIODevice::ReadOnly))
-        throw FileError(tr("O ficheiro %1 não pôde ser lido: %2")
-                            .arg(QDir::toNativeSeparators(backup), in.errorString()),
-                        true);
+        throw FileError(
+            QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser lido: %2")
+                .arg(QDir::toNativeSeparators(backup), in.errorString()),
+            true);
     if (in.read(Magic.size()) != Magic)
-        throw notABackup(backup, tr("não começa como uma cópia de segurança"));
+        throw notABackup(backup, QCoreApplication::translate(
+                                     "DataBackup", "não começa como uma cópia de segurança"));
     const QByteArray line = in.readLine(64 * 1024);
     QJsonParseError error{};
     const QJsonObject json = QJsonDocument::fromJson(line, &error).object();
     if (error.error != QJsonParseError::NoError || !line.endsWith('\n'))
-        throw notABackup(backup, tr("a descrição do conteúdo está danificada"));
+        throw notABackup(backup, QCoreApplication::translate(
+                                     "DataBackup", "a descrição do conteúdo está danificada"));
     Manifest manifest;
     manifest.programVersion = json.value(QStringLiteral("version")).toString();
     manifest.created =
@@ -124,7 +126,8 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
         e.size = qint64(o.value(QStringLiteral("size")).toDouble(-1));
         e.sha256 = o.value(QStringLiteral("sha256")).toString().toLatin1();
         if (e.size < 0 || e.sha256.size() != 64 || names.contains(e.name))
-            throw notABackup(backup, tr("a descrição do conteúdo está danificada"));
+            throw notABackup(backup, QCoreApplication::translate(
+                                         "DataBackup", "a descrição do conteúdo está danificada"));
         names << e.name;
         expected += e.size;
         manifest.entries << e;
@@ -134,10 +137,14 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
     wanted.sort();
     if (json.value(QStringLiteral("program")).toString() != QLatin1String("Sorteira") ||
         sortedNames != wanted)
-        throw notABackup(backup, tr("não contém os ficheiros de dados deste programa"));
+        throw notABackup(
+            backup, QCoreApplication::translate("DataBackup",
+                                                "não contém os ficheiros de dados deste programa"));
     if (in.size() != expected)
-        throw notABackup(backup, in.size() < expected ? tr("o ficheiro está incompleto")
-                                                      : tr("o ficheiro tem dados a mais"));
+        throw notABackup(
+            backup, in.size() < expected
+                        ? QCoreApplication::translate("DataBackup", "o ficheiro está incompleto")
+                        : QCoreApplication::translate("DataBackup", "o ficheiro tem dados a mais"));
 
     QStringList written;
     auto discard = [&] {
@@ -149,14 +156,17 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
             const QByteArray bytes = in.read(e.size);
             if (bytes.size() != e.size ||
                 QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != e.sha256)
-                throw notABackup(backup, tr("o conteúdo de %1 não confere com a sua soma de "
-                                            "verificação")
-                                             .arg(e.name));
+                throw notABackup(backup,
+                                 QCoreApplication::translate(
+                                     "DataBackup", "o conteúdo de %1 não confere com a sua soma de "
+                                                   "verificação")
+                                     .arg(e.name));
             e.source = QDir(folder).filePath(e.name);
             QSaveFile out(e.source);
             if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
                 !out.commit())
-                throw FileError(tr("O ficheiro %1 não pôde ser escrito: %2")
+                throw FileError(QCoreApplication::translate(
+                                    "DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
                                     .arg(QDir::toNativeSeparators(e.source), out.errorString()),
                                 true);
             QFile::setPermissions(e.source, QFile::ReadOwner | QFile::WriteOwner);
@@ -175,8 +185,10 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
             }
             QFile::remove(plain);
             if (!sound)
-                throw notABackup(backup,
-                                 tr("%1 não abre com as chaves deste programa").arg(e.name));
+                throw notABackup(
+                    backup, QCoreApplication::translate("DataBackup",
+                                                        "%1 não abre com as chaves deste programa")
+                                .arg(e.name));
         }
     } catch (...) {
         discard();
@@ -195,7 +207,8 @@ void stage(const ProgramPaths &paths, const QString &backup)
     const QString folder = stagingFolder(paths);
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder))
-        throw FileError(tr("A pasta %1 não pôde ser criada.").arg(QDir::toNativeSeparators(folder)),
+        throw FileError(QCoreApplication::translate("DataBackup", "A pasta %1 não pôde ser criada.")
+                            .arg(QDir::toNativeSeparators(folder)),
                         true);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     try {
@@ -206,7 +219,7 @@ void stage(const ProgramPaths &paths, const QString &backup)
         if (!marker.open(QIODevice::WriteOnly) || marker.write(json) != json.size() ||
             !marker.commit())
             throw FileError(
-                tr("O ficheiro %1 não pôde ser escrito: %2")
+                QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
                     .arg(QDir::toNativeSeparators(marker.fileName()), marker.errorString()),
                 true);
     } catch (...) {
@@ -226,14 +239,16 @@ QString applyStaged(const ProgramPaths &paths)
     const QString aside = paths.programFolder + QStringLiteral("/before-restore-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (!QDir().mkpath(aside))
-        throw FileError(tr("A pasta %1 não pôde ser criada.").arg(QDir::toNativeSeparators(aside)),
+        throw FileError(QCoreApplication::translate("DataBackup", "A pasta %1 não pôde ser criada.")
+                            .arg(QDir::toNativeSeparators(aside)),
                         true);
     // Every move is a rename within the program folder; undone in reverse.
     QVector<QPair<QString, QString>> moved;
     auto move = [&](const QString &from, const QString &to) {
         QFile::remove(to);
         if (!QFile::rename(from, to))
-            throw FileError(tr("O ficheiro %1 não pôde ser movido para %2.")
+            throw FileError(QCoreApplication::translate(
+                                "DataBackup", "O ficheiro %1 não pôde ser movido para %2.")
                                 .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)),
                             true);
         moved.append({from, to});
