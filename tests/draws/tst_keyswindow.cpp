@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void resultsAndPrizeListShowWholeTexts();
     void importingOfficialResults_data();
     void importingOfficialResults();
+    void cancellingTheImportChangesNothing();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -997,6 +999,33 @@ void TestKeysWindow::importingOfficialResults()
         QVERIFY(!w->ActImportResults->isEnabled());
         w->ActCancelKey->trigger();
     }
+}
+
+void TestKeysWindow::cancellingTheImportChangesNothing()
+{
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    const auto asker = TdlgKeys::importFileAsker;
+    TdlgKeys::importFileAsker = [](QWidget *) {
+        return QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv");
+    };
+    auto w = window();
+    // The player presses "Cancelar" on the progress as soon as it shows.
+    QTimer::singleShot(0, w.get(), [&w] {
+        if (auto *progress = w->findChild<QProgressDialog *>(QStringLiteral("ImportProgress")))
+            progress->cancel();
+    });
+    Answer answer;
+    answer.with("Ok");
+    w->ActImportResults->trigger();
+    TdlgKeys::importFileAsker = asker;
+    QVERIFY2(answer.text.contains(QStringLiteral("cancelada")), qPrintable(answer.text));
+    QCOMPARE(
+        DataFixture::scalar(m_f->keys, QStringLiteral("select count(*) from DrawsEuro")).toInt(),
+        1);
+    QCOMPARE(
+        DataFixture::scalar(m_f->keys, QStringLiteral("select isClosed from DrawsEuro")).toInt(),
+        0);
+    QCOMPARE(w->keyList()->count(), 1);
 }
 
 QTEST_MAIN(TestKeysWindow)
