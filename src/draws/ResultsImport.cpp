@@ -193,14 +193,10 @@ QString readBalls(const QStringList &texts, int max, bool star, std::array<int, 
         if (!ok || !isDigits(text) || v < 1 || v > max)
             return star ? QCoreApplication::translate("ResultsImport",
                                                       "a estrela %1 (\"%2\") não está entre 1 e %3")
-                              .arg(i + 1)
-                              .arg(text)
-                              .arg(max)
+                              .arg(QString::number(i + 1), text, QString::number(max))
                         : QCoreApplication::translate("ResultsImport",
                                                       "o número %1 (\"%2\") não está entre 1 e %3")
-                              .arg(i + 1)
-                              .arg(text)
-                              .arg(max);
+                              .arg(QString::number(i + 1), text, QString::number(max));
         (*out)[i] = v;
     }
     std::sort(out->begin(), out->end());
