@@ -4,18 +4,27 @@
 //   sorteira-datafile where
 //   sorteira-datafile decrypt [--settings] [--force] IN OUT
 //   sorteira-datafile encrypt [--settings] [--force] IN OUT
+//   sorteira-datafile import-results DIR FILE
+//   sorteira-datafile export DIR OUT_FOLDER
 
 #include "ComponentFolder.h"
 #include "CryptFile.h"
+#include "DataExport.h"
+#include "DataFiles.h"
+#include "InstanceLock.h"
 #include "NewDataFiles.h"
 #include "PassPhrases.h"
+#include "PrizeEvaluation.h"
 #include "ProgramError.h"
 #include "ProgramPaths.h"
+#include "ResultsImport.h"
+#include "TdlgDM1.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -33,11 +42,18 @@ int usage()
                        "  sorteira-datafile where\n"
                        "  sorteira-datafile decrypt [--settings] [--force] IN OUT\n"
                        "  sorteira-datafile encrypt [--settings] [--force] IN OUT\n"
+                       "  sorteira-datafile import-results DIR FILE\n"
+                       "  sorteira-datafile export DIR OUT_FOLDER\n"
                        "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
                        "databases and the default settings. Existing files are kept unless\n"
                        "--force is given. Without DIR it writes them where the program\n"
                        "looks for them, which `where` prints with the component libraries\n"
-                       "the program loads."));
+                       "the program loads.\n"
+                       "import-results brings the official results of FILE (the operator's\n"
+                       "CSV export) into the draws of DIR and prints a summary; it exits\n"
+                       "with 1 when a line was refused or FILE is not a results file.\n"
+                       "export writes the draws, results, slips, bets and both ledgers of\n"
+                       "DIR as CSV files into OUT_FOLDER."));
     return 2;
 }
 
@@ -79,6 +95,125 @@ int where()
     return result;
 }
 
+// The stored databases of a program folder, opened on working copies in a
+// private temporary folder while the lock keeps the program off them.
+class StoredData
+{
+public:
+    explicit StoredData(const QString &dir)
+        : m_paths(ProgramPaths::forFolder(dir)), m_lock(m_paths.lockFile)
+    {
+    }
+
+    // False, with the reason said, when the data cannot be opened.
+    bool open()
+    {
+        switch (m_lock.tryLock()) {
+        case InstanceLock::Result::Locked:
+            break;
+        case InstanceLock::Result::HeldElsewhere:
+            say(QStringLiteral("Sorteira is running on %1; close it first.")
+                    .arg(m_paths.programFolder));
+            return false;
+        case InstanceLock::Result::Failed:
+            say(QStringLiteral("Cannot lock %1: %2").arg(m_paths.lockFile, m_lock.errorString()));
+            return false;
+        }
+        if (QFileInfo::exists(m_paths.eurobMdb) || QFileInfo::exists(m_paths.eurokMdb)) {
+            say(QStringLiteral("%1 holds the working copies of a run that did not end normally; "
+                               "start the program once so that it keeps them.")
+                    .arg(m_paths.workFolder));
+            return false;
+        }
+        const DataFiles files(m_paths);
+        if (!files.missingDatabase().isEmpty()) {
+            say(QStringLiteral("%1 has no %2.")
+                    .arg(m_paths.programFolder, files.missingDatabase()));
+            return false;
+        }
+        if (!m_work.isValid()) {
+            say(QStringLiteral("Cannot create a temporary folder."));
+            return false;
+        }
+        m_bets = m_work.filePath(QStringLiteral("eurob.mdb"));
+        m_keys = m_work.filePath(QStringLiteral("eurok.mdb"));
+        CryptFile(m_paths.eurobDll, m_bets, DatabasePassPhrase(), false, false);
+        CryptFile(m_paths.eurokDll, m_keys, DatabasePassPhrase(), false, false);
+        QStringList problems;
+        m_dm = std::make_unique<TdlgDM1>(
+            m_bets, m_keys, [&problems](const QString &, const QString &text) { problems << text; },
+            nullptr,
+            [this](const QString &working, int version, QString *error) {
+                // An upgraded file keeps a copy of its stored version.
+                ProgramPaths p = m_paths;
+                p.eurobMdb = m_bets;
+                p.eurokMdb = m_keys;
+                return DataFiles(p).keepStoredCopy(working, version, error);
+            });
+        if (!problems.isEmpty() || !m_dm->ConnectionBets.isOpen() ||
+            !m_dm->ConnectionKeys.isOpen()) {
+            say(problems.join(QLatin1Char('\n')));
+            return false;
+        }
+        return true;
+    }
+
+    TdlgDM1 &dm() { return *m_dm; }
+
+    // Encrypts the working copies back over the stored files: bets first.
+    void store()
+    {
+        m_dm->closeConnections();
+        CryptFile(m_bets, m_paths.eurobDll, DatabasePassPhrase(), true);
+        CryptFile(m_keys, m_paths.eurokDll, DatabasePassPhrase(), true);
+    }
+
+private:
+    ProgramPaths m_paths;
+    InstanceLock m_lock;
+    QTemporaryDir m_work;
+    QString m_bets, m_keys;
+    std::unique_ptr<TdlgDM1> m_dm;
+};
+
+QString lines(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+int importResults(const QString &dir, const QString &file)
+{
+    const ResultsImport::Parsed parsed = ResultsImport::parseFile(file);
+    if (!parsed.isResultsFile) {
+        say(parsed.notResultsReason);
+        return 1;
+    }
+    StoredData data(dir);
+    if (!data.open())
+        return 1;
+    const ResultsImport::Summary summary =
+        ResultsImport(data.dm(), PrizeComponent::instance()).run(parsed);
+    if (summary.added + summary.updated > 0)
+        data.store();
+    std::printf("%s\n", qPrintable(lines(summary.text())));
+    return summary.refused.isEmpty() ? 0 : 1;
+}
+
+int exportData(const QString &dir, const QString &folder)
+{
+    StoredData data(dir);
+    if (!data.open())
+        return 1;
+    if (!QDir().mkpath(folder)) {
+        say(QStringLiteral("Cannot create the folder %1").arg(folder));
+        return 1;
+    }
+    dataExport::exportData(data.dm().ConnectionKeys, data.dm().ConnectionBets, folder);
+    for (const QString &name : dataExport::fileNames())
+        std::printf("%s\n", qPrintable(QDir(folder).filePath(name)));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -108,7 +243,11 @@ int main(int argc, char **argv)
                       command == QLatin1String("encrypt"));
             return 0;
         }
-    } catch (const FileError &e) {
+        if (command == QLatin1String("import-results") && args.size() == 2 && !settings && !force)
+            return importResults(args.at(0), args.at(1));
+        if (command == QLatin1String("export") && args.size() == 2 && !settings && !force)
+            return exportData(args.at(0), args.at(1));
+    } catch (const ProgramError &e) {
         say(e.message());
         return 1;
     }

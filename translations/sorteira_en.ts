@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>DataBackup</name>
+    <message>
+        <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
+        <translation>The file %1 is not a valid backup of this program: %2.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser lido: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>A cópia de segurança %1 não pôde ser escrita: %2</source>
+        <translation>The backup %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>não começa como uma cópia de segurança</source>
+        <translation>it does not begin as a backup</translation>
+    </message>
+    <message>
+        <source>a descrição do conteúdo está danificada</source>
+        <translation>the description of its contents is damaged</translation>
+    </message>
+    <message>
+        <source>não contém os ficheiros de dados deste programa</source>
+        <translation>it does not hold the data files of this program</translation>
+    </message>
+    <message>
+        <source>o ficheiro está incompleto</source>
+        <translation>the file is incomplete</translation>
+    </message>
+    <message>
+        <source>o ficheiro tem dados a mais</source>
+        <translation>the file holds more data than it should</translation>
+    </message>
+    <message>
+        <source>o conteúdo de %1 não confere com a sua soma de verificação</source>
+        <translation>the contents of %1 do not match their checksum</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser escrito: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>%1 não abre com as chaves deste programa</source>
+        <translation>%1 does not open with the keys of this program</translation>
+    </message>
+    <message>
+        <source>A pasta %1 não pôde ser criada.</source>
+        <translation>The folder %1 could not be created.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser movido para %2.</source>
+        <translation>The file %1 could not be moved to %2.</translation>
+    </message>
+</context>
+<context>
     <name>FirstDrawDialog</name>
     <message>
         <source>Primeiro concurso</source>
@@ -195,6 +250,109 @@
     </message>
 </context>
 <context>
+    <name>ResultsImport</name>
+    <message>
+        <source>falta a estrela %1</source>
+        <translation>star %1 is missing</translation>
+    </message>
+    <message>
+        <source>falta o número %1</source>
+        <translation>number %1 is missing</translation>
+    </message>
+    <message>
+        <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
+        <translation>star %1 (&quot;%2&quot;) is not between 1 and %3</translation>
+    </message>
+    <message>
+        <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
+        <translation>number %1 (&quot;%2&quot;) is not between 1 and %3</translation>
+    </message>
+    <message>
+        <source>estrelas repetidas</source>
+        <translation>repeated stars</translation>
+    </message>
+    <message>
+        <source>números repetidos</source>
+        <translation>repeated numbers</translation>
+    </message>
+    <message>
+        <source>a linha tem %1 campos e devia ter pelo menos %2</source>
+        <translation>the line has %1 fields and should have at least %2</translation>
+    </message>
+    <message>
+        <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
+        <translation>the date &quot;%1&quot; cannot be read (day/month/year)</translation>
+    </message>
+    <message>
+        <source>o dia %1 não é terça-feira nem sexta-feira</source>
+        <translation>%1 is neither a Tuesday nor a Friday</translation>
+    </message>
+    <message>
+        <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
+        <translation>the draw number &quot;%1&quot; does not match the date %2 (it would be draw %3)</translation>
+    </message>
+    <message>
+        <source>a chave tem mais de 5 números ou 2 estrelas</source>
+        <translation>the key has more than 5 numbers or 2 stars</translation>
+    </message>
+    <message>
+        <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
+        <translation>the number of winners of the %1 (&quot;%2&quot;) is not a whole number</translation>
+    </message>
+    <message>
+        <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
+        <translation>the value of the %1 (&quot;%2&quot;) is not an amount in euros</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser aberto: %2</source>
+        <translation>The file %1 could not be opened: %2</translation>
+    </message>
+    <message>
+        <source>O ficheiro está vazio.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.</source>
+        <translation>The file is not an official results file: the columns %1 are missing.</translation>
+    </message>
+    <message>
+        <source>o concurso %1 já vem na linha %2</source>
+        <translation>the draw %1 is already on line %2</translation>
+    </message>
+    <message>
+        <source>A importação foi cancelada; nada foi alterado.</source>
+        <translation>The import was cancelled; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Concursos novos: %1<byte value="xd"/>Concursos actualizados: %2<byte value="xd"/>Concursos sem alterações: %3<byte value="xd"/>Linhas recusadas: %4</source>
+        <translation>New draws: %1<byte value="xd"/>Updated draws: %2<byte value="xd"/>Unchanged draws: %3<byte value="xd"/>Refused lines: %4</translation>
+    </message>
+    <message>
+        <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
+        <translation>The prizes of the bets of %1 draws were not worked out.</translation>
+    </message>
+    <message>
+        <source>Linha %1: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>… e mais %1 linhas recusadas.</source>
+        <translation>… and %1 more refused lines.</translation>
+    </message>
+    <message>
+        <source>Guarde ou cancele primeiro a alteração em curso no registo de chaves.</source>
+        <translation>First save or cancel the change in progress in the draws register.</translation>
+    </message>
+    <message>
+        <source>o concurso %1 está registado com a data %2</source>
+        <translation>the draw %1 is registered with the date %2</translation>
+    </message>
+    <message>
+        <source>o dia %1 está registado como concurso %2</source>
+        <translation>%1 is registered as draw %2</translation>
+    </message>
+</context>
+<context>
     <name>SorteiraApplication</name>
     <message>
         <source>Não foi possível concluir a operação pedida.</source>
@@ -228,6 +386,10 @@ The program will close.</translation>
     <message>
         <source>Dados danificados</source>
         <translation>Damaged data</translation>
+    </message>
+    <message>
+        <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
+        <translation>The backup was restored.<byte value="xd"/>The data there was before is kept in the folder &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1344,22 @@ The program will close.</translation>
         <source>os prémios não cabem numa quantia</source>
         <translation>the prizes do not fit in an amount</translation>
     </message>
+    <message>
+        <source>Importar resultados oficiais</source>
+        <translation>Import official results</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais (*.csv);;Todos os ficheiros (*)</source>
+        <translation>Official results (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Importar resultados oficiais…</source>
+        <translation>Import official results…</translation>
+    </message>
+    <message>
+        <source>A importar resultados oficiais…</source>
+        <translation>Importing official results…</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -1559,6 +1737,66 @@ The program will close.</translation>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
         <translation>The installer %1 could not be opened. You can install it later from the program&apos;s folder.</translation>
+    </message>
+    <message>
+        <source>Exportar dados</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Cópias de segurança (*.sorteira-backup)</source>
+        <translation>Backups (*.sorteira-backup)</translation>
+    </message>
+    <message>
+        <source>Repor cópia de segurança</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Cópias de segurança (*.sorteira-backup);;Todos os ficheiros (*)</source>
+        <translation>Backups (*.sorteira-backup);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Importar resultados oficiais…</source>
+        <translation>Import official results…</translation>
+    </message>
+    <message>
+        <source>Exportar dados…</source>
+        <translation>Export data…</translation>
+    </message>
+    <message>
+        <source>Cópia de segurança…</source>
+        <translation>Backup…</translation>
+    </message>
+    <message>
+        <source>Repor cópia de segurança…</source>
+        <translation>Restore backup…</translation>
+    </message>
+    <message>
+        <source>A pasta %1 já tem os ficheiros %2.<byte value="xd"/>Quer substituí-los?</source>
+        <translation>The folder %1 already holds the files %2.<byte value="xd"/>Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>Os dados foram exportados para a pasta %1.</source>
+        <translation>The data was exported to the folder %1.</translation>
+    </message>
+    <message>
+        <source>A cópia de segurança foi guardada em %1.</source>
+        <translation>The backup was saved in %1.</translation>
+    </message>
+    <message>
+        <source>Repor a cópia de segurança de %1 (versão %2 do programa)?</source>
+        <translation>Restore the backup of %1 (program version %2)?</translation>
+    </message>
+    <message>
+        <source>Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça com os dados da cópia.</source>
+        <translation>The current data is put aside in a folder of the program, and the program starts again with the data of the backup.</translation>
+    </message>
+    <message>
+        <source>A cópia de segurança será reposta quando o programa recomeçar.</source>
+        <translation>The backup will be restored when the program starts again.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
 #include "ReportHook.h"
+#include "ResultsImport.h"
 #include "TdlgDM1.h"
 #include "TdlgSearch.h"
 
@@ -25,6 +26,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -35,6 +37,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -313,6 +316,11 @@ std::function<bool(QWidget *, QString *, QDate *)> TdlgKeys::firstDrawAsker =
         return true;
     };
 
+std::function<QString(QWidget *)> TdlgKeys::importFileAsker = [](QWidget *parent) {
+    return QFileDialog::getOpenFileName(parent, tr("Importar resultados oficiais"), QString(),
+                                        tr("Resultados oficiais (*.csv);;Todos os ficheiros (*)"));
+};
+
 TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_component(component), m_keyList(new QComboBox(this)),
       m_date(new QDateEdit(this)), m_week(new QLabel(this)), m_link(new QLabel(this)),
@@ -379,6 +387,9 @@ void TdlgKeys::createActions()
     ActCancelResults =
         Actions::create(this, "ActCancelResults", tr("cancelar"), Pictures::tool(Tool::Cancel),
                         &TdlgKeys::ActCancelResultsExecute);
+    ActImportResults =
+        Actions::create(this, "ActImportResults", tr("Importar resultados oficiais…"),
+                        &TdlgKeys::ActImportResultsExecute);
 }
 
 QVBoxLayout *TdlgKeys::buildDrawColumn()
@@ -433,6 +444,11 @@ QVBoxLayout *TdlgKeys::buildDrawColumn()
          {ActNewKey, ActSaveKey, ActCancelKey, ActDeleteKey, ActPrintKey, ActPrintAll, ActSearch})
         toolbar->addAction(a);
     left->addStretch(1);
+    auto *import = new QToolButton(this);
+    import->setObjectName(QStringLiteral("ImportResultsButton"));
+    import->setDefaultAction(ActImportResults);
+    import->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    left->addWidget(import);
     left->addWidget(toolbar);
     return left;
 }
@@ -981,6 +997,50 @@ void TdlgKeys::ActCancelResultsExecute()
     showWinnerText();
 }
 
+void TdlgKeys::ActImportResultsExecute()
+{
+    const QString path = importFileAsker(this);
+    if (path.isEmpty())
+        return;
+    const ResultsImport::Parsed parsed = ResultsImport::parseFile(path);
+    if (!parsed.isResultsFile) {
+        MessageBoxes::show(this, KeysMessage(KeysText::Attention), parsed.notResultsReason,
+                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    QProgressDialog progress(tr("A importar resultados oficiais…"), KeysMessage(KeysText::Cancel),
+                             0, qMax(1, parsed.draws.size()), this);
+    progress.setObjectName(QStringLiteral("ImportProgress"));
+    progress.setWindowTitle(tr("Importar resultados oficiais"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    ResultsImport::Summary summary;
+    try {
+        summary = ResultsImport(m_dm, m_component).run(parsed, [&progress](int done, int total) {
+            progress.setMaximum(qMax(1, total));
+            progress.setValue(done);
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    } catch (...) {
+        progress.close();
+        ActLoadKeys();
+        throw;
+    }
+    progress.close();
+    // The newest draw, which the import may have brought.
+    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
+    m_dm.TblDrawsEuro->first();
+    ActLoadKeys();
+    MessageBoxes::show(this, KeysMessage(KeysText::Information), summary.text(20),
+                       summary.refused.isEmpty() && !summary.cancelled
+                           ? MessageBoxes::Type::Information
+                           : MessageBoxes::Type::Warning,
+                       MessageBoxes::Ok, Sounds::Okay);
+}
+
 void TdlgKeys::updateActions()
 {
     Dataset *draws = m_dm.TblDrawsEuro;
@@ -998,6 +1058,7 @@ void TdlgKeys::updateActions()
     ActPriorRecord->setEnabled(!draws->bof());
     ActSaveResults->setEnabled(results->state() == Dataset::State::Edit);
     ActCancelResults->setEnabled(results->isEditing());
+    ActImportResults->setEnabled(!editing && !results->isEditing());
 }
 
 void TdlgKeys::ActPrintKeyExecute()

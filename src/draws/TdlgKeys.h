@@ -36,6 +36,9 @@ public:
     // Asks for the first contest key and date when the register is empty;
     // false when the player cancels. Replaceable so automated runs can answer.
     static std::function<bool(QWidget *parent, QString *key, QDate *date)> firstDrawAsker;
+    // Asks for the results file to import; empty when the player cancels.
+    // Replaceable so automated runs can answer.
+    static std::function<QString(QWidget *parent)> importFileAsker;
 
     QAction *ActNewKey;
     QAction *ActSaveKey;
@@ -48,6 +51,7 @@ public:
     QAction *ActPriorRecord;
     QAction *ActSaveResults;
     QAction *ActCancelResults;
+    QAction *ActImportResults;
 
     QStringList NumbersKey;
     QStringList StarsKey;
@@ -99,6 +103,7 @@ private:
     void ActPriorRecordExecute();
     void ActSaveResultsExecute();
     void ActCancelResultsExecute();
+    void ActImportResultsExecute();
     void refreshPrizes();
     void setResultsLink();
     void fillKeyList();

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "DataBackup.h"
 #include "DataFiles.h"
 #include "InstanceLock.h"
 #include "NewDataFiles.h"
@@ -152,6 +153,14 @@ int RunSorteira(int argc, char **argv)
         // An installed program starts its user's data folder with empty files.
         if (paths.perUser && HasNoDataFiles(paths.programFolder))
             WriteNewDataFiles(paths.programFolder);
+        // A backup the user chose to restore takes the place of the data.
+        const QString aside = dataBackup::applyStaged(paths);
+        if (!aside.isEmpty() && !terminating())
+            StartupMessages::show(Kind::Information, QStringLiteral("Sorteira"),
+                                  QCoreApplication::translate(
+                                      "Startup", "A cópia de segurança foi reposta.\rOs dados que "
+                                                 "havia antes ficaram na pasta \"%1\".")
+                                      .arg(QDir::toNativeSeparators(aside)));
         files.prepareWorkFolder();
         switch (files.decryptSettings()) {
         case DataFiles::SettingsOutcome::Decrypted:

@@ -2,15 +2,20 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
+#include "CryptFile.h"
+#include "DataBackup.h"
+#include "DataExport.h"
 #include "EditingWindow.h"
 #include "IdleUpdates.h"
 #include "MainMessages.h"
 #include "MessageBoxes.h"
 #include "NavigationBar.h"
+#include "PassPhrases.h"
 #include "PendingWindow.h"
 #include "Pictures.h"
 #include "RelabelResults.h"
 #include "StoredLabels.h"
+#include "ProgramError.h"
 #include "TdlgAbout.h"
 #include "TdlgDM1.h"
 #include "TdlgInformation.h"
@@ -22,14 +27,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMap>
 #include <QMenuBar>
 #include <QProcess>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -74,6 +82,22 @@ QString TdlgMain::message(int n)
 {
     return MainMessages::text(n);
 }
+
+std::function<QString(QWidget *, TdlgMain::FileQuestion, const QString &)> TdlgMain::fileAsker =
+    [](QWidget *parent, FileQuestion question, const QString &suggested) {
+        switch (question) {
+        case FileQuestion::ExportFolder:
+            return QFileDialog::getExistingDirectory(parent, tr("Exportar dados"), suggested);
+        case FileQuestion::BackupFile:
+            return QFileDialog::getSaveFileName(parent, tr("Cópia de segurança"), suggested,
+                                                tr("Cópias de segurança (*.sorteira-backup)"));
+        case FileQuestion::RestoreFile:
+            break;
+        }
+        return QFileDialog::getOpenFileName(
+            parent, tr("Repor cópia de segurança"), suggested,
+            tr("Cópias de segurança (*.sorteira-backup);;Todos os ficheiros (*)"));
+    };
 
 void TdlgMain::setWindowFactory(WorkingWindow kind, WindowFactory factory)
 {
@@ -168,6 +192,15 @@ void TdlgMain::createActions()
     make(ActionHelpItalian, "ActionHelpItalian", QStringLiteral("in Italiano"), -1);
     make(ActionHelpPortuguese, "ActionHelpPortuguese", QStringLiteral("em Português"), -1);
 
+    make(ActionImportResults, "ActionImportResults", tr("Importar resultados oficiais…"), -1);
+    make(ActionExport, "ActionExport", tr("Exportar dados…"), -1);
+    make(ActionBackup, "ActionBackup", tr("Cópia de segurança…"), -1);
+    make(ActionRestore, "ActionRestore", tr("Repor cópia de segurança…"), -1);
+    connect(ActionImportResults, &QAction::triggered, this, &TdlgMain::ActionImportResultsExecute);
+    connect(ActionExport, &QAction::triggered, this, &TdlgMain::ActionExportExecute);
+    connect(ActionBackup, &QAction::triggered, this, &TdlgMain::ActionBackupExecute);
+    connect(ActionRestore, &QAction::triggered, this, &TdlgMain::ActionRestoreExecute);
+
     m_hostingActions = {ActionInform, ActionBets,       ActionEuroKeys,
                         ActionPrizes, ActionStatistics, ActionAcerca};
     connect(ActionInform, &QAction::triggered, this, [this] { host(Information); });
@@ -212,6 +245,11 @@ void TdlgMain::createMenu()
     file->addAction(ActionBets);
     file->addSeparator();
     file->addAction(ActionEuroKeys);
+    file->addAction(ActionImportResults);
+    file->addSeparator();
+    file->addAction(ActionExport);
+    file->addAction(ActionBackup);
+    file->addAction(ActionRestore);
     file->addSeparator();
     file->addAction(ActionClose);
     QMenu *view = menuBar()->addMenu(QStringLiteral("Ver"));
@@ -439,6 +477,116 @@ void TdlgMain::openHelp(const QString &file, int missingMessage)
     }
     MessageBoxes::show(this, message(6), message(missingMessage), MessageBoxes::Type::Information,
                        MessageBoxes::Ok, Sounds::Okay);
+}
+
+void TdlgMain::ActionImportResultsExecute()
+{
+    // The import runs in the draws window, which shows what it brought.
+    host(Keys);
+    if (m_hosted)
+        if (auto *import = m_hosted->findChild<QAction *>(QStringLiteral("ActImportResults")))
+            import->trigger();
+}
+
+void TdlgMain::ActionExportExecute()
+{
+    const QString folder = fileAsker(this, FileQuestion::ExportFolder, QDir::homePath());
+    if (folder.isEmpty())
+        return;
+    QStringList existing;
+    for (const QString &name : dataExport::fileNames())
+        if (QFileInfo::exists(QDir(folder).filePath(name)))
+            existing << name;
+    if (!existing.isEmpty() &&
+        MessageBoxes::show(
+            this, message(6),
+            tr("A pasta %1 já tem os ficheiros %2.\rQuer substituí-los?")
+                .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", "))),
+            MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
+            Sounds::DingDong, MessageBoxes::No) != MessageBoxes::Yes)
+        return;
+    dataExport::exportData(m_dm.ConnectionKeys, m_dm.ConnectionBets, folder);
+    MessageBoxes::show(
+        this, message(6),
+        tr("Os dados foram exportados para a pasta %1.").arg(QDir::toNativeSeparators(folder)),
+        MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+}
+
+void TdlgMain::ActionBackupExecute()
+{
+    const QString suggested =
+        QDir::home().filePath(QStringLiteral("sorteira-%1.sorteira-backup")
+                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    const QString target = fileAsker(this, FileQuestion::BackupFile, suggested);
+    if (target.isEmpty())
+        return;
+    // What the stored files would hold if the program ended now: the working
+    // copies and the settings of this session, encrypted as at exit.
+    QTemporaryDir work;
+    if (!work.isValid())
+        throw FileError(work.errorString());
+    const QString settings = work.filePath(QStringLiteral("sets.dat"));
+    SaveSettings(settings, *this);
+    QVector<dataBackup::Entry> sources;
+    const QPair<QString, QString> files[] = {{QStringLiteral("eurok.dll"), m_dm.keysPath()},
+                                             {QStringLiteral("eurob.dll"), m_dm.betsPath()},
+                                             {QStringLiteral("sets.dll"), settings}};
+    for (const auto &f : files) {
+        dataBackup::Entry e;
+        e.name = f.first;
+        e.source = work.filePath(f.first);
+        CryptFile(f.second, e.source,
+                  f.first == QLatin1String("sets.dll") ? SettingsPassPhrase()
+                                                       : DatabasePassPhrase(),
+                  true, false);
+        sources << e;
+    }
+    dataBackup::write(target, sources);
+    MessageBoxes::show(
+        this, message(6),
+        tr("A cópia de segurança foi guardada em %1.").arg(QDir::toNativeSeparators(target)),
+        MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+}
+
+void TdlgMain::ActionRestoreExecute()
+{
+    const QString backup = fileAsker(this, FileQuestion::RestoreFile, QDir::homePath());
+    if (backup.isEmpty())
+        return;
+    dataBackup::Manifest manifest;
+    try {
+        QTemporaryDir check;
+        manifest = dataBackup::readAndCheck(backup, check.path());
+    } catch (const ProgramError &e) {
+        MessageBoxes::show(this, message(6), e.message(), MessageBoxes::Type::Warning,
+                           MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    const QString question =
+        tr("Repor a cópia de segurança de %1 (versão %2 do programa)?")
+            .arg(QLocale().toString(manifest.created.toLocalTime(), QLocale::ShortFormat),
+                 manifest.programVersion) +
+        QStringLiteral("\r\r") +
+        tr("Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça "
+           "com os dados da cópia.");
+    if (MessageBoxes::show(this, message(6), question, MessageBoxes::Type::Confirmation,
+                           MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
+                           MessageBoxes::No) != MessageBoxes::Yes)
+        return;
+    // Unsaved changes are settled first, as when the program closes.
+    if (!FormClose())
+        return;
+    try {
+        dataBackup::stage(m_paths, backup);
+    } catch (const ProgramError &e) {
+        MessageBoxes::show(this, message(6), e.message(), MessageBoxes::Type::Warning,
+                           MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    if (!m_restart || !m_restart())
+        MessageBoxes::show(this, message(6),
+                           tr("A cópia de segurança será reposta quando o programa recomeçar."),
+                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
 }
 
 void TdlgMain::ActionTipOfDayExecute()

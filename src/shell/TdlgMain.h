@@ -62,6 +62,18 @@ public:
     void setInstallFunction(InstallFunction install) { m_install = std::move(install); }
     UpdateCheck *updateCheck() const { return m_update; }
 
+    // The files and folders the data commands ask for.
+    enum class FileQuestion
+    {
+        ExportFolder,
+        BackupFile,
+        RestoreFile
+    };
+    // Asks for a file or folder, `suggested` being the proposal; empty when
+    // the user cancels. Replaceable so automated runs can answer.
+    static std::function<QString(QWidget *parent, FileQuestion question, const QString &suggested)>
+        fileAsker;
+
     void ShowWorkingWindow(const WindowFactory &factory);
     QWidget *hostedWindow() const { return m_hosted; }
     NavigationBar *navigationBar() const { return m_bar; }
@@ -92,6 +104,10 @@ public:
     QAction *ActionHelpFrench;
     QAction *ActionHelpItalian;
     QAction *ActionHelpPortuguese;
+    QAction *ActionImportResults;
+    QAction *ActionExport;
+    QAction *ActionBackup;
+    QAction *ActionRestore;
 
     // SettingsTarget
     int activeLanguage() const override;
@@ -106,6 +122,10 @@ public:
     void ActionTipOfDayExecute();
     // Asks the server for a newer version and says what it found.
     void ActionUpdatesExecute();
+    void ActionImportResultsExecute();
+    void ActionExportExecute();
+    void ActionBackupExecute();
+    void ActionRestoreExecute();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
@@ -97,6 +98,9 @@ private Q_SLOTS:
     void winnerTextStopsAtItsLength();
     void typingAnUnknownKey();
     void resultsAndPrizeListShowWholeTexts();
+    void importingOfficialResults_data();
+    void importingOfficialResults();
+    void cancellingTheImportChangesNothing();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -956,6 +960,72 @@ void TestKeysWindow::betsFollowTheDrawOnScreen()
                  QStringLiteral("Os dados deste concurso estão danificados: ")),
              qPrintable(w->prizeList()->item(1)->text()));
     QCOMPARE(w->betsGrid()->model()->rowCount(), 1); // shown, not paid
+}
+
+void TestKeysWindow::importingOfficialResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("results") << SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv" << 6
+                             << "Concursos novos: 6";
+    QTest::newRow("not results") << SORTEIRA_SOURCE_DIR "/tests/draws/CMakeLists.txt" << 0
+                                 << "não é um ficheiro de resultados oficiais";
+}
+
+void TestKeysWindow::importingOfficialResults()
+{
+    QFETCH(QString, file);
+    QFETCH(int, draws);
+    QFETCH(QString, says);
+    const auto asker = TdlgKeys::importFileAsker;
+    TdlgKeys::importFileAsker = [file](QWidget *) { return file; };
+    auto w = window();
+    QVERIFY(w->ActImportResults->isEnabled());
+    Answer answer;
+    answer.with("Ok");
+    w->ActImportResults->trigger();
+    TdlgKeys::importFileAsker = asker;
+    QCOMPARE(answer.shown, 1);
+    QVERIFY2(answer.text.contains(says), qPrintable(answer.text));
+    QCOMPARE(w->keyList()->count(), draws);
+    if (draws > 0) {
+        // The newest draw is shown with what its bets won.
+        QCOMPARE(w->keyList()->currentText(), QStringLiteral("41/2026"));
+        QVERIFY(w->numberButton(37)->isMarked());
+        // Not while a key is being marked.
+        QTest::mouseClick(w->numberButton(37), Qt::LeftButton);
+        w->updateActions();
+        QVERIFY(!w->ActImportResults->isEnabled());
+        w->ActCancelKey->trigger();
+    }
+}
+
+void TestKeysWindow::cancellingTheImportChangesNothing()
+{
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    const auto asker = TdlgKeys::importFileAsker;
+    TdlgKeys::importFileAsker = [](QWidget *) {
+        return QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv");
+    };
+    auto w = window();
+    // The player presses "Cancelar" on the progress as soon as it shows.
+    QTimer::singleShot(0, w.get(), [&w] {
+        if (auto *progress = w->findChild<QProgressDialog *>(QStringLiteral("ImportProgress")))
+            progress->cancel();
+    });
+    Answer answer;
+    answer.with("Ok");
+    w->ActImportResults->trigger();
+    TdlgKeys::importFileAsker = asker;
+    QVERIFY2(answer.text.contains(QStringLiteral("cancelada")), qPrintable(answer.text));
+    QCOMPARE(
+        DataFixture::scalar(m_f->keys, QStringLiteral("select count(*) from DrawsEuro")).toInt(),
+        1);
+    QCOMPARE(
+        DataFixture::scalar(m_f->keys, QStringLiteral("select isClosed from DrawsEuro")).toInt(),
+        0);
+    QCOMPARE(w->keyList()->count(), 1);
 }
 
 QTEST_MAIN(TestKeysWindow)

@@ -2,6 +2,7 @@
 // fresh program folder each time.
 
 #include "CryptFile.h"
+#include "DataBackup.h"
 #include "PassPhrases.h"
 #include "PidSwitch.h"
 #include "TestDatabase.h"
@@ -197,6 +198,7 @@ private Q_SLOTS:
     void workFolderAndFilesArePrivate();
     void unreadableSettingsAreReplacedByDefaults_data();
     void unreadableSettingsAreReplacedByDefaults();
+    void stagedRestoreTakesThePlaceOfTheData();
 };
 
 void TestStartup::pidSwitch_data()
@@ -727,6 +729,40 @@ void TestStartup::unreadableSettingsAreReplacedByDefaults()
     QVERIFY2(waitReady(*again, &messages), messages.constData());
     QVERIFY2(!messages.contains("sets.dll"), messages.constData());
     finish(*again, SIGTERM);
+}
+
+void TestStartup::stagedRestoreTakesThePlaceOfTheData()
+{
+    Home home;
+    QVERIFY(home.ok);
+    // A backup of the empty register; then a run registers a draw.
+    QVector<dataBackup::Entry> sources;
+    for (const QString &name : dataBackup::storedNames())
+        sources.append({name, home.path(name), 0, {}});
+    dataBackup::write(home.path("empty.sorteira-backup"), sources);
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    QVERIFY(sql(home.path("@/eurok.mdb"),
+                "insert into DrawsEuro (Chave, Data, isClosed) values ('5/2026', '2026-01-16', 0)")
+                .isValid());
+    finish(*p, SIGTERM);
+
+    dataBackup::stage(ProgramPaths::forFolder(home.folder()), home.path("empty.sorteira-backup"));
+    auto again = home.start();
+    messages.clear();
+    QVERIFY2(waitReady(*again, &messages), messages.constData());
+    QVERIFY2(messages.contains("foi reposta"), messages.constData());
+    QCOMPARE(sql(home.path("@/eurok.mdb"), "select count(*) from DrawsEuro").toInt(), 0);
+    finish(*again, SIGTERM);
+    // The data it replaced is kept aside, the draw with it.
+    const QStringList aside =
+        QDir(home.folder()).entryList({QStringLiteral("before-restore-*")}, QDir::Dirs);
+    QCOMPARE(aside.size(), 1);
+    const QString kept = home.path(aside.at(0) + QStringLiteral("/eurok.dll"));
+    const QString plain = home.path(QStringLiteral("kept.mdb"));
+    CryptFile(kept, plain, DatabasePassPhrase(), false);
+    QCOMPARE(sql(plain, "select Chave from DrawsEuro").toString(), QStringLiteral("5/2026"));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

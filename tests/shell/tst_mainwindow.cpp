@@ -1,12 +1,16 @@
+#include "CryptFile.h"
+#include "DataBackup.h"
 #include "EditingWindow.h"
 #include "IdleUpdates.h"
 #include "NavigationBar.h"
 #include "ProgramError.h"
+#include "PassPhrases.h"
 #include "ShellFixture.h"
 #include "TdlgAbout.h"
 #include "TdlgInformation.h"
 #include "TdlgMSN.h"
 #include "TdlgMain.h"
+#include "TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -61,6 +65,8 @@ private Q_SLOTS:
     void helpFileMissing_data();
     void helpFileMissing();
     void everyControlHasAName();
+    void backupAndRestoreCommands();
+    void exportCommandAsksBeforeReplacing();
 
 private:
     static QVector<bool> states(TdlgMain &main)
@@ -499,6 +505,97 @@ void TestMainWindow::everyControlHasAName()
     for (QAbstractButton *b : main.findChildren<QAbstractButton *>())
         if (b->isVisibleTo(&main))
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+}
+
+void TestMainWindow::backupAndRestoreCommands()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    int restarts = 0;
+    main.setRestartFunction([&restarts] {
+        ++restarts;
+        return true;
+    });
+    const QString backup = f.dir.filePath(QStringLiteral("saved.sorteira-backup"));
+    const QString truncated = f.dir.filePath(QStringLiteral("cut.sorteira-backup"));
+    QString answerFile;
+    const auto asker = TdlgMain::fileAsker;
+    TdlgMain::fileAsker = [&answerFile](QWidget *, TdlgMain::FileQuestion, const QString &) {
+        return answerFile;
+    };
+    f.dm->ConnectionKeys.run(
+        QStringLiteral("insert into DrawsEuro (Chave, Data, isClosed) values (?, ?, 0)"),
+        {QStringLiteral("7/2026"), QStringLiteral("2026-01-23")});
+
+    // The backup holds this session's data, encrypted as stored.
+    answerFile = backup;
+    MessageBoxAnswer saved;
+    saved.with("Ok");
+    main.ActionBackup->trigger();
+    QVERIFY2(saved.text.contains(QStringLiteral("saved.sorteira-backup")), qPrintable(saved.text));
+    f.dm->ConnectionKeys.run(QStringLiteral("delete from DrawsEuro"));
+
+    // A truncated copy is refused before any question.
+    QFile whole(backup);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QFile cut(truncated);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().chopped(50));
+    cut.close();
+    answerFile = truncated;
+    MessageBoxAnswer refused;
+    refused.with("Ok");
+    main.ActionRestore->trigger();
+    QVERIFY2(refused.text.contains(QStringLiteral("incompleto")), qPrintable(refused.text));
+    QCOMPARE(refused.shown, 1);
+
+    // Enter keeps the current data; "Sim" stages the backup and restarts.
+    answerFile = backup;
+    MessageBoxAnswer enter;
+    enter.with("<Enter>");
+    main.ActionRestore->trigger();
+    QCOMPARE(enter.answered, QStringLiteral("Não"));
+    QVERIFY(!QDir(dataBackup::stagingFolder(f.paths)).exists());
+    QCOMPARE(restarts, 0);
+    MessageBoxAnswer yes;
+    yes.with("Sim");
+    main.ActionRestore->trigger();
+    QCOMPARE(restarts, 1);
+    TdlgMain::fileAsker = asker;
+
+    // The next start puts the backup's files in place.
+    QVERIFY(!dataBackup::applyStaged(f.paths).isEmpty());
+    const QString plain = f.dir.filePath(QStringLiteral("restored.mdb"));
+    CryptFile(f.paths.eurokDll, plain, DatabasePassPhrase(), false);
+    QCOMPARE(runSql(plain, QStringLiteral("select Chave from DrawsEuro")).toString(),
+             QStringLiteral("7/2026"));
+}
+
+void TestMainWindow::exportCommandAsksBeforeReplacing()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    const QString folder = f.dir.filePath(QStringLiteral("export"));
+    QVERIFY(QDir().mkpath(folder));
+    const auto asker = TdlgMain::fileAsker;
+    TdlgMain::fileAsker = [folder](QWidget *, TdlgMain::FileQuestion, const QString &) {
+        return folder;
+    };
+    MessageBoxAnswer done;
+    done.with("Ok");
+    main.ActionExport->trigger();
+    QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("draws.csv"))));
+    QFile draws(QDir(folder).filePath(QStringLiteral("draws.csv")));
+    QVERIFY(draws.open(QIODevice::WriteOnly));
+    draws.write("mine");
+    draws.close();
+    MessageBoxAnswer escape;
+    escape.with("<Escape>");
+    main.ActionExport->trigger();
+    TdlgMain::fileAsker = asker;
+    QVERIFY2(escape.text.contains(QStringLiteral("draws.csv")), qPrintable(escape.text));
+    QVERIFY(draws.open(QIODevice::ReadOnly));
+    QCOMPARE(draws.readAll(), QByteArray("mine"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,272 @@
+#include "DataBackup.h"
+
+#include "CryptFile.h"
+#include "DatabaseFile.h"
+#include "PassPhrases.h"
+#include "ProgramError.h"
+#include "Settings.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace dataBackup {
+
+namespace {
+
+const QByteArray Magic = "SORTEIRA-BACKUP 1\n";
+const QString ReadyMarker = QStringLiteral("manifest.json");
+
+FileError notABackup(const QString &path, const QString &why)
+{
+    return FileError(
+        QCoreApplication::translate(
+            "DataBackup", "O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.")
+            .arg(QDir::toNativeSeparators(path), why),
+        true);
+}
+
+QJsonObject manifestJson(const Manifest &m)
+{
+    QJsonArray files;
+    for (const Entry &e : m.entries)
+        files.append(QJsonObject{{QStringLiteral("name"), e.name},
+                                 {QStringLiteral("size"), double(e.size)},
+                                 {QStringLiteral("sha256"), QString::fromLatin1(e.sha256)}});
+    return {{QStringLiteral("program"), QStringLiteral("Sorteira")},
+            {QStringLiteral("version"), m.programVersion},
+            {QStringLiteral("created"), m.created.toString(Qt::ISODate)},
+            {QStringLiteral("files"), files}};
+}
+
+QString storedPath(const ProgramPaths &paths, const QString &name)
+{
+    if (name == QLatin1String("eurok.dll"))
+        return paths.eurokDll;
+    if (name == QLatin1String("eurob.dll"))
+        return paths.eurobDll;
+    return paths.setsDll;
+}
+
+} // namespace
+
+QStringList storedNames()
+{
+    return {QStringLiteral("eurok.dll"), QStringLiteral("eurob.dll"), QStringLiteral("sets.dll")};
+}
+
+Manifest write(const QString &target, const QVector<Entry> &sources)
+{
+    Manifest manifest;
+    manifest.programVersion = QStringLiteral(SORTEIRA_VERSION);
+    manifest.created = QDateTime::currentDateTimeUtc();
+    QVector<QByteArray> contents;
+    for (const Entry &source : sources) {
+        QFile f(source.source);
+        if (!f.open(QIODevice::ReadOnly))
+            throw FileError(
+                QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser lido: %2")
+                    .arg(QDir::toNativeSeparators(source.source), f.errorString()),
+                true);
+        contents << f.readAll();
+        Entry e = source;
+        e.size = contents.last().size();
+        e.sha256 = QCryptographicHash::hash(contents.last(), QCryptographicHash::Sha256).toHex();
+        manifest.entries << e;
+    }
+    QSaveFile out(target);
+    bool ok = out.open(QIODevice::WriteOnly);
+    ok = ok && out.write(Magic) == Magic.size();
+    const QByteArray json =
+        QJsonDocument(manifestJson(manifest)).toJson(QJsonDocument::Compact) + '\n';
+    ok = ok && out.write(json) == json.size();
+    for (const QByteArray &c : contents)
+        ok = ok && out.write(c) == c.size();
+    if (!ok || !out.commit())
+        throw FileError(QCoreApplication::translate(
+                            "DataBackup", "A cópia de segurança %1 não pôde ser escrita: %2")
+                            .arg(QDir::toNativeSeparators(target), out.errorString()),
+                        true);
+    return manifest;
+}
+
+Manifest readAndCheck(const QString &backup, const QString &folder)
+{
+    QFile in(backup);
+    if (!in.open(QIODevice::ReadOnly))
+        throw FileError(
+            QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser lido: %2")
+                .arg(QDir::toNativeSeparators(backup), in.errorString()),
+            true);
+    if (in.read(Magic.size()) != Magic)
+        throw notABackup(backup, QCoreApplication::translate(
+                                     "DataBackup", "não começa como uma cópia de segurança"));
+    const QByteArray line = in.readLine(64 * 1024);
+    QJsonParseError error{};
+    const QJsonObject json = QJsonDocument::fromJson(line, &error).object();
+    if (error.error != QJsonParseError::NoError || !line.endsWith('\n'))
+        throw notABackup(backup, QCoreApplication::translate(
+                                     "DataBackup", "a descrição do conteúdo está danificada"));
+    Manifest manifest;
+    manifest.programVersion = json.value(QStringLiteral("version")).toString();
+    manifest.created =
+        QDateTime::fromString(json.value(QStringLiteral("created")).toString(), Qt::ISODate);
+    qint64 expected = in.pos();
+    QStringList names;
+    for (const QJsonValue &v : json.value(QStringLiteral("files")).toArray()) {
+        const QJsonObject o = v.toObject();
+        Entry e;
+        e.name = o.value(QStringLiteral("name")).toString();
+        e.size = qint64(o.value(QStringLiteral("size")).toDouble(-1));
+        e.sha256 = o.value(QStringLiteral("sha256")).toString().toLatin1();
+        if (e.size < 0 || e.sha256.size() != 64 || names.contains(e.name))
+            throw notABackup(backup, QCoreApplication::translate(
+                                         "DataBackup", "a descrição do conteúdo está danificada"));
+        names << e.name;
+        expected += e.size;
+        manifest.entries << e;
+    }
+    QStringList sortedNames = names, wanted = storedNames();
+    sortedNames.sort();
+    wanted.sort();
+    if (json.value(QStringLiteral("program")).toString() != QLatin1String("Sorteira") ||
+        sortedNames != wanted)
+        throw notABackup(
+            backup, QCoreApplication::translate("DataBackup",
+                                                "não contém os ficheiros de dados deste programa"));
+    if (in.size() != expected)
+        throw notABackup(
+            backup, in.size() < expected
+                        ? QCoreApplication::translate("DataBackup", "o ficheiro está incompleto")
+                        : QCoreApplication::translate("DataBackup", "o ficheiro tem dados a mais"));
+
+    QStringList written;
+    auto discard = [&] {
+        for (const QString &f : written)
+            QFile::remove(f);
+    };
+    try {
+        for (Entry &e : manifest.entries) {
+            const QByteArray bytes = in.read(e.size);
+            if (bytes.size() != e.size ||
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != e.sha256)
+                throw notABackup(backup,
+                                 QCoreApplication::translate(
+                                     "DataBackup", "o conteúdo de %1 não confere com a sua soma de "
+                                                   "verificação")
+                                     .arg(e.name));
+            e.source = QDir(folder).filePath(e.name);
+            QSaveFile out(e.source);
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
+                !out.commit())
+                throw FileError(QCoreApplication::translate(
+                                    "DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
+                                    .arg(QDir::toNativeSeparators(e.source), out.errorString()),
+                                true);
+            QFile::setPermissions(e.source, QFile::ReadOwner | QFile::WriteOwner);
+            written << e.source;
+            // The files must open with this program's pass phrases.
+            const QString plain = e.source + QStringLiteral(".check");
+            const bool settings = e.name == QLatin1String("sets.dll");
+            CryptFile(e.source, plain, settings ? SettingsPassPhrase() : DatabasePassPhrase(),
+                      false, false);
+            bool sound = false;
+            if (settings) {
+                QFile p(plain);
+                sound = p.open(QIODevice::ReadOnly) && IsSettingsText(p.readAll());
+            } else {
+                sound = databaseFile::isSoundDatabase(plain);
+            }
+            QFile::remove(plain);
+            if (!sound)
+                throw notABackup(
+                    backup, QCoreApplication::translate("DataBackup",
+                                                        "%1 não abre com as chaves deste programa")
+                                .arg(e.name));
+        }
+    } catch (...) {
+        discard();
+        throw;
+    }
+    return manifest;
+}
+
+QString stagingFolder(const ProgramPaths &paths)
+{
+    return paths.programFolder + QStringLiteral("/restore");
+}
+
+void stage(const ProgramPaths &paths, const QString &backup)
+{
+    const QString folder = stagingFolder(paths);
+    QDir(folder).removeRecursively();
+    if (!QDir().mkpath(folder))
+        throw FileError(QCoreApplication::translate("DataBackup", "A pasta %1 não pôde ser criada.")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        true);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    try {
+        const Manifest m = readAndCheck(backup, folder);
+        // Written last: a staging folder without it is never applied.
+        QSaveFile marker(QDir(folder).filePath(ReadyMarker));
+        const QByteArray json = QJsonDocument(manifestJson(m)).toJson();
+        if (!marker.open(QIODevice::WriteOnly) || marker.write(json) != json.size() ||
+            !marker.commit())
+            throw FileError(
+                QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
+                    .arg(QDir::toNativeSeparators(marker.fileName()), marker.errorString()),
+                true);
+    } catch (...) {
+        QDir(folder).removeRecursively();
+        throw;
+    }
+}
+
+QString applyStaged(const ProgramPaths &paths)
+{
+    const QDir staged(stagingFolder(paths));
+    if (!QFileInfo(staged.filePath(ReadyMarker)).isFile()) {
+        if (staged.exists())
+            QDir(staged).removeRecursively(); // an unfinished staging
+        return QString();
+    }
+    const QString aside = paths.programFolder + QStringLiteral("/before-restore-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!QDir().mkpath(aside))
+        throw FileError(QCoreApplication::translate("DataBackup", "A pasta %1 não pôde ser criada.")
+                            .arg(QDir::toNativeSeparators(aside)),
+                        true);
+    // Every move is a rename within the program folder; undone in reverse.
+    QVector<QPair<QString, QString>> moved;
+    auto move = [&](const QString &from, const QString &to) {
+        QFile::remove(to);
+        if (!QFile::rename(from, to))
+            throw FileError(QCoreApplication::translate(
+                                "DataBackup", "O ficheiro %1 não pôde ser movido para %2.")
+                                .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to)),
+                            true);
+        moved.append({from, to});
+    };
+    try {
+        for (const QString &current : {paths.eurokDll, paths.eurobDll, paths.setsDll,
+                                       paths.eurokMdb, paths.eurobMdb, paths.setsDat})
+            if (QFileInfo(current).isFile())
+                move(current, QDir(aside).filePath(QFileInfo(current).fileName()));
+        for (const QString &name : storedNames())
+            move(staged.filePath(name), storedPath(paths, name));
+    } catch (...) {
+        for (int i = moved.size() - 1; i >= 0; --i)
+            QFile::rename(moved.at(i).second, moved.at(i).first);
+        throw;
+    }
+    QDir(staged).removeRecursively();
+    return aside;
+}
+
+} // namespace dataBackup

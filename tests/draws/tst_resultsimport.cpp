@@ -1,0 +1,359 @@
+#include "DrawsFixture.h"
+#include "PrizeEvaluation.h"
+#include "ProgramError.h"
+#include "ResultsImport.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// Six real draws of the operator's export: four of May 2026, one of August
+// 2022 with a decimal dot and an eight-digit draw number, and 4 February 2020.
+QByteArray sample()
+{
+    QFile f(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing results sample");
+    return f.readAll();
+}
+
+// The sample with one field of one line (1 = header) replaced.
+QByteArray withField(const QByteArray &content, int line, const QString &column,
+                     const QString &value)
+{
+    QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    const int index = lines.at(0).split(QLatin1Char(';')).indexOf(column);
+    if (index < 0)
+        qFatal("no column %s", qPrintable(column));
+    QStringList fields = lines.at(line - 1).split(QLatin1Char(';'));
+    fields[index] = value;
+    lines[line - 1] = fields.join(QLatin1Char(';'));
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
+} // namespace
+
+class TestResultsImport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal)); }
+    void init()
+    {
+        m_f = std::make_unique<DrawsFixture>();
+        QVERIFY(m_component.load());
+    }
+    void cleanup() { m_f.reset(); }
+
+    void importsIntoAnEmptyRegister();
+    void columnsAreFoundByName();
+    void completesOpenAndCorrectsClosedDraws();
+    void secondImportChangesNothing();
+    void badRowsAreListedAndTheRestImported_data();
+    void badRowsAreListedAndTheRestImported();
+    void clashWithTheRegisterIsRefused();
+    void notAResultsFile_data();
+    void notAResultsFile();
+    void cancelHalfWayChangesNothing();
+    void failureChangesNothing();
+
+private:
+    QVariant keys(const QString &sql) { return DataFixture::scalar(m_f->keys, sql); }
+    QVariant bets(const QString &sql) { return DataFixture::scalar(m_f->bets, sql); }
+    // Every stored value of both files that an import may touch.
+    QString dump()
+    {
+        return keys(QStringLiteral(
+                        "select group_concat(r, '|') from (select quote(Chave) || quote(Data) || "
+                        "quote(E1) || quote(E2) || quote(E3) || quote(E4) || quote(E5) || "
+                        "quote(ES1) || quote(ES2) || quote(isClosed) as r from DrawsEuro order "
+                        "by ID)"))
+                   .toString() +
+               keys(QStringLiteral("select group_concat(r, '|') from (select quote(Chave) || "
+                                   "quote(Premios) || quote(Acertos) || quote(Valor) || "
+                                   "quote(N_Vencedores_Total) || quote(Lang) as r from "
+                                   "ResultsEuro order by ID)"))
+                   .toString() +
+               bets(QStringLiteral("select group_concat(r, '|') from (select quote(Semana) || "
+                                   "quote(Mes) || quote(Ano) || quote(EuroTerca) || "
+                                   "quote(EuroSexta) || quote(Total) as r from Premios order by "
+                                   "ID)"))
+                   .toString();
+    }
+    ResultsImport::Summary import(const QByteArray &content,
+                                  const ResultsImport::Progress &progress = {})
+    {
+        return ResultsImport(*m_f->dm, m_component).run(ResultsImport::parse(content), progress);
+    }
+    qint64 value(const QString &key, int tier)
+    {
+        return keys(QStringLiteral("select Valor from ResultsEuro where Chave = '%1' order by ID "
+                                   "limit 1 offset %2")
+                        .arg(key)
+                        .arg(tier - 1))
+            .toLongLong();
+    }
+    int winners(const QString &key, int tier)
+    {
+        return keys(QStringLiteral("select N_Vencedores_Total from ResultsEuro where Chave = '%1' "
+                                   "order by ID limit 1 offset %2")
+                        .arg(key)
+                        .arg(tier - 1))
+            .toInt();
+    }
+
+    std::unique_ptr<DrawsFixture> m_f;
+    PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
+};
+
+void TestResultsImport::importsIntoAnEmptyRegister()
+{
+    const ResultsImport::Summary s = import(sample());
+    QCOMPARE(s.added, 6);
+    QCOMPARE(s.updated + s.unchanged + s.refused.size(), 0);
+    QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 6);
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 6 * 13);
+    // Key from year and ordinal, numbers and stars sorted, closed.
+    QCOMPARE(keys("select E1||','||E2||','||E3||','||E4||','||E5||'+'||ES1||','||ES2||' '||Data||' "
+                  "'||isClosed from DrawsEuro where Chave = '41/2026'")
+                 .toString(),
+             QStringLiteral("6,22,26,31,37+5,8 2026-05-22 1"));
+    QCOMPARE(keys("select Data from DrawsEuro where Chave = '66/2022'").toString(),
+             QStringLiteral("2022-08-19"));
+    QCOMPARE(keys("select Data from DrawsEuro where Chave = '10/2020'").toString(),
+             QStringLiteral("2020-02-04"));
+    // Values of all countries; a decimal comma and a decimal dot read alike.
+    QCOMPARE(value("41/2026", 2), Money::fromCents(15797000).raw());
+    QCOMPARE(winners("41/2026", 2), 5);
+    QCOMPARE(value("66/2022", 5), Money::fromCents(9340).raw());
+    QCOMPARE(winners("66/2022", 9), 48895);
+    QCOMPARE(value("10/2020", 2), Money::fromCents(15559640).raw());
+    // The labels a draw registered by hand gets, in the active language.
+    QCOMPARE(keys("select Premios||' / '||Acertos||' / '||Lang from ResultsEuro where Chave = "
+                  "'41/2026' order by ID limit 1")
+                 .toString(),
+             rules::PrizeLabel(1) + QStringLiteral(" / ") + rules::HitsLabel(1) +
+                 QStringLiteral(" / 1"));
+    QCOMPARE(keys("select group_concat(Acertos, '|') from (select Acertos from ResultsEuro "
+                  "where Chave = '40/2026' order by ID)")
+                 .toString()
+                 .split(QLatin1Char('|'))
+                 .at(6),
+             rules::HitsLabel(7));
+}
+
+void TestResultsImport::columnsAreFoundByName()
+{
+    // The columns reversed, the unneeded ones dropped: the same register.
+    const QStringList lines = QString::fromUtf8(sample()).split(QLatin1Char('\n'));
+    const QStringList header = lines.at(0).split(QLatin1Char(';'));
+    QList<int> keep;
+    for (int i = 0; i < header.size(); ++i)
+        if (header.at(i).startsWith(QLatin1String("boule_")) ||
+            header.at(i).startsWith(QLatin1String("etoile_")) ||
+            header.at(i).endsWith(QLatin1String("_en_europe")) ||
+            header.at(i).endsWith(QLatin1String("_Euro_Millions")) ||
+            header.at(i) == QLatin1String("annee_numero_de_tirage") ||
+            header.at(i) == QLatin1String("date_de_tirage"))
+            keep.prepend(i);
+    QStringList out;
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QStringList f = line.split(QLatin1Char(';'));
+        QStringList g;
+        for (int i : keep)
+            g << f.value(i);
+        out << g.join(QLatin1Char(';'));
+    }
+    import(sample());
+    const QString expected = dump();
+    m_f.reset(); // the connections keep their names
+    m_f = std::make_unique<DrawsFixture>();
+    const ResultsImport::Summary s = import(out.join(QLatin1Char('\n')).toUtf8());
+    QCOMPARE(s.added, 6);
+    QCOMPARE(dump(), expected);
+}
+
+void TestResultsImport::completesOpenAndCorrectsClosedDraws()
+{
+    // 40/2026, Tuesday 19 May, registered by hand and still open, with one
+    // slip whose bet hits 3 numbers and 1 star (tier 9, 10,80 euros).
+    m_f->addDraw(QStringLiteral("39/2026"), QDate(2026, 5, 15), {3, 10, 38, 41, 44}, {2, 9});
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
+
+    const ResultsImport::Summary s = import(sample());
+    QCOMPARE(s.added, 4);
+    QCOMPARE(s.updated, 2);
+    QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 6);
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 6 * 13);
+    // The open draw is closed with the file's key and values.
+    QCOMPARE(keys("select isClosed||' '||E1||E2||E3||E4||E5||ES1||ES2 from DrawsEuro where "
+                  "Chave = '40/2026'")
+                 .toString(),
+             QStringLiteral("1 21220384525"));
+    QCOMPARE(value("40/2026", 2), Money::fromCents(19544220).raw());
+    // The wrong key (44 for 43) and the zero values of 39/2026 are corrected.
+    QCOMPARE(keys("select E5 from DrawsEuro where Chave = '39/2026'").toInt(), 43);
+    QCOMPARE(winners("39/2026", 2), 1);
+    // The slip's prize is in the week's Tuesday column.
+    QCOMPARE(bets("select EuroTerca||' '||Total||' '||Semana||'/'||Mes||'/'||Ano from Premios")
+                 .toString(),
+             QStringLiteral("%1 %1 21/5/2026").arg(Money::fromCents(1080).raw()));
+    QCOMPARE(bets("select count(*) from Premios").toInt(), 1);
+}
+
+void TestResultsImport::secondImportChangesNothing()
+{
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
+    import(sample());
+    const QString before = dump();
+    const ResultsImport::Summary s = import(sample());
+    QCOMPARE(s.unchanged, 6);
+    QCOMPARE(s.added + s.updated + s.refused.size(), 0);
+    QCOMPARE(dump(), before);
+}
+
+void TestResultsImport::badRowsAreListedAndTheRestImported_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing star") << 3 << "etoile_2"
+                                  << ""
+                                  << "falta a estrela 2";
+    QTest::newRow("star out of range") << 3 << "etoile_1"
+                                       << "13"
+                                       << "estrela 1";
+    QTest::newRow("repeated number") << 4 << "boule_2"
+                                     << "10"
+                                     << "números repetidos";
+    QTest::newRow("value abc") << 4 << "rapport_du_rang3_Euro_Millions"
+                               << "abc"
+                               << "valor do 3. prémio (\"abc\")";
+    QTest::newRow("winners abc") << 2 << "nombre_de_gagnant_au_rang13_Euro_Millions_en_europe"
+                                 << "1,5"
+                                 << "vencedores do 13. prémio";
+    QTest::newRow("wednesday") << 5 << "date_de_tirage"
+                               << "13/05/2026"
+                               << "não é terça-feira nem sexta-feira";
+    QTest::newRow("no date") << 5 << "date_de_tirage"
+                             << "2026"
+                             << "a data \"2026\" não se lê";
+    QTest::newRow("ordinal against date") << 6 << "annee_numero_de_tirage"
+                                          << "20222065"
+                                          << "não condiz com a data";
+    QTest::newRow("short row") << 7 << ""
+                               << ""
+                               << "a linha tem 10 campos";
+}
+
+void TestResultsImport::badRowsAreListedAndTheRestImported()
+{
+    QFETCH(int, line);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+    QByteArray content = sample();
+    if (column.isEmpty()) {
+        QList<QByteArray> lines = content.split('\n');
+        lines[line - 1] = lines.at(line - 1).split(';').mid(0, 10).join(';');
+        content = lines.join('\n');
+    } else {
+        content = withField(content, line, column, value);
+    }
+    const ResultsImport::Summary s = import(content);
+    QCOMPARE(s.added, 5);
+    QCOMPARE(s.refused.size(), 1);
+    QCOMPARE(s.refused.at(0).line, line);
+    QVERIFY2(s.refused.at(0).reason.contains(reason), qPrintable(s.refused.at(0).reason));
+    QVERIFY(s.text().contains(QStringLiteral("Linha %1: ").arg(line)));
+    QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 5);
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 5 * 13);
+}
+
+void TestResultsImport::clashWithTheRegisterIsRefused()
+{
+    // 41/2026 registered for another day; 19 May 2026 under another key.
+    m_f->addDraw(QStringLiteral("41/2026"), QDate(2026, 5, 26));
+    m_f->addDraw(QStringLiteral("7/2026"), QDate(2026, 5, 19));
+    const ResultsImport::Summary s = import(sample());
+    QCOMPARE(s.added, 4);
+    QCOMPARE(s.refused.size(), 2);
+    QCOMPARE(s.refused.at(0).line, 2);
+    QCOMPARE(s.refused.at(1).line, 3);
+    QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 6);
+}
+
+void TestResultsImport::notAResultsFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("other csv") << QByteArray("Nome;Idade\nAna;30\n");
+    QTest::newRow("no values") << QString::fromUtf8(sample())
+                                      .replace(QStringLiteral("rapport_du_rang7_"),
+                                               QStringLiteral("rapport_rang7_"))
+                                      .toUtf8();
+}
+
+void TestResultsImport::notAResultsFile()
+{
+    QFETCH(QByteArray, content);
+    const ResultsImport::Parsed p = ResultsImport::parse(content);
+    QVERIFY(!p.isResultsFile);
+    QVERIFY(!p.notResultsReason.isEmpty());
+    QVERIFY(p.draws.isEmpty());
+}
+
+void TestResultsImport::cancelHalfWayChangesNothing()
+{
+    // 2 000 draws from 3 January 2012 on, with the first sample row's values.
+    QStringList lines = QString::fromUtf8(sample()).split(QLatin1Char('\n'));
+    const QStringList model = lines.at(1).split(QLatin1Char(';'));
+    QStringList out{lines.at(0)};
+    QDate d(2012, 1, 3);
+    for (int i = 0; i < 2000; ++i) {
+        QStringList f = model;
+        int ordinal = 0;
+        for (QDate x(d.year(), 1, 1); x <= d; x = x.addDays(1))
+            ordinal += (x.dayOfWeek() == 2 || x.dayOfWeek() == 5) ? 1 : 0;
+        f[0] = QStringLiteral("%1%2").arg(d.year()).arg(ordinal, 4, 10, QLatin1Char('0'));
+        f[2] = d.toString(QStringLiteral("dd/MM/yyyy"));
+        out << f.join(QLatin1Char(';'));
+        d = d.addDays(d.dayOfWeek() == 2 ? 3 : 4);
+    }
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    const QString before = dump();
+    int calls = 0;
+    const ResultsImport::Summary s =
+        import(out.join(QLatin1Char('\n')).toUtf8(), [&](int done, int total) {
+            ++calls;
+            return done < total / 2;
+        });
+    QVERIFY(s.cancelled);
+    QVERIFY(calls > 2);
+    QCOMPARE(dump(), before);
+    QVERIFY(m_f->dm->TblDrawsEuro->recordCount() == 1);
+}
+
+void TestResultsImport::failureChangesNothing()
+{
+    // The engine refuses the results of the fourth draw written.
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    const QString before = dump();
+    bool ok = false;
+    runSql(m_f->keys,
+           QStringLiteral("create trigger fail before insert on ResultsEuro when "
+                          "new.Chave = '38/2026' begin select raise(abort, 'disk full'); end"),
+           &ok);
+    QVERIFY(ok);
+    QVERIFY_THROWS_EXCEPTION(ProgramError, import(sample()));
+    QCOMPARE(dump(), before);
+}
+
+QTEST_GUILESS_MAIN(TestResultsImport)
+#include "tst_resultsimport.moc"
