@@ -87,13 +87,14 @@ void BarChart::clear()
 void BarChart::setBars(const QStringList &categories, const QVector<Series> &series)
 {
     QChart *c = chart();
-    removeAll(c);
+    c->removeAllSeries();
     auto *bars = new QBarSeries;
     double largest = 0;
     for (const Series &s : series) {
         auto *set = new QBarSet(s.name);
         set->setColor(s.color);
         set->setBorderColor(s.color.darker(130));
+        set->setLabelColor(Qt::black);
         for (double v : s.values) {
             set->append(v);
             largest = std::max(largest, v);
@@ -101,20 +102,29 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
         bars->append(set);
     }
     bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     bars->setLabelsFormat(QStringLiteral("@value"));
     c->addSeries(bars);
 
-    auto *categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(categories);
+    // The axes stay with the chart; only their contents change.
+    QBarCategoryAxis *categoryAxis = nullptr;
+    if (const QList<QAbstractAxis *> axes = c->axes(Qt::Horizontal); !axes.isEmpty())
+        categoryAxis = qobject_cast<QBarCategoryAxis *>(axes.first());
+    if (!categoryAxis) {
+        categoryAxis = new QBarCategoryAxis;
+        c->addAxis(categoryAxis, Qt::AlignBottom);
+    }
     categoryAxis->setTitleText(m_categoryTitle);
-    c->addAxis(categoryAxis, Qt::AlignBottom);
+    categoryAxis->setCategories(categories);
     bars->attachAxis(categoryAxis);
 
-    auto *valueAxis = new QValueAxis;
+    QValueAxis *valueAxis = valueAxisOf(c);
+    if (!valueAxis) {
+        valueAxis = new QValueAxis;
+        c->addAxis(valueAxis, Qt::AlignLeft);
+    }
     valueAxis->setTitleText(m_valueTitle);
     valueAxis->setRange(0, std::max(m_minimumTop, roomyTop(largest)));
-    c->addAxis(valueAxis, Qt::AlignLeft);
     bars->attachAxis(valueAxis);
     c->legend()->setVisible(series.size() > 1);
     c->legend()->setAlignment(Qt::AlignBottom);
@@ -215,7 +225,7 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
                           double xMin, double xMax)
 {
     QChart *c = chart();
-    removeAll(c);
+    c->removeAllSeries();
     auto *line = new QLineSeries;
     line->setName(name);
     line->setColor(color);
@@ -231,19 +241,27 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
     }
     c->addSeries(line);
 
-    auto *xAxis = new QValueAxis;
+    QValueAxis *xAxis = nullptr;
+    if (const QList<QAbstractAxis *> axes = c->axes(Qt::Horizontal); !axes.isEmpty())
+        xAxis = qobject_cast<QValueAxis *>(axes.first());
+    if (!xAxis) {
+        xAxis = new QValueAxis;
+        c->addAxis(xAxis, Qt::AlignBottom);
+    }
     xAxis->setTitleText(m_xTitle);
     xAxis->setRange(xMin, xMax);
     xAxis->setTickCount(int(xMax - xMin) + 1);
     xAxis->setLabelFormat(QStringLiteral("%d"));
-    c->addAxis(xAxis, Qt::AlignBottom);
     line->attachAxis(xAxis);
 
-    auto *yAxis = new QValueAxis;
+    QValueAxis *yAxis = valueAxisOf(c);
+    if (!yAxis) {
+        yAxis = new QValueAxis;
+        c->addAxis(yAxis, Qt::AlignLeft);
+    }
     yAxis->setTitleText(m_yTitle);
     yAxis->setRange(low < 0 ? -roomyTop(-low) : 0, roomyTop(high));
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
-    c->addAxis(yAxis, Qt::AlignLeft);
     line->attachAxis(yAxis);
 }
 

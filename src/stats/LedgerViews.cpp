@@ -129,7 +129,8 @@ QStringList yearStatement(const QString &ledger)
 {
     return {
         QStringLiteral("select Mes,"),
-        QStringLiteral("Sum(EuroTerca) + Sum(EuroSexta) as cTotal"),
+        // A month of Friday draws alone has no Tuesday sum, and the reverse.
+        QStringLiteral("coalesce(Sum(EuroTerca), 0) + coalesce(Sum(EuroSexta), 0) as cTotal"),
         QStringLiteral("from ") + checked(ledger),
         QStringLiteral("where Mes between 1 and 12"),
         QStringLiteral("and Ano = :Ano"),

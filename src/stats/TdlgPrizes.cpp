@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -53,17 +54,42 @@ QLabel *coloured(QLabel *label, const QColor &color, int pixels = 0)
     return label;
 }
 
-// A word written top to bottom, heading a block of values.
+// A word written upwards, heading a block of values.
+class VerticalWord : public QLabel
+{
+public:
+    VerticalWord(const QString &word, const QColor &color, QWidget *parent)
+        : QLabel(word, parent), m_color(color)
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize flat = QLabel::sizeHint();
+        return QSize(flat.height(), flat.width());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_color);
+        painter.setFont(font());
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor m_color;
+};
+
 QLabel *verticalWord(const QString &word, const QColor &color, QWidget *parent)
 {
-    QString text;
-    for (const QChar c : word)
-        text += c + QLatin1Char('\n');
-    text.chop(1);
-    auto *label = coloured(new QLabel(text, parent), color);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(label->styleSheet() + QStringLiteral(" font-weight: bold;"));
-    return label;
+    return new VerticalWord(word, color, parent);
 }
 
 // Three captioned value labels under a vertical heading.
@@ -155,7 +181,7 @@ QWidget *TdlgPrizes::buildWeeksPage()
     auto *column = new QVBoxLayout(sheet);
 
     auto *top = new QGroupBox(sheet);
-    top->setFixedHeight(88 + 20);
+    top->setMinimumHeight(88);
     auto *topGrid = new QGridLayout(top);
     auto *dateCaption = new QLabel(tr("Data:"), top);
     JvDateEdit1 = new QDateEdit(top);

@@ -391,6 +391,9 @@ bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
 void TdlgStatistics::numberMouseDown(NumberPage &page, QPushButton *button, Qt::MouseButton which)
 {
     if (which == Qt::LeftButton) {
+        if (m_pressed && m_pressed != button)
+            numberMouseUp(m_pressed);
+        m_pressed = button;
         OldPos = button->pos();
         page.indicator->setText(button->text());
         (&page == &m_bets ? m_dm.QryStatisticsBets : m_dm.QryStatisticsKeys)->close();
@@ -412,6 +415,11 @@ void TdlgStatistics::numberMouseDown(NumberPage &page, QPushButton *button, Qt::
 
 void TdlgStatistics::numberMouseUp(QPushButton *button)
 {
+    // Only the button pressed with the left button moved; another one (a
+    // right click) stays where it is.
+    if (button != m_pressed)
+        return;
+    m_pressed = nullptr;
     button->setStyleSheet(ButtonLook);
     button->setGeometry(OldPos.x(), OldPos.y(), 19, 19);
 }
@@ -443,8 +451,9 @@ void TdlgStatistics::runStatistic(NumberPage &page, FrequencyStatistics::Kind ki
     (star ? page.starRadio : page.numberRadio)->setChecked(true);
     const QColor frequency =
         FrequencyStatistics::isBetKind(kind) ? QColor(255, 0, 128) : QColor(0, 128, 0);
-    page.chart->setBars({QString()}, {{message(Frequency), frequency, {double(result.count)}},
-                                      {tr("Total"), TotalBars, {double(result.total)}}});
+    page.chart->setBars({QString::number(n)},
+                        {{message(Frequency), frequency, {double(result.count)}},
+                         {tr("Total"), TotalBars, {double(result.total)}}});
 }
 
 void TdlgStatistics::ActionBetNumberExecute()

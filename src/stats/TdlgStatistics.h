@@ -106,5 +106,6 @@ private:
     QLabel *JvlblTotalAmount = nullptr;
     Charts::PieChart *Chart1 = nullptr;
     QPoint OldPos;
+    QPushButton *m_pressed = nullptr; // moved by a left press until released
     int m_lastPage = 0;
 };
