@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void yearsOffered();
     void monthSummary();
     void yearChart();
+    void inEnglish();
 
 private:
     std::unique_ptr<TdlgPrizes> window()
@@ -343,6 +345,31 @@ void TestPrizesWindow::yearChart()
     chooseYear(w->monthsYear(), 2021);
     QCOMPARE(chart->points(), QVector<QPointF>({{1, 7}}));
     QVERIFY(chart->title().endsWith(money(7)));
+}
+
+void TestPrizesWindow::inEnglish()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/sorteira_en")));
+    QCoreApplication::installTranslator(&english);
+    auto w = window();
+    QCOMPARE(w->pages()->tabText(0), QStringLiteral("Dates or Weeks"));
+    QCOMPARE(w->ActionGraphic->text(), QStringLiteral("See graphic weeks"));
+    w->dateEdit()->setDate(QDate(2017, 3, 3));
+    QCOMPARE(w->weekCaption()->text(), QStringLiteral("Week 9"));
+    chooseYear(w->weeksYear(), 2017);
+    w->firstWeek()->setText(QStringLiteral("9"));
+    w->lastWeek()->setText(QStringLiteral("9"));
+    w->updateActions();
+    MessageBoxAnswer answer;
+    answer.with(QStringLiteral("Ok"));
+    w->ActionGraphic->trigger();
+    QCOMPARE(answer.caption, QStringLiteral("Attention"));
+    QCOMPARE(answer.text, QStringLiteral("The 1st week may not be later than 2nd week."));
+    chooseYear(w->monthsYear(), 2017);
+    QVERIFY(w->yearChart()->title().startsWith(
+        QStringLiteral("Evolution of the Awards on Year 2017 --> Total = ")));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TestPrizesWindow)

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void leavingAPageClearsItsSelection();
     void winningCountries();
     void missingCounterIsReported();
+    void inEnglish();
 
 private:
     std::unique_ptr<TdlgStatistics> window(StringCounter &counter)
@@ -279,6 +281,25 @@ void TestStatsWindow::missingCounterIsReported()
     QCOMPARE(w->timesTotal()->text(), QStringLiteral("0"));
     QCOMPARE(w->amountTotal()->text(), Money::fromEuros(100).toDisplay(QLocale()));
     QCOMPARE(w->pages()->currentIndex(), 0);
+}
+
+void TestStatsWindow::inEnglish()
+{
+    m_f->addWinners({{"Portugal", 100}, {"United Kingdom", 50}});
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/sorteira_en")));
+    QCoreApplication::installTranslator(&english);
+    auto w = window(m_counter);
+    QCOMPARE(w->pages()->tabText(0), QStringLiteral("Bets"));
+    QCOMPARE(w->pages()->tabText(2), QStringLiteral("Winning countries"));
+    QCOMPARE(w->ActionKeyNumber->text(), QStringLiteral("as a number:"));
+    // The names searched for are those of the interface language.
+    QCOMPARE(w->countryRows().at(7).times->text(), QStringLiteral("1"));
+    QCOMPARE(w->pie()->slices().at(7).label.left(14), QStringLiteral("United Kingdom"));
+    press(w->keysPage(), 7);
+    release(w->keysPage(), 7);
+    QCOMPARE(w->keysPage().chart->title(), QStringLiteral("Frequency"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 QTEST_MAIN(TestStatsWindow)
