@@ -139,6 +139,9 @@ int main(int argc, char **argv)
     t.start();
     {
         TdlgDM1 dm(bets, keys, nullptr); // counts the stored bets once
+        std::printf("opening the file written without bet counts, 1 000 000 bets counted: "
+                    "%.0f ms\n",
+                    t.nsecsElapsed() / 1e6);
         for (int week = 0; week < 20 * 52; ++week) {
             const QDate tuesday = QDate(2006, 1, 3).addDays(7 * week);
             for (Dataset *ledger : {dm.TblPremios, dm.TblGastos}) {
@@ -147,7 +150,7 @@ int main(int argc, char **argv)
             }
         }
     }
-    std::printf("counting the stored bets and writing 20 years of ledgers: %.0f ms\n",
+    std::printf("... and writing 20 years of ledgers, draw by draw: %.0f ms\n",
                 t.nsecsElapsed() / 1e6);
 
     QStringList lines = FrequencyStatistics::statement(Kind::BetNumber);
@@ -183,7 +186,10 @@ int main(int argc, char **argv)
     std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
     printComparison("First bet statistic in a process, 1 000 000 bets", fresh,
                     "`sqlite3`, same statement, whole process", freshSqlite, 1.5);
-    printComparison("Warm bet statistic", warm, "`sqlite3`, same statement again", warmSqlite, 1.5);
+    // The sqlite3 timer counts whole milliseconds: below one it says 0.
+    std::printf("| Warm bet statistic, 1 000 000 bets | %.2f ms (%.2f) | `sqlite3`, same "
+                "statement again: %.0f ms (%.0f) | - | < 300 ms |\n",
+                warm.median(), warm.min(), warmSqlite.median(), warmSqlite.min());
 
     TdlgDM1 dm(bets, keys, nullptr);
     StringCounter counter(QStringLiteral(SORTEIRA_BIN_DIR "/Brenvik"));
