@@ -83,7 +83,7 @@ int where()
 {
     std::printf("data: %s\n", qPrintable(ProgramPaths::fromEnvironment().programFolder));
     int result = 0;
-    for (const QString &name : QStringLiteral(SORTEIRA_COMPONENTS).split(QLatin1Char(';'))) {
+    for (const QString &name : QStringLiteral(SORTEIRA_COMPONENTS).split(QLatin1Char(','))) {
         QLibrary library(Components::libraryPath(name));
         if (library.load()) {
             std::printf("%s: %s\n", qPrintable(name), qPrintable(library.fileName()));

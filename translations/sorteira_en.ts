@@ -1800,6 +1800,181 @@ The program will close.</translation>
     </message>
 </context>
 <context>
+    <name>TdlgPrizes</name>
+    <message>
+        <source>Semana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Introduza valores entre 1 e 53.</source>
+        <translation>Enter values between 1 and 53.</translation>
+    </message>
+    <message>
+        <source>A 1. semana não pode ser posterior à 2. semana.</source>
+        <translation>The 1st week may not be later than 2nd week.</translation>
+    </message>
+    <message>
+        <source>--&gt; Total =</source>
+        <translation>--&gt; Total =</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano de</source>
+        <translation>Evolution of the Awards on Year</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>EuroMillions - Tuesday:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>EuroMillions - Friday:</translation>
+    </message>
+    <message>
+        <source>Ver gráfico das semanas</source>
+        <translation>See graphic weeks</translation>
+    </message>
+    <message>
+        <source>Datas ou Semanas</source>
+        <translation>Dates or Weeks</translation>
+    </message>
+    <message>
+        <source>Anos e Meses</source>
+        <translation>Years and Months</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Select the date</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Previous Month</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Next Month</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Previous Year</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Next Year</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Prizes</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Total of Prizes:</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Total of Expenses:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Always select the day of the last draw of the week - Friday.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[select the year]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>from week</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>to week</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Comparison of prizes and expenses in the chosen weeks</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Value (in €)</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Summary of the month:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Evolution of the Awards on Year</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Months</translation>
+    </message>
+</context>
+<context>
     <name>TdlgSearch</name>
     <message>
         <source>5A + 2E</source>
@@ -1927,6 +2102,173 @@ The program will close.</translation>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
         <translation>Starting, please wait …</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgStatistics</name>
+    <message>
+        <source>Frequência</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Frequência como número</source>
+        <translation>Frequency as a number</translation>
+    </message>
+    <message>
+        <source>Frequência como estrela</source>
+        <translation>Frequency as a star</translation>
+    </message>
+    <message>
+        <source>como número:</source>
+        <translation>as a number:</translation>
+    </message>
+    <message>
+        <source>como estrela:</source>
+        <translation>as a star:</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Bets</translation>
+    </message>
+    <message>
+        <source>Chaves</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Países Vencedores</source>
+        <translation>Winning countries</translation>
+    </message>
+    <message>
+        <source>Clique no número:</source>
+        <translation>Click the number:</translation>
+    </message>
+    <message>
+        <source>Estatísticas do número seleccionado:</source>
+        <translation>Statistics of the selected number:</translation>
+    </message>
+    <message>
+        <source>total de números nas apostas:</source>
+        <translation>total of numbers in the bets:</translation>
+    </message>
+    <message>
+        <source>total de números nos sorteios:</source>
+        <translation>total of numbers in the draws:</translation>
+    </message>
+    <message>
+        <source>total de estrelas nas apostas:</source>
+        <translation>total of stars in the bets:</translation>
+    </message>
+    <message>
+        <source>total de estrelas nos sorteios:</source>
+        <translation>total of stars in the draws:</translation>
+    </message>
+    <message>
+        <source>número de vezes apostado:</source>
+        <translation>number of times bet:</translation>
+    </message>
+    <message>
+        <source>número de vezes extraído:</source>
+        <translation>number of times drawn:</translation>
+    </message>
+    <message>
+        <source>percentagem:</source>
+        <translation>percentage:</translation>
+    </message>
+    <message>
+        <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
+        <translation>The numbers 10 and 11 were only introduced as stars from 10 May 2011.</translation>
+    </message>
+    <message>
+        <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
+        <translation>The number 12 was only introduced as a star from 27 September 2016.</translation>
+    </message>
+    <message>
+        <source>Freq/Total</source>
+        <translation>Freq/Total</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Relação de países vencedores do 1. prémio:</source>
+        <translation>List of the winning countries of the 1st prize:</translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>N. de vezes</source>
+        <translation>N. of times</translation>
+    </message>
+    <message>
+        <source>Percent.</source>
+        <translation>Percent.</translation>
+    </message>
+    <message>
+        <source>Montante</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation>Totals:</translation>
+    </message>
+    <message>
+        <source>Gráfico do número de vezes</source>
+        <translation>Graph of the number of times</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro Brenvik.dll no computador.</source>
+        <translation>Missing file Brenvik.dll on the computer.</translation>
+    </message>
+    <message>
+        <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
+        <translation>Please contact the Author to restore the missing file.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Áustria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Bélgica</source>
+        <translation>Belgium</translation>
+    </message>
+    <message>
+        <source>Espanha</source>
+        <translation>Spain</translation>
+    </message>
+    <message>
+        <source>França</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Irlanda</source>
+        <translation>Ireland</translation>
+    </message>
+    <message>
+        <source>Luxemburgo</source>
+        <translation>Luxembourg</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Reino Unido</source>
+        <translation>United Kingdom</translation>
+    </message>
+    <message>
+        <source>Suíça</source>
+        <translation>Switzerland</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,51 @@ QStringList drawsStatements()
     };
 }
 
+namespace {
+
+// How many cells of each bet column hold each value, kept by triggers as bets
+// are added, changed and deleted, so that the statistics read a few hundred
+// rows instead of every bet. A new table is filled from the bets already
+// stored.
+QStringList betCountStatements()
+{
+    QStringList columns;
+    for (int i = 1; i <= 11; ++i)
+        columns << QStringLiteral("AN%1").arg(i);
+    for (int i = 1; i <= 12; ++i)
+        columns << QStringLiteral("AS%1").arg(i);
+    QStringList fill, added, removed;
+    for (const QString &c : qAsConst(columns)) {
+        fill << QStringLiteral("select '%1', %1, count(*) from ApostasEuro"
+                               " where %1 is not null group by %1")
+                    .arg(c);
+        added << QStringLiteral("insert into ApostasContagem (Coluna, Valor, Vezes)"
+                                " select '%1', new.%1, 1 where new.%1 is not null"
+                                " on conflict (Coluna, Valor) do update set Vezes = Vezes + 1;")
+                     .arg(c);
+        removed << QStringLiteral("update ApostasContagem set Vezes = Vezes - 1"
+                                  " where Coluna = '%1' and Valor = old.%1;")
+                       .arg(c);
+    }
+    const QString space = QStringLiteral(" ");
+    return {
+        QStringLiteral("create table ApostasContagem ("
+                       " Coluna text not null, Valor integer not null, Vezes integer not null,"
+                       " primary key (Coluna, Valor)) without rowid"),
+        QStringLiteral("insert into ApostasContagem (Coluna, Valor, Vezes) ") +
+            fill.join(QStringLiteral(" union all ")),
+        QStringLiteral("create trigger ApostasContagemInsert after insert on ApostasEuro begin ") +
+            added.join(space) + QStringLiteral(" end"),
+        QStringLiteral("create trigger ApostasContagemDelete after delete on ApostasEuro begin ") +
+            removed.join(space) + QStringLiteral(" end"),
+        QStringLiteral("create trigger ApostasContagemUpdate after update of ") +
+            columns.join(QStringLiteral(", ")) + QStringLiteral(" on ApostasEuro begin ") +
+            removed.join(space) + space + added.join(space) + QStringLiteral(" end"),
+    };
+}
+
+} // namespace
+
 QStringList betsStatements()
 {
     QString numbers, stars;
@@ -62,6 +107,7 @@ QStringList betsStatements()
                           .arg(name)
                    << QStringLiteral("create index %1Semana on %1 (Ano, Semana)").arg(name);
     }
+    statements << betCountStatements();
     statements << QStringLiteral("create table Meses (ID integer primary key, Nome_Mes text)");
     const char *months[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                             "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
@@ -131,6 +177,13 @@ QString tableOf(const QString &statement, QString *kind)
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression insert(QStringLiteral("^insert into (\\w+)"),
                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression trigger(
+        QStringLiteral("^create trigger (\\w+) .* on (\\w+) begin "),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = trigger.match(statement); m.hasMatch()) {
+        *kind = QStringLiteral("trigger");
+        return m.captured(1);
+    }
     for (const auto &[re, name] :
          {std::pair{&table, "table"}, std::pair{&index, "index"}, std::pair{&insert, "insert"}}) {
         const QRegularExpressionMatch m = re->match(statement);
@@ -183,7 +236,8 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
 
     // The shape the statements give, read from a scratch database in memory.
     QMap<QString, TableShape> shapes;
-    QVector<QPair<QString, QString>> indexes; // index name, statement
+    QVector<QPair<QString, QString>> indexes;  // index name, statement
+    QVector<QPair<QString, QString>> triggers; // trigger name, statement
     const QString scratchName = QStringLiteral("shape-") + QUuid::createUuid().toString();
     {
         QSqlDatabase scratch = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), scratchName);
@@ -199,6 +253,8 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
                 shapes[table].rows << statement;
             else if (kind == QLatin1String("index"))
                 indexes << qMakePair(statement.section(QLatin1Char(' '), 2, 2), statement);
+            else if (kind == QLatin1String("trigger"))
+                triggers << qMakePair(table, statement);
             q.exec(statement);
         }
         for (auto it = shapes.begin(); it != shapes.end(); ++it)
@@ -208,12 +264,16 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
     }
     QSqlDatabase::removeDatabase(scratchName);
 
-    QStringList work;
+    // New tables are filled once every table has all its columns, since a
+    // fill may read another table.
+    QStringList work, fills;
     const QStringList tables = namesOf(db, QStringLiteral("table"));
     const QStringList present = namesOf(db, QStringLiteral("index"));
+    const QStringList presentTriggers = namesOf(db, QStringLiteral("trigger"));
     for (auto it = shapes.cbegin(); it != shapes.cend(); ++it) {
         if (!tables.contains(it.key(), Qt::CaseInsensitive)) {
-            work << it->create << it->rows;
+            work << it->create;
+            fills << it->rows;
             continue;
         }
         QStringList have;
@@ -224,9 +284,13 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
                 work << QStringLiteral("alter table %1 add column %2 %3")
                             .arg(it.key(), column.first, column.second);
     }
+    work << fills;
     for (const auto &index : indexes)
         if (!present.contains(index.first, Qt::CaseInsensitive))
             work << index.second;
+    for (const auto &trigger : triggers)
+        if (!presentTriggers.contains(trigger.first, Qt::CaseInsensitive))
+            work << trigger.second;
     if (work.isEmpty() && found == Version)
         return UpgradeOutcome::Current;
 

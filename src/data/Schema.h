@@ -13,7 +13,7 @@
 namespace schema {
 
 QStringList drawsStatements(); // DrawsEuro, ResultsEuro
-QStringList betsStatements();  // BoletinsEuro, ApostasEuro, Premios, Gastos, Meses
+QStringList betsStatements();  // BoletinsEuro, ApostasEuro, ApostasContagem, Premios, Gastos, Meses
 
 // Creates a new database file at `path` (which must not exist) with the
 // statements, in one transaction. Returns false with the reason.
@@ -21,7 +21,7 @@ bool createDatabase(const QString &path, const QStringList &statements, QString 
 
 // The schema version this program writes (`PRAGMA user_version`). Files
 // made before versions existed read 0.
-constexpr int Version = 1;
+constexpr int Version = 2;
 
 enum class UpgradeOutcome
 {
@@ -35,7 +35,7 @@ enum class UpgradeOutcome
 using BackupFunction = std::function<bool(int fromVersion, QString *error)>;
 
 // Brings the main database of `db` to the current schema: the tables,
-// columns and indexes of `statements` that it lacks are added, in one
+// columns, indexes and triggers of `statements` that it lacks are added, in one
 // transaction, after `backup` (when given) has kept a copy. Added columns
 // go after the existing ones.
 UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,

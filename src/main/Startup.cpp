@@ -14,11 +14,14 @@
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
 #include "StartupMessages.h"
+#include "StringCounter.h"
 #include "TdlgBets.h"
 #include "TdlgDM1.h"
 #include "TdlgKeys.h"
 #include "TdlgMain.h"
+#include "TdlgPrizes.h"
 #include "TdlgSplash.h"
+#include "TdlgStatistics.h"
 #include "Translations.h"
 
 #include <QDir>
@@ -249,6 +252,11 @@ int RunSorteira(int argc, char **argv)
         ReportPrinting::install();
         TdlgMain::setWindowFactory(TdlgMain::Bets,
                                    [&dm](QWidget *parent) { return new TdlgBets(dm, parent); });
+        TdlgMain::setWindowFactory(TdlgMain::Prizes,
+                                   [&dm](QWidget *parent) { return new TdlgPrizes(dm, parent); });
+        TdlgMain::setWindowFactory(TdlgMain::Statistics, [&dm](QWidget *parent) {
+            return new TdlgStatistics(dm, StringCounter::instance(), parent);
+        });
         TdlgMain main(dm, paths);
         main.setRestartFunction(&RestartApplication);
         splash.reset();

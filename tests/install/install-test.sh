@@ -14,7 +14,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2> /dev/null || true' EXIT
 
-for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report "$libdir/sorteira/Tavorin.so" \
+for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report "$libdir/sorteira/Tavorin.so" "$libdir/sorteira/Brenvik.so" \
          share/applications/sorteira.desktop share/icons/hicolor/scalable/apps/sorteira.svg; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
@@ -30,6 +30,7 @@ data=$work/home/.local/share/Sorteira
 where=$("${as_user[@]}" "$prefix/bin/sorteira-datafile" where) || fail "where: $where"
 grep -qxF "data: $data" <<< "$where" || fail "data folder: $where"
 grep -qxF "Tavorin: $prefix/$libdir/sorteira/Tavorin.so" <<< "$where" || fail "component: $where"
+grep -qxF "Brenvik: $prefix/$libdir/sorteira/Brenvik.so" <<< "$where" || fail "component: $where"
 
 # The first start writes empty data files; a normal end writes them back and
 # removes the work folder.

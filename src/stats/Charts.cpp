@@ -1,0 +1,288 @@
+#include "Charts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Charts {
+
+namespace {
+
+QValueAxis *valueAxisOf(const QChart *chart)
+{
+    const QList<QAbstractAxis *> axes = chart->axes(Qt::Vertical);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis *>(axes.first());
+}
+
+void removeAll(QChart *chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+}
+
+// A top for the value axis a little above `largest`, on a round figure.
+double roomyTop(double largest)
+{
+    if (largest <= 0)
+        return 1;
+    const double step = std::pow(10.0, std::floor(std::log10(largest)));
+    return std::ceil(largest * 1.1 / step * 2) * step / 2;
+}
+
+} // namespace
+
+ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new QChart, this))
+{
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->chart()->setBackgroundRoundness(0);
+    m_view->chart()->setMargins(QMargins(4, 4, 4, 4));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+}
+
+void ChartBox::setTitle(const QString &title)
+{
+    chart()->setTitle(title);
+}
+
+QString ChartBox::title() const
+{
+    return chart()->title();
+}
+
+QChart *ChartBox::chart() const
+{
+    return m_view->chart();
+}
+
+// ------------------------------------------------------------------ bars
+
+BarChart::BarChart(QWidget *parent) : ChartBox(parent) {}
+
+void BarChart::setAxisTitles(const QString &categories, const QString &values)
+{
+    m_categoryTitle = categories;
+    m_valueTitle = values;
+}
+
+void BarChart::clear()
+{
+    removeAll(chart());
+}
+
+void BarChart::setBars(const QStringList &categories, const QVector<Series> &series)
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    auto *bars = new QBarSeries;
+    double largest = 0;
+    for (const Series &s : series) {
+        auto *set = new QBarSet(s.name);
+        set->setColor(s.color);
+        set->setBorderColor(s.color.darker(130));
+        set->setLabelColor(Qt::black);
+        for (double v : s.values) {
+            set->append(v);
+            largest = std::max(largest, v);
+        }
+        bars->append(set);
+    }
+    bars->setLabelsVisible(true);
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    bars->setLabelsFormat(QStringLiteral("@value"));
+    c->addSeries(bars);
+
+    // The axes stay with the chart; only their contents change.
+    QBarCategoryAxis *categoryAxis = nullptr;
+    if (const QList<QAbstractAxis *> axes = c->axes(Qt::Horizontal); !axes.isEmpty())
+        categoryAxis = qobject_cast<QBarCategoryAxis *>(axes.first());
+    if (!categoryAxis) {
+        categoryAxis = new QBarCategoryAxis;
+        c->addAxis(categoryAxis, Qt::AlignBottom);
+    }
+    categoryAxis->setTitleText(m_categoryTitle);
+    categoryAxis->setCategories(categories);
+    bars->attachAxis(categoryAxis);
+
+    QValueAxis *valueAxis = valueAxisOf(c);
+    if (!valueAxis) {
+        valueAxis = new QValueAxis;
+        c->addAxis(valueAxis, Qt::AlignLeft);
+    }
+    valueAxis->setTitleText(m_valueTitle);
+    valueAxis->setRange(0, std::max(m_minimumTop, roomyTop(largest)));
+    bars->attachAxis(valueAxis);
+    c->legend()->setVisible(series.size() > 1);
+    c->legend()->setAlignment(Qt::AlignBottom);
+}
+
+QStringList BarChart::categories() const
+{
+    const QList<QAbstractAxis *> axes = chart()->axes(Qt::Horizontal);
+    if (axes.isEmpty())
+        return {};
+    auto *axis = qobject_cast<QBarCategoryAxis *>(axes.first());
+    return axis ? axis->categories() : QStringList();
+}
+
+QVector<BarChart::Series> BarChart::series() const
+{
+    QVector<Series> result;
+    for (QAbstractSeries *s : chart()->series()) {
+        auto *bars = qobject_cast<QBarSeries *>(s);
+        if (!bars)
+            continue;
+        for (QBarSet *set : bars->barSets()) {
+            Series one{set->label(), set->color(), {}};
+            for (int i = 0; i < set->count(); ++i)
+                one.values << set->at(i);
+            result << one;
+        }
+    }
+    return result;
+}
+
+double BarChart::valueAxisMin() const
+{
+    const QValueAxis *axis = valueAxisOf(chart());
+    return axis ? axis->min() : 0;
+}
+
+double BarChart::valueAxisMax() const
+{
+    const QValueAxis *axis = valueAxisOf(chart());
+    return axis ? axis->max() : 0;
+}
+
+// ------------------------------------------------------------------ pie
+
+PieChart::PieChart(QWidget *parent) : ChartBox(parent)
+{
+    chart()->legend()->setVisible(false);
+}
+
+void PieChart::setSlices(const QVector<Slice> &slices)
+{
+    QChart *c = chart();
+    removeAll(c);
+    auto *pie = new QPieSeries;
+    for (const Slice &s : slices) {
+        QPieSlice *slice =
+            pie->append(s.label + QLatin1Char(' ') + QString::number(s.value), s.value);
+        slice->setColor(s.color);
+        slice->setLabelVisible(s.value > 0);
+    }
+    pie->setPieSize(0.6);
+    c->addSeries(pie);
+}
+
+QVector<PieChart::Slice> PieChart::slices() const
+{
+    QVector<Slice> result;
+    for (QAbstractSeries *s : chart()->series()) {
+        auto *pie = qobject_cast<QPieSeries *>(s);
+        if (!pie)
+            continue;
+        for (QPieSlice *slice : pie->slices())
+            result << Slice{slice->label(), slice->value(), slice->color()};
+    }
+    return result;
+}
+
+// ------------------------------------------------------------------ line
+
+LineChart::LineChart(QWidget *parent) : ChartBox(parent)
+{
+    chart()->legend()->setVisible(false);
+}
+
+void LineChart::setAxisTitles(const QString &x, const QString &y)
+{
+    m_xTitle = x;
+    m_yTitle = y;
+}
+
+void LineChart::clear()
+{
+    removeAll(chart());
+}
+
+void LineChart::setPoints(const QString &name, const QColor &color, const QVector<QPointF> &points,
+                          double xMin, double xMax)
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    auto *line = new QLineSeries;
+    line->setName(name);
+    line->setColor(color);
+    line->setPointsVisible(true);
+    line->setPointLabelsVisible(true);
+    line->setPointLabelsFormat(QStringLiteral("@yPoint"));
+    line->setPointLabelsClipping(false);
+    double low = 0, high = 0;
+    for (const QPointF &p : points) {
+        line->append(p);
+        low = std::min(low, p.y());
+        high = std::max(high, p.y());
+    }
+    c->addSeries(line);
+
+    QValueAxis *xAxis = nullptr;
+    if (const QList<QAbstractAxis *> axes = c->axes(Qt::Horizontal); !axes.isEmpty())
+        xAxis = qobject_cast<QValueAxis *>(axes.first());
+    if (!xAxis) {
+        xAxis = new QValueAxis;
+        c->addAxis(xAxis, Qt::AlignBottom);
+    }
+    xAxis->setTitleText(m_xTitle);
+    xAxis->setRange(xMin, xMax);
+    xAxis->setTickCount(int(xMax - xMin) + 1);
+    xAxis->setLabelFormat(QStringLiteral("%d"));
+    line->attachAxis(xAxis);
+
+    QValueAxis *yAxis = valueAxisOf(c);
+    if (!yAxis) {
+        yAxis = new QValueAxis;
+        c->addAxis(yAxis, Qt::AlignLeft);
+    }
+    yAxis->setTitleText(m_yTitle);
+    yAxis->setRange(low < 0 ? -roomyTop(-low) : 0, roomyTop(high));
+    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    line->attachAxis(yAxis);
+}
+
+QVector<QPointF> LineChart::points() const
+{
+    for (QAbstractSeries *s : chart()->series())
+        if (auto *line = qobject_cast<QLineSeries *>(s))
+            return line->points();
+    return {};
+}
+
+double LineChart::valueAxisMin() const
+{
+    const QValueAxis *axis = valueAxisOf(chart());
+    return axis ? axis->min() : 0;
+}
+
+double LineChart::valueAxisMax() const
+{
+    const QValueAxis *axis = valueAxisOf(chart());
+    return axis ? axis->max() : 0;
+}
+
+} // namespace Charts

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+QT_END_NAMESPACE
+
+// The charts of the statistics and ledger windows, one small adapter per
+// chart kind over Qt Charts. Each adapter rebuilds its chart's series and axes
+// whenever it is given new values; the chart owns them, the adapter keeps no
+// pointer to either.
+namespace Charts {
+
+// A chart view with a title, the common part of the three kinds.
+class ChartBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ChartBox(QWidget *parent = nullptr);
+
+    void setTitle(const QString &title);
+    QString title() const;
+    QChart *chart() const;
+
+protected:
+    QChartView *m_view;
+};
+
+// Bars by category, one series per legend entry, with their values written
+// on them.
+class BarChart : public ChartBox
+{
+    Q_OBJECT
+public:
+    struct Series
+    {
+        QString name;
+        QColor color;
+        QVector<double> values; // one per category
+    };
+
+    explicit BarChart(QWidget *parent = nullptr);
+
+    void setAxisTitles(const QString &categories, const QString &values);
+    // The value axis starts at 0 and reaches at least `max`, growing to fit
+    // the largest value.
+    void setMinimumTop(double max) { m_minimumTop = max; }
+    void setBars(const QStringList &categories, const QVector<Series> &series);
+    void clear();
+
+    // What the chart shows, read back from it.
+    QStringList categories() const;
+    QVector<Series> series() const;
+    double valueAxisMin() const;
+    double valueAxisMax() const;
+
+private:
+    QString m_categoryTitle;
+    QString m_valueTitle;
+    double m_minimumTop = 0;
+};
+
+// Slices with their label and value marked beside them.
+class PieChart : public ChartBox
+{
+    Q_OBJECT
+public:
+    struct Slice
+    {
+        QString label;
+        double value = 0;
+        QColor color;
+    };
+
+    explicit PieChart(QWidget *parent = nullptr);
+
+    void setSlices(const QVector<Slice> &slices);
+    QVector<Slice> slices() const;
+};
+
+// One line of points with their values marked, over whole-number axes.
+class LineChart : public ChartBox
+{
+    Q_OBJECT
+public:
+    explicit LineChart(QWidget *parent = nullptr);
+
+    void setAxisTitles(const QString &x, const QString &y);
+    // x runs over [xMin, xMax]; the value axis fits the points.
+    void setPoints(const QString &name, const QColor &color, const QVector<QPointF> &points,
+                   double xMin, double xMax);
+    void clear();
+
+    QVector<QPointF> points() const;
+    double valueAxisMin() const;
+    double valueAxisMax() const;
+
+private:
+    QString m_xTitle;
+    QString m_yTitle;
+};
+
+} // namespace Charts

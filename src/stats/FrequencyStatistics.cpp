@@ -1,0 +1,120 @@
+#include "FrequencyStatistics.h"
+
+#include "Dataset.h"
+
+namespace FrequencyStatistics {
+
+namespace {
+
+QStringList columns(const char *prefix, int from, int to)
+{
+    QStringList list;
+    for (int i = from; i <= to; ++i)
+        list << QString::fromLatin1(prefix) + QString::number(i);
+    return list;
+}
+
+QString quoted(const QStringList &names)
+{
+    QStringList list;
+    for (const QString &name : names)
+        list << QLatin1Char('\'') + name + QLatin1Char('\'');
+    return list.join(QStringLiteral(", "));
+}
+
+// The draws are few: their columns are counted directly. A comparison is 1
+// or 0, or has no value for an empty cell, which sum() passes over.
+QStringList keysStatement(const QStringList &counted)
+{
+    QStringList hits, present;
+    for (const QString &c : counted) {
+        hits << QStringLiteral("sum(%1 = :Numero)").arg(c);
+        present << QStringLiteral("sum(%1 is not null)").arg(c);
+    }
+    return {
+        QStringLiteral("select round((Soma * 100.0) / KeysNumbersTotal) as Expr1000,"),
+        QStringLiteral("Soma, KeysNumbersTotal from ("),
+        QStringLiteral("select (") + hits.join(QStringLiteral(" + ")) +
+            QStringLiteral(") as Soma,"),
+        QStringLiteral("(") + present.join(QStringLiteral(" + ")) +
+            QStringLiteral(") as KeysNumbersTotal"),
+        QStringLiteral("from DrawsEuro)"),
+    };
+}
+
+// The bets may be many: their cells are counted from ApostasContagem, which
+// holds how many cells of each bet column hold each value. Sub1 covers the
+// columns every bet fills, Sub2 those only multiple bets fill; either is 0
+// when no cell holds the number. Without any bet the total has no value.
+QStringList betsStatement(const QStringList &first, const QStringList &multiple)
+{
+    const QString counts =
+        QStringLiteral("(select sum(Vezes) from ApostasContagem where Coluna in (");
+    return {
+        QStringLiteral("select round((Soma * 100.0) / BetsNumbersTotal) as Expr1000,"),
+        QStringLiteral("Soma, BetsNumbersTotal from ("),
+        QStringLiteral("select Sub1 + Sub2 as Soma, BetsNumbersTotal from ("),
+        QStringLiteral("select coalesce(") + counts + quoted(first) +
+            QStringLiteral(") and Valor = :Numero), 0) as Sub1,"),
+        QStringLiteral("coalesce(") + counts + quoted(multiple) +
+            QStringLiteral(") and Valor = :Numero), 0) as Sub2,"),
+        counts + quoted(first + multiple) + QStringLiteral(")) as BetsNumbersTotal))"),
+    };
+}
+
+} // namespace
+
+bool isBetKind(Kind kind)
+{
+    return kind == Kind::BetNumber || kind == Kind::BetStar;
+}
+
+QString totalColumn(Kind kind)
+{
+    return isBetKind(kind) ? QStringLiteral("BetsNumbersTotal")
+                           : QStringLiteral("KeysNumbersTotal");
+}
+
+QStringList statement(Kind kind)
+{
+    switch (kind) {
+    case Kind::KeyNumber:
+        return keysStatement(columns("E", 1, 5));
+    case Kind::KeyStar:
+        return keysStatement(columns("ES", 1, 2));
+    case Kind::BetNumber:
+        return betsStatement(columns("AN", 1, 5), columns("AN", 6, 11));
+    case Kind::BetStar:
+        return betsStatement(columns("AS", 1, 2), columns("AS", 3, 12));
+    }
+    return {};
+}
+
+void prepare(Dataset *query, Kind kind, int number)
+{
+    query->close();
+    query->setSql(statement(kind));
+    query->setFieldDefs({FieldDef{QStringLiteral("Expr1000"), FieldType::Float, 0, true},
+                         FieldDef{QStringLiteral("Soma"), FieldType::Float, 0, true},
+                         FieldDef{totalColumn(kind), FieldType::Float, 0, true}});
+    query->bindValue(QStringLiteral(":Numero"), number);
+    query->open();
+}
+
+Result read(Dataset *query, Kind kind)
+{
+    Result result;
+    if (!query->isActive() || query->isEmpty())
+        return result;
+    query->first();
+    const auto whole = [query](const QString &name) -> qint64 {
+        const Field field = query->field(name);
+        return field.isNull() ? 0 : qint64(field.asFloat());
+    };
+    result.total = whole(totalColumn(kind));
+    result.count = whole(QStringLiteral("Soma"));
+    result.share = whole(QStringLiteral("Expr1000"));
+    return result;
+}
+
+} // namespace FrequencyStatistics

@@ -1,0 +1,553 @@
+#include "TdlgPrizes.h"
+
+#include "Accessibility.h"
+#include "Actions.h"
+#include "Charts.h"
+#include "DateField.h"
+#include "IdleUpdates.h"
+#include "LedgerViews.h"
+#include "MessageBoxes.h"
+#include "TdlgDM1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const Messages[] = {
+    QT_TRANSLATE_NOOP("TdlgPrizes", "Semana"),
+    QT_TRANSLATE_NOOP("TdlgPrizes", "Atenção"),
+    QT_TRANSLATE_NOOP("TdlgPrizes", "Introduza valores entre 1 e 53."),
+    QT_TRANSLATE_NOOP("TdlgPrizes", "A 1. semana não pode ser posterior à 2. semana."),
+    QT_TRANSLATE_NOOP("TdlgPrizes", "--> Total ="),
+};
+const char *const YearTitle = QT_TRANSLATE_NOOP("TdlgPrizes", "Evolução dos prémios no Ano de");
+
+const QColor Green(0, 128, 0);
+const QColor Red(255, 0, 0);
+const QColor Teal(0, 128, 128);
+const QColor Maroon(128, 0, 0);
+
+QLabel *coloured(QLabel *label, const QColor &color, int pixels = 0)
+{
+    QString sheet = QStringLiteral("color: %1;").arg(color.name());
+    if (pixels > 0)
+        sheet += QStringLiteral(" font-size: %1px; font-weight: bold;").arg(pixels);
+    label->setStyleSheet(sheet);
+    return label;
+}
+
+// A word written upwards, heading a block of values.
+class VerticalWord : public QLabel
+{
+public:
+    VerticalWord(const QString &word, const QColor &color, QWidget *parent)
+        : QLabel(word, parent), m_color(color)
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize flat = QLabel::sizeHint();
+        return QSize(flat.height(), flat.width());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_color);
+        painter.setFont(font());
+        painter.translate(0, height());
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor m_color;
+};
+
+QLabel *verticalWord(const QString &word, const QColor &color, QWidget *parent)
+{
+    return new VerticalWord(word, color, parent);
+}
+
+// Three captioned value labels under a vertical heading.
+QWidget *moneyBlock(const QString &heading, const QColor &headingColour,
+                    const QString &totalCaption, QLabel *values[3], const char *const names[3],
+                    const QColor &valueColour, QWidget *parent)
+{
+    auto *block = new QWidget(parent);
+    auto *grid = new QGridLayout(block);
+    grid->setContentsMargins(2, 0, 2, 0);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(verticalWord(heading, headingColour, block), 0, 0, 3, 1);
+    const QString captions[3] = {QCoreApplication::translate("TdlgPrizes", "Euromilhões - Terça:"),
+                                 QCoreApplication::translate("TdlgPrizes", "Euromilhões - Sexta:"),
+                                 totalCaption};
+    for (int i = 0; i < 3; ++i) {
+        auto *caption = new QLabel(captions[i], block);
+        values[i] = coloured(new QLabel(Money().toDisplay(), block), valueColour);
+        values[i]->setObjectName(QString::fromLatin1(names[i]));
+        values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        values[i]->setMinimumWidth(90);
+        grid->addWidget(caption, i, 1);
+        grid->addWidget(values[i], i, 2);
+        Accessibility::nameAfter(values[i], caption);
+    }
+    return block;
+}
+
+QString plainZero()
+{
+    return QLocale().toString(0.0, 'f', 2);
+}
+
+double euros(Money m)
+{
+    return double(m.raw()) / double(Money::Scale);
+}
+
+} // namespace
+
+QString TdlgPrizes::message(int n)
+{
+    if (n >= 0 && n <= TotalIs)
+        return QCoreApplication::translate("TdlgPrizes", Messages[n]);
+    if (n == YearChartTitle)
+        return QCoreApplication::translate("TdlgPrizes", YearTitle);
+    return QString();
+}
+
+QDate TdlgPrizes::initialDate(const QDate &today)
+{
+    return today.month() == 12 ? QDate(today.year() + 1, 1, 1) : today;
+}
+
+TdlgPrizes::TdlgPrizes(TdlgDM1 &dm, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_pages(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("TdlgPrizes"));
+    ActionGraphic = Actions::create(this, "ActionGraphic", tr("Ver gráfico das semanas"),
+                                    &TdlgPrizes::ActionGraphicExecute);
+    m_pages->addTab(buildWeeksPage(), tr("Datas ou Semanas"));
+    m_pages->addTab(buildMonthsPage(), tr("Anos e Meses"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_pages);
+
+    QStringList years;
+    for (int y : LedgerViews::offeredYears(m_dm.ConnectionBets, m_dm.ConnectionKeys))
+        years << QString::number(y);
+    for (QComboBox *box : {JvComboBox1, JvComboBox2}) {
+        box->addItems(years);
+        box->setCurrentIndex(-1);
+    }
+
+    // Enter moves on as Tab does, except on a push button.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    updateActions();
+    IdleUpdates::add(this, [this] { updateActions(); });
+    Accessibility::nameControls(this);
+}
+
+TdlgPrizes::~TdlgPrizes() = default;
+
+QWidget *TdlgPrizes::buildWeeksPage()
+{
+    auto *sheet = new QWidget;
+    auto *column = new QVBoxLayout(sheet);
+
+    auto *top = new QGroupBox(sheet);
+    top->setMinimumHeight(88);
+    auto *topGrid = new QGridLayout(top);
+    auto *dateCaption = new QLabel(tr("Data:"), top);
+    JvDateEdit1 = new QDateEdit(top);
+    JvDateEdit1->setObjectName(QStringLiteral("JvDateEdit1"));
+    JvDateEdit1->setCalendarPopup(true);
+    JvDateEdit1->setDisplayFormat(DateField::fourDigitYearFormat());
+    JvDateEdit1->setDate(QDate::currentDate());
+    if (QCalendarWidget *calendar = JvDateEdit1->calendarWidget()) {
+        calendar->setWindowTitle(tr("Seleccione a data"));
+        calendar->setToolTip(tr("Seleccione a data"));
+        QTextCharFormat weekend;
+        weekend.setForeground(Red);
+        calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+        calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+        const QString hints[][2] = {{QStringLiteral("qt_calendar_prevmonth"), tr("Mês Anterior")},
+                                    {QStringLiteral("qt_calendar_nextmonth"), tr("Mês Seguinte")}};
+        for (const auto &hint : hints)
+            if (auto *button = calendar->findChild<QToolButton *>(hint[0]))
+                button->setToolTip(hint[1]);
+        if (auto *year = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_yearedit")))
+            year->setToolTip(tr("Ano Anterior") + QStringLiteral(" / ") + tr("Ano Seguinte"));
+    }
+    Accessibility::nameAfter(JvDateEdit1, dateCaption);
+    connect(JvDateEdit1, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
+    JvlblDates = new QLabel(top);
+    JvlblDates->setObjectName(QStringLiteral("JvlblDates"));
+    JvlblDates->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    topGrid->addWidget(dateCaption, 0, 0);
+    topGrid->addWidget(JvDateEdit1, 0, 1);
+    topGrid->addWidget(JvlblDates, 1, 1);
+
+    QLabel *prizes[3], *expenses[3];
+    const char *const prizeNames[3] = {"JvlblPMoneyTerca", "JvlblPMoneySexta", "JvlblPMoneyTotal"};
+    const char *const expenseNames[3] = {"JvlblGMoneyTerca", "JvlblGMoneySexta",
+                                         "JvlblGMoneyTotal"};
+    topGrid->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes, prizeNames,
+                                  palette().color(QPalette::WindowText), top),
+                       0, 2, 2, 1);
+    topGrid->addWidget(
+        moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses, expenseNames, Red, top), 0,
+        3, 2, 1);
+    coloured(prizes[2], Green);
+    JvlblPMoneyTerca = prizes[0];
+    JvlblPMoneySexta = prizes[1];
+    JvlblPMoneyTotal = prizes[2];
+    JvlblGMoneyTerca = expenses[0];
+    JvlblGMoneySexta = expenses[1];
+    JvlblGMoneyTotal = expenses[2];
+    topGrid->addWidget(
+        coloured(new QLabel(tr("Seleccione sempre o dia do último concurso da semana - "
+                               "Sexta-Feira."),
+                            top),
+                 Maroon),
+        2, 0, 1, 4);
+    topGrid->setColumnStretch(4, 1);
+    column->addWidget(top);
+
+    auto *bar = new QHBoxLayout;
+    JvComboBox2 = new QComboBox(sheet);
+    JvComboBox2->setObjectName(QStringLiteral("JvComboBox2"));
+    JvComboBox2->setPlaceholderText(tr("[seleccione o ano]"));
+    JvComboBox2->setMinimumWidth(130);
+    Edit1 = new QLineEdit(sheet);
+    Edit2 = new QLineEdit(sheet);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    auto *from = new QLabel(tr("da semana"), sheet);
+    auto *to = new QLabel(tr("até à semana"), sheet);
+    for (QLineEdit *edit : {Edit1, Edit2}) {
+        edit->setMaxLength(2);
+        edit->setFixedWidth(36);
+    }
+    Accessibility::nameAfter(Edit1, from);
+    Accessibility::nameAfter(Edit2, to);
+    auto *graphic = new QPushButton(sheet);
+    graphic->setText(ActionGraphic->text());
+    connect(graphic, &QPushButton::clicked, ActionGraphic, &QAction::trigger);
+    connect(ActionGraphic, &QAction::changed, graphic, [this, graphic] {
+        graphic->setText(ActionGraphic->text());
+        graphic->setEnabled(ActionGraphic->isEnabled());
+    });
+    bar->addWidget(JvComboBox2);
+    bar->addWidget(from);
+    bar->addWidget(Edit1);
+    bar->addWidget(to);
+    bar->addWidget(Edit2);
+    bar->addWidget(graphic);
+    bar->addStretch(1);
+    column->addLayout(bar);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, JvComboBox2);
+
+    DBChart1 = new Charts::BarChart(sheet);
+    DBChart1->setObjectName(QStringLiteral("DBChart1"));
+    DBChart1->setTitle(tr("Comparação de prémios e gastos nas semanas indicadas"));
+    DBChart1->setAxisTitles(tr("Semanas"), tr("Valor (em €)"));
+    DBChart1->setMinimumTop(30.7);
+    DBChart1->setBars({}, {{tr("Prémios"), Teal, {}}, {tr("Gastos"), Red, {}}});
+    column->addWidget(DBChart1, 1);
+    return sheet;
+}
+
+QWidget *TdlgPrizes::buildMonthsPage()
+{
+    auto *sheet = new QWidget;
+    auto *column = new QVBoxLayout(sheet);
+
+    auto *top = new QGroupBox(sheet);
+    auto *topRow = new QHBoxLayout(top);
+    JvComboBox1 = new QComboBox(top);
+    JvComboBox1->setObjectName(QStringLiteral("JvComboBox1"));
+    JvComboBox1->setPlaceholderText(tr("[seleccione o ano]"));
+    JvComboBox1->setMinimumWidth(130);
+    connect(JvComboBox1, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
+    topRow->addWidget(JvComboBox1, 0, Qt::AlignTop);
+    auto *monthGrid = new QGridLayout;
+    const QString names[12] = {tr("Janeiro"),  tr("Fevereiro"), tr("Março"),    tr("Abril"),
+                               tr("Maio"),     tr("Junho"),     tr("Julho"),    tr("Agosto"),
+                               tr("Setembro"), tr("Outubro"),   tr("Novembro"), tr("Dezembro")};
+    const char *const objects[12] = {"JvRBJaneiro", "JvRBFevereiro", "JvRBMarco",
+                                     "JvRBAbril",   "JvRBMaio",      "JvRBJunho",
+                                     "JvRBJulho",   "JvRBAgosto",    "JvRBSetembro",
+                                     "JvRBOutubro", "JvRBNovembro",  "JvRBDezembro"};
+    for (int m = 1; m <= 12; ++m) {
+        auto *radio = new QRadioButton(names[m - 1], top);
+        radio->setObjectName(QString::fromLatin1(objects[m - 1]));
+        connect(radio, &QRadioButton::clicked, this, [this, m] { monthClick(m); });
+        monthGrid->addWidget(radio, (m - 1) % 3, (m - 1) / 3);
+        m_months << radio;
+    }
+    topRow->addLayout(monthGrid, 1);
+    column->addWidget(top);
+
+    auto *summary = new QGroupBox(sheet);
+    auto *summaryRow = new QHBoxLayout(summary);
+    summaryRow->addWidget(coloured(new QLabel(tr("Resumo do mês:"), summary), QColor(0, 0, 255)), 0,
+                          Qt::AlignTop);
+    QLabel *prizes[3], *expenses[3];
+    const char *const prizeNames[3] = {"JvlblPTercaMensal", "JvlblPSextaMensal",
+                                       "JvlblPTotalMensal"};
+    const char *const expenseNames[3] = {"JvlblGTercaMensal", "JvlblGSextaMensal",
+                                         "JvlblGTotalMensal"};
+    summaryRow->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes,
+                                     prizeNames, palette().color(QPalette::WindowText), summary));
+    summaryRow->addWidget(moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses,
+                                     expenseNames, Red, summary));
+    summaryRow->addStretch(1);
+    coloured(prizes[2], Green, 13);
+    JvlblPTercaMensal = prizes[0];
+    JvlblPSextaMensal = prizes[1];
+    JvlblPTotalMensal = prizes[2];
+    JvlblGTercaMensal = expenses[0];
+    JvlblGSextaMensal = expenses[1];
+    JvlblGTotalMensal = expenses[2];
+    column->addWidget(summary);
+
+    DBChart2 = new Charts::LineChart(sheet);
+    DBChart2->setObjectName(QStringLiteral("DBChart2"));
+    DBChart2->setTitle(tr("Evolução dos prémios no Ano"));
+    DBChart2->setAxisTitles(tr("Meses"), tr("Valor (em €)"));
+    column->addWidget(DBChart2, 1);
+    return sheet;
+}
+
+QVector<QLabel *> TdlgPrizes::weekLabels() const
+{
+    return {JvlblPMoneyTerca, JvlblPMoneySexta, JvlblPMoneyTotal,
+            JvlblGMoneyTerca, JvlblGMoneySexta, JvlblGMoneyTotal};
+}
+
+QVector<QLabel *> TdlgPrizes::monthLabels() const
+{
+    return {JvlblPTercaMensal, JvlblPSextaMensal, JvlblPTotalMensal,
+            JvlblGTercaMensal, JvlblGSextaMensal, JvlblGTotalMensal};
+}
+
+int TdlgPrizes::chosenYear(const QComboBox *box) const
+{
+    if (box->currentIndex() < 0)
+        return 0;
+    bool ok = false;
+    const int year = box->currentText().toInt(&ok);
+    return ok ? year : 0;
+}
+
+void TdlgPrizes::updateActions()
+{
+    ActionGraphic->setEnabled(chosenYear(JvComboBox2) != 0 && !Edit1->text().isEmpty() &&
+                              !Edit2->text().isEmpty());
+}
+
+void TdlgPrizes::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TdlgPrizes::FormShow()
+{
+    m_dm.TblPremios->open();
+    m_dm.TblGastos->open();
+    m_pages->setCurrentIndex(0);
+    for (Dataset *query :
+         {m_dm.QryPremiosMensal, m_dm.QryPremiosAnual, m_dm.QryGastosMensal, m_dm.QryGastosAnual}) {
+        query->close();
+        query->clearSql();
+    }
+    {
+        const QSignalBlocker quiet(JvDateEdit1);
+        JvDateEdit1->setDate(initialDate(QDate::currentDate()));
+    }
+    JvDateEdit1Change();
+}
+
+void TdlgPrizes::JvDateEdit1Change()
+{
+    for (QLabel *label : weekLabels())
+        label->setText(Money().toDisplay());
+    const QDate date = JvDateEdit1->date();
+    if (date.dayOfWeek() != Qt::Friday)
+        return;
+    int weekYear = 0;
+    const int week = LedgerViews::weekOfFriday(date, &weekYear);
+    JvlblDates->setText(message(Week) + QLatin1Char(' ') + QString::number(week));
+    const struct
+    {
+        Dataset *query;
+        const char *ledger;
+        QLabel *tuesday, *friday, *total;
+    } ledgers[] = {
+        {m_dm.QryPremios, "Premios", JvlblPMoneyTerca, JvlblPMoneySexta, JvlblPMoneyTotal},
+        {m_dm.QryGastos, "Gastos", JvlblGMoneyTerca, JvlblGMoneySexta, JvlblGMoneyTotal},
+    };
+    for (const auto &l : ledgers) {
+        const LedgerViews::WeekAmounts amounts =
+            LedgerViews::weeks(l.query, QString::fromLatin1(l.ledger), weekYear, week, week)
+                .value(0);
+        if (!amounts.found) {
+            for (QLabel *label : {l.tuesday, l.friday, l.total})
+                label->setText(plainZero());
+            continue;
+        }
+        l.tuesday->setText(amounts.tuesday.toDisplay());
+        l.friday->setText(amounts.friday.toDisplay());
+        l.total->setText(amounts.total().toDisplay());
+    }
+}
+
+void TdlgPrizes::ActionGraphicExecute()
+{
+    bool firstOk = false, lastOk = false;
+    const int first = Edit1->text().toInt(&firstOk);
+    const int last = Edit2->text().toInt(&lastOk);
+    if (!firstOk || !lastOk || first < 1 || first > 53 || last < 1 || last > 53) {
+        MessageBoxes::show(this, message(Attention), message(WeeksOutOfRange),
+                           MessageBoxes::Type::Information);
+        return;
+    }
+    if (first >= last) {
+        MessageBoxes::show(this, message(Attention), message(WeeksInWrongOrder),
+                           MessageBoxes::Type::Information);
+        return;
+    }
+    const int year = chosenYear(JvComboBox2);
+    if (year == 0)
+        return;
+    const QVector<LedgerViews::WeekAmounts> prizes =
+        LedgerViews::weeks(m_dm.QryPremios, QStringLiteral("Premios"), year, first, last);
+    const QVector<LedgerViews::WeekAmounts> expenses =
+        LedgerViews::weeks(m_dm.QryGastos, QStringLiteral("Gastos"), year, first, last);
+    QStringList weeks;
+    QVector<double> won, spent;
+    for (int i = 0; i < prizes.size(); ++i) {
+        weeks << QString::number(prizes.at(i).week);
+        won << euros(prizes.at(i).total());
+        spent << euros(expenses.value(i).total());
+    }
+    DBChart1->setBars(weeks, {{tr("Prémios"), Teal, won}, {tr("Gastos"), Red, spent}});
+}
+
+bool TdlgPrizes::Edit1KeyPress(QLineEdit *edit, QKeyEvent *key)
+{
+    const QString text = key->text();
+    if (text.isEmpty() || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+        key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Escape)
+        return false; // not a typed character
+    if (key->key() == Qt::Key_Backspace)
+        return false;
+    if (text.size() != 1 || !text.at(0).isDigit() || text.at(0) > QLatin1Char('9'))
+        return true; // discarded
+    if (edit->text().size() >= edit->maxLength() && !edit->hasSelectedText()) {
+        (edit == Edit1 ? static_cast<QWidget *>(Edit2) : JvComboBox2)->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void TdlgPrizes::JvComboBox1Enter()
+{
+    for (QRadioButton *radio : qAsConst(m_months)) {
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+    }
+}
+
+void TdlgPrizes::JvComboBox1Change()
+{
+    JvComboBox1Enter();
+    for (QLabel *label : monthLabels())
+        label->setText(Money().toDisplay());
+    const int year = chosenYear(JvComboBox1);
+    if (year == 0)
+        return;
+    const QVector<LedgerViews::MonthTotal> months =
+        LedgerViews::year(m_dm.QryPremiosAnual, QStringLiteral("Premios"), year);
+    Money total;
+    QVector<QPointF> points;
+    for (const LedgerViews::MonthTotal &m : months) {
+        total += m.total;
+        points << QPointF(m.month, euros(m.total));
+    }
+    DBChart2->setTitle(message(YearChartTitle) + QLatin1Char(' ') + QString::number(year) +
+                       QLatin1Char(' ') + message(TotalIs) + QLatin1Char(' ') + total.toDisplay());
+    DBChart2->setPoints(tr("Prémios"), Teal, points, 1, 12);
+}
+
+void TdlgPrizes::monthClick(int month)
+{
+    QRadioButton *radio = m_months.value(month - 1);
+    const int year = chosenYear(JvComboBox1);
+    if (year == 0) {
+        radio->setAutoExclusive(false);
+        radio->setChecked(false);
+        radio->setAutoExclusive(true);
+        return;
+    }
+    const LedgerViews::MonthAmounts prizes =
+        LedgerViews::month(m_dm.QryPremiosMensal, QStringLiteral("Premios"), year, month);
+    const LedgerViews::MonthAmounts expenses =
+        LedgerViews::month(m_dm.QryGastosMensal, QStringLiteral("Gastos"), year, month);
+    const Money values[6] = {prizes.tuesday,   prizes.friday,   prizes.total,
+                             expenses.tuesday, expenses.friday, expenses.total};
+    const QVector<QLabel *> labels = monthLabels();
+    for (int i = 0; i < 6; ++i)
+        labels.at(i)->setText(values[i].toDisplay());
+}
+
+bool TdlgPrizes::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched == JvComboBox1)
+        JvComboBox1Enter();
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((watched == Edit1 || watched == Edit2) &&
+            Edit1KeyPress(static_cast<QLineEdit *>(watched), key))
+            return true;
+        // Popups (the calendar, a selector's list) keep their own Enter.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget &&
+            widget->window() == window() &&
+            !qobject_cast<QPushButton *>(QApplication::focusWidget())) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

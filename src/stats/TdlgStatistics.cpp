@@ -1,0 +1,477 @@
+#include "TdlgStatistics.h"
+
+#include "Accessibility.h"
+#include "Actions.h"
+#include "Charts.h"
+#include "IdleUpdates.h"
+#include "MessageBoxes.h"
+#include "StringCounter.h"
+#include "TdlgDM1.h"
+#include "WinningCountries.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const Messages[] = {
+    QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência"),
+    QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência como número"),
+    QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência como estrela"),
+};
+
+struct CountryLook
+{
+    const char *flag; // file of the flag picture, without its suffix
+    QColor pie;
+};
+// In the order of the country list.
+const CountryLook Looks[WinningCountries::CountryCount] = {
+    {"at", QColor(255, 0, 255)}, {"be", QColor(0, 0, 0)},     {"es", QColor(128, 0, 0)},
+    {"fr", QColor(0, 0, 255)},   {"ie", QColor(128, 128, 0)}, {"lu", QColor(0, 128, 128)},
+    {"pt", QColor(0, 128, 0)},   {"gb", QColor(0, 0, 128)},   {"ch", QColor(255, 0, 0)},
+};
+
+const QColor Maroon(128, 0, 0);
+const QColor TotalBars(128, 0, 255);
+const QString ButtonLook =
+    QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7f9db9;"
+                   " font-family: Tahoma; font-size: 12px; padding: 0; }");
+const QString PressedLook =
+    QStringLiteral("QPushButton { background: white; color: red; border: 1px solid #7f9db9;"
+                   " font-family: Tahoma; font-size: 14px; font-weight: bold; padding: 0; }");
+
+QLabel *valueLabel(QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("0"), parent);
+    label->setMinimumWidth(70);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return label;
+}
+
+QLabel *coloured(QLabel *label, const QColor &color, bool bold = false)
+{
+    label->setStyleSheet(
+        QStringLiteral("color: %1;%2")
+            .arg(color.name(), bold ? QStringLiteral(" font-weight: bold;") : QString()));
+    return label;
+}
+
+// A radio button that shows an action: its caption and enabled state follow
+// the action, and clicking it runs the action.
+QRadioButton *radioFor(QAction *action, QWidget *parent)
+{
+    auto *radio = new QRadioButton(action->text(), parent);
+    radio->setEnabled(action->isEnabled());
+    QObject::connect(action, &QAction::changed, radio, [radio, action] {
+        radio->setText(action->text());
+        radio->setEnabled(action->isEnabled());
+    });
+    QObject::connect(radio, &QRadioButton::clicked, action, [action] { action->trigger(); });
+    return radio;
+}
+
+void uncheck(QRadioButton *radio)
+{
+    radio->setAutoExclusive(false);
+    radio->setChecked(false);
+    radio->setAutoExclusive(true);
+}
+
+} // namespace
+
+QString TdlgStatistics::message(int n)
+{
+    if (n >= 0 && n < FirstCountry)
+        return QCoreApplication::translate("TdlgStatistics", Messages[n]);
+    if (n >= FirstCountry && n < FirstCountry + WinningCountries::CountryCount)
+        return QCoreApplication::translate("TdlgStatistics",
+                                           WinningCountries::countrySources()[n - FirstCountry]);
+    return QString();
+}
+
+QStringList TdlgStatistics::countryNames()
+{
+    QStringList names;
+    for (int k = 0; k < WinningCountries::CountryCount; ++k)
+        names << message(FirstCountry + k);
+    return names;
+}
+
+TdlgStatistics::TdlgStatistics(TdlgDM1 &dm, StringCounter &counter, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_counter(counter), m_pages(new QTabWidget(this))
+{
+    setObjectName(QStringLiteral("TdlgStatistics"));
+    ActionBetNumber = Actions::create(this, "ActionBetNumber", tr("como número:"),
+                                      &TdlgStatistics::ActionBetNumberExecute);
+    ActionBetStar = Actions::create(this, "ActionBetStar", tr("como estrela:"),
+                                    &TdlgStatistics::ActionBetStarExecute);
+    ActionKeyNumber = Actions::create(this, "ActionKeyNumber", tr("como número:"),
+                                      &TdlgStatistics::ActionKeyNumberExecute);
+    ActionKeyStar = Actions::create(this, "ActionKeyStar", tr("como estrela:"),
+                                    &TdlgStatistics::ActionKeyStarExecute);
+    m_bets.numberAction = ActionBetNumber;
+    m_bets.starAction = ActionBetStar;
+    m_keys.numberAction = ActionKeyNumber;
+    m_keys.starAction = ActionKeyStar;
+
+    m_pages->addTab(buildNumberPage(m_bets, true), tr("Apostas"));
+    m_pages->addTab(buildNumberPage(m_keys, false), tr("Chaves"));
+    m_pages->addTab(buildCountriesPage(), tr("Países Vencedores"));
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        // Leaving a number page clears its selection.
+        if (m_lastPage == 0)
+            pageExit(m_bets);
+        else if (m_lastPage == 1)
+            pageExit(m_keys);
+        m_lastPage = index;
+    });
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_pages);
+
+    updateActions();
+    IdleUpdates::add(this, [this] { updateActions(); });
+    Accessibility::nameControls(this);
+}
+
+TdlgStatistics::~TdlgStatistics() = default;
+
+QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
+{
+    auto *sheet = new QWidget;
+    auto *row = new QHBoxLayout(sheet);
+
+    // The fifty numbers, in ten rows of five.
+    auto *left = new QWidget(sheet);
+    left->setFixedSize(170, 290);
+    auto *click = new QLabel(tr("Clique no número:"), left);
+    click->move(8, 8);
+    const char *prefix = bets ? "B_" : "K_";
+    for (int n = 1; n <= 50; ++n) {
+        auto *button = new QPushButton(QString::number(n), left);
+        button->setObjectName(QString::fromLatin1(prefix) + QString::number(n));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(ButtonLook);
+        const int r = (n - 1) / 5, c = (n - 1) % 5;
+        button->setGeometry(25 + 24 * c, 36 + 24 * r, 19, 19);
+        button->installEventFilter(this);
+        page.buttons << button;
+    }
+    row->addWidget(left, 0, Qt::AlignTop);
+
+    // The selected number and its figures.
+    auto *middle = new QWidget(sheet);
+    auto *grid = new QGridLayout(middle);
+    page.indicator = new QLabel(middle);
+    page.indicator->setObjectName(bets ? QStringLiteral("JvtbBetNumber")
+                                       : QStringLiteral("JvtbKeyNumber"));
+    page.indicator->setFixedSize(40, 36);
+    page.indicator->setFrameShape(QFrame::Box);
+    page.indicator->setAlignment(Qt::AlignCenter);
+    page.indicator->setStyleSheet(QStringLiteral(
+        "color: red; font-family: Tahoma; font-size: 29px; font-weight: bold; border: 1px solid"
+        " #7f9db9;"));
+    grid->addWidget(page.indicator, 0, 0, 1, 3, Qt::AlignHCenter);
+    grid->addWidget(new QLabel(tr("Estatísticas do número seleccionado:"), middle), 1, 0, 1, 3);
+
+    page.numberRadio = radioFor(page.numberAction, middle);
+    page.starRadio = radioFor(page.starAction, middle);
+    const QString numberTotal =
+        bets ? tr("total de números nas apostas:") : tr("total de números nos sorteios:");
+    const QString starTotal =
+        bets ? tr("total de estrelas nas apostas:") : tr("total de estrelas nos sorteios:");
+    const QString times = bets ? tr("número de vezes apostado:") : tr("número de vezes extraído:");
+    const QString side = bets ? QStringLiteral("Jv") + QStringLiteral("Bet")
+                              : QStringLiteral("Jv") + QStringLiteral("Key");
+    const QString names[2][3] = {
+        {side + QStringLiteral("NumberTotal"), side + QStringLiteral("NumberFreq"),
+         side + QStringLiteral("NumberPerc")},
+        {side + QStringLiteral("StarTotal"), side + QStringLiteral("StarFreq"),
+         side + QStringLiteral("StarPerc")}};
+    QLabel **targets[2][3] = {{&page.numberTotal, &page.numberFreq, &page.numberPerc},
+                              {&page.starTotal, &page.starFreq, &page.starPerc}};
+    int line = 2;
+    for (int group = 0; group < 2; ++group) {
+        grid->addWidget(group == 0 ? page.numberRadio : page.starRadio, line++, 0, 1, 3);
+        const QString captions[3] = {group == 0 ? numberTotal : starTotal, times,
+                                     tr("percentagem:")};
+        for (int i = 0; i < 3; ++i) {
+            auto *caption = new QLabel(captions[i], middle);
+            caption->setIndent(20);
+            QLabel *value = valueLabel(middle);
+            value->setObjectName(names[group][i]);
+            *targets[group][i] = value;
+            grid->addWidget(caption, line, 0);
+            grid->addWidget(value, line, 1);
+            if (i == 2)
+                grid->addWidget(new QLabel(QStringLiteral("%"), middle), line, 2);
+            Accessibility::nameAfter(value, caption);
+            ++line;
+        }
+    }
+    auto *note = coloured(
+        new QLabel(tr("Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de "
+                      "Maio de 2011.") +
+                       QLatin1Char('\n') +
+                       tr("O número 12 só foi introduzido como estrela a partir de 27 de "
+                          "Setembro de 2016."),
+                   middle),
+        Maroon);
+    note->setWordWrap(true);
+    grid->setRowStretch(line, 1);
+    grid->addWidget(note, line + 1, 0, 1, 3);
+    row->addWidget(middle, 1);
+
+    page.chart = new Charts::BarChart(sheet);
+    page.chart->setObjectName(bets ? QStringLiteral("DBChart1") : QStringLiteral("DBChart2"));
+    page.chart->setFixedWidth(277);
+    page.chart->setAxisTitles(tr("Freq/Total"), tr("Valor"));
+    row->addWidget(page.chart);
+    return sheet;
+}
+
+QWidget *TdlgStatistics::buildCountriesPage()
+{
+    auto *sheet = new QWidget;
+    auto *row = new QHBoxLayout(sheet);
+    auto *left = new QWidget(sheet);
+    auto *grid = new QGridLayout(left);
+    grid->addWidget(
+        coloured(new QLabel(tr("Relação de países vencedores do 1. prémio:"), left), Maroon, true),
+        0, 0, 1, 4);
+    const QString titles[4] = {tr("País"), tr("N. de vezes"), tr("Percent."), tr("Montante")};
+    for (int c = 0; c < 4; ++c)
+        grid->addWidget(coloured(new QLabel(titles[c], left), QColor(0, 0, 128), true), 1, c);
+
+    const char *codes[] = {"A", "B", "Sp", "F", "I", "L", "P", "E", "Su"};
+    const QStringList names = countryNames();
+    for (int k = 0; k < WinningCountries::CountryCount; ++k) {
+        CountryRow r;
+        r.flag = new QLabel(left);
+        const QString file = QStringLiteral(SORTEIRA_FLAGS_DIR "/") +
+                             QString::fromLatin1(Looks[k].flag) + QStringLiteral(".png");
+        const QPixmap picture(file);
+        auto *country = new QWidget(left);
+        auto *countryRow = new QHBoxLayout(country);
+        countryRow->setContentsMargins(0, 0, 0, 0);
+        if (!picture.isNull())
+            r.flag->setPixmap(picture);
+        r.flag->setFixedWidth(20);
+        countryRow->addWidget(r.flag);
+        countryRow->addWidget(new QLabel(names.at(k), country), 1);
+        r.times = coloured(new QLabel(QStringLiteral("0"), left), QColor(255, 0, 255), true);
+        r.pct = new QLabel(QStringLiteral("0 %"), left);
+        r.amount = new QLabel(left);
+        const QString code = QString::fromLatin1(codes[k]);
+        r.times->setObjectName(QStringLiteral("Jvlbl") + code + QStringLiteral("NTimes"));
+        r.pct->setObjectName(QStringLiteral("Jvlbl") + code + QStringLiteral("Pct"));
+        r.amount->setObjectName(QStringLiteral("Jvlbl") + code + QStringLiteral("Amount"));
+        for (QLabel *value : {r.times, r.pct, r.amount})
+            value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(country, k + 2, 0);
+        grid->addWidget(r.times, k + 2, 1);
+        grid->addWidget(r.pct, k + 2, 2);
+        grid->addWidget(r.amount, k + 2, 3);
+        m_countries << r;
+    }
+    const int totals = WinningCountries::CountryCount + 2;
+    grid->addWidget(coloured(new QLabel(tr("Totais:"), left), QColor(0, 0, 128), true), totals, 0);
+    JvNTimesTotal = coloured(new QLabel(QStringLiteral("0"), left), QColor(255, 0, 255), true);
+    JvNTimesTotal->setObjectName(QStringLiteral("JvNTimesTotal"));
+    JvlblTotalAmount = new QLabel(left);
+    JvlblTotalAmount->setObjectName(QStringLiteral("JvlblTotalAmount"));
+    auto *hundred = new QLabel(QStringLiteral("(+-)100%"), left);
+    for (QLabel *value : {JvNTimesTotal, hundred, JvlblTotalAmount})
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(JvNTimesTotal, totals, 1);
+    grid->addWidget(hundred, totals, 2);
+    grid->addWidget(JvlblTotalAmount, totals, 3);
+    grid->setRowStretch(totals + 1, 1);
+    grid->setColumnMinimumWidth(3, 120);
+    row->addWidget(left, 1);
+
+    Chart1 = new Charts::PieChart(sheet);
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setFixedSize(403, 442);
+    Chart1->setTitle(tr("Gráfico do número de vezes"));
+    row->addWidget(Chart1);
+    return sheet;
+}
+
+void TdlgStatistics::updateActions()
+{
+    for (NumberPage *page : {&m_bets, &m_keys}) {
+        bool ok = false;
+        const int n = page->indicator->text().toInt(&ok);
+        page->numberAction->setEnabled(ok);
+        page->starAction->setEnabled(ok && n <= 12);
+    }
+}
+
+void TdlgStatistics::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TdlgStatistics::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        FormDeactivate();
+}
+
+void TdlgStatistics::FormShow()
+{
+    if (!m_counter.load())
+        MessageBoxes::show(this, tr("Atenção"),
+                           tr("Falta o ficheiro Brenvik.dll no computador.") +
+                               QStringLiteral("\r\r") +
+                               tr("Por favor, contacte o Autor para repôr o ficheiro am falta."),
+                           MessageBoxes::Type::Warning);
+    m_pages->setCurrentIndex(0);
+
+    const QStringList names = countryNames();
+    const WinningCountries::Figures figures =
+        WinningCountries::compute(m_dm.QryPaisVencedor, m_dm.QryAmount, names, m_counter);
+    QVector<Charts::PieChart::Slice> slices;
+    for (int k = 0; k < WinningCountries::CountryCount; ++k) {
+        const CountryRow &r = m_countries.at(k);
+        r.times->setText(QString::number(figures.counts.at(k)));
+        r.pct->setText(WinningCountries::shareText(figures.counts.at(k), figures.total));
+        r.amount->setText(figures.amounts.at(k).toDisplay());
+        slices << Charts::PieChart::Slice{names.at(k), double(figures.counts.at(k)), Looks[k].pie};
+    }
+    JvNTimesTotal->setText(QString::number(figures.total));
+    JvlblTotalAmount->setText(figures.totalAmount.toDisplay());
+    Chart1->setSlices(slices);
+}
+
+void TdlgStatistics::FormDeactivate()
+{
+    m_dm.QryStatisticsBets->close();
+    m_dm.QryStatisticsKeys->close();
+    m_dm.QryPaisVencedor->close();
+}
+
+bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        auto *button = qobject_cast<QPushButton *>(watched);
+        NumberPage *page = m_bets.buttons.contains(button)   ? &m_bets
+                           : m_keys.buttons.contains(button) ? &m_keys
+                                                             : nullptr;
+        if (page) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (event->type() == QEvent::MouseButtonPress)
+                numberMouseDown(*page, button, mouse->button());
+            else
+                numberMouseUp(button);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TdlgStatistics::numberMouseDown(NumberPage &page, QPushButton *button, Qt::MouseButton which)
+{
+    if (which == Qt::LeftButton) {
+        if (m_pressed && m_pressed != button)
+            numberMouseUp(m_pressed);
+        m_pressed = button;
+        OldPos = button->pos();
+        page.indicator->setText(button->text());
+        (&page == &m_bets ? m_dm.QryStatisticsBets : m_dm.QryStatisticsKeys)->close();
+        page.chart->clear();
+        page.chart->setTitle(message(Frequency));
+        // The pressed button stands out until it is released.
+        button->setStyleSheet(PressedLook);
+        button->setGeometry(OldPos.x() - 2, OldPos.y() - 2, 23, 23);
+        button->raise();
+    }
+    for (QLabel *value : {page.numberTotal, page.numberFreq, page.numberPerc, page.starTotal,
+                          page.starFreq, page.starPerc})
+        value->setText(QStringLiteral("0"));
+    uncheck(page.numberRadio);
+    uncheck(page.starRadio);
+    updateActions();
+    update();
+}
+
+void TdlgStatistics::numberMouseUp(QPushButton *button)
+{
+    // Only the button pressed with the left button moved; another one (a
+    // right click) stays where it is.
+    if (button != m_pressed)
+        return;
+    m_pressed = nullptr;
+    button->setStyleSheet(ButtonLook);
+    button->setGeometry(OldPos.x(), OldPos.y(), 19, 19);
+}
+
+void TdlgStatistics::pageExit(NumberPage &page)
+{
+    page.indicator->clear();
+    uncheck(page.numberRadio);
+    uncheck(page.starRadio);
+    updateActions();
+}
+
+void TdlgStatistics::runStatistic(NumberPage &page, FrequencyStatistics::Kind kind)
+{
+    bool ok = false;
+    const int n = page.indicator->text().toInt(&ok);
+    if (!ok)
+        return;
+    const bool star =
+        kind == FrequencyStatistics::Kind::BetStar || kind == FrequencyStatistics::Kind::KeyStar;
+    Dataset *query =
+        FrequencyStatistics::isBetKind(kind) ? m_dm.QryStatisticsBets : m_dm.QryStatisticsKeys;
+    FrequencyStatistics::prepare(query, kind, n);
+    const FrequencyStatistics::Result result = FrequencyStatistics::read(query, kind);
+    page.chart->setTitle(message(star ? FrequencyAsStar : FrequencyAsNumber));
+    (star ? page.starTotal : page.numberTotal)->setText(QString::number(result.total));
+    (star ? page.starFreq : page.numberFreq)->setText(QString::number(result.count));
+    (star ? page.starPerc : page.numberPerc)->setText(QString::number(result.share));
+    (star ? page.starRadio : page.numberRadio)->setChecked(true);
+    const QColor frequency =
+        FrequencyStatistics::isBetKind(kind) ? QColor(255, 0, 128) : QColor(0, 128, 0);
+    page.chart->setBars({QString::number(n)},
+                        {{message(Frequency), frequency, {double(result.count)}},
+                         {tr("Total"), TotalBars, {double(result.total)}}});
+}
+
+void TdlgStatistics::ActionBetNumberExecute()
+{
+    runStatistic(m_bets, FrequencyStatistics::Kind::BetNumber);
+}
+
+void TdlgStatistics::ActionBetStarExecute()
+{
+    runStatistic(m_bets, FrequencyStatistics::Kind::BetStar);
+}
+
+void TdlgStatistics::ActionKeyNumberExecute()
+{
+    runStatistic(m_keys, FrequencyStatistics::Kind::KeyNumber);
+}
+
+void TdlgStatistics::ActionKeyStarExecute()
+{
+    runStatistic(m_keys, FrequencyStatistics::Kind::KeyStar);
+}

@@ -1,0 +1,306 @@
+#include "Charts.h"
+#include "MessageBoxAnswer.h"
+#include "StatsFixture.h"
+#include "StringCounter.h"
+#include "TdlgStatistics.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+// Presses and releases mouse button `which` on number `n` of a page.
+void press(const TdlgStatistics::NumberPage &page, int n, Qt::MouseButton which = Qt::LeftButton)
+{
+    QTest::mousePress(page.buttons.at(n - 1), which, {}, QPoint(9, 9));
+}
+void release(const TdlgStatistics::NumberPage &page, int n, Qt::MouseButton which = Qt::LeftButton)
+{
+    QTest::mouseRelease(page.buttons.at(n - 1), which, {}, QPoint(9, 9));
+}
+
+QStringList values(const TdlgStatistics::NumberPage &page)
+{
+    QStringList texts;
+    for (QLabel *label : {page.numberTotal, page.numberFreq, page.numberPerc, page.starTotal,
+                          page.starFreq, page.starPerc})
+        texts << label->text();
+    return texts;
+}
+
+// A picture with something drawn on it, not one flat colour.
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+void saveShot(QWidget *w, const char *name)
+{
+    QCoreApplication::processEvents(); // the charts lay themselves out
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        w->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + QLatin1Char('/') +
+                       QLatin1String(name));
+}
+
+} // namespace
+
+class TestStatsWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+        QVERIFY(m_counter.load());
+    }
+    void init() { m_f = std::make_unique<StatsFixture>(); }
+    void cleanup() { m_f.reset(); }
+
+    void designedState();
+    void numberButtonsAndTheirRules();
+    void drawnStatisticFillsLabelsAndChart();
+    void betStarStatistic();
+    void rightButtonKeepsTheNumber();
+    void leavingAPageClearsItsSelection();
+    void winningCountries();
+    void missingCounterIsReported();
+    void inEnglish();
+
+private:
+    std::unique_ptr<TdlgStatistics> window(StringCounter &counter)
+    {
+        auto w = std::make_unique<TdlgStatistics>(*m_f->dm, counter);
+        w->resize(900, 520);
+        w->show();
+        return w;
+    }
+    std::unique_ptr<StatsFixture> m_f;
+    StringCounter m_counter{QStringLiteral(SORTEIRA_BIN_DIR "/Brenvik")};
+};
+
+void TestStatsWindow::designedState()
+{
+    auto w = window(m_counter);
+    QCOMPARE(w->pages()->count(), 3);
+    QCOMPARE(w->pages()->tabText(0), QStringLiteral("Apostas"));
+    QCOMPARE(w->pages()->tabText(2), QStringLiteral("Países Vencedores"));
+    QCOMPARE(w->pages()->currentIndex(), 0);
+    for (const TdlgStatistics::NumberPage *page : {&w->betsPage(), &w->keysPage()}) {
+        QVERIFY(page->indicator->text().isEmpty());
+        QCOMPARE(values(*page), QStringList(6, QStringLiteral("0")));
+        QVERIFY(!page->numberAction->isEnabled() && !page->starAction->isEnabled());
+        QVERIFY(!page->numberRadio->isEnabled() && !page->numberRadio->isChecked());
+        QCOMPARE(page->buttons.size(), 50);
+        // Ten rows of five, 24 pixels apart.
+        QCOMPARE(page->buttons.at(0)->geometry(), QRect(25, 36, 19, 19));
+        QCOMPARE(page->buttons.at(48)->geometry(), QRect(25 + 24 * 3, 36 + 24 * 9, 19, 19));
+        QCOMPARE(page->buttons.at(49)->text(), QStringLiteral("50"));
+    }
+    QCOMPARE(w->betsPage().buttons.at(6)->objectName(), QStringLiteral("B_7"));
+    QCOMPARE(w->keysPage().buttons.at(6)->objectName(), QStringLiteral("K_7"));
+}
+
+void TestStatsWindow::numberButtonsAndTheirRules()
+{
+    auto w = window(m_counter);
+    const auto &keys = w->keysPage();
+    w->pages()->setCurrentIndex(1);
+    press(keys, 13);
+    // The pressed button stands out, and goes back when released.
+    QVERIFY(keys.buttons.at(12)->geometry() != QRect(25 + 24 * 2, 36 + 24 * 2, 19, 19));
+    release(keys, 13);
+    QCOMPARE(keys.buttons.at(12)->geometry(), QRect(25 + 24 * 2, 36 + 24 * 2, 19, 19));
+    w->updateActions();
+    QCOMPARE(keys.indicator->text(), QStringLiteral("13"));
+    QVERIFY(w->ActionKeyNumber->isEnabled());
+    QVERIFY(!w->ActionKeyStar->isEnabled());
+    QVERIFY(keys.numberRadio->isEnabled() && !keys.starRadio->isEnabled());
+    press(keys, 12);
+    release(keys, 12);
+    w->updateActions();
+    QVERIFY(w->ActionKeyNumber->isEnabled() && w->ActionKeyStar->isEnabled());
+    QCOMPARE(keys.chart->title(), QStringLiteral("Frequência"));
+    // The other page knows nothing of it.
+    QVERIFY(!w->ActionBetNumber->isEnabled());
+}
+
+void TestStatsWindow::drawnStatisticFillsLabelsAndChart()
+{
+    m_f->addCountedDraws();
+    auto w = window(m_counter);
+    const auto &keys = w->keysPage();
+    w->pages()->setCurrentIndex(1);
+    press(keys, 7);
+    release(keys, 7);
+    w->updateActions();
+    keys.numberRadio->click();
+    QVERIFY(keys.numberRadio->isChecked());
+    QCOMPARE(values(keys), QStringList({"20", "3", "15", "0", "0", "0"}));
+    QCOMPARE(keys.chart->title(), QStringLiteral("Frequência como número"));
+    const auto series = keys.chart->series();
+    QCOMPARE(series.size(), 2);
+    QCOMPARE(series.at(0).name, QStringLiteral("Frequência"));
+    QCOMPARE(series.at(0).values, QVector<double>({3}));
+    QCOMPARE(series.at(0).color, QColor(0, 128, 0));
+    QCOMPARE(series.at(1).name, QStringLiteral("Total"));
+    QCOMPARE(series.at(1).values, QVector<double>({20}));
+    QCOMPARE(series.at(1).color, QColor(128, 0, 255));
+    saveShot(w.get(), "statistics-keys.png");
+    QVERIFY(colourCount(w->grab().toImage()) > 20);
+
+    // Selecting another number empties the chart and the values.
+    press(keys, 2);
+    release(keys, 2);
+    QCOMPARE(values(keys), QStringList(6, QStringLiteral("0")));
+    QVERIFY(keys.chart->series().isEmpty());
+    QCOMPARE(keys.chart->title(), QStringLiteral("Frequência"));
+    w->updateActions();
+    w->ActionKeyStar->trigger();
+    QCOMPARE(values(keys), QStringList({"0", "0", "0", "8", "3", "38"}));
+    QVERIFY(keys.starRadio->isChecked());
+    QCOMPARE(keys.chart->title(), QStringLiteral("Frequência como estrela"));
+}
+
+void TestStatsWindow::betStarStatistic()
+{
+    m_f->addCountedBets();
+    auto w = window(m_counter);
+    const auto &bets = w->betsPage();
+    press(bets, 7);
+    release(bets, 7);
+    w->updateActions();
+    bets.starRadio->click();
+    QCOMPARE(values(bets), QStringList({"0", "0", "0", "9", "2", "22"}));
+    QCOMPARE(bets.chart->series().at(0).color, QColor(255, 0, 128));
+    bets.numberRadio->click();
+    QCOMPARE(values(bets).mid(0, 3), QStringList({"22", "2", "9"}));
+}
+
+void TestStatsWindow::rightButtonKeepsTheNumber()
+{
+    m_f->addCountedDraws();
+    auto w = window(m_counter);
+    const auto &keys = w->keysPage();
+    w->pages()->setCurrentIndex(1);
+    press(keys, 7);
+    release(keys, 7);
+    w->updateActions();
+    w->ActionKeyNumber->trigger();
+    press(keys, 30, Qt::RightButton);
+    release(keys, 30, Qt::RightButton);
+    QCOMPARE(keys.indicator->text(), QStringLiteral("7"));
+    QCOMPARE(values(keys), QStringList(6, QStringLiteral("0")));
+    QVERIFY(!keys.numberRadio->isChecked() && !keys.starRadio->isChecked());
+    QCOMPARE(keys.buttons.at(29)->geometry(), QRect(25 + 24 * 4, 36 + 24 * 5, 19, 19));
+}
+
+void TestStatsWindow::leavingAPageClearsItsSelection()
+{
+    m_f->addCountedDraws();
+    auto w = window(m_counter);
+    const auto &keys = w->keysPage();
+    w->pages()->setCurrentIndex(1);
+    press(keys, 7);
+    release(keys, 7);
+    w->updateActions();
+    w->ActionKeyNumber->trigger();
+    w->pages()->setCurrentIndex(2);
+    w->updateActions();
+    QVERIFY(keys.indicator->text().isEmpty());
+    QVERIFY(!keys.numberRadio->isChecked());
+    QVERIFY(!w->ActionKeyNumber->isEnabled());
+    // The figures stay as they were.
+    QCOMPARE(keys.numberFreq->text(), QStringLiteral("3"));
+}
+
+void TestStatsWindow::winningCountries()
+{
+    m_f->addWinners({{"Portugal", 100},
+                     {"Portugal, Espanha", 200},
+                     {"França e França", 300},
+                     {"Reino Unido", 50},
+                     {"", 999}});
+    auto w = window(m_counter);
+    const auto &rows = w->countryRows();
+    QCOMPARE(rows.size(), 9);
+    const int espanha = 2, franca = 3, portugal = 6, reinoUnido = 7;
+    QCOMPARE(rows.at(portugal).times->text(), QStringLiteral("2"));
+    QCOMPARE(rows.at(portugal).pct->text(), QStringLiteral("33 %"));
+    QCOMPARE(rows.at(espanha).pct->text(), QStringLiteral("17 %"));
+    QCOMPARE(rows.at(franca).times->text(), QStringLiteral("2"));
+    QCOMPARE(rows.at(reinoUnido).times->text(), QStringLiteral("1"));
+    QCOMPARE(rows.at(0).times->text(), QStringLiteral("0"));
+    QCOMPARE(rows.at(0).pct->text(), QStringLiteral("0 %"));
+    const QLocale pt;
+    QCOMPARE(rows.at(franca).amount->text(), Money::fromEuros(300).toDisplay(pt));
+    QCOMPARE(rows.at(0).amount->text(), Money().toDisplay(pt));
+    QCOMPARE(w->timesTotal()->text(), QStringLiteral("6"));
+    QCOMPARE(w->amountTotal()->text(), Money::fromEuros(850).toDisplay(pt));
+    // Flags from the system's pictures.
+    QVERIFY(!rows.at(portugal).flag->pixmap().isNull());
+
+    auto slices = w->pie()->slices();
+    QCOMPARE(slices.size(), 9);
+    QCOMPARE(slices.at(portugal).value, 2.0);
+    QVERIFY(slices.at(portugal).label.startsWith(QStringLiteral("Portugal")));
+    QCOMPARE(slices.at(portugal).color, QColor(0, 128, 0));
+    QCOMPARE(slices.at(8).color, QColor(255, 0, 0));
+    // Shown again: still nine slices.
+    w->hide();
+    w->show();
+    QCOMPARE(w->pie()->slices().size(), 9);
+    w->pages()->setCurrentIndex(2);
+    saveShot(w.get(), "statistics-countries.png");
+    QVERIFY(colourCount(w->grab().toImage()) > 20);
+}
+
+void TestStatsWindow::missingCounterIsReported()
+{
+    m_f->addWinners({{"Portugal", 100}});
+    StringCounter missing(QStringLiteral(SORTEIRA_BIN_DIR "/NoSuchCounter"));
+    MessageBoxAnswer answer;
+    answer.with(QStringLiteral("Ok"));
+    auto w = window(missing);
+    QCOMPARE(answer.shown, 1);
+    QCOMPARE(answer.caption, QStringLiteral("Atenção"));
+    QVERIFY2(answer.text.startsWith(QStringLiteral("Falta o ficheiro Brenvik.dll no computador.")),
+             qPrintable(answer.text));
+    QVERIFY(answer.text.contains(QStringLiteral("contacte o Autor")));
+    // The window carries on: the amounts are there, the counts are 0.
+    QCOMPARE(w->timesTotal()->text(), QStringLiteral("0"));
+    QCOMPARE(w->amountTotal()->text(), Money::fromEuros(100).toDisplay(QLocale()));
+    QCOMPARE(w->pages()->currentIndex(), 0);
+}
+
+void TestStatsWindow::inEnglish()
+{
+    m_f->addWinners({{"Portugal", 100}, {"United Kingdom", 50}});
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/i18n/sorteira_en")));
+    QCoreApplication::installTranslator(&english);
+    auto w = window(m_counter);
+    QCOMPARE(w->pages()->tabText(0), QStringLiteral("Bets"));
+    QCOMPARE(w->pages()->tabText(2), QStringLiteral("Winning countries"));
+    QCOMPARE(w->ActionKeyNumber->text(), QStringLiteral("as a number:"));
+    // The names searched for are those of the interface language.
+    QCOMPARE(w->countryRows().at(7).times->text(), QStringLiteral("1"));
+    QCOMPARE(w->pie()->slices().at(7).label.left(14), QStringLiteral("United Kingdom"));
+    press(w->keysPage(), 7);
+    release(w->keysPage(), 7);
+    QCOMPARE(w->keysPage().chart->title(), QStringLiteral("Frequency"));
+    QCoreApplication::removeTranslator(&english);
+}
+
+QTEST_MAIN(TestStatsWindow)
+#include "tst_statswindow.moc"
