@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="pt_PT">
 <context>
+    <name>DataBackup</name>
+    <message>
+        <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser lido: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cópia de segurança %1 não pôde ser escrita: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não começa como uma cópia de segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a descrição do conteúdo está danificada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>não contém os ficheiros de dados deste programa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o ficheiro está incompleto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o ficheiro tem dados a mais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o conteúdo de %1 não confere com a sua soma de verificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser escrito: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 não abre com as chaves deste programa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pasta %1 não pôde ser criada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser movido para %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FirstDrawDialog</name>
     <message>
         <source>Primeiro concurso</source>
@@ -165,6 +220,139 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>O ficheiro não é um relatório ou está danificado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um relatório.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O relatório foi guardado por uma versão mais recente do programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportExport</name>
+    <message>
+        <source>O documento PDF não pôde ser escrito.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O relatório tem colunas demais para uma folha de cálculo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsImport</name>
+    <message>
+        <source>falta a estrela %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>falta o número %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estrelas repetidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>números repetidos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a linha tem %1 campos e devia ter pelo menos %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o dia %1 não é terça-feira nem sexta-feira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a chave tem mais de 5 números ou 2 estrelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser aberto: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro está vazio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o concurso %1 já vem na linha %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A importação foi cancelada; nada foi alterado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concursos novos: %1<byte value="xd"/>Concursos actualizados: %2<byte value="xd"/>Concursos sem alterações: %3<byte value="xd"/>Linhas recusadas: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linha %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>… e mais %1 linhas recusadas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarde ou cancele primeiro a alteração em curso no registo de chaves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o concurso %1 está registado com a data %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>o dia %1 está registado como concurso %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SorteiraApplication</name>
     <message>
         <source>Não foi possível concluir a operação pedida.</source>
@@ -199,12 +387,347 @@ O programa vai fechar.</source>
         <translation>Die Sperrdatei konnte im Ordner &quot;%1&quot; nicht angelegt werden: %2.
 Das Programm wird beendet.</translation>
     </message>
+    <message>
+        <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StartupMessages</name>
     <message>
         <source>Mais detalhes</source>
         <translation>Weitere Details</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintAllBets</name>
+    <message>
+        <source>Boletim</source>
+        <translation type="unfinished">Spielschein</translation>
+    </message>
+    <message>
+        <source>Aposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor(€)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apostas do Euromilhões</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrintAllKeys</name>
+    <message>
+        <source>Sorteio n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation type="unfinished">Datum der Ziehung:</translation>
+    </message>
+    <message>
+        <source>Números da chave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estrelas da chave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País vencedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prémio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation type="unfinished">Treffer</translation>
+    </message>
+    <message>
+        <source>N. de Vencedores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor (€)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chaves do Euromilhões</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrintBet</name>
+    <message>
+        <source>Boletim</source>
+        <translation type="unfinished">Spielschein</translation>
+    </message>
+    <message>
+        <source>Aposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor(€)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apostas do Euromilhões</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrintKeys</name>
+    <message>
+        <source>Sorteio n.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data do sorteio:</source>
+        <translation type="unfinished">Datum der Ziehung:</translation>
+    </message>
+    <message>
+        <source>Números da chave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estrelas da chave:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País vencedor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prémio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acertos</source>
+        <translation type="unfinished">Treffer</translation>
+    </message>
+    <message>
+        <source>N. de Vencedores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor (€)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chaves do Euromilhões</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TViewRel</name>
+    <message>
+        <source>Página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficheiros QuickRep (*.qrp)|*.qrp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficheiros Adobe PDF(*.pdf)|*.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficheiros Microsoft Excel(*.xls)|*.xls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficheiros HTML(*.html)|*.html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficheiros TXT(*.txt)|*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selecção da página: de 1 até</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o número da página:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guardar como</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem resultados.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro não existe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sem título</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pré-visualizar o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>imprimir|imprime o relatório</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abrir(QRP)|abre um relatório no formato quick report (qrp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guardar(QRP)|guardar no formato quick report (qrp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guardar(PDF)|guardar no formato acrobat reader (pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guardar(XLS)|guardar no formato Microsoft Excel (xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guardar(HTML)|guardar no formato html</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>guardar(TXT)|guardar no formato txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>primeira página|ir para a primeira página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>página anterior|ir para a página anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>página seguinte|ir para a página seguinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>última página|ir para a última página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>miniaturas|esconder ou mostrar miniaturas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ir para|procurar outra página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>altura|mostra a página em altura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>largura|mostra a página à largura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%|zoom a 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoom(-)|diminui o zoom da página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoom(+)|aumenta o zoom da página</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>procurar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sair|fechar esta janela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miniaturas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digite o texto: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procurar texto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não foi escrito: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O relatório %1 não pode ser aberto: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -821,6 +1344,22 @@ Das Programm wird beendet.</translation>
         <source>Sem prémio</source>
         <translation>Kein Preis</translation>
     </message>
+    <message>
+        <source>Importar resultados oficiais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resultados oficiais (*.csv);;Todos os ficheiros (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar resultados oficiais…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A importar resultados oficiais…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -1179,6 +1718,261 @@ Das Programm wird beendet.</translation>
         <source>Fechar o programa</source>
         <translation>Programm beenden</translation>
     </message>
+    <message>
+        <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mudar agora?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar dados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cópia de segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cópias de segurança (*.sorteira-backup)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repor cópia de segurança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cópias de segurança (*.sorteira-backup);;Todos os ficheiros (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importar resultados oficiais…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exportar dados…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cópia de segurança…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repor cópia de segurança…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pasta %1 já tem os ficheiros %2.<byte value="xd"/>Quer substituí-los?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os dados foram exportados para a pasta %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cópia de segurança foi guardada em %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repor a cópia de segurança de %1 (versão %2 do programa)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça com os dados da cópia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A cópia de segurança será reposta quando o programa recomeçar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fechar o programa e instalar a nova versão agora?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro da nova versão foi alterado depois de transferido e foi apagado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TdlgPrizes</name>
+    <message>
+        <source>Semana</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation type="unfinished">Achtung</translation>
+    </message>
+    <message>
+        <source>Introduza valores entre 1 e 53.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A 1. semana não pode ser posterior à 2. semana.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--&gt; Total =</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano de</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ver gráfico das semanas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datas ou Semanas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anos e Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation type="unfinished">Datum:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation type="unfinished">Preise</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TdlgSearch</name>
@@ -1311,6 +2105,173 @@ Das Programm wird beendet.</translation>
     </message>
 </context>
 <context>
+    <name>TdlgStatistics</name>
+    <message>
+        <source>Frequência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequência como número</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequência como estrela</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>como número:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>como estrela:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation type="unfinished">Wetten</translation>
+    </message>
+    <message>
+        <source>Chaves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Países Vencedores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clique no número:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estatísticas do número seleccionado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total de números nas apostas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total de números nos sorteios:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total de estrelas nas apostas:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>total de estrelas nos sorteios:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>número de vezes apostado:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>número de vezes extraído:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>percentagem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freq/Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation type="unfinished">Betrag</translation>
+    </message>
+    <message>
+        <source>Relação de países vencedores do 1. prémio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>País</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N. de vezes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totais:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gráfico do número de vezes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation type="unfinished">Achtung</translation>
+    </message>
+    <message>
+        <source>Falta o ficheiro Brenvik.dll no computador.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Áustria</source>
+        <translation type="unfinished">Österreich</translation>
+    </message>
+    <message>
+        <source>Bélgica</source>
+        <translation type="unfinished">Belgien</translation>
+    </message>
+    <message>
+        <source>Espanha</source>
+        <translation type="unfinished">Spanien</translation>
+    </message>
+    <message>
+        <source>França</source>
+        <translation type="unfinished">Frankreich</translation>
+    </message>
+    <message>
+        <source>Irlanda</source>
+        <translation type="unfinished">Irland</translation>
+    </message>
+    <message>
+        <source>Luxemburgo</source>
+        <translation type="unfinished">Luxemburg</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <translation type="unfinished">Portugal</translation>
+    </message>
+    <message>
+        <source>Reino Unido</source>
+        <translation type="unfinished">Großbritannien</translation>
+    </message>
+    <message>
+        <source>Suíça</source>
+        <translation type="unfinished">Schweiz</translation>
+    </message>
+</context>
+<context>
     <name>TdlgTips</name>
     <message>
         <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
@@ -1403,6 +2364,80 @@ Das Programm wird beendet.</translation>
     <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgUpdate</name>
+    <message>
+        <source>A transferir a versão %1, build %2 (%3):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>As actualizações não estão configuradas: as definições não indicam o endereço do servidor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O programa está actualizado.</source>
+        <translation type="unfinished">Das Programm ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Versão %1, build %2, de %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível contactar o servidor de actualizações. Verifique a ligação à Internet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O servidor de actualizações não respondeu a tempo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O servidor de actualizações respondeu com um erro (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A descrição da nova versão não tem uma assinatura válida e foi ignorada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A descrição da nova versão está incompleta ou danificada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A nova versão foi transferida e verificada:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transferência foi cancelada. O ficheiro incompleto foi apagado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A transferência foi interrompida antes do fim. O ficheiro incompleto foi apagado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não tem o tamanho anunciado e foi apagado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não corresponde ao anunciado (SHA-256) e foi apagado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Não foi possível guardar o ficheiro transferido: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
