@@ -98,8 +98,7 @@ public:
                       .arg(q.value(7).toLongLong());
         ++draws[name];
         if (chave.typeId() != QMetaType::QString || !rules::ParseContestKey(chave.toString()))
-            fault(name,
-                  QCoreApplication::translate("RegisterCheck", "a chave do concurso não é válida"));
+            keyFault(name);
         const QVariant data = q.value(9);
         const QString text = data.toString();
         const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
@@ -179,6 +178,12 @@ public:
         return faults;
     }
 
+    void keyFault(const QString &name)
+    {
+        fault(name,
+              QCoreApplication::translate("RegisterCheck", "a chave do concurso não é válida"));
+    }
+
 private:
     void fault(const QString &draw, const QString &reason)
     {
@@ -243,6 +248,12 @@ public:
             throw DataError(QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
     }
+    qint64 integer(int column) const
+    {
+        return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER
+                   ? sqlite3_column_int64(m_statement, column)
+                   : 0;
+    }
     QVariant value(int column) const
     {
         switch (sqlite3_column_type(m_statement, column)) {
@@ -269,7 +280,7 @@ private:
 
 } // namespace
 
-DrawFaults CheckDraws(const Connection &keys, const QStringList &only)
+DrawFaults CheckDraws(const Connection &keys, const QStringList &only, ResultValues *values)
 {
     DrawJudge judge;
     if (only.isEmpty())
@@ -281,12 +292,22 @@ DrawFaults CheckDraws(const Connection &keys, const QStringList &only)
     KeyStatement results(db, QStringLiteral("select Valor, N_Vencedores_Total from ResultsEuro"
                                             " where Chave = ?1 order by ID"));
     for (const QString &key : only) {
+        if (key.isEmpty()) {
+            // A draw stored without a key (or with an empty one) is found by
+            // no key and owns no result rows.
+            judge.keyFault(key);
+            continue;
+        }
         draws.bind(key);
         while (draws.next())
             judge.drawRow(draws);
         results.bind(key);
-        while (results.next())
+        QVector<qint64> *row = values ? &(*values)[key] : nullptr;
+        while (results.next()) {
             judge.resultOf(key, results, 0);
+            if (row)
+                *row << results.integer(0);
+        }
     }
     return judge.finish();
 }
@@ -296,31 +317,40 @@ DrawFaults DrawVerdicts::faults(const Connection &keys, const QStringList &only)
     if (stale(keys))
         m_verdicts.clear();
     // Inside a write transaction of this connection a verdict may rest on rows
-    // a rollback takes back without a trace in the counters: nothing is kept.
-    if (sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE) {
-        clear();
-        return CheckDraws(keys, only);
-    }
+    // a rollback takes back without a trace in the counters: what is read now
+    // serves this call only.
+    const bool writing =
+        sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE;
+    if (writing)
+        m_verdicts.clear();
     QStringList unknown;
     for (const QString &key : only)
         if (!m_verdicts.contains(key))
             unknown << key;
     unknown.removeDuplicates();
     if (!unknown.isEmpty()) {
-        const DrawFaults found = CheckDraws(keys, unknown);
+        ResultValues values;
+        const DrawFaults found = CheckDraws(keys, unknown, &values);
         for (const QString &key : qAsConst(unknown))
-            m_verdicts.insert(key, found.value(key));
-        // A key may name several draws or none; the check names each fault.
-        for (auto it = found.cbegin(); it != found.cend(); ++it)
-            m_verdicts.insert(it.key(), it.value());
+            m_verdicts.insert(key, {found.value(key), values.value(key)});
     }
+    if (writing)
+        m_connection = nullptr; // the next call reads again
     DrawFaults faults;
     for (const QString &key : only) {
-        const QStringList reasons = m_verdicts.value(key);
+        const QStringList reasons = m_verdicts.value(key).faults;
         if (!reasons.isEmpty())
             faults.insert(key, reasons);
     }
     return faults;
+}
+
+Money DrawVerdicts::value(const QString &key, int tier) const
+{
+    const auto it = m_verdicts.constFind(key);
+    if (it == m_verdicts.cend() || tier < 1 || tier > it->values.size())
+        return Money();
+    return Money::fromRaw(it->values.at(tier - 1));
 }
 
 void DrawVerdicts::clear()

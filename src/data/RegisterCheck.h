@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 class Connection;
 class TdlgDM1;
@@ -32,7 +33,11 @@ using DrawFaults = QMap<QString, QStringList>;
 DrawFaults CheckDraws(const Connection &keys, const QString &key = QString());
 // The same for the draws stored under each of `keys` only (each a few
 // indexed reads), for a caller that needs the verdict on some draws.
-DrawFaults CheckDraws(const Connection &keys, const QStringList &only);
+// With `values`, also gives each key's result values in row order, as stored
+// whole numbers (anything else reads as 0: such a draw has a fault).
+using ResultValues = QHash<QString, QVector<qint64>>;
+DrawFaults CheckDraws(const Connection &keys, const QStringList &only,
+                      ResultValues *values = nullptr);
 
 // The verdicts of CheckDraws kept for the draws already checked, so a second
 // search or listing over the same draws reads nothing again. Whatever changes
@@ -45,12 +50,20 @@ public:
     // The faults of the draws stored under each of `keys`, as CheckDraws gives
     // them. Throws DataError when the file cannot be read.
     DrawFaults faults(const Connection &keys, const QStringList &only);
+    // The value of the tier's result row (1 to 13) of a draw that the last
+    // call of faults() named; 0 for one it did not or that has no such row.
+    Money value(const QString &key, int tier) const;
     void clear();
 
 private:
     bool stale(const Connection &keys);
 
-    QHash<QString, QStringList> m_verdicts; // empty list: no fault
+    struct Verdict
+    {
+        QStringList faults; // empty: none
+        QVector<qint64> values;
+    };
+    QHash<QString, Verdict> m_verdicts;
     const void *m_connection = nullptr;
     qint64 m_changes = -1;
     qint64 m_version = -1;

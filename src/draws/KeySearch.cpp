@@ -6,55 +6,35 @@
 #include "SqlFunctions.h"
 #include "TdlgDM1.h"
 
+#include <QtAlgorithms>
+
 #include <sqlite3.h>
 
 namespace {
 
-// One prepared statement reused for every draw found: the value of the k-th
-// result row of a draw. Values reach SQLite as bound parameters.
-class TierValue
+// One read transaction for the whole search, instead of one lock per draw
+// read.
+class ReadTransaction
 {
 public:
-    explicit TierValue(sqlite3 *db) : m_db(db)
+    explicit ReadTransaction(sqlite3 *db) : m_db(db)
     {
-        if (!db || sqlite3_prepare_v2(db,
-                                      "select Valor from ResultsEuro where Chave = ?1 "
-                                      "order by ID limit 1 offset ?2",
-                                      -1, &m_statement, nullptr) != SQLITE_OK)
-            throw DataError(QString::fromUtf8(db ? sqlite3_errmsg(db)
-                                                 : "The connection to the draws is not open."));
-        // One read transaction for the whole search, instead of one lock per draw found.
-        m_transaction = sqlite3_get_autocommit(db) &&
-                        sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!db)
+            throw DataError(QStringLiteral("The connection to the draws is not open."));
+        m_open = sqlite3_get_autocommit(db) &&
+                 sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    ~TierValue()
+    ~ReadTransaction()
     {
-        sqlite3_finalize(m_statement);
-        if (m_transaction)
+        if (m_open)
             sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
     }
-    TierValue(const TierValue &) = delete;
-    TierValue &operator=(const TierValue &) = delete;
-
-    Money read(const QString &key, int tier)
-    {
-        const QByteArray text = key.toUtf8();
-        sqlite3_bind_text(m_statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(m_statement, 2, tier - 1);
-        Money value;
-        const int step = sqlite3_step(m_statement);
-        if (step == SQLITE_ROW)
-            value = Money::fromRaw(sqlite3_column_int64(m_statement, 0));
-        else if (step != SQLITE_DONE)
-            throw DataError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement))));
-        sqlite3_reset(m_statement);
-        return value;
-    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
 
 private:
     sqlite3 *m_db;
-    sqlite3_stmt *m_statement = nullptr;
-    bool m_transaction = false;
+    bool m_open = false;
 };
 
 // A stored number: SQLite gives integers as 64-bit values, read here without
@@ -77,12 +57,22 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     const int idAt = draws->fieldIndex(QStringLiteral("ID"));
     const int keyAt = draws->fieldIndex(QStringLiteral("Chave"));
     const int dateAt = draws->fieldIndex(QStringLiteral("Data"));
-    rules::NumberPositions numbers{};
-    rules::StarPositions stars{};
-    for (int i = 0; i < rules::BetNumbers; ++i)
-        numbers[size_t(i)] = combination.numbers[size_t(i)];
-    for (int i = 0; i < 2; ++i)
-        stars[size_t(i)] = combination.stars[size_t(i)];
+    // The combination as bit sets: a draw's hits are the bits it shares with
+    // them. A stored value outside the game's range sets no bit, so it hits
+    // nothing; a draw that repeats a value breaks the rules and is dropped by
+    // the check below.
+    quint64 numberBits = 0;
+    quint32 starBits = 0;
+    for (int n : combination.numbers)
+        if (n >= 1 && n <= rules::MaxNumber)
+            numberBits |= quint64(1) << n;
+    for (int s : combination.stars)
+        if (s >= 1 && s <= rules::MaxStar)
+            starBits |= quint32(1) << s;
+    int tierOf[rules::BetNumbers + 1][rules::BetStars + 1];
+    for (int n = 0; n <= rules::BetNumbers; ++n)
+        for (int s = 0; s <= rules::BetStars; ++s)
+            tierOf[n][s] = rules::TierForHits(n, s);
 
     struct Candidate
     {
@@ -93,20 +83,27 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     QStringList candidateKeys;
     for (int row = 0; row < draws->recordCount(); ++row) {
         // Positions 0 to 4 hold the draw's numbers, 5 and 6 its stars.
-        rules::DrawKey drawn;
-        for (int i = 0; i < rules::BetNumbers; ++i)
-            drawn.numbers[size_t(i)] = storedNumber(draws->storedValue(row, i));
-        for (int i = 0; i < 2; ++i)
-            drawn.stars[size_t(i)] = storedNumber(draws->storedValue(row, 5 + i));
-        const int tier = rules::TierForHits(rules::CountHits(drawn, numbers, stars));
+        quint64 drawnNumbers = 0;
+        quint32 drawnStars = 0;
+        for (int i = 0; i < rules::BetNumbers; ++i) {
+            const int n = storedNumber(draws->storedValue(row, i));
+            if (n >= 1 && n <= rules::MaxNumber)
+                drawnNumbers |= quint64(1) << n;
+        }
+        for (int i = 0; i < rules::BetStars; ++i) {
+            const int s = storedNumber(draws->storedValue(row, rules::BetNumbers + i));
+            if (s >= 1 && s <= rules::MaxStar)
+                drawnStars |= quint32(1) << s;
+        }
+        const int tier = tierOf[qPopulationCount(drawnNumbers & numberBits)]
+                               [qPopulationCount(drawnStars & starBits)];
         if (tier == 0)
             continue;
         candidates.append({row, tier});
         candidateKeys << draws->storedValue(row, keyAt).toString();
     }
 
-    // One read transaction for the check and the values (see TierValue).
-    TierValue value(sqliteHandle(dm.ConnectionKeys.database()));
+    ReadTransaction transaction(sqliteHandle(dm.ConnectionKeys.database()));
     // A draw that breaks the rules is never a hit; only the draws that would
     // be are checked.
     candidateKeys.removeDuplicates();
@@ -120,7 +117,7 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
         hit.drawId = draws->storedValue(c.row, idAt).toLongLong();
         hit.date = draws->rowValue(c.row, dateAt).toDate();
         hit.tier = c.tier;
-        hit.value = value.read(hit.contestKey, c.tier);
+        hit.value = dm.DrawVerdicts.value(hit.contestKey, c.tier);
         hits << hit;
     }
     return hits;

@@ -420,6 +420,7 @@ void TestDamagedRegister::laterDamageIsSeenBySearch_data()
     QTest::newRow("the program's draws connection") << "keys";
     QTest::newRow("the bets connection, through the attached draws") << "bets";
     QTest::newRow("a write rolled back on the draws connection") << "rollback";
+    QTest::newRow("a draw that loses its key") << "key";
 }
 
 void TestDamagedRegister::laterDamageIsSeenBySearch()
@@ -432,10 +433,15 @@ void TestDamagedRegister::laterDamageIsSeenBySearch()
     const QString table =
         route == "bets" ? QStringLiteral("eurok.ResultsEuro") : QStringLiteral("ResultsEuro");
     auto write = [&](const QString &value) {
-        const QString statement =
+        QString statement =
             QStringLiteral("update %1 set Valor = %2 where ID = (select max(ID) from %1 "
                            "where Chave = '2/2021')")
                 .arg(table, value);
+        if (route == "key")
+            statement = value == "100" ? QStringLiteral("update DrawsEuro set Chave = '2/2021' "
+                                                        "where Chave is null")
+                                       : QStringLiteral("update DrawsEuro set Chave = null "
+                                                        "where Chave = '2/2021'");
         if (route == "other") {
             exec(m_f->keys, statement);
         } else if (route == "bets") {
@@ -443,6 +449,8 @@ void TestDamagedRegister::laterDamageIsSeenBySearch()
         } else {
             m_f->dm->ConnectionKeys.run(statement);
         }
+        if (route == "key")
+            m_f->dm->TblDrawsEuro->refresh();
     };
     if (route == "rollback") {
         // A damage that is undone again: the search still finds the draw.
