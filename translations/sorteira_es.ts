@@ -5,55 +5,55 @@
     <name>DataBackup</name>
     <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no es una copia de seguridad válida de este programa: %2.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser lido: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo %1: %2</translation>
     </message>
     <message>
         <source>A cópia de segurança %1 não pôde ser escrita: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir la copia de seguridad %1: %2</translation>
     </message>
     <message>
         <source>não começa como uma cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>no empieza como una copia de seguridad</translation>
     </message>
     <message>
         <source>a descrição do conteúdo está danificada</source>
-        <translation type="unfinished"></translation>
+        <translation>la descripción del contenido está dañada</translation>
     </message>
     <message>
         <source>não contém os ficheiros de dados deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene los archivos de datos de este programa</translation>
     </message>
     <message>
         <source>o ficheiro está incompleto</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo está incompleto</translation>
     </message>
     <message>
         <source>o ficheiro tem dados a mais</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene datos de más</translation>
     </message>
     <message>
         <source>o conteúdo de %1 não confere com a sua soma de verificação</source>
-        <translation type="unfinished"></translation>
+        <translation>el contenido de %1 no coincide con su suma de verificación</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>%1 não abre com as chaves deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se abre con las claves de este programa</translation>
     </message>
     <message>
         <source>A pasta %1 não pôde ser criada.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la carpeta %1.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido mover el archivo %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -223,133 +223,133 @@
     <name>ReportDocument</name>
     <message>
         <source>O ficheiro não é um relatório ou está danificado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un informe o está dañado.</translation>
     </message>
     <message>
         <source>O ficheiro não é um relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un informe.</translation>
     </message>
     <message>
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe se guardó con una versión más reciente del programa.</translation>
     </message>
 </context>
 <context>
     <name>ReportExport</name>
     <message>
         <source>O documento PDF não pôde ser escrito.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el documento PDF.</translation>
     </message>
     <message>
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe tiene demasiadas columnas para una hoja de cálculo.</translation>
     </message>
     <message>
         <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe tiene %1 líneas; una hoja de cálculo admite como máximo %2.</translation>
     </message>
 </context>
 <context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la estrella %1</translation>
     </message>
     <message>
         <source>falta o número %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el número %1</translation>
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la estrella %1 («%2») no está entre 1 y %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>el número %1 («%2») no está entre 1 y %3</translation>
     </message>
     <message>
         <source>estrelas repetidas</source>
-        <translation type="unfinished"></translation>
+        <translation>estrellas repetidas</translation>
     </message>
     <message>
         <source>números repetidos</source>
-        <translation type="unfinished"></translation>
+        <translation>números repetidos</translation>
     </message>
     <message>
         <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea tiene %1 campos y debería tener al menos %2</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
-        <translation type="unfinished"></translation>
+        <translation>la fecha «%1» no se puede leer (día/mes/año)</translation>
     </message>
     <message>
         <source>o dia %1 não é terça-feira nem sexta-feira</source>
-        <translation type="unfinished"></translation>
+        <translation>el día %1 no es martes ni viernes</translation>
     </message>
     <message>
         <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de sorteo «%1» no corresponde a la fecha %2 (sería el sorteo %3)</translation>
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>la combinación tiene más de 5 números o de 2 estrellas</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
-        <translation type="unfinished"></translation>
+        <translation>el número de acertantes del %1 («%2») no es un número entero</translation>
     </message>
     <message>
         <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
-        <translation type="unfinished"></translation>
+        <translation>el importe del %1 («%2») no es una cantidad en euros</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el archivo %1: %2</translation>
     </message>
     <message>
         <source>O ficheiro está vazio.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está vacío.</translation>
     </message>
     <message>
         <source>O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es un archivo de resultados oficiales: faltan las columnas %1.</translation>
     </message>
     <message>
         <source>o concurso %1 já vem na linha %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el sorteo %1 ya aparece en la línea %2</translation>
     </message>
     <message>
         <source>A importação foi cancelada; nada foi alterado.</source>
-        <translation type="unfinished"></translation>
+        <translation>La importación se ha cancelado; no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>Concursos novos: %1<byte value="xd"/>Concursos actualizados: %2<byte value="xd"/>Concursos sem alterações: %3<byte value="xd"/>Linhas recusadas: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos nuevos: %1<byte value="xd"/>Sorteos actualizados: %2<byte value="xd"/>Sorteos sin cambios: %3<byte value="xd"/>Líneas rechazadas: %4</translation>
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han calculado los premios de las apuestas de %1 sorteos.</translation>
     </message>
     <message>
         <source>Linha %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1: %2</translation>
     </message>
     <message>
         <source>… e mais %1 linhas recusadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>… y %1 líneas rechazadas más.</translation>
     </message>
     <message>
         <source>Guarde ou cancele primeiro a alteração em curso no registo de chaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde o cancele primero el cambio en curso en el registro de sorteos.</translation>
     </message>
     <message>
         <source>o concurso %1 está registado com a data %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el sorteo %1 está registrado con la fecha %2</translation>
     </message>
     <message>
         <source>o dia %1 está registado como concurso %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el día %1 está registrado como sorteo %2</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha restaurado la copia de seguridad.<byte value="xd"/>Los datos anteriores se han conservado en la carpeta «%1».</translation>
     </message>
 </context>
 <context>
@@ -403,331 +403,331 @@ El programa se cerrará.</translation>
     <name>TPrintAllBets</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Boleto</translation>
+        <translation>Boleto</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrellas</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuestas de EuroMillones</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
 </context>
 <context>
     <name>TPrintAllKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteo n.º</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Fecha del sorteo:</translation>
+        <translation>Fecha del sorteo:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números sorteados:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrellas sorteadas:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>País ganador:</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Aciertos</translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de acertantes</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos de EuroMillones</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
 </context>
 <context>
     <name>TPrintBet</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Boleto</translation>
+        <translation>Boleto</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuesta</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Números</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrellas</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Apuestas de EuroMillones</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
 </context>
 <context>
     <name>TPrintKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteo n.º</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Fecha del sorteo:</translation>
+        <translation>Fecha del sorteo:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Números sorteados:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrellas sorteadas:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>País ganador:</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Aciertos</translation>
+        <translation>Aciertos</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de acertantes</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos de EuroMillones</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
 </context>
 <context>
     <name>TViewRel</name>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Ficheiros QuickRep (*.qrp)|*.qrp</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos QuickRep (*.qrp)|*.qrp</translation>
     </message>
     <message>
         <source>Ficheiros Adobe PDF(*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Adobe PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Ficheiros Microsoft Excel(*.xls)|*.xls</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos Microsoft Excel (*.xls)|*.xls</translation>
     </message>
     <message>
         <source>Ficheiros HTML(*.html)|*.html</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos HTML (*.html)|*.html</translation>
     </message>
     <message>
         <source>Ficheiros TXT(*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos TXT (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Selecção da página: de 1 até</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de página: de 1 a</translation>
     </message>
     <message>
         <source>Digite o número da página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el número de la página:</translation>
     </message>
     <message>
         <source>Guardar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Sem resultados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resultados.</translation>
     </message>
     <message>
         <source>O ficheiro não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>Sem título</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Pré-visualizar o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del informe</translation>
     </message>
     <message>
         <source>imprimir|imprime o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimir|imprime el informe</translation>
     </message>
     <message>
         <source>abrir(QRP)|abre um relatório no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>abrir(QRP)|abre un informe en formato quick report (qrp)</translation>
     </message>
     <message>
         <source>guardar(QRP)|guardar no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar(QRP)|guardar en formato quick report (qrp)</translation>
     </message>
     <message>
         <source>guardar(PDF)|guardar no formato acrobat reader (pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar(PDF)|guardar en formato acrobat reader (pdf)</translation>
     </message>
     <message>
         <source>guardar(XLS)|guardar no formato Microsoft Excel (xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar(XLS)|guardar en formato Microsoft Excel (xls)</translation>
     </message>
     <message>
         <source>guardar(HTML)|guardar no formato html</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar(HTML)|guardar en formato html</translation>
     </message>
     <message>
         <source>guardar(TXT)|guardar no formato txt</source>
-        <translation type="unfinished"></translation>
+        <translation>guardar(TXT)|guardar en formato txt</translation>
     </message>
     <message>
         <source>primeira página|ir para a primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>primera página|ir a la primera página</translation>
     </message>
     <message>
         <source>página anterior|ir para a página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>página anterior|ir a la página anterior</translation>
     </message>
     <message>
         <source>página seguinte|ir para a página seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>página siguiente|ir a la página siguiente</translation>
     </message>
     <message>
         <source>última página|ir para a última página</source>
-        <translation type="unfinished"></translation>
+        <translation>última página|ir a la última página</translation>
     </message>
     <message>
         <source>miniaturas|esconder ou mostrar miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>miniaturas|ocultar o mostrar las miniaturas</translation>
     </message>
     <message>
         <source>ir para|procurar outra página</source>
-        <translation type="unfinished"></translation>
+        <translation>ir a|buscar otra página</translation>
     </message>
     <message>
         <source>altura|mostra a página em altura</source>
-        <translation type="unfinished"></translation>
+        <translation>altura|muestra la página entera en altura</translation>
     </message>
     <message>
         <source>largura|mostra a página à largura</source>
-        <translation type="unfinished"></translation>
+        <translation>anchura|muestra la página a lo ancho</translation>
     </message>
     <message>
         <source>100%|zoom a 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%|zoom al 100%</translation>
     </message>
     <message>
         <source>zoom(-)|diminui o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom(-)|reduce el zoom de la página</translation>
     </message>
     <message>
         <source>zoom(+)|aumenta o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom(+)|aumenta el zoom de la página</translation>
     </message>
     <message>
         <source>procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>buscar</translation>
     </message>
     <message>
         <source>sair|fechar esta janela</source>
-        <translation type="unfinished"></translation>
+        <translation>salir|cerrar esta ventana</translation>
     </message>
     <message>
         <source>Miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturas</translation>
     </message>
     <message>
         <source>Digite o texto: </source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba el texto: </translation>
     </message>
     <message>
         <source>Procurar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar texto</translation>
     </message>
     <message>
         <source>O ficheiro %1 não foi escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito el archivo %1: %2</translation>
     </message>
     <message>
         <source>O relatório %1 não pode ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el informe %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1346,19 +1346,19 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Importar resultados oficiais</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar resultados oficiales</translation>
     </message>
     <message>
         <source>Resultados oficiais (*.csv);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados oficiales (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar resultados oficiales…</translation>
     </message>
     <message>
         <source>A importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando resultados oficiales…</translation>
     </message>
 </context>
 <context>
@@ -1728,250 +1728,250 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Exportar dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos</translation>
     </message>
     <message>
         <source>Cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad (*.sorteira-backup)</translation>
     </message>
     <message>
         <source>Repor cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad (*.sorteira-backup);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar resultados oficiales…</translation>
     </message>
     <message>
         <source>Exportar dados…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar datos…</translation>
     </message>
     <message>
         <source>Cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad…</translation>
     </message>
     <message>
         <source>Repor cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar copia de seguridad…</translation>
     </message>
     <message>
         <source>A pasta %1 já tem os ficheiros %2.<byte value="xd"/>Quer substituí-los?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 ya contiene los archivos %2.<byte value="xd"/>¿Quiere sustituirlos?</translation>
     </message>
     <message>
         <source>Os dados foram exportados para a pasta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos se han exportado a la carpeta %1.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi guardada em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se ha guardado en %1.</translation>
     </message>
     <message>
         <source>Repor a cópia de segurança de %1 (versão %2 do programa)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Restaurar la copia de seguridad del %1 (versión %2 del programa)?</translation>
     </message>
     <message>
         <source>Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça com os dados da cópia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos actuales se apartan en una carpeta del programa, y el programa se reinicia con los datos de la copia.</translation>
     </message>
     <message>
         <source>A cópia de segurança será reposta quando o programa recomeçar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad se restaurará cuando el programa se reinicie.</translation>
     </message>
     <message>
         <source>Fechar o programa e instalar a nova versão agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cerrar el programa e instalar la nueva versión ahora?</translation>
     </message>
     <message>
         <source>O ficheiro da nova versão foi alterado depois de transferido e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la nueva versión se modificó después de descargarse y se ha eliminado.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el instalador %1. Puede instalarlo más tarde desde la carpeta del programa.</translation>
     </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
     <message>
         <source>Semana</source>
-        <translation type="unfinished">Semana</translation>
+        <translation>Semana</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Introduza valores entre 1 e 53.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca valores entre 1 y 53.</translation>
     </message>
     <message>
         <source>A 1. semana não pode ser posterior à 2. semana.</source>
-        <translation type="unfinished"></translation>
+        <translation>La 1.ª semana no puede ser posterior a la 2.ª semana.</translation>
     </message>
     <message>
         <source>--&gt; Total =</source>
-        <translation type="unfinished"></translation>
+        <translation>--&gt; Total =</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation type="unfinished"></translation>
+        <translation>Evolución de los premios en el año</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillones - Martes:</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillones - Viernes:</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver gráfico de las semanas</translation>
     </message>
     <message>
         <source>Datas ou Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas o semanas</translation>
     </message>
     <message>
         <source>Anos e Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Años y meses</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Fecha:</translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Seleccione a data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la fecha</translation>
     </message>
     <message>
         <source>Mês Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes anterior</translation>
     </message>
     <message>
         <source>Mês Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes siguiente</translation>
     </message>
     <message>
         <source>Ano Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Año anterior</translation>
     </message>
     <message>
         <source>Ano Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Año siguiente</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation type="unfinished">Premios</translation>
+        <translation>Premios</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de premios:</translation>
     </message>
     <message>
         <source>Gastos</source>
-        <translation type="unfinished"></translation>
+        <translation>Gastos</translation>
     </message>
     <message>
         <source>Total de Gastos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de gastos:</translation>
     </message>
     <message>
         <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione siempre el día del último sorteo de la semana - el viernes.</translation>
     </message>
     <message>
         <source>[seleccione o ano]</source>
-        <translation type="unfinished"></translation>
+        <translation>[seleccione el año]</translation>
     </message>
     <message>
         <source>da semana</source>
-        <translation type="unfinished"></translation>
+        <translation>de la semana</translation>
     </message>
     <message>
         <source>até à semana</source>
-        <translation type="unfinished"></translation>
+        <translation>a la semana</translation>
     </message>
     <message>
         <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de premios y gastos en las semanas indicadas</translation>
     </message>
     <message>
         <source>Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas</translation>
     </message>
     <message>
         <source>Valor (em €)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (en €)</translation>
     </message>
     <message>
         <source>Janeiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Enero</translation>
     </message>
     <message>
         <source>Fevereiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Febrero</translation>
     </message>
     <message>
         <source>Março</source>
-        <translation type="unfinished"></translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <source>Abril</source>
-        <translation type="unfinished"></translation>
+        <translation>Abril</translation>
     </message>
     <message>
         <source>Maio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayo</translation>
     </message>
     <message>
         <source>Junho</source>
-        <translation type="unfinished"></translation>
+        <translation>Junio</translation>
     </message>
     <message>
         <source>Julho</source>
-        <translation type="unfinished"></translation>
+        <translation>Julio</translation>
     </message>
     <message>
         <source>Agosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>Setembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Septiembre</translation>
     </message>
     <message>
         <source>Outubro</source>
-        <translation type="unfinished"></translation>
+        <translation>Octubre</translation>
     </message>
     <message>
         <source>Novembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Noviembre</translation>
     </message>
     <message>
         <source>Dezembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Diciembre</translation>
     </message>
     <message>
         <source>Resumo do mês:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen del mes:</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Evolución de los premios en el año</translation>
     </message>
     <message>
         <source>Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
 </context>
 <context>
@@ -2108,167 +2108,167 @@ El programa se cerrará.</translation>
     <name>TdlgStatistics</name>
     <message>
         <source>Frequência</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Frequência como número</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia como número</translation>
     </message>
     <message>
         <source>Frequência como estrela</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia como estrella</translation>
     </message>
     <message>
         <source>como número:</source>
-        <translation type="unfinished"></translation>
+        <translation>como número:</translation>
     </message>
     <message>
         <source>como estrela:</source>
-        <translation type="unfinished"></translation>
+        <translation>como estrella:</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation type="unfinished">Apuestas</translation>
+        <translation>Apuestas</translation>
     </message>
     <message>
         <source>Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteos</translation>
     </message>
     <message>
         <source>Países Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Países ganadores</translation>
     </message>
     <message>
         <source>Clique no número:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el número:</translation>
     </message>
     <message>
         <source>Estatísticas do número seleccionado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas del número seleccionado:</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>total de números apostados:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>total de números sorteados:</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>total de estrellas apostadas:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>total de estrellas sorteadas:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation type="unfinished"></translation>
+        <translation>veces apostado:</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
-        <translation type="unfinished"></translation>
+        <translation>veces sorteado:</translation>
     </message>
     <message>
         <source>percentagem:</source>
-        <translation type="unfinished"></translation>
+        <translation>porcentaje:</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números 10 y 11 solo se usan como estrellas desde el 10 de mayo de 2011.</translation>
     </message>
     <message>
         <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número 12 solo se usa como estrella desde el 27 de septiembre de 2016.</translation>
     </message>
     <message>
         <source>Freq/Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq/Total</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Importe</translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de países ganadores del 1.er premio:</translation>
     </message>
     <message>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>País</translation>
     </message>
     <message>
         <source>N. de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de veces</translation>
     </message>
     <message>
         <source>Percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>Montante</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Totais:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totales:</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico del número de veces</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Atención</translation>
+        <translation>Atención</translation>
     </message>
     <message>
         <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el archivo Brenvik.dll en el ordenador.</translation>
     </message>
     <message>
         <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por favor, póngase en contacto con el autor para reponer el archivo que falta.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Áustria</source>
-        <translation type="unfinished">Austria</translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <source>Bélgica</source>
-        <translation type="unfinished">Bélgica</translation>
+        <translation>Bélgica</translation>
     </message>
     <message>
         <source>Espanha</source>
-        <translation type="unfinished">España</translation>
+        <translation>España</translation>
     </message>
     <message>
         <source>França</source>
-        <translation type="unfinished">Francia</translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>Irlanda</source>
-        <translation type="unfinished">Irlanda</translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <source>Luxemburgo</source>
-        <translation type="unfinished">Luxemburgo</translation>
+        <translation>Luxemburgo</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished">Portugal</translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation type="unfinished">Reino Unido</translation>
+        <translation>Reino Unido</translation>
     </message>
     <message>
         <source>Suíça</source>
-        <translation type="unfinished">Suiza</translation>
+        <translation>Suiza</translation>
     </message>
 </context>
 <context>
@@ -2370,74 +2370,74 @@ El programa se cerrará.</translation>
     <name>TdlgUpdate</name>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando la versión %1, build %2 (%3):</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>As actualizações não estão configuradas: as definições não indicam o endereço do servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las actualizaciones no están configuradas: la configuración no indica la dirección del servidor.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished">El programa está actualizado.</translation>
+        <translation>El programa está actualizado.</translation>
     </message>
     <message>
         <source>Versão %1, build %2, de %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1, build %2, del %3.</translation>
     </message>
     <message>
         <source>Não foi possível contactar o servidor de actualizações. Verifique a ligação à Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido contactar con el servidor de actualizaciones. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>O servidor de actualizações não respondeu a tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones no ha respondido a tiempo.</translation>
     </message>
     <message>
         <source>O servidor de actualizações respondeu com um erro (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de actualizaciones ha respondido con un error (%1).</translation>
     </message>
     <message>
         <source>A descrição da nova versão não tem uma assinatura válida e foi ignorada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descripción de la nueva versión no tiene una firma válida y se ha ignorado.</translation>
     </message>
     <message>
         <source>A descrição da nova versão está incompleta ou danificada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descripción de la nueva versión está incompleta o dañada.</translation>
     </message>
     <message>
         <source>A nova versão foi transferida e verificada:</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva versión se ha descargado y verificado:</translation>
     </message>
     <message>
         <source>A transferência foi cancelada. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga se ha cancelado. El archivo incompleto se ha eliminado.</translation>
     </message>
     <message>
         <source>A transferência foi interrompida antes do fim. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descarga se ha interrumpido antes de terminar. El archivo incompleto se ha eliminado.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem o tamanho anunciado e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado no tiene el tamaño anunciado y se ha eliminado.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não corresponde ao anunciado (SHA-256) e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado no corresponde al anunciado (SHA-256) y se ha eliminado.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado no tiene una firma válida y se ha eliminado.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo descargado: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,55 +5,55 @@
     <name>DataBackup</name>
     <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;est pas une sauvegarde valide de ce programme : %2.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser lido: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>A cópia de segurança %1 não pôde ser escrita: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde %1 n&apos;a pas pu être écrite : %2</translation>
     </message>
     <message>
         <source>não começa como uma cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne commence pas comme une sauvegarde</translation>
     </message>
     <message>
         <source>a descrição do conteúdo está danificada</source>
-        <translation type="unfinished"></translation>
+        <translation>la description du contenu est endommagée</translation>
     </message>
     <message>
         <source>não contém os ficheiros de dados deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient pas les fichiers de données de ce programme</translation>
     </message>
     <message>
         <source>o ficheiro está incompleto</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est incomplet</translation>
     </message>
     <message>
         <source>o ficheiro tem dados a mais</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient des données en trop</translation>
     </message>
     <message>
         <source>o conteúdo de %1 não confere com a sua soma de verificação</source>
-        <translation type="unfinished"></translation>
+        <translation>le contenu de %1 ne correspond pas à sa somme de contrôle</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>%1 não abre com as chaves deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne s&apos;ouvre pas avec les clés de ce programme</translation>
     </message>
     <message>
         <source>A pasta %1 não pôde ser criada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être déplacé vers %2.</translation>
     </message>
 </context>
 <context>
@@ -223,133 +223,133 @@
     <name>ReportDocument</name>
     <message>
         <source>O ficheiro não é um relatório ou está danificado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un rapport ou il est endommagé.</translation>
     </message>
     <message>
         <source>O ficheiro não é um relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un rapport.</translation>
     </message>
     <message>
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a été enregistré par une version plus récente du programme.</translation>
     </message>
 </context>
 <context>
     <name>ReportExport</name>
     <message>
         <source>O documento PDF não pôde ser escrito.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document PDF n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a trop de colonnes pour une feuille de calcul.</translation>
     </message>
     <message>
         <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport a %1 lignes ; une feuille de calcul en contient au plus %2.</translation>
     </message>
 </context>
 <context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;étoile %1 manque</translation>
     </message>
     <message>
         <source>falta o número %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro %1 manque</translation>
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;étoile %1 (« %2 ») n&apos;est pas comprise entre 1 et %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro %1 (« %2 ») n&apos;est pas compris entre 1 et %3</translation>
     </message>
     <message>
         <source>estrelas repetidas</source>
-        <translation type="unfinished"></translation>
+        <translation>étoiles en double</translation>
     </message>
     <message>
         <source>números repetidos</source>
-        <translation type="unfinished"></translation>
+        <translation>numéros en double</translation>
     </message>
     <message>
         <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a %1 champs et devrait en avoir au moins %2</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
-        <translation type="unfinished"></translation>
+        <translation>la date « %1 » est illisible (jour/mois/année)</translation>
     </message>
     <message>
         <source>o dia %1 não é terça-feira nem sexta-feira</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 n&apos;est ni un mardi ni un vendredi</translation>
     </message>
     <message>
         <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro de tirage « %1 » ne correspond pas à la date %2 (ce serait le tirage %3)</translation>
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>la combinaison a plus de 5 numéros ou de 2 étoiles</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de gagnants du %1 (« %2 ») n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
-        <translation type="unfinished"></translation>
+        <translation>le montant du %1 (« %2 ») n&apos;est pas une somme en euros</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>O ficheiro está vazio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est vide.</translation>
     </message>
     <message>
         <source>O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier de résultats officiels : il manque les colonnes %1.</translation>
     </message>
     <message>
         <source>o concurso %1 já vem na linha %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le tirage %1 figure déjà à la ligne %2</translation>
     </message>
     <message>
         <source>A importação foi cancelada; nada foi alterado.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation a été annulée ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Concursos novos: %1<byte value="xd"/>Concursos actualizados: %2<byte value="xd"/>Concursos sem alterações: %3<byte value="xd"/>Linhas recusadas: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux tirages : %1<byte value="xd"/>Tirages mis à jour : %2<byte value="xd"/>Tirages sans changement : %3<byte value="xd"/>Lignes refusées : %4</translation>
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prix des paris de %1 tirages n&apos;ont pas été calculés.</translation>
     </message>
     <message>
         <source>Linha %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>… e mais %1 linhas recusadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>… et %1 lignes refusées de plus.</translation>
     </message>
     <message>
         <source>Guarde ou cancele primeiro a alteração em curso no registo de chaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez ou annulez d&apos;abord la modification en cours dans le registre des tirages.</translation>
     </message>
     <message>
         <source>o concurso %1 está registado com a data %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le tirage %1 est enregistré à la date du %2</translation>
     </message>
     <message>
         <source>o dia %1 está registado como concurso %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 est enregistré comme tirage %2</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été restaurée.<byte value="xd"/>Les données précédentes ont été conservées dans le dossier « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -403,331 +403,331 @@ Le programme va se fermer.</translation>
     <name>TPrintAllBets</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Bulletin</translation>
+        <translation>Bulletin</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pari</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
 </context>
 <context>
     <name>TPrintAllKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage n°</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Date du tirage :</translation>
+        <translation>Date du tirage :</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros tirés :</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles tirées :</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays gagnant :</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Bons numéros</translation>
+        <translation>Bons numéros</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de gagnants</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
 </context>
 <context>
     <name>TPrintBet</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Bulletin</translation>
+        <translation>Bulletin</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Pari</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Paris EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
 </context>
 <context>
     <name>TPrintKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirage n°</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Date du tirage :</translation>
+        <translation>Date du tirage :</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéros tirés :</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoiles tirées :</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays gagnant :</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Bons numéros</translation>
+        <translation>Bons numéros</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de gagnants</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
 </context>
 <context>
     <name>TViewRel</name>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>sur</translation>
     </message>
     <message>
         <source>Ficheiros QuickRep (*.qrp)|*.qrp</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers QuickRep (*.qrp)|*.qrp</translation>
     </message>
     <message>
         <source>Ficheiros Adobe PDF(*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Adobe PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Ficheiros Microsoft Excel(*.xls)|*.xls</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Microsoft Excel (*.xls)|*.xls</translation>
     </message>
     <message>
         <source>Ficheiros HTML(*.html)|*.html</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers HTML (*.html)|*.html</translation>
     </message>
     <message>
         <source>Ficheiros TXT(*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers TXT (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Selecção da página: de 1 até</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de la page : de 1 à</translation>
     </message>
     <message>
         <source>Digite o número da página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le numéro de la page :</translation>
     </message>
     <message>
         <source>Guardar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Sem resultados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat.</translation>
     </message>
     <message>
         <source>O ficheiro não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Sem título</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Pré-visualizar o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu du rapport</translation>
     </message>
     <message>
         <source>imprimir|imprime o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimer|imprime le rapport</translation>
     </message>
     <message>
         <source>abrir(QRP)|abre um relatório no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir(QRP)|ouvre un rapport au format quick report (qrp)</translation>
     </message>
     <message>
         <source>guardar(QRP)|guardar no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer(QRP)|enregistrer au format quick report (qrp)</translation>
     </message>
     <message>
         <source>guardar(PDF)|guardar no formato acrobat reader (pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer(PDF)|enregistrer au format acrobat reader (pdf)</translation>
     </message>
     <message>
         <source>guardar(XLS)|guardar no formato Microsoft Excel (xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer(XLS)|enregistrer au format Microsoft Excel (xls)</translation>
     </message>
     <message>
         <source>guardar(HTML)|guardar no formato html</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer(HTML)|enregistrer au format html</translation>
     </message>
     <message>
         <source>guardar(TXT)|guardar no formato txt</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrer(TXT)|enregistrer au format txt</translation>
     </message>
     <message>
         <source>primeira página|ir para a primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>première page|aller à la première page</translation>
     </message>
     <message>
         <source>página anterior|ir para a página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>page précédente|aller à la page précédente</translation>
     </message>
     <message>
         <source>página seguinte|ir para a página seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>page suivante|aller à la page suivante</translation>
     </message>
     <message>
         <source>última página|ir para a última página</source>
-        <translation type="unfinished"></translation>
+        <translation>dernière page|aller à la dernière page</translation>
     </message>
     <message>
         <source>miniaturas|esconder ou mostrar miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>miniatures|masquer ou afficher les miniatures</translation>
     </message>
     <message>
         <source>ir para|procurar outra página</source>
-        <translation type="unfinished"></translation>
+        <translation>aller à|chercher une autre page</translation>
     </message>
     <message>
         <source>altura|mostra a página em altura</source>
-        <translation type="unfinished"></translation>
+        <translation>hauteur|affiche la page entière en hauteur</translation>
     </message>
     <message>
         <source>largura|mostra a página à largura</source>
-        <translation type="unfinished"></translation>
+        <translation>largeur|affiche la page sur toute sa largeur</translation>
     </message>
     <message>
         <source>100%|zoom a 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%|zoom à 100%</translation>
     </message>
     <message>
         <source>zoom(-)|diminui o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom(-)|diminue le zoom de la page</translation>
     </message>
     <message>
         <source>zoom(+)|aumenta o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom(+)|augmente le zoom de la page</translation>
     </message>
     <message>
         <source>procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>rechercher</translation>
     </message>
     <message>
         <source>sair|fechar esta janela</source>
-        <translation type="unfinished"></translation>
+        <translation>quitter|fermer cette fenêtre</translation>
     </message>
     <message>
         <source>Miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatures</translation>
     </message>
     <message>
         <source>Digite o texto: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez le texte : </translation>
     </message>
     <message>
         <source>Procurar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher du texte</translation>
     </message>
     <message>
         <source>O ficheiro %1 não foi escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;a pas été écrit : %2</translation>
     </message>
     <message>
         <source>O relatório %1 não pode ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport %1 ne peut pas être ouvert : %2</translation>
     </message>
 </context>
 <context>
@@ -1346,19 +1346,19 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Importar resultados oficiais</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les résultats officiels</translation>
     </message>
     <message>
         <source>Resultados oficiais (*.csv);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats officiels (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les résultats officiels…</translation>
     </message>
     <message>
         <source>A importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des résultats officiels…</translation>
     </message>
 </context>
 <context>
@@ -1728,250 +1728,250 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Exportar dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données</translation>
     </message>
     <message>
         <source>Cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes (*.sorteira-backup)</translation>
     </message>
     <message>
         <source>Repor cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes (*.sorteira-backup);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer les résultats officiels…</translation>
     </message>
     <message>
         <source>Exportar dados…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les données…</translation>
     </message>
     <message>
         <source>Cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde…</translation>
     </message>
     <message>
         <source>Repor cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde…</translation>
     </message>
     <message>
         <source>A pasta %1 já tem os ficheiros %2.<byte value="xd"/>Quer substituí-los?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 contient déjà les fichiers %2.<byte value="xd"/>Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Os dados foram exportados para a pasta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données ont été exportées dans le dossier %1.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi guardada em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde a été enregistrée dans %1.</translation>
     </message>
     <message>
         <source>Repor a cópia de segurança de %1 (versão %2 do programa)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la sauvegarde du %1 (version %2 du programme) ?</translation>
     </message>
     <message>
         <source>Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça com os dados da cópia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données actuelles sont mises de côté dans un dossier du programme, et le programme redémarre avec les données de la sauvegarde.</translation>
     </message>
     <message>
         <source>A cópia de segurança será reposta quando o programa recomeçar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde sera restaurée au redémarrage du programme.</translation>
     </message>
     <message>
         <source>Fechar o programa e instalar a nova versão agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le programme et installer la nouvelle version maintenant ?</translation>
     </message>
     <message>
         <source>O ficheiro da nova versão foi alterado depois de transferido e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de la nouvelle version a été modifié après son téléchargement et a été supprimé.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation %1 n&apos;a pas pu être ouvert. Vous pouvez l&apos;installer plus tard depuis le dossier du programme.</translation>
     </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
     <message>
         <source>Semana</source>
-        <translation type="unfinished">Semaine</translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Introduza valores entre 1 e 53.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez des valeurs entre 1 et 53.</translation>
     </message>
     <message>
         <source>A 1. semana não pode ser posterior à 2. semana.</source>
-        <translation type="unfinished"></translation>
+        <translation>La 1re semaine ne peut pas être postérieure à la 2e semaine.</translation>
     </message>
     <message>
         <source>--&gt; Total =</source>
-        <translation type="unfinished"></translation>
+        <translation>--&gt; Total =</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution des prix de l&apos;année</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillions - Mardi :</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillions - Vendredi :</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir le graphique des semaines</translation>
     </message>
     <message>
         <source>Datas ou Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates ou semaines</translation>
     </message>
     <message>
         <source>Anos e Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Années et mois</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Seleccione a data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la date</translation>
     </message>
     <message>
         <source>Mês Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois précédent</translation>
     </message>
     <message>
         <source>Mês Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois suivant</translation>
     </message>
     <message>
         <source>Ano Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Année précédente</translation>
     </message>
     <message>
         <source>Ano Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Année suivante</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation type="unfinished">Prix</translation>
+        <translation>Prix</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des prix :</translation>
     </message>
     <message>
         <source>Gastos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépenses</translation>
     </message>
     <message>
         <source>Total de Gastos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total des dépenses :</translation>
     </message>
     <message>
         <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez toujours le jour du dernier tirage de la semaine - le vendredi.</translation>
     </message>
     <message>
         <source>[seleccione o ano]</source>
-        <translation type="unfinished"></translation>
+        <translation>[sélectionnez l&apos;année]</translation>
     </message>
     <message>
         <source>da semana</source>
-        <translation type="unfinished"></translation>
+        <translation>de la semaine</translation>
     </message>
     <message>
         <source>até à semana</source>
-        <translation type="unfinished"></translation>
+        <translation>à la semaine</translation>
     </message>
     <message>
         <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison des prix et des dépenses des semaines choisies</translation>
     </message>
     <message>
         <source>Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines</translation>
     </message>
     <message>
         <source>Valor (em €)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (en €)</translation>
     </message>
     <message>
         <source>Janeiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Janvier</translation>
     </message>
     <message>
         <source>Fevereiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Février</translation>
     </message>
     <message>
         <source>Março</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>Abril</source>
-        <translation type="unfinished"></translation>
+        <translation>Avril</translation>
     </message>
     <message>
         <source>Maio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Junho</source>
-        <translation type="unfinished"></translation>
+        <translation>Juin</translation>
     </message>
     <message>
         <source>Julho</source>
-        <translation type="unfinished"></translation>
+        <translation>Juillet</translation>
     </message>
     <message>
         <source>Agosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Août</translation>
     </message>
     <message>
         <source>Setembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Septembre</translation>
     </message>
     <message>
         <source>Outubro</source>
-        <translation type="unfinished"></translation>
+        <translation>Octobre</translation>
     </message>
     <message>
         <source>Novembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <source>Dezembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Décembre</translation>
     </message>
     <message>
         <source>Resumo do mês:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du mois :</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Évolution des prix sur l&apos;année</translation>
     </message>
     <message>
         <source>Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
 </context>
 <context>
@@ -2108,167 +2108,167 @@ Le programme va se fermer.</translation>
     <name>TdlgStatistics</name>
     <message>
         <source>Frequência</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>Frequência como número</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence comme numéro</translation>
     </message>
     <message>
         <source>Frequência como estrela</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence comme étoile</translation>
     </message>
     <message>
         <source>como número:</source>
-        <translation type="unfinished"></translation>
+        <translation>comme numéro :</translation>
     </message>
     <message>
         <source>como estrela:</source>
-        <translation type="unfinished"></translation>
+        <translation>comme étoile :</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation type="unfinished">Paris</translation>
+        <translation>Paris</translation>
     </message>
     <message>
         <source>Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirages</translation>
     </message>
     <message>
         <source>Países Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays gagnants</translation>
     </message>
     <message>
         <source>Clique no número:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le numéro :</translation>
     </message>
     <message>
         <source>Estatísticas do número seleccionado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques du numéro sélectionné :</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>total des numéros joués :</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>total des numéros tirés :</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>total des étoiles jouées :</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>total des étoiles tirées :</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de fois joué :</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre de fois tiré :</translation>
     </message>
     <message>
         <source>percentagem:</source>
-        <translation type="unfinished"></translation>
+        <translation>pourcentage :</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les numéros 10 et 11 ne sont devenus des étoiles qu&apos;à partir du 10 mai 2011.</translation>
     </message>
     <message>
         <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro 12 n&apos;est devenu une étoile qu&apos;à partir du 27 septembre 2016.</translation>
     </message>
     <message>
         <source>Freq/Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq/Total</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Montant</translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des pays gagnants du 1er prix :</translation>
     </message>
     <message>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>N. de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de fois</translation>
     </message>
     <message>
         <source>Percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>Montante</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Totais:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux :</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique du nombre de fois</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Attention</translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier Brenvik.dll manque sur l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter l&apos;auteur pour remettre le fichier manquant.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Áustria</source>
-        <translation type="unfinished">Autriche</translation>
+        <translation>Autriche</translation>
     </message>
     <message>
         <source>Bélgica</source>
-        <translation type="unfinished">Belgique</translation>
+        <translation>Belgique</translation>
     </message>
     <message>
         <source>Espanha</source>
-        <translation type="unfinished">Espagne</translation>
+        <translation>Espagne</translation>
     </message>
     <message>
         <source>França</source>
-        <translation type="unfinished">France</translation>
+        <translation>France</translation>
     </message>
     <message>
         <source>Irlanda</source>
-        <translation type="unfinished">Irlande</translation>
+        <translation>Irlande</translation>
     </message>
     <message>
         <source>Luxemburgo</source>
-        <translation type="unfinished">Luxembourg</translation>
+        <translation>Luxembourg</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished">Portugal</translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation type="unfinished">Royaume-Uni</translation>
+        <translation>Royaume-Uni</translation>
     </message>
     <message>
         <source>Suíça</source>
-        <translation type="unfinished">Suisse</translation>
+        <translation>Suisse</translation>
     </message>
 </context>
 <context>
@@ -2370,74 +2370,74 @@ Le programme va se fermer.</translation>
     <name>TdlgUpdate</name>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de la version %1, build %2 (%3) :</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>As actualizações não estão configuradas: as definições não indicam o endereço do servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mises à jour ne sont pas configurées : les réglages n&apos;indiquent pas l&apos;adresse du serveur.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished">Le programme est à jour.</translation>
+        <translation>Le programme est à jour.</translation>
     </message>
     <message>
         <source>Versão %1, build %2, de %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, build %2, du %3.</translation>
     </message>
     <message>
         <source>Não foi possível contactar o servidor de actualizações. Verifique a ligação à Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mises à jour n&apos;a pas pu être contacté. Vérifiez la connexion à Internet.</translation>
     </message>
     <message>
         <source>O servidor de actualizações não respondeu a tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mises à jour n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>O servidor de actualizações respondeu com um erro (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de mises à jour a répondu par une erreur (%1).</translation>
     </message>
     <message>
         <source>A descrição da nova versão não tem uma assinatura válida e foi ignorada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de la nouvelle version n&apos;a pas de signature valide et a été ignorée.</translation>
     </message>
     <message>
         <source>A descrição da nova versão está incompleta ou danificada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La description de la nouvelle version est incomplète ou endommagée.</translation>
     </message>
     <message>
         <source>A nova versão foi transferida e verificada:</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle version a été téléchargée et vérifiée :</translation>
     </message>
     <message>
         <source>A transferência foi cancelada. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a été annulé. Le fichier incomplet a été supprimé.</translation>
     </message>
     <message>
         <source>A transferência foi interrompida antes do fim. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a été interrompu avant la fin. Le fichier incomplet a été supprimé.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem o tamanho anunciado e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé n&apos;a pas la taille annoncée et a été supprimé.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não corresponde ao anunciado (SHA-256) e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé ne correspond pas à celui annoncé (SHA-256) et a été supprimé.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé n&apos;a pas de signature valide et a été supprimé.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé n&apos;a pas pu être enregistré : %1</translation>
     </message>
 </context>
 </TS>
