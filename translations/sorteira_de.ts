@@ -2148,19 +2148,19 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation>Zahlen in den Wetten insgesamt:</translation>
+        <translation>Gesetzte Zahlen gesamt:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation>Zahlen in den Ziehungen insgesamt:</translation>
+        <translation>Gezogene Zahlen gesamt:</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>Sterne in den Wetten insgesamt:</translation>
+        <translation>Gesetzte Sterne gesamt:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation>Sterne in den Ziehungen insgesamt:</translation>
+        <translation>Gezogene Sterne gesamt:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
