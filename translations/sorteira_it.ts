@@ -1891,7 +1891,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>[seleccione o ano]</source>
-        <translation>[seleziona l&apos;anno]</translation>
+        <translation>[scegli l&apos;anno]</translation>
     </message>
     <message>
         <source>da semana</source>
@@ -2148,19 +2148,19 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation>totale dei numeri nelle scommesse:</translation>
+        <translation>totale numeri scommessi:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation>totale dei numeri nelle estrazioni:</translation>
+        <translation>totale numeri estratti:</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>totale delle stelle nelle scommesse:</translation>
+        <translation>totale stelle scommesse:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation>totale delle stelle nelle estrazioni:</translation>
+        <translation>totale stelle estratte:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
