@@ -5,55 +5,55 @@
     <name>DataBackup</name>
     <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist keine gültige Sicherungskopie dieses Programms: %2.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser lido: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>A cópia de segurança %1 não pôde ser escrita: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>não começa como uma cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>sie beginnt nicht wie eine Sicherungskopie</translation>
     </message>
     <message>
         <source>a descrição do conteúdo está danificada</source>
-        <translation type="unfinished"></translation>
+        <translation>die Beschreibung des Inhalts ist beschädigt</translation>
     </message>
     <message>
         <source>não contém os ficheiros de dados deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält nicht die Datendateien dieses Programms</translation>
     </message>
     <message>
         <source>o ficheiro está incompleto</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist unvollständig</translation>
     </message>
     <message>
         <source>o ficheiro tem dados a mais</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält mehr Daten als vorgesehen</translation>
     </message>
     <message>
         <source>o conteúdo de %1 não confere com a sua soma de verificação</source>
-        <translation type="unfinished"></translation>
+        <translation>der Inhalt von %1 stimmt nicht mit seiner Prüfsumme überein</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 não abre com as chaves deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich mit den Schlüsseln dieses Programms nicht öffnen</translation>
     </message>
     <message>
         <source>A pasta %1 não pôde ser criada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht nach %2 verschoben werden.</translation>
     </message>
 </context>
 <context>
@@ -223,133 +223,133 @@
     <name>ReportDocument</name>
     <message>
         <source>O ficheiro não é um relatório ou está danificado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Bericht oder ist beschädigt.</translation>
     </message>
     <message>
         <source>O ficheiro não é um relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Bericht.</translation>
     </message>
     <message>
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde von einer neueren Version des Programms gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>ReportExport</name>
     <message>
         <source>O documento PDF não pôde ser escrito.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF-Dokument konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht hat zu viele Spalten für ein Tabellenblatt.</translation>
     </message>
     <message>
         <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht hat %1 Zeilen; ein Tabellenblatt fasst höchstens %2.</translation>
     </message>
 </context>
 <context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Stern %1 fehlt</translation>
     </message>
     <message>
         <source>falta o número %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1 fehlt</translation>
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>der Stern %1 (&quot;%2&quot;) liegt nicht zwischen 1 und %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zahl %1 (&quot;%2&quot;) liegt nicht zwischen 1 und %3</translation>
     </message>
     <message>
         <source>estrelas repetidas</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelte Sterne</translation>
     </message>
     <message>
         <source>números repetidos</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelte Zahlen</translation>
     </message>
     <message>
         <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile hat %1 Felder, müsste aber mindestens %2 haben</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Datum &quot;%1&quot; ist nicht lesbar (Tag/Monat/Jahr)</translation>
     </message>
     <message>
         <source>o dia %1 não é terça-feira nem sexta-feira</source>
-        <translation type="unfinished"></translation>
+        <translation>der %1 ist weder ein Dienstag noch ein Freitag</translation>
     </message>
     <message>
         <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nummer der Ziehung &quot;%1&quot; passt nicht zum Datum %2 (es wäre die Ziehung %3)</translation>
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gewinnkombination hat mehr als 5 Zahlen oder 2 Sterne</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anzahl der Gewinner für den %1 (&quot;%2&quot;) ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betrag für den %1 (&quot;%2&quot;) ist kein Betrag in Euro</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>O ficheiro está vazio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer.</translation>
     </message>
     <message>
         <source>O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine offiziellen Ergebnisse: Es fehlen die Spalten %1.</translation>
     </message>
     <message>
         <source>o concurso %1 já vem na linha %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziehung %1 steht bereits in Zeile %2</translation>
     </message>
     <message>
         <source>A importação foi cancelada; nada foi alterado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import wurde abgebrochen; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Concursos novos: %1<byte value="xd"/>Concursos actualizados: %2<byte value="xd"/>Concursos sem alterações: %3<byte value="xd"/>Linhas recusadas: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Ziehungen: %1<byte value="xd"/>Aktualisierte Ziehungen: %2<byte value="xd"/>Unveränderte Ziehungen: %3<byte value="xd"/>Abgelehnte Zeilen: %4</translation>
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Preise der Wetten von %1 Ziehungen wurden nicht berechnet.</translation>
     </message>
     <message>
         <source>Linha %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>… e mais %1 linhas recusadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere abgelehnte Zeilen.</translation>
     </message>
     <message>
         <source>Guarde ou cancele primeiro a alteração em curso no registo de chaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern oder verwerfen Sie zuerst die laufende Änderung im Register der Ziehungen.</translation>
     </message>
     <message>
         <source>o concurso %1 está registado com a data %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ziehung %1 ist mit dem Datum %2 erfasst</translation>
     </message>
     <message>
         <source>o dia %1 está registado como concurso %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der %1 ist als Ziehung %2 erfasst</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie wurde wiederhergestellt.<byte value="xd"/>Die bisherigen Daten liegen im Ordner &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -403,331 +403,331 @@ Das Programm wird beendet.</translation>
     <name>TPrintAllBets</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Spielschein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Wette</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag(€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen-Wetten</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
 </context>
 <context>
     <name>TPrintAllKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung Nr.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Datum der Ziehung:</translation>
+        <translation>Datum der Ziehung:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnzahlen:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnsterne:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnerland:</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Treffer</translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz. Gewinner</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen-Ziehungen</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
 </context>
 <context>
     <name>TPrintBet</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Spielschein</translation>
+        <translation>Spielschein</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Wette</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag(€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen-Wetten</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
 </context>
 <context>
     <name>TPrintKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehung Nr.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Datum der Ziehung:</translation>
+        <translation>Datum der Ziehung:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnzahlen:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnsterne:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnerland:</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Treffer</translation>
+        <translation>Treffer</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz. Gewinner</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen-Ziehungen</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
 </context>
 <context>
     <name>TViewRel</name>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>Ficheiros QuickRep (*.qrp)|*.qrp</source>
-        <translation type="unfinished"></translation>
+        <translation>QuickRep-Dateien (*.qrp)|*.qrp</translation>
     </message>
     <message>
         <source>Ficheiros Adobe PDF(*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe-PDF-Dateien (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Ficheiros Microsoft Excel(*.xls)|*.xls</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft-Excel-Dateien (*.xls)|*.xls</translation>
     </message>
     <message>
         <source>Ficheiros HTML(*.html)|*.html</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Dateien (*.html)|*.html</translation>
     </message>
     <message>
         <source>Ficheiros TXT(*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT-Dateien (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Selecção da página: de 1 até</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenauswahl: 1 bis</translation>
     </message>
     <message>
         <source>Digite o número da página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Seitenzahl ein:</translation>
     </message>
     <message>
         <source>Guardar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Sem resultados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Treffer.</translation>
     </message>
     <message>
         <source>O ficheiro não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <source>Sem título</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Pré-visualizar o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsvorschau</translation>
     </message>
     <message>
         <source>imprimir|imprime o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken|Druckt den Bericht</translation>
     </message>
     <message>
         <source>abrir(QRP)|abre um relatório no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen(QRP)|Öffnet einen Bericht im Format Quick Report (qrp)</translation>
     </message>
     <message>
         <source>guardar(QRP)|guardar no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern(QRP)|Speichern im Format Quick Report (qrp)</translation>
     </message>
     <message>
         <source>guardar(PDF)|guardar no formato acrobat reader (pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern(PDF)|Speichern im Format Acrobat Reader (pdf)</translation>
     </message>
     <message>
         <source>guardar(XLS)|guardar no formato Microsoft Excel (xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern(XLS)|Speichern im Format Microsoft Excel (xls)</translation>
     </message>
     <message>
         <source>guardar(HTML)|guardar no formato html</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern(HTML)|Speichern im HTML-Format</translation>
     </message>
     <message>
         <source>guardar(TXT)|guardar no formato txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern(TXT)|Speichern im TXT-Format</translation>
     </message>
     <message>
         <source>primeira página|ir para a primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite|Zur ersten Seite gehen</translation>
     </message>
     <message>
         <source>página anterior|ir para a página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Seite|Zur vorherigen Seite gehen</translation>
     </message>
     <message>
         <source>página seguinte|ir para a página seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite|Zur nächsten Seite gehen</translation>
     </message>
     <message>
         <source>última página|ir para a última página</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite|Zur letzten Seite gehen</translation>
     </message>
     <message>
         <source>miniaturas|esconder ou mostrar miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen|Miniaturen aus- oder einblenden</translation>
     </message>
     <message>
         <source>ir para|procurar outra página</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehe zu|Zu einer anderen Seite springen</translation>
     </message>
     <message>
         <source>altura|mostra a página em altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe|Zeigt die ganze Seitenhöhe</translation>
     </message>
     <message>
         <source>largura|mostra a página à largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite|Zeigt die Seite in voller Breite</translation>
     </message>
     <message>
         <source>100%|zoom a 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%|Zoom auf 100%</translation>
     </message>
     <message>
         <source>zoom(-)|diminui o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom(-)|Verkleinert die Ansicht der Seite</translation>
     </message>
     <message>
         <source>zoom(+)|aumenta o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom(+)|Vergrößert die Ansicht der Seite</translation>
     </message>
     <message>
         <source>procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>sair|fechar esta janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden|Dieses Fenster schließen</translation>
     </message>
     <message>
         <source>Miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen</translation>
     </message>
     <message>
         <source>Digite o texto: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Text ein: </translation>
     </message>
     <message>
         <source>Procurar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Text suchen</translation>
     </message>
     <message>
         <source>O ficheiro %1 não foi escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde nicht geschrieben: %2</translation>
     </message>
     <message>
         <source>O relatório %1 não pode ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht %1 kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1346,19 +1346,19 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Importar resultados oficiais</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle Ergebnisse importieren</translation>
     </message>
     <message>
         <source>Resultados oficiais (*.csv);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle Ergebnisse (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle Ergebnisse importieren…</translation>
     </message>
     <message>
         <source>A importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle Ergebnisse werden importiert…</translation>
     </message>
 </context>
 <context>
@@ -1720,258 +1720,258 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Wechsel der Sprache wird das Programm geschlossen und in der gewählten Sprache neu geöffnet.</translation>
     </message>
     <message>
         <source>Mudar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt wechseln?</translation>
     </message>
     <message>
         <source>Exportar dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten exportieren</translation>
     </message>
     <message>
         <source>Cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopie</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopien (*.sorteira-backup)</translation>
     </message>
     <message>
         <source>Repor cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopie wiederherstellen</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopien (*.sorteira-backup);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle Ergebnisse importieren…</translation>
     </message>
     <message>
         <source>Exportar dados…</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten exportieren…</translation>
     </message>
     <message>
         <source>Cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopie erstellen…</translation>
     </message>
     <message>
         <source>Repor cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungskopie wiederherstellen…</translation>
     </message>
     <message>
         <source>A pasta %1 já tem os ficheiros %2.<byte value="xd"/>Quer substituí-los?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 enthält bereits die Dateien %2.<byte value="xd"/>Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>Os dados foram exportados para a pasta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden in den Ordner %1 exportiert.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi guardada em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie wurde unter %1 gespeichert.</translation>
     </message>
     <message>
         <source>Repor a cópia de segurança de %1 (versão %2 do programa)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie vom %1 (Programmversion %2) wiederherstellen?</translation>
     </message>
     <message>
         <source>Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça com os dados da cópia.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Daten werden in einem Ordner des Programms aufbewahrt, und das Programm startet neu mit den Daten der Sicherungskopie.</translation>
     </message>
     <message>
         <source>A cópia de segurança será reposta quando o programa recomeçar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungskopie wird beim Neustart des Programms wiederhergestellt.</translation>
     </message>
     <message>
         <source>Fechar o programa e instalar a nova versão agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm jetzt schließen und die neue Version installieren?</translation>
     </message>
     <message>
         <source>O ficheiro da nova versão foi alterado depois de transferido e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der neuen Version wurde nach dem Herunterladen verändert und deshalb gelöscht.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Installationsprogramm %1 konnte nicht geöffnet werden. Sie können es später aus dem Programmordner installieren.</translation>
     </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
     <message>
         <source>Semana</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Achtung</translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Introduza valores entre 1 e 53.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Werte zwischen 1 und 53 ein.</translation>
     </message>
     <message>
         <source>A 1. semana não pode ser posterior à 2. semana.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die 1. Woche darf nicht nach der 2. Woche liegen.</translation>
     </message>
     <message>
         <source>--&gt; Total =</source>
-        <translation type="unfinished"></translation>
+        <translation>--&gt; Gesamt =</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklung der Preise im Jahr</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen - Dienstag:</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillionen - Freitag:</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochendiagramm anzeigen</translation>
     </message>
     <message>
         <source>Datas ou Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten oder Wochen</translation>
     </message>
     <message>
         <source>Anos e Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre und Monate</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Datum:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Seleccione a data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum auswählen</translation>
     </message>
     <message>
         <source>Mês Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Mês Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Ano Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Jahr</translation>
     </message>
     <message>
         <source>Ano Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Jahr</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation type="unfinished">Preise</translation>
+        <translation>Preise</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Preise gesamt:</translation>
     </message>
     <message>
         <source>Gastos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>Total de Gastos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben gesamt:</translation>
     </message>
     <message>
         <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie immer den Tag der letzten Ziehung der Woche - Freitag.</translation>
     </message>
     <message>
         <source>[seleccione o ano]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Jahr auswählen]</translation>
     </message>
     <message>
         <source>da semana</source>
-        <translation type="unfinished"></translation>
+        <translation>von Woche</translation>
     </message>
     <message>
         <source>até à semana</source>
-        <translation type="unfinished"></translation>
+        <translation>bis Woche</translation>
     </message>
     <message>
         <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich von Preisen und Ausgaben in den gewählten Wochen</translation>
     </message>
     <message>
         <source>Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>Valor (em €)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag (in €)</translation>
     </message>
     <message>
         <source>Janeiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>Fevereiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Februar</translation>
     </message>
     <message>
         <source>Março</source>
-        <translation type="unfinished"></translation>
+        <translation>März</translation>
     </message>
     <message>
         <source>Abril</source>
-        <translation type="unfinished"></translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>Maio</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Junho</source>
-        <translation type="unfinished"></translation>
+        <translation>Juni</translation>
     </message>
     <message>
         <source>Julho</source>
-        <translation type="unfinished"></translation>
+        <translation>Juli</translation>
     </message>
     <message>
         <source>Agosto</source>
-        <translation type="unfinished"></translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>Setembro</source>
-        <translation type="unfinished"></translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>Outubro</source>
-        <translation type="unfinished"></translation>
+        <translation>Oktober</translation>
     </message>
     <message>
         <source>Novembro</source>
-        <translation type="unfinished"></translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>Dezembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>Resumo do mês:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsübersicht:</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklung der Preise im Jahr</translation>
     </message>
     <message>
         <source>Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
 </context>
 <context>
@@ -2108,167 +2108,167 @@ Das Programm wird beendet.</translation>
     <name>TdlgStatistics</name>
     <message>
         <source>Frequência</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit</translation>
     </message>
     <message>
         <source>Frequência como número</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit als Zahl</translation>
     </message>
     <message>
         <source>Frequência como estrela</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeit als Stern</translation>
     </message>
     <message>
         <source>como número:</source>
-        <translation type="unfinished"></translation>
+        <translation>als Zahl:</translation>
     </message>
     <message>
         <source>como estrela:</source>
-        <translation type="unfinished"></translation>
+        <translation>als Stern:</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation type="unfinished">Wetten</translation>
+        <translation>Wetten</translation>
     </message>
     <message>
         <source>Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehungen</translation>
     </message>
     <message>
         <source>Países Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnerländer</translation>
     </message>
     <message>
         <source>Clique no número:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Zahl:</translation>
     </message>
     <message>
         <source>Estatísticas do número seleccionado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik der ausgewählten Zahl:</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzte Zahlen gesamt:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene Zahlen gesamt:</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzte Sterne gesamt:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezogene Sterne gesamt:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation type="unfinished"></translation>
+        <translation>wie oft gesetzt:</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
-        <translation type="unfinished"></translation>
+        <translation>wie oft gezogen:</translation>
     </message>
     <message>
         <source>percentagem:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentsatz:</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahlen 10 und 11 gibt es als Sterne erst seit dem 10. Mai 2011.</translation>
     </message>
     <message>
         <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl 12 gibt es als Stern erst seit dem 27. September 2016.</translation>
     </message>
     <message>
         <source>Freq/Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Häuf./Gesamt</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Betrag</translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnerländer des 1. Preises:</translation>
     </message>
     <message>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>N. de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>Montante</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Totais:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt:</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm der Häufigkeiten</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Achtung</translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei Brenvik.dll fehlt auf dem Computer.</translation>
     </message>
     <message>
         <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wenden Sie sich an den Autor, um die fehlende Datei wiederherzustellen.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Áustria</source>
-        <translation type="unfinished">Österreich</translation>
+        <translation>Österreich</translation>
     </message>
     <message>
         <source>Bélgica</source>
-        <translation type="unfinished">Belgien</translation>
+        <translation>Belgien</translation>
     </message>
     <message>
         <source>Espanha</source>
-        <translation type="unfinished">Spanien</translation>
+        <translation>Spanien</translation>
     </message>
     <message>
         <source>França</source>
-        <translation type="unfinished">Frankreich</translation>
+        <translation>Frankreich</translation>
     </message>
     <message>
         <source>Irlanda</source>
-        <translation type="unfinished">Irland</translation>
+        <translation>Irland</translation>
     </message>
     <message>
         <source>Luxemburgo</source>
-        <translation type="unfinished">Luxemburg</translation>
+        <translation>Luxemburg</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished">Portugal</translation>
+        <translation>Portugal</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation type="unfinished">Großbritannien</translation>
+        <translation>Großbritannien</translation>
     </message>
     <message>
         <source>Suíça</source>
-        <translation type="unfinished">Schweiz</translation>
+        <translation>Schweiz</translation>
     </message>
 </context>
 <context>
@@ -2370,74 +2370,74 @@ Das Programm wird beendet.</translation>
     <name>TdlgUpdate</name>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, Build %2 wird heruntergeladen (%3):</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>As actualizações não estão configuradas: as definições não indicam o endereço do servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungen sind nicht eingerichtet: Die Einstellungen enthalten keine Serveradresse.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished">Das Programm ist auf dem neuesten Stand.</translation>
+        <translation>Das Programm ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Versão %1, build %2, de %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1, Build %2, vom %3.</translation>
     </message>
     <message>
         <source>Não foi possível contactar o servidor de actualizações. Verifique a ligação à Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aktualisierungsserver ist nicht erreichbar. Prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>O servidor de actualizações não respondeu a tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aktualisierungsserver hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>O servidor de actualizações respondeu com um erro (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aktualisierungsserver hat mit einem Fehler geantwortet (%1).</translation>
     </message>
     <message>
         <source>A descrição da nova versão não tem uma assinatura válida e foi ignorada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung der neuen Version hat keine gültige Signatur und wurde ignoriert.</translation>
     </message>
     <message>
         <source>A descrição da nova versão está incompleta ou danificada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschreibung der neuen Version ist unvollständig oder beschädigt.</translation>
     </message>
     <message>
         <source>A nova versão foi transferida e verificada:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Version wurde heruntergeladen und geprüft:</translation>
     </message>
     <message>
         <source>A transferência foi cancelada. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde abgebrochen. Die unvollständige Datei wurde gelöscht.</translation>
     </message>
     <message>
         <source>A transferência foi interrompida antes do fim. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde vor dem Ende unterbrochen. Die unvollständige Datei wurde gelöscht.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem o tamanho anunciado e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei hat nicht die angekündigte Größe und wurde gelöscht.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não corresponde ao anunciado (SHA-256) e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei entspricht nicht der angekündigten (SHA-256) und wurde gelöscht.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei hat keine gültige Signatur und wurde gelöscht.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 </TS>

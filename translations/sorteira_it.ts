@@ -5,55 +5,55 @@
     <name>DataBackup</name>
     <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è una copia di backup valida di questo programma: %2.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser lido: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere il file %1: %2</translation>
     </message>
     <message>
         <source>A cópia de segurança %1 não pôde ser escrita: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere la copia di backup %1: %2</translation>
     </message>
     <message>
         <source>não começa como uma cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>non inizia come una copia di backup</translation>
     </message>
     <message>
         <source>a descrição do conteúdo está danificada</source>
-        <translation type="unfinished"></translation>
+        <translation>la descrizione del contenuto è danneggiata</translation>
     </message>
     <message>
         <source>não contém os ficheiros de dados deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene i file di dati di questo programma</translation>
     </message>
     <message>
         <source>o ficheiro está incompleto</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è incompleto</translation>
     </message>
     <message>
         <source>o ficheiro tem dados a mais</source>
-        <translation type="unfinished"></translation>
+        <translation>il file contiene più dati del previsto</translation>
     </message>
     <message>
         <source>o conteúdo de %1 não confere com a sua soma de verificação</source>
-        <translation type="unfinished"></translation>
+        <translation>il contenuto di %1 non corrisponde alla sua somma di controllo</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il file %1: %2</translation>
     </message>
     <message>
         <source>%1 não abre com as chaves deste programa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non si apre con le chiavi di questo programma</translation>
     </message>
     <message>
         <source>A pasta %1 não pôde ser criada.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile creare la cartella %1.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile spostare il file %1 in %2.</translation>
     </message>
 </context>
 <context>
@@ -223,133 +223,133 @@
     <name>ReportDocument</name>
     <message>
         <source>O ficheiro não é um relatório ou está danificado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un report o è danneggiato.</translation>
     </message>
     <message>
         <source>O ficheiro não é um relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un report.</translation>
     </message>
     <message>
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il report è stato salvato da una versione più recente del programma.</translation>
     </message>
 </context>
 <context>
     <name>ReportExport</name>
     <message>
         <source>O documento PDF não pôde ser escrito.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile scrivere il documento PDF.</translation>
     </message>
     <message>
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il report ha troppe colonne per un foglio di calcolo.</translation>
     </message>
     <message>
         <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il report ha %1 righe; un foglio di calcolo ne contiene al massimo %2.</translation>
     </message>
 </context>
 <context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la stella %1</translation>
     </message>
     <message>
         <source>falta o número %1</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il numero %1</translation>
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la stella %1 (&quot;%2&quot;) non è compresa tra 1 e %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero %1 (&quot;%2&quot;) non è compreso tra 1 e %3</translation>
     </message>
     <message>
         <source>estrelas repetidas</source>
-        <translation type="unfinished"></translation>
+        <translation>stelle ripetute</translation>
     </message>
     <message>
         <source>números repetidos</source>
-        <translation type="unfinished"></translation>
+        <translation>numeri ripetuti</translation>
     </message>
     <message>
         <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga ha %1 campi e ne dovrebbe avere almeno %2</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
-        <translation type="unfinished"></translation>
+        <translation>la data &quot;%1&quot; non è leggibile (giorno/mese/anno)</translation>
     </message>
     <message>
         <source>o dia %1 não é terça-feira nem sexta-feira</source>
-        <translation type="unfinished"></translation>
+        <translation>il %1 non è né un martedì né un venerdì</translation>
     </message>
     <message>
         <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero dell&apos;estrazione &quot;%1&quot; non corrisponde alla data %2 (sarebbe l&apos;estrazione %3)</translation>
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>la combinazione vincente ha più di 5 numeri o 2 stelle</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
-        <translation type="unfinished"></translation>
+        <translation>il numero di vincitori del %1 (&quot;%2&quot;) non è un numero intero</translation>
     </message>
     <message>
         <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;importo del %1 (&quot;%2&quot;) non è una somma in euro</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il file %1: %2</translation>
     </message>
     <message>
         <source>O ficheiro está vazio.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è vuoto.</translation>
     </message>
     <message>
         <source>O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un file di risultati ufficiali: mancano le colonne %1.</translation>
     </message>
     <message>
         <source>o concurso %1 já vem na linha %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;estrazione %1 è già presente nella riga %2</translation>
     </message>
     <message>
         <source>A importação foi cancelada; nada foi alterado.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importazione è stata annullata; non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>Concursos novos: %1<byte value="xd"/>Concursos actualizados: %2<byte value="xd"/>Concursos sem alterações: %3<byte value="xd"/>Linhas recusadas: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni nuove: %1<byte value="xd"/>Estrazioni aggiornate: %2<byte value="xd"/>Estrazioni invariate: %3<byte value="xd"/>Righe rifiutate: %4</translation>
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
-        <translation type="unfinished"></translation>
+        <translation>I premi delle scommesse di %1 estrazioni non sono stati calcolati.</translation>
     </message>
     <message>
         <source>Linha %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2</translation>
     </message>
     <message>
         <source>… e mais %1 linhas recusadas.</source>
-        <translation type="unfinished"></translation>
+        <translation>… e altre %1 righe rifiutate.</translation>
     </message>
     <message>
         <source>Guarde ou cancele primeiro a alteração em curso no registo de chaves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima salva o annulla la modifica in corso nel registro delle estrazioni.</translation>
     </message>
     <message>
         <source>o concurso %1 está registado com a data %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;estrazione %1 è registrata con la data %2</translation>
     </message>
     <message>
         <source>o dia %1 está registado como concurso %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il %1 è registrato come estrazione %2</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia di backup è stata ripristinata.<byte value="xd"/>I dati precedenti sono rimasti nella cartella &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -403,331 +403,331 @@ Il programma verrà chiuso.</translation>
     <name>TPrintAllBets</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Schedina</translation>
+        <translation>Schedina</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommessa</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo(€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommesse EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
 </context>
 <context>
     <name>TPrintAllKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione n.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Data dell&apos;estrazione:</translation>
+        <translation>Data dell&apos;estrazione:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri vincenti:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle vincenti:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese vincitore:</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Combinazione</translation>
+        <translation>Combinazione</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>N. vincitori</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
 </context>
 <context>
     <name>TPrintBet</name>
     <message>
         <source>Boletim</source>
-        <translation type="unfinished">Schedina</translation>
+        <translation>Schedina</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommessa</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo(€)</translation>
     </message>
     <message>
         <source>Números</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Scommesse EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
 </context>
 <context>
     <name>TPrintKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione n.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation type="unfinished">Data dell&apos;estrazione:</translation>
+        <translation>Data dell&apos;estrazione:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeri vincenti:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelle vincenti:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese vincitore:</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation type="unfinished"></translation>
+        <translation>Premio</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation type="unfinished">Combinazione</translation>
+        <translation>Combinazione</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>N. vincitori</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
 </context>
 <context>
     <name>TViewRel</name>
     <message>
         <source>Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>de</source>
-        <translation type="unfinished"></translation>
+        <translation>di</translation>
     </message>
     <message>
         <source>Ficheiros QuickRep (*.qrp)|*.qrp</source>
-        <translation type="unfinished"></translation>
+        <translation>File QuickRep (*.qrp)|*.qrp</translation>
     </message>
     <message>
         <source>Ficheiros Adobe PDF(*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>File Adobe PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Ficheiros Microsoft Excel(*.xls)|*.xls</source>
-        <translation type="unfinished"></translation>
+        <translation>File Microsoft Excel (*.xls)|*.xls</translation>
     </message>
     <message>
         <source>Ficheiros HTML(*.html)|*.html</source>
-        <translation type="unfinished"></translation>
+        <translation>File HTML (*.html)|*.html</translation>
     </message>
     <message>
         <source>Ficheiros TXT(*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>File TXT (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Selecção da página: de 1 até</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione della pagina: da 1 a</translation>
     </message>
     <message>
         <source>Digite o número da página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il numero della pagina:</translation>
     </message>
     <message>
         <source>Guardar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Sem resultados.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato.</translation>
     </message>
     <message>
         <source>O ficheiro não existe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non esiste.</translation>
     </message>
     <message>
         <source>Sem título</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>Pré-visualizar o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima del report</translation>
     </message>
     <message>
         <source>imprimir|imprime o relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>stampa|stampa il report</translation>
     </message>
     <message>
         <source>abrir(QRP)|abre um relatório no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>apri(QRP)|apre un report in formato quick report (qrp)</translation>
     </message>
     <message>
         <source>guardar(QRP)|guardar no formato quick report (qrp)</source>
-        <translation type="unfinished"></translation>
+        <translation>salva(QRP)|salva in formato quick report (qrp)</translation>
     </message>
     <message>
         <source>guardar(PDF)|guardar no formato acrobat reader (pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>salva(PDF)|salva in formato acrobat reader (pdf)</translation>
     </message>
     <message>
         <source>guardar(XLS)|guardar no formato Microsoft Excel (xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>salva(XLS)|salva in formato Microsoft Excel (xls)</translation>
     </message>
     <message>
         <source>guardar(HTML)|guardar no formato html</source>
-        <translation type="unfinished"></translation>
+        <translation>salva(HTML)|salva in formato html</translation>
     </message>
     <message>
         <source>guardar(TXT)|guardar no formato txt</source>
-        <translation type="unfinished"></translation>
+        <translation>salva(TXT)|salva in formato txt</translation>
     </message>
     <message>
         <source>primeira página|ir para a primeira página</source>
-        <translation type="unfinished"></translation>
+        <translation>prima pagina|vai alla prima pagina</translation>
     </message>
     <message>
         <source>página anterior|ir para a página anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina precedente|vai alla pagina precedente</translation>
     </message>
     <message>
         <source>página seguinte|ir para a página seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>pagina successiva|vai alla pagina successiva</translation>
     </message>
     <message>
         <source>última página|ir para a última página</source>
-        <translation type="unfinished"></translation>
+        <translation>ultima pagina|vai all&apos;ultima pagina</translation>
     </message>
     <message>
         <source>miniaturas|esconder ou mostrar miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>miniature|nascondi o mostra le miniature</translation>
     </message>
     <message>
         <source>ir para|procurar outra página</source>
-        <translation type="unfinished"></translation>
+        <translation>vai a|passa a un&apos;altra pagina</translation>
     </message>
     <message>
         <source>altura|mostra a página em altura</source>
-        <translation type="unfinished"></translation>
+        <translation>altezza|mostra la pagina intera in altezza</translation>
     </message>
     <message>
         <source>largura|mostra a página à largura</source>
-        <translation type="unfinished"></translation>
+        <translation>larghezza|adatta la pagina alla larghezza</translation>
     </message>
     <message>
         <source>100%|zoom a 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%|zoom al 100%</translation>
     </message>
     <message>
         <source>zoom(-)|diminui o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom(-)|riduce lo zoom della pagina</translation>
     </message>
     <message>
         <source>zoom(+)|aumenta o zoom da página</source>
-        <translation type="unfinished"></translation>
+        <translation>zoom(+)|aumenta lo zoom della pagina</translation>
     </message>
     <message>
         <source>procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>cerca</translation>
     </message>
     <message>
         <source>sair|fechar esta janela</source>
-        <translation type="unfinished"></translation>
+        <translation>esci|chiudi questa finestra</translation>
     </message>
     <message>
         <source>Miniaturas</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniature</translation>
     </message>
     <message>
         <source>Digite o texto: </source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il testo: </translation>
     </message>
     <message>
         <source>Procurar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca testo</translation>
     </message>
     <message>
         <source>O ficheiro %1 não foi escrito: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non è stato scritto: %2</translation>
     </message>
     <message>
         <source>O relatório %1 não pode ser aberto: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il report %1 non può essere aperto: %2</translation>
     </message>
 </context>
 <context>
@@ -1346,19 +1346,19 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Importar resultados oficiais</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa i risultati ufficiali</translation>
     </message>
     <message>
         <source>Resultados oficiais (*.csv);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati ufficiali (*.csv);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa i risultati ufficiali…</translation>
     </message>
     <message>
         <source>A importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione dei risultati ufficiali…</translation>
     </message>
 </context>
 <context>
@@ -1720,258 +1720,258 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiare lingua chiude il programma e lo riapre nella lingua scelta.</translation>
     </message>
     <message>
         <source>Mudar agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiare ora?</translation>
     </message>
     <message>
         <source>Exportar dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i dati</translation>
     </message>
     <message>
         <source>Cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia di backup</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie di backup (*.sorteira-backup)</translation>
     </message>
     <message>
         <source>Repor cópia de segurança</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina una copia di backup</translation>
     </message>
     <message>
         <source>Cópias de segurança (*.sorteira-backup);;Todos os ficheiros (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie di backup (*.sorteira-backup);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Importar resultados oficiais…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa i risultati ufficiali…</translation>
     </message>
     <message>
         <source>Exportar dados…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta i dati…</translation>
     </message>
     <message>
         <source>Cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una copia di backup…</translation>
     </message>
     <message>
         <source>Repor cópia de segurança…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina una copia di backup…</translation>
     </message>
     <message>
         <source>A pasta %1 já tem os ficheiros %2.<byte value="xd"/>Quer substituí-los?</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 contiene già i file %2.<byte value="xd"/>Vuoi sostituirli?</translation>
     </message>
     <message>
         <source>Os dados foram exportados para a pasta %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati sono stati esportati nella cartella %1.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi guardada em %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia di backup è stata salvata in %1.</translation>
     </message>
     <message>
         <source>Repor a cópia de segurança de %1 (versão %2 do programa)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare la copia di backup del %1 (versione %2 del programma)?</translation>
     </message>
     <message>
         <source>Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça com os dados da cópia.</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati attuali vengono messi da parte in una cartella del programma, e il programma riparte con i dati della copia.</translation>
     </message>
     <message>
         <source>A cópia de segurança será reposta quando o programa recomeçar.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia di backup verrà ripristinata al riavvio del programma.</translation>
     </message>
     <message>
         <source>Fechar o programa e instalar a nova versão agora?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere il programma e installare subito la nuova versione?</translation>
     </message>
     <message>
         <source>O ficheiro da nova versão foi alterado depois de transferido e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della nuova versione è stato modificato dopo il download ed è stato eliminato.</translation>
     </message>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire il programma di installazione %1. Puoi installarlo più tardi dalla cartella del programma.</translation>
     </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
     <message>
         <source>Semana</source>
-        <translation type="unfinished">settimana</translation>
+        <translation>Settimana</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Attenzione</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Introduza valores entre 1 e 53.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci valori tra 1 e 53.</translation>
     </message>
     <message>
         <source>A 1. semana não pode ser posterior à 2. semana.</source>
-        <translation type="unfinished"></translation>
+        <translation>La 1ª settimana non può essere successiva alla 2ª settimana.</translation>
     </message>
     <message>
         <source>--&gt; Total =</source>
-        <translation type="unfinished"></translation>
+        <translation>--&gt; Totale =</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento dei premi nell&apos;anno</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillions - Martedì:</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation type="unfinished"></translation>
+        <translation>EuroMillions - Venerdì:</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il grafico delle settimane</translation>
     </message>
     <message>
         <source>Datas ou Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Date o settimane</translation>
     </message>
     <message>
         <source>Anos e Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Anni e mesi</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished">Data:</translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Seleccione a data</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la data</translation>
     </message>
     <message>
         <source>Mês Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese precedente</translation>
     </message>
     <message>
         <source>Mês Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese successivo</translation>
     </message>
     <message>
         <source>Ano Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno precedente</translation>
     </message>
     <message>
         <source>Ano Seguinte</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno successivo</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation type="unfinished">Premi</translation>
+        <translation>Premi</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale premi:</translation>
     </message>
     <message>
         <source>Gastos</source>
-        <translation type="unfinished"></translation>
+        <translation>Spese</translation>
     </message>
     <message>
         <source>Total de Gastos:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale spese:</translation>
     </message>
     <message>
         <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona sempre il giorno dell&apos;ultima estrazione della settimana - venerdì.</translation>
     </message>
     <message>
         <source>[seleccione o ano]</source>
-        <translation type="unfinished"></translation>
+        <translation>[scegli l&apos;anno]</translation>
     </message>
     <message>
         <source>da semana</source>
-        <translation type="unfinished"></translation>
+        <translation>dalla settimana</translation>
     </message>
     <message>
         <source>até à semana</source>
-        <translation type="unfinished"></translation>
+        <translation>alla settimana</translation>
     </message>
     <message>
         <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronto tra premi e spese nelle settimane indicate</translation>
     </message>
     <message>
         <source>Semanas</source>
-        <translation type="unfinished"></translation>
+        <translation>Settimane</translation>
     </message>
     <message>
         <source>Valor (em €)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo (in €)</translation>
     </message>
     <message>
         <source>Janeiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennaio</translation>
     </message>
     <message>
         <source>Fevereiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Febbraio</translation>
     </message>
     <message>
         <source>Março</source>
-        <translation type="unfinished"></translation>
+        <translation>Marzo</translation>
     </message>
     <message>
         <source>Abril</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprile</translation>
     </message>
     <message>
         <source>Maio</source>
-        <translation type="unfinished"></translation>
+        <translation>Maggio</translation>
     </message>
     <message>
         <source>Junho</source>
-        <translation type="unfinished"></translation>
+        <translation>Giugno</translation>
     </message>
     <message>
         <source>Julho</source>
-        <translation type="unfinished"></translation>
+        <translation>Luglio</translation>
     </message>
     <message>
         <source>Agosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Agosto</translation>
     </message>
     <message>
         <source>Setembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Settembre</translation>
     </message>
     <message>
         <source>Outubro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottobre</translation>
     </message>
     <message>
         <source>Novembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <source>Dezembro</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicembre</translation>
     </message>
     <message>
         <source>Resumo do mês:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riepilogo del mese:</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento dei premi nell&apos;anno</translation>
     </message>
     <message>
         <source>Meses</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesi</translation>
     </message>
 </context>
 <context>
@@ -2108,167 +2108,167 @@ Il programma verrà chiuso.</translation>
     <name>TdlgStatistics</name>
     <message>
         <source>Frequência</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza</translation>
     </message>
     <message>
         <source>Frequência como número</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza come numero</translation>
     </message>
     <message>
         <source>Frequência como estrela</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza come stella</translation>
     </message>
     <message>
         <source>como número:</source>
-        <translation type="unfinished"></translation>
+        <translation>come numero:</translation>
     </message>
     <message>
         <source>como estrela:</source>
-        <translation type="unfinished"></translation>
+        <translation>come stella:</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation type="unfinished">Scommesse</translation>
+        <translation>Scommesse</translation>
     </message>
     <message>
         <source>Chaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazioni</translation>
     </message>
     <message>
         <source>Países Vencedores</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesi vincitori</translation>
     </message>
     <message>
         <source>Clique no número:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic sul numero:</translation>
     </message>
     <message>
         <source>Estatísticas do número seleccionado:</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiche del numero selezionato:</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>totale numeri scommessi:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>totale numeri estratti:</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation type="unfinished"></translation>
+        <translation>totale stelle scommesse:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation type="unfinished"></translation>
+        <translation>totale stelle estratte:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di volte scommesso:</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di volte estratto:</translation>
     </message>
     <message>
         <source>percentagem:</source>
-        <translation type="unfinished"></translation>
+        <translation>percentuale:</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
-        <translation type="unfinished"></translation>
+        <translation>I numeri 10 e 11 sono stati introdotti come stelle solo dal 10 maggio 2011.</translation>
     </message>
     <message>
         <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero 12 è stato introdotto come stella solo dal 27 settembre 2016.</translation>
     </message>
     <message>
         <source>Freq/Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq/Totale</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation type="unfinished">Importo</translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei paesi vincitori del 1º premio:</translation>
     </message>
     <message>
         <source>País</source>
-        <translation type="unfinished"></translation>
+        <translation>Paese</translation>
     </message>
     <message>
         <source>N. de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>N. di volte</translation>
     </message>
     <message>
         <source>Percent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perc.</translation>
     </message>
     <message>
         <source>Montante</source>
-        <translation type="unfinished"></translation>
+        <translation>Importo</translation>
     </message>
     <message>
         <source>Totais:</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali:</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico del numero di volte</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation type="unfinished">Attenzione</translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file Brenvik.dll non è presente sul computer.</translation>
     </message>
     <message>
         <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatta l&apos;autore per ripristinare il file mancante.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totale</translation>
     </message>
     <message>
         <source>Áustria</source>
-        <translation type="unfinished">Austria</translation>
+        <translation>Austria</translation>
     </message>
     <message>
         <source>Bélgica</source>
-        <translation type="unfinished">Belgio</translation>
+        <translation>Belgio</translation>
     </message>
     <message>
         <source>Espanha</source>
-        <translation type="unfinished">Spagna</translation>
+        <translation>Spagna</translation>
     </message>
     <message>
         <source>França</source>
-        <translation type="unfinished">Francia</translation>
+        <translation>Francia</translation>
     </message>
     <message>
         <source>Irlanda</source>
-        <translation type="unfinished">Irlanda</translation>
+        <translation>Irlanda</translation>
     </message>
     <message>
         <source>Luxemburgo</source>
-        <translation type="unfinished">Lussemburgo</translation>
+        <translation>Lussemburgo</translation>
     </message>
     <message>
         <source>Portugal</source>
-        <translation type="unfinished">Portogallo</translation>
+        <translation>Portogallo</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation type="unfinished">Regno Unito</translation>
+        <translation>Regno Unito</translation>
     </message>
     <message>
         <source>Suíça</source>
-        <translation type="unfinished">Svizzera</translation>
+        <translation>Svizzera</translation>
     </message>
 </context>
 <context>
@@ -2370,74 +2370,74 @@ Il programma verrà chiuso.</translation>
     <name>TdlgUpdate</name>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
-        <translation type="unfinished"></translation>
+        <translation>Download della versione %1, build %2 (%3):</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
 </context>
 <context>
     <name>UpdateCheck</name>
     <message>
         <source>As actualizações não estão configuradas: as definições não indicam o endereço do servidor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli aggiornamenti non sono configurati: le impostazioni non indicano l&apos;indirizzo del server.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
-        <translation type="unfinished">Il programma è aggiornato.</translation>
+        <translation>Il programma è aggiornato.</translation>
     </message>
     <message>
         <source>Versão %1, build %2, de %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1, build %2, del %3.</translation>
     </message>
     <message>
         <source>Não foi possível contactar o servidor de actualizações. Verifique a ligação à Internet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile contattare il server degli aggiornamenti. Controlla la connessione a Internet.</translation>
     </message>
     <message>
         <source>O servidor de actualizações não respondeu a tempo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>O servidor de actualizações respondeu com um erro (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server degli aggiornamenti ha risposto con un errore (%1).</translation>
     </message>
     <message>
         <source>A descrição da nova versão não tem uma assinatura válida e foi ignorada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descrizione della nuova versione non ha una firma valida ed è stata ignorata.</translation>
     </message>
     <message>
         <source>A descrição da nova versão está incompleta ou danificada.</source>
-        <translation type="unfinished"></translation>
+        <translation>La descrizione della nuova versione è incompleta o danneggiata.</translation>
     </message>
     <message>
         <source>A nova versão foi transferida e verificada:</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova versione è stata scaricata e verificata:</translation>
     </message>
     <message>
         <source>A transferência foi cancelada. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è stato annullato. Il file incompleto è stato eliminato.</translation>
     </message>
     <message>
         <source>A transferência foi interrompida antes do fim. O ficheiro incompleto foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download si è interrotto prima della fine. Il file incompleto è stato eliminato.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem o tamanho anunciado e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato non ha la dimensione annunciata ed è stato eliminato.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não corresponde ao anunciado (SHA-256) e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato non corrisponde a quello annunciato (SHA-256) ed è stato eliminato.</translation>
     </message>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato non ha una firma valida ed è stato eliminato.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare il file scaricato: %1</translation>
     </message>
 </context>
 </TS>
