@@ -17,13 +17,15 @@ for tool in openssl sqlite3; do
     command -v "$tool" >/dev/null || { echo "bench/run.sh: $tool is needed" >&2; exit 2; }
 done
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTEIRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_cryptfile bench_startup bench_draws bench_bets >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_cryptfile bench_startup bench_draws bench_bets \
+    bench_reports >/dev/null
 cd "${TMPDIR:-/tmp}"
 echo "| Work | Sorteira, median (min) | Baseline, median (min) | Ratio | Target |"
 echo "|---|---|---|---|---|"
 "$build/bin/bench_cryptfile"
 "$build/bin/bench_startup"
 "$build/bin/bench_draws"
+"$build/bin/bench_reports"
 if command -v xvfb-run >/dev/null; then
     xvfb-run -a "$build/bin/bench_bets"
 else

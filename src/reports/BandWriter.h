@@ -68,8 +68,8 @@ struct ReportBand
 // The banded writer. The layout pass places the bands added, in order, on
 // pages of the body between the page header (repeated on every page) and the
 // page footer (at the foot of every page), breaking to a new page where a
-// band does not fit, so the page count is known; the paint pass then records
-// every page as a drawing, with "page X of Y" filled in.
+// band does not fit, so the page count is known; each page is then painted
+// from that layout when it is first asked for, with "page X of Y" filled in.
 class BandWriter
 {
 public:
@@ -82,7 +82,8 @@ public:
     void add(ReportBand band) { m_bands << std::move(band); }
     int bandCount() const { return int(m_bands.size()); }
 
-    // Lays out and paints; at least one page, even without a band.
+    // Lays out; at least one page, even without a band. The pages are
+    // painted on demand (ReportDocument::pages() paints them all).
     ReportDocument prepare() const;
 
     // Drawing units per millimetre inside the recorded pages.
@@ -90,9 +91,6 @@ public:
     static constexpr qreal Margin = 10;
 
 private:
-    void paintBand(QPainter &painter, const ReportBand &band, qreal top, int page, int pageCount,
-                   QVector<ReportText> *texts) const;
-
     QString m_title;
     QVector<ReportBand> m_header;
     ReportBand m_footer;

@@ -24,7 +24,7 @@ QStringList lineTexts(const ReportLine &line)
 QStringList allLines(const ReportDocument &doc)
 {
     QStringList lines;
-    for (const ReportPage &page : doc.pages)
+    for (const ReportPage &page : doc.pages())
         for (const ReportLine &line : page.lines)
             lines << lineTexts(line).join(QLatin1String(" | "));
     return lines;
@@ -112,13 +112,13 @@ void TestReports::everyPageShowsItsNumberAndTheCount()
     // 40 blocks of 19.1 + 6.9 + 13 × 7.4 mm do not fit on a few pages.
     QVERIFY2(doc.pageCount() >= 10, qPrintable(QString::number(doc.pageCount())));
     for (int p = 0; p < doc.pageCount(); ++p) {
-        const QStringList footer = lineTexts(doc.pages.at(p).lines.last());
+        const QStringList footer = lineTexts(doc.pages().at(p).lines.last());
         QCOMPARE(footer, (QStringList{QStringLiteral("Página"), QString::number(p + 1),
                                       QStringLiteral("de"), QString::number(doc.pageCount())}));
         // Nothing is printed over the footer.
         for (const ReportLine &line :
-             doc.pages.at(p).lines.mid(0, doc.pages.at(p).lines.size() - 1))
-            QVERIFY(line.first().box.bottom() <= doc.pages.at(p).lines.last().first().box.top());
+             doc.pages().at(p).lines.mid(0, doc.pages().at(p).lines.size() - 1))
+            QVERIFY(line.first().box.bottom() <= doc.pages().at(p).lines.last().first().box.top());
     }
     // Every draw and every result row is printed once, in the order stored.
     const QStringList lines = allLines(doc);
@@ -228,7 +228,7 @@ void TestReports::betLineFillsItsBoxes()
 {
     twoSlips();
     const auto doc = TPrintBet(bets()).prepare(QStringLiteral("Boletim 1 (1/2020)"));
-    const ReportLine &line = doc->pages.first().lines.at(3);
+    const ReportLine &line = doc->pages().first().lines.at(3);
     QCOMPARE(line.size(), 1 + 11 + 1 + 12);
     // Number boxes: 5.3 wide at 51.1, then 5.8 wide every 5.3 mm, then two of
     // 7.4 at 98.7 and 104.0; star boxes 5.3 wide every 5.3 mm from 123.0.
@@ -257,11 +257,12 @@ void TestReports::reportFileRoundTrip()
     QCOMPARE(back.title, doc.title);
     QCOMPARE(back.pageSize.id(), QPageSize::A4);
     QCOMPARE(allLines(back), allLines(doc));
-    QCOMPARE(back.pages.last().lines.last().last().kind, ReportText::Kind::Number);
+    QCOMPARE(back.pages().last().lines.last().last().kind, ReportText::Kind::Number);
     // The drawings come back as they were recorded.
     for (int p = 0; p < doc.pageCount(); ++p)
-        QCOMPARE(QByteArray(back.pages.at(p).picture.data(), int(back.pages.at(p).picture.size())),
-                 QByteArray(doc.pages.at(p).picture.data(), int(doc.pages.at(p).picture.size())));
+        QCOMPARE(
+            QByteArray(back.pages().at(p).picture.data(), int(back.pages().at(p).picture.size())),
+            QByteArray(doc.pages().at(p).picture.data(), int(doc.pages().at(p).picture.size())));
     QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")),
              doc.pagesContaining(QStringLiteral("5/2020")));
 }
@@ -389,7 +390,7 @@ void TestReports::xlsReadBackAsNumbers()
             QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, xls}))
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QStringList expected;
-        for (const ReportPage &page : c.doc.pages) {
+        for (const ReportPage &page : c.doc.pages()) {
             for (const ReportLine &line : page.lines) {
                 QStringList cells;
                 for (const ReportText &t : line) {
