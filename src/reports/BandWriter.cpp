@@ -1,6 +1,7 @@
 #include "BandWriter.h"
 
 #include "Emblem.h"
+#include "Money.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -132,6 +133,7 @@ public:
     QVector<QVector<Placed>> placed; // per page
     qreal bodyTop = 0;
     qreal footerTop = 0;
+    QLocale locale;
 
     int pageCount() const override { return int(placed.size()); }
 
@@ -250,6 +252,8 @@ private:
                 text.kind = ReportText::Kind::Number;
                 text.value = pageCount;
             }
+            if (text.text.isEmpty() && cell.kind == ReportText::Kind::Money)
+                text.text = Money::fromRaw(cell.value).toDisplay(locale);
             if (text.text.isEmpty())
                 continue;
             if (painter) {
@@ -280,6 +284,7 @@ ReportDocument BandWriter::prepare() const
     pages->footer = m_footer;
     pages->bands = m_bands;
     pages->bodyTop = Margin;
+    pages->locale = m_locale;
     qreal headerHeight = 0;
     for (const ReportBand &band : m_header)
         headerHeight += band.height;

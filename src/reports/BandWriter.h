@@ -3,6 +3,7 @@
 #include "ReportDocument.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -38,6 +39,8 @@ struct ReportCell
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wrap = false;
+    // A Money cell without a text is written in the writer's regional
+    // format when its page is painted.
     ReportText::Kind kind = ReportText::Kind::Text;
     qint64 value = 0;
     Special special = Special::None;
@@ -77,6 +80,8 @@ public:
     BandWriter();
 
     void setTitle(const QString &title) { m_title = title; }
+    // The regional format of amounts (money cells left without a text).
+    void setLocale(const QLocale &locale) { m_locale = locale; }
     void setPageHeader(QVector<ReportBand> bands) { m_header = std::move(bands); }
     void setPageFooter(ReportBand band) { m_footer = std::move(band); }
     void add(ReportBand band) { m_bands << std::move(band); }
@@ -92,6 +97,7 @@ public:
 
 private:
     QString m_title;
+    QLocale m_locale;
     QVector<ReportBand> m_header;
     ReportBand m_footer;
     QVector<ReportBand> m_bands;
