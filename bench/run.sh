@@ -17,7 +17,8 @@ for tool in openssl sqlite3; do
     command -v "$tool" >/dev/null || { echo "bench/run.sh: $tool is needed" >&2; exit 2; }
 done
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTEIRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_cryptfile bench_startup bench_draws bench_bets bench_relabel bench_import bench_stats >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_cryptfile bench_startup bench_draws bench_bets \
+    bench_relabel bench_import bench_stats bench_reports >/dev/null
 cd "${TMPDIR:-/tmp}"
 echo "| Work | Sorteira, median (min) | Baseline, median (min) | Ratio | Target |"
 echo "|---|---|---|---|---|"
@@ -27,6 +28,7 @@ echo "|---|---|---|---|---|"
 "$build/bin/bench_relabel"
 "$build/bin/bench_import"
 "$build/bin/bench_stats"
+"$build/bin/bench_reports"
 if command -v xvfb-run >/dev/null; then
     xvfb-run -a "$build/bin/bench_bets"
 else

@@ -1,15 +1,20 @@
 #include "BandWriter.h"
 
 #include "Emblem.h"
+#include "Money.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 
 namespace ReportFonts {
 
@@ -110,117 +115,198 @@ ReportCell &ReportBand::number(ReportCell &cell, const QVariant &value)
 
 BandWriter::BandWriter() = default;
 
-void BandWriter::paintBand(QPainter &painter, const ReportBand &band, qreal top, int page,
-                           int pageCount, QVector<ReportText> *texts) const
-{
-    const qreal width = 210 - 2 * Margin;
-    const QRectF area(Margin, top, width, band.height);
-    if (band.background.isValid())
-        painter.fillRect(units(area), band.background);
-    if (band.ruleAbove || band.ruleBelow) {
-        painter.setPen(QPen(Qt::black, 0.2 * UnitsPerMm));
-        if (band.ruleAbove)
-            painter.drawLine(units(area).topLeft(), units(area).topRight());
-        if (band.ruleBelow)
-            painter.drawLine(units(area).bottomLeft(), units(area).bottomRight());
-    }
-    painter.setPen(Qt::black);
-    for (const ReportCell &cell : band.cells) {
-        const QRectF box = cell.box.translated(Margin, top);
-        if (cell.special == ReportCell::Special::Emblem) {
-            Emblem::paint(painter, units(box));
-            continue;
-        }
-        ReportText text;
-        text.box = box;
-        text.kind = cell.kind;
-        text.value = cell.value;
-        text.text = cell.text;
-        if (cell.special == ReportCell::Special::PageNumber) {
-            text.text = QString::number(page);
-            text.kind = ReportText::Kind::Number;
-            text.value = page;
-        } else if (cell.special == ReportCell::Special::PageCount) {
-            text.text = QString::number(pageCount);
-            text.kind = ReportText::Kind::Number;
-            text.value = pageCount;
-        }
-        if (text.text.isEmpty())
-            continue;
-        painter.setFont(fontFor(cell.font));
-        QRectF drawBox = units(box);
-        if (cell.wrap)
-            drawBox.setHeight(drawBox.height() * 2);
-        painter.drawText(drawBox,
-                         int(cell.alignment | Qt::AlignTop) | (cell.wrap ? Qt::TextWordWrap : 0),
-                         text.text);
-        *texts << text;
-    }
-}
+namespace {
 
-ReportDocument BandWriter::prepare() const
+// The pages of a laid-out report, painted one at a time on demand.
+class BandPages : public ReportPageSource
 {
-    ReportFonts::ensureLoaded();
-    const qreal bodyTop = Margin;
-    qreal headerHeight = 0;
-    for (const ReportBand &band : m_header)
-        headerHeight += band.height;
-    const qreal footerTop = 297 - Margin - m_footer.height;
-
-    // Layout: which bands go on which page, and where.
+public:
     struct Placed
     {
         int band;
         qreal top;
     };
-    QVector<QVector<Placed>> pages(1);
-    qreal y = bodyTop + headerHeight;
+
+    QVector<ReportBand> header;
+    ReportBand footer;
+    QVector<ReportBand> bands;
+    QVector<QVector<Placed>> placed; // per page
+    qreal bodyTop = 0;
+    qreal footerTop = 0;
+    QLocale locale;
+
+    int pageCount() const override { return int(placed.size()); }
+
+    void paint(QPainter *painter, int index, QVector<ReportText> *texts) const override
+    {
+        const int count = pageCount();
+        if (painter) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+        }
+        qreal top = bodyTop;
+        for (const ReportBand &band : header) {
+            paintBand(painter, band, top, index + 1, count, texts);
+            top += band.height;
+        }
+        for (const Placed &p : placed.at(index))
+            paintBand(painter, bands.at(p.band), p.top, index + 1, count, texts);
+        paintBand(painter, footer, footerTop, index + 1, count, texts);
+        if (painter)
+            painter->restore();
+    }
+
+private:
+    // A font of the reports with what drawing a line of text needs, and the
+    // widths of the texts drawn with it, measured once: most texts of a
+    // report repeat (labels, numbers, dashes).
+    struct Face
+    {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, qreal> widths;
+    };
+    mutable std::map<quint32, std::unique_ptr<Face>> m_faces;
+
+    Face &face(const ReportFont &f) const
+    {
+        const quint32 key = quint32(f.family) << 24 | quint32(f.underline) << 20 |
+                            (quint32(qRound(f.points * 100)) & 0xfffff);
+        std::unique_ptr<Face> &found = m_faces[key];
+        if (!found) {
+            const QFont font = fontFor(f);
+            found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}});
+        }
+        return *found;
+    }
+
+    static qreal width(Face &face, const QString &text)
+    {
+        auto it = face.widths.constFind(text);
+        if (it != face.widths.constEnd())
+            return *it;
+        const qreal w = face.metrics.horizontalAdvance(text);
+        face.widths.insert(text, w);
+        return w;
+    }
+
+    // One line of text in `box` (drawing units), placed where a text layout
+    // places it at the top of the box, and cut at the box's edges when it
+    // does not fit.
+    static void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment alignment,
+                         const QString &text)
+    {
+        const qreal w = width(face, text);
+        qreal x = box.left();
+        if (alignment & Qt::AlignRight)
+            x = box.right() - w;
+        else if (alignment & Qt::AlignHCenter)
+            x = box.left() + (box.width() - w) / 2;
+        const bool cut = w > box.width() || face.metrics.height() > box.height();
+        if (cut) {
+            painter.save();
+            painter.setClipRect(box, Qt::IntersectClip);
+        }
+        painter.setFont(face.font);
+        painter.drawText(QPointF(x, box.top() + face.metrics.ascent()), text);
+        if (cut)
+            painter.restore();
+    }
+
+    void paintBand(QPainter *painter, const ReportBand &band, qreal top, int page, int pageCount,
+                   QVector<ReportText> *texts) const
+    {
+        constexpr qreal UnitsPerMm = BandWriter::UnitsPerMm;
+        const qreal width = 210 - 2 * BandWriter::Margin;
+        const QRectF area(BandWriter::Margin, top, width, band.height);
+        if (painter) {
+            if (band.background.isValid())
+                painter->fillRect(units(area), band.background);
+            if (band.ruleAbove || band.ruleBelow) {
+                painter->setPen(QPen(Qt::black, 0.2 * UnitsPerMm));
+                if (band.ruleAbove)
+                    painter->drawLine(units(area).topLeft(), units(area).topRight());
+                if (band.ruleBelow)
+                    painter->drawLine(units(area).bottomLeft(), units(area).bottomRight());
+            }
+            painter->setPen(Qt::black);
+        }
+        for (const ReportCell &cell : band.cells) {
+            const QRectF box = cell.box.translated(BandWriter::Margin, top);
+            if (cell.special == ReportCell::Special::Emblem) {
+                if (painter)
+                    Emblem::paint(*painter, units(box));
+                continue;
+            }
+            ReportText text;
+            text.box = box;
+            text.kind = cell.kind;
+            text.value = cell.value;
+            text.text = cell.text;
+            if (cell.special == ReportCell::Special::PageNumber) {
+                text.text = QString::number(page);
+                text.kind = ReportText::Kind::Number;
+                text.value = page;
+            } else if (cell.special == ReportCell::Special::PageCount) {
+                text.text = QString::number(pageCount);
+                text.kind = ReportText::Kind::Number;
+                text.value = pageCount;
+            }
+            if (text.text.isEmpty() && cell.kind == ReportText::Kind::Money)
+                text.text = Money::fromRaw(cell.value).toDisplay(locale);
+            if (text.text.isEmpty())
+                continue;
+            if (painter) {
+                Face &f = face(cell.font);
+                if (cell.wrap) {
+                    QRectF drawBox = units(box);
+                    drawBox.setHeight(drawBox.height() * 2);
+                    painter->setFont(f.font);
+                    painter->drawText(
+                        drawBox, int(cell.alignment | Qt::AlignTop) | Qt::TextWordWrap, text.text);
+                } else {
+                    drawLine(*painter, f, units(box), cell.alignment, text.text);
+                }
+            }
+            if (texts)
+                *texts << std::move(text);
+        }
+    }
+};
+
+} // namespace
+
+ReportDocument BandWriter::prepare() const
+{
+    ReportFonts::ensureLoaded();
+    auto pages = std::make_shared<BandPages>();
+    pages->header = m_header;
+    pages->footer = m_footer;
+    pages->bands = m_bands;
+    pages->bodyTop = Margin;
+    pages->locale = m_locale;
+    qreal headerHeight = 0;
+    for (const ReportBand &band : m_header)
+        headerHeight += band.height;
+    pages->footerTop = 297 - Margin - m_footer.height;
+
+    // Layout: which bands go on which page, and where.
+    QVector<QVector<BandPages::Placed>> &placed = pages->placed;
+    placed.resize(1);
+    qreal y = pages->bodyTop + headerHeight;
     for (int i = 0; i < m_bands.size(); ++i) {
         qreal h = m_bands.at(i).height;
         for (int j = i; j + 1 < m_bands.size() && m_bands.at(j).keepWithNext; ++j)
             h += m_bands.at(j + 1).height;
-        if (y + h > footerTop + 1e-6 && !pages.last().isEmpty()) {
-            pages.append(QVector<Placed>());
-            y = bodyTop + headerHeight;
+        if (y + h > pages->footerTop + 1e-6 && !placed.last().isEmpty()) {
+            placed.append(QVector<BandPages::Placed>());
+            y = pages->bodyTop + headerHeight;
         }
-        pages.last().append({i, y});
+        placed.last().append({i, y});
         y += m_bands.at(i).height;
     }
 
-    // Paint: one drawing per page.
-    ReportDocument doc;
+    ReportDocument doc(std::move(pages));
     doc.title = m_title;
-    const int count = int(pages.size());
-    doc.pages.resize(count);
-    for (int p = 0; p < count; ++p) {
-        ReportPage &page = doc.pages[p];
-        QVector<ReportText> texts;
-        QPainter painter(&page.picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        qreal top = bodyTop;
-        for (const ReportBand &band : m_header) {
-            paintBand(painter, band, top, p + 1, count, &texts);
-            top += band.height;
-        }
-        for (const Placed &placed : pages.at(p))
-            paintBand(painter, m_bands.at(placed.band), placed.top, p + 1, count, &texts);
-        paintBand(painter, m_footer, footerTop, p + 1, count, &texts);
-        painter.end();
-
-        // Lines: texts sharing a top edge, from left to right.
-        std::stable_sort(texts.begin(), texts.end(), [](const ReportText &a, const ReportText &b) {
-            const qint64 ta = std::llround(a.box.top() * 10), tb = std::llround(b.box.top() * 10);
-            return ta != tb ? ta < tb : a.box.left() < b.box.left();
-        });
-        qint64 lineTop = -1;
-        for (const ReportText &t : texts) {
-            const qint64 tt = std::llround(t.box.top() * 10);
-            if (page.lines.isEmpty() || tt != lineTop) {
-                page.lines.append(ReportLine());
-                lineTop = tt;
-            }
-            page.lines.last() << t;
-        }
-    }
     return doc;
 }

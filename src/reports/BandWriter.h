@@ -3,6 +3,7 @@
 #include "ReportDocument.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QString>
 #include <QVector>
 
@@ -38,6 +39,8 @@ struct ReportCell
     ReportFont font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool wrap = false;
+    // A Money cell without a text is written in the writer's regional
+    // format when its page is painted.
     ReportText::Kind kind = ReportText::Kind::Text;
     qint64 value = 0;
     Special special = Special::None;
@@ -68,8 +71,8 @@ struct ReportBand
 // The banded writer. The layout pass places the bands added, in order, on
 // pages of the body between the page header (repeated on every page) and the
 // page footer (at the foot of every page), breaking to a new page where a
-// band does not fit, so the page count is known; the paint pass then records
-// every page as a drawing, with "page X of Y" filled in.
+// band does not fit, so the page count is known; each page is then painted
+// from that layout when it is first asked for, with "page X of Y" filled in.
 class BandWriter
 {
 public:
@@ -77,12 +80,15 @@ public:
     BandWriter();
 
     void setTitle(const QString &title) { m_title = title; }
+    // The regional format of amounts (money cells left without a text).
+    void setLocale(const QLocale &locale) { m_locale = locale; }
     void setPageHeader(QVector<ReportBand> bands) { m_header = std::move(bands); }
     void setPageFooter(ReportBand band) { m_footer = std::move(band); }
     void add(ReportBand band) { m_bands << std::move(band); }
     int bandCount() const { return int(m_bands.size()); }
 
-    // Lays out and paints; at least one page, even without a band.
+    // Lays out; at least one page, even without a band. The pages are
+    // painted on demand (ReportDocument::pages() paints them all).
     ReportDocument prepare() const;
 
     // Drawing units per millimetre inside the recorded pages.
@@ -90,10 +96,8 @@ public:
     static constexpr qreal Margin = 10;
 
 private:
-    void paintBand(QPainter &painter, const ReportBand &band, qreal top, int page, int pageCount,
-                   QVector<ReportText> *texts) const;
-
     QString m_title;
+    QLocale m_locale;
     QVector<ReportBand> m_header;
     ReportBand m_footer;
     QVector<ReportBand> m_bands;

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // "SRTQRP" and a format version; a file of a newer version is refused.
@@ -37,25 +40,92 @@ QString tr(const char *text)
 
 } // namespace
 
+ReportDocument::ReportDocument(std::shared_ptr<const ReportPageSource> source)
+    : m_source(std::move(source))
+{
+    const int count = m_source ? m_source->pageCount() : 0;
+    m_pages.resize(count);
+    m_painted.fill(Nothing, count);
+}
+
 QSizeF ReportDocument::paperSize() const
 {
     const QSizeF size = pageSize.size(QPageSize::Millimeter);
     return orientation == QPageLayout::Landscape ? size.transposed() : size;
 }
 
+void ReportDocument::appendPage(ReportPage page)
+{
+    m_pages << std::move(page);
+    m_painted << quint8(Texts | Drawing);
+}
+
+const QVector<ReportLine> &ReportDocument::lines(int index) const
+{
+    if (!(m_painted.at(index) & Texts)) {
+        QVector<ReportText> texts;
+        m_source->paint(nullptr, index, &texts);
+        // Lines: texts sharing a top edge, from left to right.
+        std::stable_sort(texts.begin(), texts.end(), [](const ReportText &a, const ReportText &b) {
+            const qint64 ta = std::llround(a.box.top() * 10), tb = std::llround(b.box.top() * 10);
+            return ta != tb ? ta < tb : a.box.left() < b.box.left();
+        });
+        QVector<ReportLine> &lines = m_pages[index].lines;
+        qint64 lineTop = -1;
+        for (ReportText &t : texts) {
+            const qint64 tt = std::llround(t.box.top() * 10);
+            if (lines.isEmpty() || tt != lineTop) {
+                lines.append(ReportLine());
+                lineTop = tt;
+            }
+            lines.last() << std::move(t);
+        }
+        m_painted[index] |= Texts;
+    }
+    return m_pages.at(index).lines;
+}
+
+const QPicture &ReportDocument::picture(int index) const
+{
+    if (!(m_painted.at(index) & Drawing)) {
+        QPicture &picture = m_pages[index].picture;
+        QPainter painter(&picture);
+        m_source->paint(&painter, index, nullptr);
+        painter.end();
+        m_painted[index] |= Drawing;
+    }
+    return m_pages.at(index).picture;
+}
+
+const QVector<ReportPage> &ReportDocument::pages() const
+{
+    for (int i = 0; i < pageCount(); ++i) {
+        lines(i);
+        picture(i);
+    }
+    return m_pages;
+}
+
 void ReportDocument::paintPage(QPainter &painter, int index, qreal pixelsPerMm) const
 {
     if (index < 0 || index >= pageCount())
         return;
-    const QPicture &picture = pages.at(index).picture;
     painter.save();
-    // Playing a drawing already scales it from its resolution to the
-    // device's; what is left is the zoom asked for.
-    const qreal played =
-        painter.device() ? painter.device()->logicalDpiX() / 25.4 : picturePixelsPerMm(picture);
-    const qreal scale = pixelsPerMm / BandUnitsPerMm * picturePixelsPerMm(picture) / played;
-    painter.scale(scale, scale);
-    painter.drawPicture(0, 0, picture);
+    if (m_source) {
+        // Straight from the layout: no drawing to record and replay.
+        const qreal scale = pixelsPerMm / BandUnitsPerMm;
+        painter.scale(scale, scale);
+        m_source->paint(&painter, index, nullptr);
+    } else {
+        const QPicture &picture = m_pages.at(index).picture;
+        // Playing a drawing already scales it from its resolution to the
+        // device's; what is left is the zoom asked for.
+        const qreal played =
+            painter.device() ? painter.device()->logicalDpiX() / 25.4 : picturePixelsPerMm(picture);
+        const qreal scale = pixelsPerMm / BandUnitsPerMm * picturePixelsPerMm(picture) / played;
+        painter.scale(scale, scale);
+        painter.drawPicture(0, 0, picture);
+    }
     painter.restore();
 }
 
@@ -87,7 +157,7 @@ QVector<int> ReportDocument::pagesContaining(const QString &text) const
         return found;
     for (int i = 0; i < pageCount(); ++i) {
         bool match = false;
-        for (const ReportLine &line : pages.at(i).lines) {
+        for (const ReportLine &line : lines(i)) {
             for (const ReportText &t : line) {
                 if (t.text.contains(text, Qt::CaseSensitive)) {
                     match = true;
@@ -109,8 +179,8 @@ bool ReportDocument::save(QIODevice *device) const
     out.setVersion(StreamVersion);
     out << Magic1 << Magic2 << FileVersion;
     out << quint32(pageSize.id()) << pageSize.size(QPageSize::Millimeter)
-        << quint8(orientation == QPageLayout::Landscape ? 1 : 0) << title << quint32(pages.size());
-    for (const ReportPage &page : pages) {
+        << quint8(orientation == QPageLayout::Landscape ? 1 : 0) << title << quint32(pageCount());
+    for (const ReportPage &page : pages()) {
         out << QByteArray(page.picture.data(), int(page.picture.size()));
         out << quint32(page.lines.size());
         for (const ReportLine &line : page.lines) {
@@ -162,7 +232,7 @@ bool ReportDocument::load(QIODevice *device, ReportDocument *document, QString *
                        ? QPageSize(QPageSize::PageSizeId(sizeId))
                        : QPageSize(size, QPageSize::Millimeter);
     doc.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    doc.pages.reserve(int(qMin<quint32>(pageCount, 100000)));
+    doc.m_pages.reserve(int(qMin<quint32>(pageCount, 100000)));
     for (quint32 p = 0; p < pageCount; ++p) {
         ReportPage page;
         QByteArray data;
@@ -194,7 +264,7 @@ bool ReportDocument::load(QIODevice *device, ReportDocument *document, QString *
         }
         if (in.status() != QDataStream::Ok)
             return fail(damaged);
-        doc.pages << std::move(page);
+        doc.appendPage(std::move(page));
     }
     *document = std::move(doc);
     return true;

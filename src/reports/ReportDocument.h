@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
@@ -38,19 +40,46 @@ struct ReportPage
     QVector<ReportLine> lines;
 };
 
-// A prepared report: its pages, each recorded as a drawing, with the page size
-// and orientation they were laid out for.
+// What paints the pages of a report that was laid out but not yet painted:
+// straight onto a painter, in drawing units of a tenth of a millimetre from
+// the page's top-left corner, and the texts printed, without painting.
+class ReportPageSource
+{
+public:
+    virtual ~ReportPageSource() = default;
+    virtual int pageCount() const = 0;
+    // Paints page `index` (0-based) with `painter` unless it is null, and
+    // appends every text printed to `texts` unless it is null.
+    virtual void paint(QPainter *painter, int index, QVector<ReportText> *texts) const = 0;
+};
+
+// A prepared report: its pages with the page size and orientation they were
+// laid out for. A report from the band writer is laid out at once and its
+// pages are painted when first asked for, so a long report shows its first
+// page without waiting for the others; a report read from a file holds every
+// page's drawing.
 class ReportDocument
 {
 public:
     QString title;
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QVector<ReportPage> pages;
 
-    int pageCount() const { return int(pages.size()); }
+    ReportDocument() = default;
+    explicit ReportDocument(std::shared_ptr<const ReportPageSource> source);
+
+    int pageCount() const { return int(m_pages.size()); }
     // The paper in millimetres, orientation applied.
     QSizeF paperSize() const;
+
+    // Adds a page already painted.
+    void appendPage(ReportPage page);
+    // The texts of page `index` (0-based), line by line.
+    const QVector<ReportLine> &lines(int index) const;
+    // The drawing of page `index`, recorded when first asked for.
+    const QPicture &picture(int index) const;
+    // Every page with its drawing and texts.
+    const QVector<ReportPage> &pages() const;
 
     // Plays pages `first` to `last` (1-based, inclusive) onto `device`, one
     // device page each, `copies` times over. False when the device cannot be
@@ -72,4 +101,17 @@ public:
     // Replaces nothing on failure; `error` says what is wrong with the file.
     static bool load(QIODevice *device, ReportDocument *document, QString *error = nullptr);
     static bool load(const QString &fileName, ReportDocument *document, QString *error = nullptr);
+
+private:
+    enum Painted : quint8
+    {
+        Nothing = 0,
+        Texts = 1,
+        Drawing = 2
+    };
+    // Null for a report read from a file.
+    std::shared_ptr<const ReportPageSource> m_source;
+    // Filled in as the pages are asked for; `m_painted` says how far.
+    mutable QVector<ReportPage> m_pages;
+    mutable QVector<quint8> m_painted;
 };

@@ -33,8 +33,8 @@ bool writeFile(const QString &fileName, const QByteArray &data, QString *error)
 QMap<qint64, int> columnsOf(const ReportDocument &report)
 {
     QMap<qint64, int> columns;
-    for (const ReportPage &page : report.pages)
-        for (const ReportLine &line : page.lines)
+    for (int p = 0; p < report.pageCount(); ++p)
+        for (const ReportLine &line : report.lines(p))
             for (const ReportText &t : line)
                 columns.insert(std::llround(t.box.left() * 10), 0);
     int i = 0;
@@ -98,8 +98,8 @@ bool ReportExport::toXls(const ReportDocument &report, const QString &fileName, 
         return false;
     }
     int lines = 0;
-    for (const ReportPage &page : report.pages)
-        lines += int(page.lines.size());
+    for (int p = 0; p < report.pageCount(); ++p)
+        lines += int(report.lines(p).size());
     if (lines > Biff8Workbook::MaxRows) {
         if (error)
             *error = tr("O relatório tem %1 linhas; uma folha de cálculo leva até %2.")
@@ -110,8 +110,8 @@ bool ReportExport::toXls(const ReportDocument &report, const QString &fileName, 
     Biff8Workbook book(report.title.isEmpty() ? QStringLiteral("Sorteira") : report.title);
     QMap<int, int> widths;
     int row = 0;
-    for (const ReportPage &page : report.pages) {
-        for (const ReportLine &line : page.lines) {
+    for (int p = 0; p < report.pageCount(); ++p) {
+        for (const ReportLine &line : report.lines(p)) {
             for (const ReportText &t : line) {
                 const int column = columns.value(std::llround(t.box.left() * 10));
                 switch (t.kind) {
@@ -149,7 +149,7 @@ bool ReportExport::toHtml(const ReportDocument &report, const QString &fileName,
                            "</style>\n</head>\n<body>\n");
     for (int p = 0; p < report.pageCount(); ++p) {
         html += QStringLiteral("<table class=\"page\" id=\"page-%1\">\n").arg(p + 1);
-        for (const ReportLine &line : report.pages.at(p).lines) {
+        for (const ReportLine &line : report.lines(p)) {
             html += QStringLiteral("<tr>");
             int next = 0;
             for (const ReportText &t : line) {
@@ -174,8 +174,8 @@ bool ReportExport::toHtml(const ReportDocument &report, const QString &fileName,
 bool ReportExport::toText(const ReportDocument &report, const QString &fileName, QString *error)
 {
     QString text;
-    for (const ReportPage &page : report.pages) {
-        for (const ReportLine &line : page.lines) {
+    for (int p = 0; p < report.pageCount(); ++p) {
+        for (const ReportLine &line : report.lines(p)) {
             QStringList fields;
             for (const ReportText &t : line)
                 fields << csvField(t.text);

@@ -50,12 +50,15 @@ ReportBand pageFooter(const QString &page, const QString &of, qreal height)
     return band;
 }
 
-void moneyCell(ReportCell &cell, const QVariant &value, const QLocale &locale)
+// An amount: its text is written when the page is painted, in the writer's
+// regional format (formatting is the dearest part of laying out a long
+// report, and most pages may never be painted).
+void moneyCell(ReportCell &cell, const QVariant &value)
 {
     bool ok = false;
     const qint64 raw = value.isNull() ? 0 : value.toLongLong(&ok);
     if (ok && value.typeId() != QMetaType::QString) {
-        cell.text = Money::fromRaw(raw).toDisplay(locale);
+        cell.text.clear();
         cell.kind = ReportText::Kind::Money;
         cell.value = raw;
     } else {
@@ -93,6 +96,20 @@ DrawRow readDraw(const QSqlQuery &q, const QString &keyField)
     return d;
 }
 
+// A draw from the columns Chave, Data, E1 to E5, ES1 and ES2 in this order,
+// from `first` on: read by position, as a long report reads thousands.
+DrawRow readDrawAt(const QSqlQuery &q, int first)
+{
+    DrawRow d;
+    d.chave = q.value(first);
+    d.data = q.value(first + 1);
+    for (int i = 0; i < 5; ++i)
+        d.numbers[i] = q.value(first + 2 + i);
+    for (int i = 0; i < 2; ++i)
+        d.stars[i] = q.value(first + 7 + i);
+    return d;
+}
+
 ResultRow readResult(const QSqlQuery &q)
 {
     ResultRow r;
@@ -101,6 +118,19 @@ ResultRow readResult(const QSqlQuery &q)
     r.winners = q.value(QStringLiteral("N_Vencedores_Total"));
     r.valor = q.value(QStringLiteral("Valor"));
     r.vencedor = q.value(QStringLiteral("Vencedor"));
+    return r;
+}
+
+// A result row from the columns Premios, Acertos, N_Vencedores_Total, Valor
+// and Vencedor in this order, from `first` on.
+ResultRow readResultAt(const QSqlQuery &q, int first)
+{
+    ResultRow r;
+    r.premios = q.value(first);
+    r.acertos = q.value(first + 1);
+    r.winners = q.value(first + 2);
+    r.valor = q.value(first + 3);
+    r.vencedor = q.value(first + 4);
     return r;
 }
 
@@ -157,14 +187,14 @@ ReportBand resultTitles(const ResultLabels &labels, qreal height)
     return band;
 }
 
-ReportBand resultLine(const ResultRow &r, const QLocale &locale)
+ReportBand resultLine(const ResultRow &r)
 {
     ReportBand band;
     band.height = 7.4;
     band.left(36.5, 1.6, r.premios.toString(), Tahoma9, 25);
     band.left(63.0, 1.6, r.acertos.toString(), Tahoma9, 25);
     band.number(band.right(132.6, 1.6, QString(), Tahoma9, 25), r.winners);
-    moneyCell(band.right(163.8, 1.6, QString(), Tahoma9, 30), r.valor, locale);
+    moneyCell(band.right(163.8, 1.6, QString(), Tahoma9, 30), r.valor);
     return band;
 }
 
@@ -182,15 +212,14 @@ void addBetTitles(ReportBand &band, const BetLabels &labels, qreal top)
     band.left(123.0, top, labels.stars, Tahoma8U, 30);
 }
 
-ReportBand slipLine(const QSqlQuery &q, const QLocale &locale, qreal height, bool grey)
+ReportBand slipLine(const QSqlQuery &q, qreal height, bool grey)
 {
     ReportBand band;
     band.height = height;
     if (grey)
         band.background = Grey;
     band.left(4.2, 1.6, q.value(QStringLiteral("SlipName")).toString(), Tahoma8, 33);
-    moneyCell(band.right(45.3, 1.6, QString(), Tahoma8, 14), q.value(QStringLiteral("Custo")),
-              locale);
+    moneyCell(band.right(45.3, 1.6, QString(), Tahoma8, 14), q.value(QStringLiteral("Custo")));
     return band;
 }
 
@@ -251,6 +280,7 @@ ReportDocument TPrintKeys::prepare(const QString &chave) const
                             tr("Estrelas da chave:"), tr("País vencedor:")};
     const ResultLabels titles{tr("Prémio"), tr("Acertos"), tr("N. de Vencedores"), tr("Valor (€)")};
     BandWriter writer;
+    writer.setLocale(m_locale);
     writer.setTitle(tr("Chaves do Euromilhões"));
     ReportBand titlesBand = resultTitles(titles, 7.4);
     titlesBand.background = Grey;
@@ -266,7 +296,7 @@ ReportDocument TPrintKeys::prepare(const QString &chave) const
             writer.add(titlesBand);
             first = false;
         }
-        writer.add(resultLine(readResult(q), m_locale));
+        writer.add(resultLine(readResult(q)));
     }
     // The draw heads every page, under the title.
     const qreal starsX[3] = {106.6, 112.7, 114.6};
@@ -285,14 +315,15 @@ TPrintAllKeys::TPrintAllKeys(const Connection &keys, const QLocale &locale)
 ReportDocument TPrintAllKeys::prepare(bool withResults) const
 {
     // Every result row, grouped by draw in the order they were stored: one
-    // read for the whole register.
+    // read for the whole register, in the table's own order, which needs no
+    // sort.
     QHash<QString, QVector<ResultRow>> results;
     {
         QSqlQuery r = m_keys.run(
             QStringLiteral("select Chave, Premios, Acertos, N_Vencedores_Total, Valor, Vencedor"
-                           " from ResultsEuro order by Chave, ID"));
+                           " from ResultsEuro order by ID"));
         while (r.next())
-            results[r.value(0).toString()] << readResult(r);
+            results[r.value(0).toString()] << readResultAt(r, 1);
     }
     const DrawLabels labels{tr("Sorteio n."), tr("Data do sorteio:"), tr("Números da chave:"),
                             tr("Estrelas da chave:"), tr("País vencedor:")};
@@ -304,13 +335,14 @@ ReportDocument TPrintAllKeys::prepare(bool withResults) const
     const qreal starsX[3] = {105.6, 112.2, 113.8};
 
     BandWriter writer;
+    writer.setLocale(m_locale);
     writer.setTitle(tr("Chaves do Euromilhões"));
     writer.setPageHeader({pageHeader(tr("Chaves do Euromilhões"))});
     writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.9));
     QSqlQuery q = m_keys.run(QStringLiteral(
         "select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2 from DrawsEuro order by ID"));
     while (q.next()) {
-        const DrawRow draw = readDraw(q, QStringLiteral("Chave"));
+        const DrawRow draw = readDrawAt(q, 0);
         const QVector<ResultRow> rows = results.value(draw.chave.toString());
         const QString winner = rows.isEmpty() ? QString() : rows.first().vencedor.toString();
         ReportBand block = drawBlock(draw, winner, labels, m_locale, 19.1, 15.0, 105.6, 14.3,
@@ -322,7 +354,7 @@ ReportDocument TPrintAllKeys::prepare(bool withResults) const
         for (int i = 0; i < rows.size(); ++i) {
             if (i == 0)
                 writer.add(titles);
-            writer.add(resultLine(rows.at(i), m_locale));
+            writer.add(resultLine(rows.at(i)));
         }
     }
     return writer.prepare();
@@ -342,6 +374,7 @@ std::optional<ReportDocument> TPrintBet::prepare(const QString &slipName) const
     const BetLabels labels{tr("Boletim"), tr("Aposta"), tr("Valor(€)"), tr("Números"),
                            tr("Estrelas")};
     BandWriter writer;
+    writer.setLocale(m_locale);
     writer.setTitle(tr("Apostas do Euromilhões"));
     writer.setPageHeader({pageHeader(tr("Apostas do Euromilhões"))});
     writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.9));
@@ -355,7 +388,7 @@ std::optional<ReportDocument> TPrintBet::prepare(const QString &slipName) const
             titles.keepWithNext = true;
             addBetTitles(titles, labels, 1.6);
             writer.add(titles);
-            ReportBand slip = slipLine(q, m_locale, 7.9, false);
+            ReportBand slip = slipLine(q, 7.9, false);
             slip.keepWithNext = true;
             writer.add(slip);
             first = false;
@@ -387,12 +420,13 @@ std::optional<ReportDocument> TPrintAllBets::prepare() const
     addTitle(header, tr("Apostas do Euromilhões"), 0.8, 1.9);
     addBetTitles(header, labels, 12.4);
     BandWriter writer;
+    writer.setLocale(m_locale);
     writer.setTitle(tr("Apostas do Euromilhões"));
     writer.setPageHeader({header});
     writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.7));
     bool any = false;
     while (q.next()) {
-        ReportBand slip = slipLine(q, m_locale, 7.4, true);
+        ReportBand slip = slipLine(q, 7.4, true);
         slip.keepWithNext = true;
         writer.add(slip);
         writer.add(betLine(q));

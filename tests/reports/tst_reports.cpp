@@ -1,3 +1,4 @@
+#include "BandWriter.h"
 #include "ReportDocument.h"
 #include "ReportExport.h"
 #include "ReportLayouts.h"
@@ -5,6 +6,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -24,7 +27,7 @@ QStringList lineTexts(const ReportLine &line)
 QStringList allLines(const ReportDocument &doc)
 {
     QStringList lines;
-    for (const ReportPage &page : doc.pages)
+    for (const ReportPage &page : doc.pages())
         for (const ReportLine &line : page.lines)
             lines << lineTexts(line).join(QLatin1String(" | "));
     return lines;
@@ -60,6 +63,37 @@ QString euros(qint64 raw)
     return Money::fromRaw(raw).toDisplay(QLocale());
 }
 
+// Page `index` of `doc` on white, `pixelsPerMm` pixels to the millimetre.
+QImage pageImage(const ReportDocument &doc, int index, qreal pixelsPerMm)
+{
+    const QSizeF paper = doc.paperSize() * pixelsPerMm;
+    QImage image(qCeil(paper.width()), qCeil(paper.height()), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    doc.paintPage(painter, index, pixelsPerMm);
+    return image;
+}
+
+// Pixels of `a` and `b` whose grey levels differ by more than a quarter.
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+    return n;
+}
+
+// Pixels darker than light grey.
+int inkedPixels(const QImage &image, const QRect &area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 192;
+    return n;
+}
+
 } // namespace
 
 class TestReports : public QObject
@@ -79,6 +113,12 @@ private Q_SLOTS:
     void noSlipOrNoBetShowsNothing();
     void betLineFillsItsBoxes();
     void reportFileRoundTrip();
+    void pagesPaintedInAnyOrderAreTheSame();
+    void paintedStraightAsRecorded();
+    void textSitsInItsBoxAsTextLayoutPlacesIt_data();
+    void textSitsInItsBoxAsTextLayoutPlacesIt();
+    void amountsInTheReportsLocale_data();
+    void amountsInTheReportsLocale();
     void damagedReportFile_data();
     void damagedReportFile();
     void pdfHoldsTheText();
@@ -112,13 +152,13 @@ void TestReports::everyPageShowsItsNumberAndTheCount()
     // 40 blocks of 19.1 + 6.9 + 13 × 7.4 mm do not fit on a few pages.
     QVERIFY2(doc.pageCount() >= 10, qPrintable(QString::number(doc.pageCount())));
     for (int p = 0; p < doc.pageCount(); ++p) {
-        const QStringList footer = lineTexts(doc.pages.at(p).lines.last());
+        const QStringList footer = lineTexts(doc.pages().at(p).lines.last());
         QCOMPARE(footer, (QStringList{QStringLiteral("Página"), QString::number(p + 1),
                                       QStringLiteral("de"), QString::number(doc.pageCount())}));
         // Nothing is printed over the footer.
         for (const ReportLine &line :
-             doc.pages.at(p).lines.mid(0, doc.pages.at(p).lines.size() - 1))
-            QVERIFY(line.first().box.bottom() <= doc.pages.at(p).lines.last().first().box.top());
+             doc.pages().at(p).lines.mid(0, doc.pages().at(p).lines.size() - 1))
+            QVERIFY(line.first().box.bottom() <= doc.pages().at(p).lines.last().first().box.top());
     }
     // Every draw and every result row is printed once, in the order stored.
     const QStringList lines = allLines(doc);
@@ -228,7 +268,7 @@ void TestReports::betLineFillsItsBoxes()
 {
     twoSlips();
     const auto doc = TPrintBet(bets()).prepare(QStringLiteral("Boletim 1 (1/2020)"));
-    const ReportLine &line = doc->pages.first().lines.at(3);
+    const ReportLine &line = doc->pages().first().lines.at(3);
     QCOMPARE(line.size(), 1 + 11 + 1 + 12);
     // Number boxes: 5.3 wide at 51.1, then 5.8 wide every 5.3 mm, then two of
     // 7.4 at 98.7 and 104.0; star boxes 5.3 wide every 5.3 mm from 123.0.
@@ -257,13 +297,151 @@ void TestReports::reportFileRoundTrip()
     QCOMPARE(back.title, doc.title);
     QCOMPARE(back.pageSize.id(), QPageSize::A4);
     QCOMPARE(allLines(back), allLines(doc));
-    QCOMPARE(back.pages.last().lines.last().last().kind, ReportText::Kind::Number);
+    QCOMPARE(back.pages().last().lines.last().last().kind, ReportText::Kind::Number);
     // The drawings come back as they were recorded.
     for (int p = 0; p < doc.pageCount(); ++p)
-        QCOMPARE(QByteArray(back.pages.at(p).picture.data(), int(back.pages.at(p).picture.size())),
-                 QByteArray(doc.pages.at(p).picture.data(), int(doc.pages.at(p).picture.size())));
+        QCOMPARE(
+            QByteArray(back.pages().at(p).picture.data(), int(back.pages().at(p).picture.size())),
+            QByteArray(doc.pages().at(p).picture.data(), int(doc.pages().at(p).picture.size())));
     QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")),
              doc.pagesContaining(QStringLiteral("5/2020")));
+}
+
+void TestReports::pagesPaintedInAnyOrderAreTheSame()
+{
+    m_f->addDraws(12);
+    const ReportDocument fresh = TPrintAllKeys(keys()).prepare(true);
+    const ReportDocument poked = TPrintAllKeys(keys()).prepare(true);
+    const int last = poked.pageCount() - 1;
+    QVERIFY(last >= 3);
+    // Single pages asked for out of order, and a copy taken half-painted.
+    QCOMPARE(poked.lines(last).last().at(1).text, QString::number(last + 1));
+    poked.picture(2);
+    const ReportDocument copy = poked;
+    poked.lines(1);
+    for (const ReportDocument *doc : {&poked, &copy}) {
+        QCOMPARE(allLines(*doc), allLines(fresh));
+        for (int p = 0; p <= last; ++p)
+            QCOMPARE(QByteArray(doc->picture(p).data(), int(doc->picture(p).size())),
+                     QByteArray(fresh.pages().at(p).picture.data(),
+                                int(fresh.pages().at(p).picture.size())));
+    }
+}
+
+void TestReports::paintedStraightAsRecorded()
+{
+    m_f->addDraws(3);
+    const ReportDocument doc = TPrintAllKeys(keys()).prepare(true);
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(doc.save(&buffer));
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    ReportDocument recorded;
+    QVERIFY(ReportDocument::load(&buffer, &recorded));
+    // Straight from the layout and replayed from the file: the same page,
+    // texts, rules, grey bands and emblem, at two zooms.
+    for (qreal pixelsPerMm : {2.0, 5.0}) {
+        const QImage straight = pageImage(doc, 0, pixelsPerMm);
+        const QImage replayed = pageImage(recorded, 0, pixelsPerMm);
+        const int inked = inkedPixels(straight, straight.rect());
+        QVERIFY(inked > 1000);
+        QCOMPARE(inkedPixels(replayed, replayed.rect()) / 100, inked / 100);
+        QVERIFY2(differingPixels(straight, replayed) < inked / 50,
+                 qPrintable(QStringLiteral("%1 of %2 inked pixels differ")
+                                .arg(differingPixels(straight, replayed))
+                                .arg(inked)));
+    }
+}
+
+void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("underline");
+    const QString fits = QStringLiteral("Prémio 12");
+    const QString tooLong = QStringLiteral("Acertos 5 e 2 Estrelas, e mais");
+    QTest::newRow("left") << int(Qt::AlignLeft) << fits << false;
+    QTest::newRow("right") << int(Qt::AlignRight) << fits << false;
+    QTest::newRow("centred, underlined") << int(Qt::AlignHCenter) << fits << true;
+    QTest::newRow("left, cut") << int(Qt::AlignLeft) << tooLong << false;
+    QTest::newRow("right, cut") << int(Qt::AlignRight) << tooLong << false;
+    QTest::newRow("centred, cut") << int(Qt::AlignHCenter) << tooLong << false;
+}
+
+void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt()
+{
+    QFETCH(int, alignment);
+    QFETCH(QString, text);
+    QFETCH(bool, underline);
+    const ReportFont font{ReportFamily::Tahoma, 9, underline};
+    BandWriter writer;
+    ReportBand band;
+    band.height = 8;
+    ReportCell &cell = band.left(40, 1, text, font, 30);
+    cell.alignment = Qt::Alignment(alignment);
+    writer.add(band);
+    const ReportDocument doc = writer.prepare();
+    constexpr qreal pixelsPerMm = 6;
+    const QImage page = pageImage(doc, 0, pixelsPerMm);
+
+    // The same text in the same box, laid out by Qt's text layout.
+    QImage expected(page.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixelsPerMm / BandWriter::UnitsPerMm, pixelsPerMm / BandWriter::UnitsPerMm);
+        QFont f(ReportFonts::familyName(font.family));
+        f.setPixelSize(qRound(font.points * 25.4 / 72.0 * BandWriter::UnitsPerMm));
+        f.setUnderline(underline);
+        f.setStyleStrategy(QFont::PreferOutline);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setKerning(false);
+        painter.setFont(f);
+        const QRectF box = cell.box.translated(BandWriter::Margin, BandWriter::Margin);
+        const qreal u = BandWriter::UnitsPerMm;
+        painter.drawText(QRectF(box.x() * u, box.y() * u, box.width() * u, box.height() * u),
+                         alignment | Qt::AlignTop, text);
+    }
+    const int inked = inkedPixels(expected, expected.rect());
+    QVERIFY(inked > 100);
+    QVERIFY2(differingPixels(page, expected) <= inked / 50,
+             qPrintable(QStringLiteral("%1 of %2 inked pixels differ")
+                            .arg(differingPixels(page, expected))
+                            .arg(inked)));
+    // Nothing outside the box, give or take a pixel of antialiasing: a text
+    // too long is cut at its edges.
+    const QRectF box = cell.box.translated(BandWriter::Margin, BandWriter::Margin);
+    const QRect boxPixels(
+        QPoint(qFloor(box.left() * pixelsPerMm), qFloor(box.top() * pixelsPerMm)),
+        QPoint(qCeil(box.right() * pixelsPerMm), qCeil(box.bottom() * pixelsPerMm)));
+    QCOMPARE(inkedPixels(page, page.rect()), inkedPixels(page, boxPixels.adjusted(-1, -1, 1, 1)));
+}
+
+void TestReports::amountsInTheReportsLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("Portugal") << QLocale(QLocale::Portuguese, QLocale::Portugal);
+    QTest::newRow("United Kingdom") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void TestReports::amountsInTheReportsLocale()
+{
+    QFETCH(QLocale, locale);
+    m_f->addDraws(1);
+    const QString first = Money::fromRaw(ReportsFixture::valueOf(0, 1)).toDisplay(locale);
+    const QString last = Money::fromRaw(ReportsFixture::valueOf(0, 13)).toDisplay(locale);
+    for (const ReportDocument &doc :
+         {TPrintAllKeys(keys(), locale).prepare(true),
+          TPrintKeys(keys(), locale).prepare(ReportsFixture::keyOf(0))}) {
+        const QStringList lines = allLines(doc);
+        QVERIFY2(lines.contains(QStringLiteral("1.º Prémio | acerto 1 | 0 | %1").arg(first)),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lines.contains(QStringLiteral("13.º Prémio | acerto 13 | 12 | %1").arg(last)));
+    }
 }
 
 void TestReports::damagedReportFile_data()
@@ -389,7 +567,7 @@ void TestReports::xlsReadBackAsNumbers()
             QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, xls}))
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QStringList expected;
-        for (const ReportPage &page : c.doc.pages) {
+        for (const ReportPage &page : c.doc.pages()) {
             for (const ReportLine &line : page.lines) {
                 QStringList cells;
                 for (const ReportText &t : line) {
