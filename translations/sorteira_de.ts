@@ -1826,14 +1826,6 @@ Das Programm wird beendet.</translation>
         <translation>Entwicklung der Preise im Jahr</translation>
     </message>
     <message>
-        <source>Euromilhões - Terça:</source>
-        <translation>EuroMillionen - Dienstag:</translation>
-    </message>
-    <message>
-        <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillionen - Freitag:</translation>
-    </message>
-    <message>
         <source>Ver gráfico das semanas</source>
         <translation>Wochendiagramm anzeigen</translation>
     </message>
@@ -1844,134 +1836,6 @@ Das Programm wird beendet.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Jahre und Monate</translation>
-    </message>
-    <message>
-        <source>Data:</source>
-        <translation>Datum:</translation>
-    </message>
-    <message>
-        <source>Seleccione a data</source>
-        <translation>Datum auswählen</translation>
-    </message>
-    <message>
-        <source>Mês Anterior</source>
-        <translation>Vorheriger Monat</translation>
-    </message>
-    <message>
-        <source>Mês Seguinte</source>
-        <translation>Nächster Monat</translation>
-    </message>
-    <message>
-        <source>Ano Anterior</source>
-        <translation>Vorheriges Jahr</translation>
-    </message>
-    <message>
-        <source>Ano Seguinte</source>
-        <translation>Nächstes Jahr</translation>
-    </message>
-    <message>
-        <source>Prémios</source>
-        <translation>Preise</translation>
-    </message>
-    <message>
-        <source>Total de Prémios:</source>
-        <translation>Preise gesamt:</translation>
-    </message>
-    <message>
-        <source>Gastos</source>
-        <translation>Ausgaben</translation>
-    </message>
-    <message>
-        <source>Total de Gastos:</source>
-        <translation>Ausgaben gesamt:</translation>
-    </message>
-    <message>
-        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation>Wählen Sie immer den Tag der letzten Ziehung der Woche - Freitag.</translation>
-    </message>
-    <message>
-        <source>[seleccione o ano]</source>
-        <translation>[Jahr auswählen]</translation>
-    </message>
-    <message>
-        <source>da semana</source>
-        <translation>von Woche</translation>
-    </message>
-    <message>
-        <source>até à semana</source>
-        <translation>bis Woche</translation>
-    </message>
-    <message>
-        <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation>Vergleich von Preisen und Ausgaben in den gewählten Wochen</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Wochen</translation>
-    </message>
-    <message>
-        <source>Valor (em €)</source>
-        <translation>Betrag (in €)</translation>
-    </message>
-    <message>
-        <source>Janeiro</source>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>Fevereiro</source>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>Março</source>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>Abril</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Maio</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>Junho</source>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>Julho</source>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>Agosto</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>Setembro</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Outubro</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>Novembro</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Dezembro</source>
-        <translation>Dezember</translation>
-    </message>
-    <message>
-        <source>Resumo do mês:</source>
-        <translation>Monatsübersicht:</translation>
-    </message>
-    <message>
-        <source>Evolução dos prémios no Ano</source>
-        <translation>Entwicklung der Preise im Jahr</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Monate</translation>
     </message>
 </context>
 <context>
@@ -2221,14 +2085,6 @@ Das Programm wird beendet.</translation>
     <message>
         <source>Atenção</source>
         <translation>Achtung</translation>
-    </message>
-    <message>
-        <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation>Die Datei Brenvik.dll fehlt auf dem Computer.</translation>
-    </message>
-    <message>
-        <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation>Bitte wenden Sie sich an den Autor, um die fehlende Datei wiederherzustellen.</translation>
     </message>
     <message>
         <source>Total</source>

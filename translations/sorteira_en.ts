@@ -1826,14 +1826,6 @@ The program will close.</translation>
         <translation>Evolution of the Awards on Year</translation>
     </message>
     <message>
-        <source>Euromilhões - Terça:</source>
-        <translation>EuroMillions - Tuesday:</translation>
-    </message>
-    <message>
-        <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillions - Friday:</translation>
-    </message>
-    <message>
         <source>Ver gráfico das semanas</source>
         <translation>See graphic weeks</translation>
     </message>
@@ -1844,134 +1836,6 @@ The program will close.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Years and Months</translation>
-    </message>
-    <message>
-        <source>Data:</source>
-        <translation>Date:</translation>
-    </message>
-    <message>
-        <source>Seleccione a data</source>
-        <translation>Select the date</translation>
-    </message>
-    <message>
-        <source>Mês Anterior</source>
-        <translation>Previous Month</translation>
-    </message>
-    <message>
-        <source>Mês Seguinte</source>
-        <translation>Next Month</translation>
-    </message>
-    <message>
-        <source>Ano Anterior</source>
-        <translation>Previous Year</translation>
-    </message>
-    <message>
-        <source>Ano Seguinte</source>
-        <translation>Next Year</translation>
-    </message>
-    <message>
-        <source>Prémios</source>
-        <translation>Prizes</translation>
-    </message>
-    <message>
-        <source>Total de Prémios:</source>
-        <translation>Total of Prizes:</translation>
-    </message>
-    <message>
-        <source>Gastos</source>
-        <translation>Expenses</translation>
-    </message>
-    <message>
-        <source>Total de Gastos:</source>
-        <translation>Total of Expenses:</translation>
-    </message>
-    <message>
-        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation>Always select the day of the last draw of the week - Friday.</translation>
-    </message>
-    <message>
-        <source>[seleccione o ano]</source>
-        <translation>[select the year]</translation>
-    </message>
-    <message>
-        <source>da semana</source>
-        <translation>from week</translation>
-    </message>
-    <message>
-        <source>até à semana</source>
-        <translation>to week</translation>
-    </message>
-    <message>
-        <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation>Comparison of prizes and expenses in the chosen weeks</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Weeks</translation>
-    </message>
-    <message>
-        <source>Valor (em €)</source>
-        <translation>Value (in €)</translation>
-    </message>
-    <message>
-        <source>Janeiro</source>
-        <translation>January</translation>
-    </message>
-    <message>
-        <source>Fevereiro</source>
-        <translation>February</translation>
-    </message>
-    <message>
-        <source>Março</source>
-        <translation>March</translation>
-    </message>
-    <message>
-        <source>Abril</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Maio</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>Junho</source>
-        <translation>June</translation>
-    </message>
-    <message>
-        <source>Julho</source>
-        <translation>July</translation>
-    </message>
-    <message>
-        <source>Agosto</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>Setembro</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Outubro</source>
-        <translation>October</translation>
-    </message>
-    <message>
-        <source>Novembro</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Dezembro</source>
-        <translation>December</translation>
-    </message>
-    <message>
-        <source>Resumo do mês:</source>
-        <translation>Summary of the month:</translation>
-    </message>
-    <message>
-        <source>Evolução dos prémios no Ano</source>
-        <translation>Evolution of the Awards on Year</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Months</translation>
     </message>
 </context>
 <context>
@@ -2221,14 +2085,6 @@ The program will close.</translation>
     <message>
         <source>Atenção</source>
         <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation>Missing file Brenvik.dll on the computer.</translation>
-    </message>
-    <message>
-        <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation>Please contact the Author to restore the missing file.</translation>
     </message>
     <message>
         <source>Total</source>

@@ -1826,14 +1826,6 @@ El programa se cerrará.</translation>
         <translation>Evolución de los premios en el año</translation>
     </message>
     <message>
-        <source>Euromilhões - Terça:</source>
-        <translation>EuroMillones - Martes:</translation>
-    </message>
-    <message>
-        <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillones - Viernes:</translation>
-    </message>
-    <message>
         <source>Ver gráfico das semanas</source>
         <translation>Ver gráfico de las semanas</translation>
     </message>
@@ -1844,134 +1836,6 @@ El programa se cerrará.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Años y meses</translation>
-    </message>
-    <message>
-        <source>Data:</source>
-        <translation>Fecha:</translation>
-    </message>
-    <message>
-        <source>Seleccione a data</source>
-        <translation>Seleccione la fecha</translation>
-    </message>
-    <message>
-        <source>Mês Anterior</source>
-        <translation>Mes anterior</translation>
-    </message>
-    <message>
-        <source>Mês Seguinte</source>
-        <translation>Mes siguiente</translation>
-    </message>
-    <message>
-        <source>Ano Anterior</source>
-        <translation>Año anterior</translation>
-    </message>
-    <message>
-        <source>Ano Seguinte</source>
-        <translation>Año siguiente</translation>
-    </message>
-    <message>
-        <source>Prémios</source>
-        <translation>Premios</translation>
-    </message>
-    <message>
-        <source>Total de Prémios:</source>
-        <translation>Total de premios:</translation>
-    </message>
-    <message>
-        <source>Gastos</source>
-        <translation>Gastos</translation>
-    </message>
-    <message>
-        <source>Total de Gastos:</source>
-        <translation>Total de gastos:</translation>
-    </message>
-    <message>
-        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation>Seleccione siempre el día del último sorteo de la semana - el viernes.</translation>
-    </message>
-    <message>
-        <source>[seleccione o ano]</source>
-        <translation>[seleccione el año]</translation>
-    </message>
-    <message>
-        <source>da semana</source>
-        <translation>de la semana</translation>
-    </message>
-    <message>
-        <source>até à semana</source>
-        <translation>a la semana</translation>
-    </message>
-    <message>
-        <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation>Comparación de premios y gastos en las semanas indicadas</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Semanas</translation>
-    </message>
-    <message>
-        <source>Valor (em €)</source>
-        <translation>Importe (en €)</translation>
-    </message>
-    <message>
-        <source>Janeiro</source>
-        <translation>Enero</translation>
-    </message>
-    <message>
-        <source>Fevereiro</source>
-        <translation>Febrero</translation>
-    </message>
-    <message>
-        <source>Março</source>
-        <translation>Marzo</translation>
-    </message>
-    <message>
-        <source>Abril</source>
-        <translation>Abril</translation>
-    </message>
-    <message>
-        <source>Maio</source>
-        <translation>Mayo</translation>
-    </message>
-    <message>
-        <source>Junho</source>
-        <translation>Junio</translation>
-    </message>
-    <message>
-        <source>Julho</source>
-        <translation>Julio</translation>
-    </message>
-    <message>
-        <source>Agosto</source>
-        <translation>Agosto</translation>
-    </message>
-    <message>
-        <source>Setembro</source>
-        <translation>Septiembre</translation>
-    </message>
-    <message>
-        <source>Outubro</source>
-        <translation>Octubre</translation>
-    </message>
-    <message>
-        <source>Novembro</source>
-        <translation>Noviembre</translation>
-    </message>
-    <message>
-        <source>Dezembro</source>
-        <translation>Diciembre</translation>
-    </message>
-    <message>
-        <source>Resumo do mês:</source>
-        <translation>Resumen del mes:</translation>
-    </message>
-    <message>
-        <source>Evolução dos prémios no Ano</source>
-        <translation>Evolución de los premios en el año</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Meses</translation>
     </message>
 </context>
 <context>
@@ -2221,14 +2085,6 @@ El programa se cerrará.</translation>
     <message>
         <source>Atenção</source>
         <translation>Atención</translation>
-    </message>
-    <message>
-        <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation>Falta el archivo Brenvik.dll en el ordenador.</translation>
-    </message>
-    <message>
-        <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation>Por favor, póngase en contacto con el autor para reponer el archivo que falta.</translation>
     </message>
     <message>
         <source>Total</source>

@@ -1826,14 +1826,6 @@ Le programme va se fermer.</translation>
         <translation>Évolution des prix de l&apos;année</translation>
     </message>
     <message>
-        <source>Euromilhões - Terça:</source>
-        <translation>EuroMillions - Mardi :</translation>
-    </message>
-    <message>
-        <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillions - Vendredi :</translation>
-    </message>
-    <message>
         <source>Ver gráfico das semanas</source>
         <translation>Voir le graphique des semaines</translation>
     </message>
@@ -1844,134 +1836,6 @@ Le programme va se fermer.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Années et mois</translation>
-    </message>
-    <message>
-        <source>Data:</source>
-        <translation>Date :</translation>
-    </message>
-    <message>
-        <source>Seleccione a data</source>
-        <translation>Sélectionnez la date</translation>
-    </message>
-    <message>
-        <source>Mês Anterior</source>
-        <translation>Mois précédent</translation>
-    </message>
-    <message>
-        <source>Mês Seguinte</source>
-        <translation>Mois suivant</translation>
-    </message>
-    <message>
-        <source>Ano Anterior</source>
-        <translation>Année précédente</translation>
-    </message>
-    <message>
-        <source>Ano Seguinte</source>
-        <translation>Année suivante</translation>
-    </message>
-    <message>
-        <source>Prémios</source>
-        <translation>Prix</translation>
-    </message>
-    <message>
-        <source>Total de Prémios:</source>
-        <translation>Total des prix :</translation>
-    </message>
-    <message>
-        <source>Gastos</source>
-        <translation>Dépenses</translation>
-    </message>
-    <message>
-        <source>Total de Gastos:</source>
-        <translation>Total des dépenses :</translation>
-    </message>
-    <message>
-        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation>Sélectionnez toujours le jour du dernier tirage de la semaine - le vendredi.</translation>
-    </message>
-    <message>
-        <source>[seleccione o ano]</source>
-        <translation>[sélectionnez l&apos;année]</translation>
-    </message>
-    <message>
-        <source>da semana</source>
-        <translation>de la semaine</translation>
-    </message>
-    <message>
-        <source>até à semana</source>
-        <translation>à la semaine</translation>
-    </message>
-    <message>
-        <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation>Comparaison des prix et des dépenses des semaines choisies</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Semaines</translation>
-    </message>
-    <message>
-        <source>Valor (em €)</source>
-        <translation>Montant (en €)</translation>
-    </message>
-    <message>
-        <source>Janeiro</source>
-        <translation>Janvier</translation>
-    </message>
-    <message>
-        <source>Fevereiro</source>
-        <translation>Février</translation>
-    </message>
-    <message>
-        <source>Março</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>Abril</source>
-        <translation>Avril</translation>
-    </message>
-    <message>
-        <source>Maio</source>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>Junho</source>
-        <translation>Juin</translation>
-    </message>
-    <message>
-        <source>Julho</source>
-        <translation>Juillet</translation>
-    </message>
-    <message>
-        <source>Agosto</source>
-        <translation>Août</translation>
-    </message>
-    <message>
-        <source>Setembro</source>
-        <translation>Septembre</translation>
-    </message>
-    <message>
-        <source>Outubro</source>
-        <translation>Octobre</translation>
-    </message>
-    <message>
-        <source>Novembro</source>
-        <translation>Novembre</translation>
-    </message>
-    <message>
-        <source>Dezembro</source>
-        <translation>Décembre</translation>
-    </message>
-    <message>
-        <source>Resumo do mês:</source>
-        <translation>Résumé du mois :</translation>
-    </message>
-    <message>
-        <source>Evolução dos prémios no Ano</source>
-        <translation>Évolution des prix sur l&apos;année</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Mois</translation>
     </message>
 </context>
 <context>
@@ -2221,14 +2085,6 @@ Le programme va se fermer.</translation>
     <message>
         <source>Atenção</source>
         <translation>Attention</translation>
-    </message>
-    <message>
-        <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation>Le fichier Brenvik.dll manque sur l&apos;ordinateur.</translation>
-    </message>
-    <message>
-        <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation>Veuillez contacter l&apos;auteur pour remettre le fichier manquant.</translation>
     </message>
     <message>
         <source>Total</source>

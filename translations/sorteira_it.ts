@@ -1826,14 +1826,6 @@ Il programma verrà chiuso.</translation>
         <translation>Andamento dei premi nell&apos;anno</translation>
     </message>
     <message>
-        <source>Euromilhões - Terça:</source>
-        <translation>EuroMillions - Martedì:</translation>
-    </message>
-    <message>
-        <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillions - Venerdì:</translation>
-    </message>
-    <message>
         <source>Ver gráfico das semanas</source>
         <translation>Mostra il grafico delle settimane</translation>
     </message>
@@ -1844,134 +1836,6 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Anni e mesi</translation>
-    </message>
-    <message>
-        <source>Data:</source>
-        <translation>Data:</translation>
-    </message>
-    <message>
-        <source>Seleccione a data</source>
-        <translation>Seleziona la data</translation>
-    </message>
-    <message>
-        <source>Mês Anterior</source>
-        <translation>Mese precedente</translation>
-    </message>
-    <message>
-        <source>Mês Seguinte</source>
-        <translation>Mese successivo</translation>
-    </message>
-    <message>
-        <source>Ano Anterior</source>
-        <translation>Anno precedente</translation>
-    </message>
-    <message>
-        <source>Ano Seguinte</source>
-        <translation>Anno successivo</translation>
-    </message>
-    <message>
-        <source>Prémios</source>
-        <translation>Premi</translation>
-    </message>
-    <message>
-        <source>Total de Prémios:</source>
-        <translation>Totale premi:</translation>
-    </message>
-    <message>
-        <source>Gastos</source>
-        <translation>Spese</translation>
-    </message>
-    <message>
-        <source>Total de Gastos:</source>
-        <translation>Totale spese:</translation>
-    </message>
-    <message>
-        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
-        <translation>Seleziona sempre il giorno dell&apos;ultima estrazione della settimana - venerdì.</translation>
-    </message>
-    <message>
-        <source>[seleccione o ano]</source>
-        <translation>[scegli l&apos;anno]</translation>
-    </message>
-    <message>
-        <source>da semana</source>
-        <translation>dalla settimana</translation>
-    </message>
-    <message>
-        <source>até à semana</source>
-        <translation>alla settimana</translation>
-    </message>
-    <message>
-        <source>Comparação de prémios e gastos nas semanas indicadas</source>
-        <translation>Confronto tra premi e spese nelle settimane indicate</translation>
-    </message>
-    <message>
-        <source>Semanas</source>
-        <translation>Settimane</translation>
-    </message>
-    <message>
-        <source>Valor (em €)</source>
-        <translation>Importo (in €)</translation>
-    </message>
-    <message>
-        <source>Janeiro</source>
-        <translation>Gennaio</translation>
-    </message>
-    <message>
-        <source>Fevereiro</source>
-        <translation>Febbraio</translation>
-    </message>
-    <message>
-        <source>Março</source>
-        <translation>Marzo</translation>
-    </message>
-    <message>
-        <source>Abril</source>
-        <translation>Aprile</translation>
-    </message>
-    <message>
-        <source>Maio</source>
-        <translation>Maggio</translation>
-    </message>
-    <message>
-        <source>Junho</source>
-        <translation>Giugno</translation>
-    </message>
-    <message>
-        <source>Julho</source>
-        <translation>Luglio</translation>
-    </message>
-    <message>
-        <source>Agosto</source>
-        <translation>Agosto</translation>
-    </message>
-    <message>
-        <source>Setembro</source>
-        <translation>Settembre</translation>
-    </message>
-    <message>
-        <source>Outubro</source>
-        <translation>Ottobre</translation>
-    </message>
-    <message>
-        <source>Novembro</source>
-        <translation>Novembre</translation>
-    </message>
-    <message>
-        <source>Dezembro</source>
-        <translation>Dicembre</translation>
-    </message>
-    <message>
-        <source>Resumo do mês:</source>
-        <translation>Riepilogo del mese:</translation>
-    </message>
-    <message>
-        <source>Evolução dos prémios no Ano</source>
-        <translation>Andamento dei premi nell&apos;anno</translation>
-    </message>
-    <message>
-        <source>Meses</source>
-        <translation>Mesi</translation>
     </message>
 </context>
 <context>
@@ -2221,14 +2085,6 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>Atenção</source>
         <translation>Attenzione</translation>
-    </message>
-    <message>
-        <source>Falta o ficheiro Brenvik.dll no computador.</source>
-        <translation>Il file Brenvik.dll non è presente sul computer.</translation>
-    </message>
-    <message>
-        <source>Por favor, contacte o Autor para repôr o ficheiro am falta.</source>
-        <translation>Contatta l&apos;autore per ripristinare il file mancante.</translation>
     </message>
     <message>
         <source>Total</source>

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// Of this window only the two page captions, the weeks command and the
+// message list follow the interface language; its other captions, the month
+// names and the chart titles are Portuguese in every language.
 namespace {
 
 const char *const Messages[] = {
@@ -102,9 +105,8 @@ QWidget *moneyBlock(const QString &heading, const QColor &headingColour,
     grid->setContentsMargins(2, 0, 2, 0);
     grid->setVerticalSpacing(1);
     grid->addWidget(verticalWord(heading, headingColour, block), 0, 0, 3, 1);
-    const QString captions[3] = {QCoreApplication::translate("TdlgPrizes", "Euromilhões - Terça:"),
-                                 QCoreApplication::translate("TdlgPrizes", "Euromilhões - Sexta:"),
-                                 totalCaption};
+    const QString captions[3] = {QStringLiteral("Euromilhões - Terça:"),
+                                 QStringLiteral("Euromilhões - Sexta:"), totalCaption};
     for (int i = 0; i < 3; ++i) {
         auto *caption = new QLabel(captions[i], block);
         values[i] = coloured(new QLabel(Money().toDisplay(), block), valueColour);
@@ -183,26 +185,28 @@ QWidget *TdlgPrizes::buildWeeksPage()
     auto *top = new QGroupBox(sheet);
     top->setMinimumHeight(88);
     auto *topGrid = new QGridLayout(top);
-    auto *dateCaption = new QLabel(tr("Data:"), top);
+    auto *dateCaption = new QLabel(QStringLiteral("Data:"), top);
     JvDateEdit1 = new QDateEdit(top);
     JvDateEdit1->setObjectName(QStringLiteral("JvDateEdit1"));
     JvDateEdit1->setCalendarPopup(true);
     JvDateEdit1->setDisplayFormat(DateField::fourDigitYearFormat());
     JvDateEdit1->setDate(QDate::currentDate());
     if (QCalendarWidget *calendar = JvDateEdit1->calendarWidget()) {
-        calendar->setWindowTitle(tr("Seleccione a data"));
-        calendar->setToolTip(tr("Seleccione a data"));
+        calendar->setWindowTitle(QStringLiteral("Seleccione a data"));
+        calendar->setToolTip(QStringLiteral("Seleccione a data"));
         QTextCharFormat weekend;
         weekend.setForeground(Red);
         calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
         calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
-        const QString hints[][2] = {{QStringLiteral("qt_calendar_prevmonth"), tr("Mês Anterior")},
-                                    {QStringLiteral("qt_calendar_nextmonth"), tr("Mês Seguinte")}};
+        const QString hints[][2] = {
+            {QStringLiteral("qt_calendar_prevmonth"), QStringLiteral("Mês Anterior")},
+            {QStringLiteral("qt_calendar_nextmonth"), QStringLiteral("Mês Seguinte")}};
         for (const auto &hint : hints)
             if (auto *button = calendar->findChild<QToolButton *>(hint[0]))
                 button->setToolTip(hint[1]);
         if (auto *year = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_yearedit")))
-            year->setToolTip(tr("Ano Anterior") + QStringLiteral(" / ") + tr("Ano Seguinte"));
+            year->setToolTip(QStringLiteral("Ano Anterior") + QStringLiteral(" / ") +
+                             QStringLiteral("Ano Seguinte"));
     }
     Accessibility::nameAfter(JvDateEdit1, dateCaption);
     connect(JvDateEdit1, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
@@ -217,12 +221,13 @@ QWidget *TdlgPrizes::buildWeeksPage()
     const char *const prizeNames[3] = {"JvlblPMoneyTerca", "JvlblPMoneySexta", "JvlblPMoneyTotal"};
     const char *const expenseNames[3] = {"JvlblGMoneyTerca", "JvlblGMoneySexta",
                                          "JvlblGMoneyTotal"};
-    topGrid->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes, prizeNames,
+    topGrid->addWidget(moneyBlock(QStringLiteral("Prémios"), Green,
+                                  QStringLiteral("Total de Prémios:"), prizes, prizeNames,
                                   palette().color(QPalette::WindowText), top),
                        0, 2, 2, 1);
-    topGrid->addWidget(
-        moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses, expenseNames, Red, top), 0,
-        3, 2, 1);
+    topGrid->addWidget(moneyBlock(QStringLiteral("Gastos"), Red, QStringLiteral("Total de Gastos:"),
+                                  expenses, expenseNames, Red, top),
+                       0, 3, 2, 1);
     coloured(prizes[2], Green);
     JvlblPMoneyTerca = prizes[0];
     JvlblPMoneySexta = prizes[1];
@@ -231,8 +236,8 @@ QWidget *TdlgPrizes::buildWeeksPage()
     JvlblGMoneySexta = expenses[1];
     JvlblGMoneyTotal = expenses[2];
     topGrid->addWidget(
-        coloured(new QLabel(tr("Seleccione sempre o dia do último concurso da semana - "
-                               "Sexta-Feira."),
+        coloured(new QLabel(QStringLiteral("Seleccione sempre o dia do último concurso da semana - "
+                                           "Sexta-Feira."),
                             top),
                  Maroon),
         2, 0, 1, 4);
@@ -242,14 +247,14 @@ QWidget *TdlgPrizes::buildWeeksPage()
     auto *bar = new QHBoxLayout;
     JvComboBox2 = new QComboBox(sheet);
     JvComboBox2->setObjectName(QStringLiteral("JvComboBox2"));
-    JvComboBox2->setPlaceholderText(tr("[seleccione o ano]"));
+    JvComboBox2->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
     JvComboBox2->setMinimumWidth(130);
     Edit1 = new QLineEdit(sheet);
     Edit2 = new QLineEdit(sheet);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    auto *from = new QLabel(tr("da semana"), sheet);
-    auto *to = new QLabel(tr("até à semana"), sheet);
+    auto *from = new QLabel(QStringLiteral("da semana"), sheet);
+    auto *to = new QLabel(QStringLiteral("até à semana"), sheet);
     for (QLineEdit *edit : {Edit1, Edit2}) {
         edit->setMaxLength(2);
         edit->setFixedWidth(36);
@@ -276,10 +281,11 @@ QWidget *TdlgPrizes::buildWeeksPage()
 
     DBChart1 = new Charts::BarChart(sheet);
     DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setTitle(tr("Comparação de prémios e gastos nas semanas indicadas"));
-    DBChart1->setAxisTitles(tr("Semanas"), tr("Valor (em €)"));
+    DBChart1->setTitle(QStringLiteral("Comparação de prémios e gastos nas semanas indicadas"));
+    DBChart1->setAxisTitles(QStringLiteral("Semanas"), QStringLiteral("Valor (em €)"));
     DBChart1->setMinimumTop(30.7);
-    DBChart1->setBars({}, {{tr("Prémios"), Teal, {}}, {tr("Gastos"), Red, {}}});
+    DBChart1->setBars({},
+                      {{QStringLiteral("Prémios"), Teal, {}}, {QStringLiteral("Gastos"), Red, {}}});
     column->addWidget(DBChart1, 1);
     return sheet;
 }
@@ -293,14 +299,16 @@ QWidget *TdlgPrizes::buildMonthsPage()
     auto *topRow = new QHBoxLayout(top);
     JvComboBox1 = new QComboBox(top);
     JvComboBox1->setObjectName(QStringLiteral("JvComboBox1"));
-    JvComboBox1->setPlaceholderText(tr("[seleccione o ano]"));
+    JvComboBox1->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
     JvComboBox1->setMinimumWidth(130);
     connect(JvComboBox1, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
     topRow->addWidget(JvComboBox1, 0, Qt::AlignTop);
     auto *monthGrid = new QGridLayout;
-    const QString names[12] = {tr("Janeiro"),  tr("Fevereiro"), tr("Março"),    tr("Abril"),
-                               tr("Maio"),     tr("Junho"),     tr("Julho"),    tr("Agosto"),
-                               tr("Setembro"), tr("Outubro"),   tr("Novembro"), tr("Dezembro")};
+    const QString names[12] = {
+        QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
+        QStringLiteral("Abril"),   QStringLiteral("Maio"),      QStringLiteral("Junho"),
+        QStringLiteral("Julho"),   QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
+        QStringLiteral("Outubro"), QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
     const char *const objects[12] = {"JvRBJaneiro", "JvRBFevereiro", "JvRBMarco",
                                      "JvRBAbril",   "JvRBMaio",      "JvRBJunho",
                                      "JvRBJulho",   "JvRBAgosto",    "JvRBSetembro",
@@ -317,17 +325,20 @@ QWidget *TdlgPrizes::buildMonthsPage()
 
     auto *summary = new QGroupBox(sheet);
     auto *summaryRow = new QHBoxLayout(summary);
-    summaryRow->addWidget(coloured(new QLabel(tr("Resumo do mês:"), summary), QColor(0, 0, 255)), 0,
-                          Qt::AlignTop);
+    summaryRow->addWidget(
+        coloured(new QLabel(QStringLiteral("Resumo do mês:"), summary), QColor(0, 0, 255)), 0,
+        Qt::AlignTop);
     QLabel *prizes[3], *expenses[3];
     const char *const prizeNames[3] = {"JvlblPTercaMensal", "JvlblPSextaMensal",
                                        "JvlblPTotalMensal"};
     const char *const expenseNames[3] = {"JvlblGTercaMensal", "JvlblGSextaMensal",
                                          "JvlblGTotalMensal"};
-    summaryRow->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes,
-                                     prizeNames, palette().color(QPalette::WindowText), summary));
-    summaryRow->addWidget(moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses,
-                                     expenseNames, Red, summary));
+    summaryRow->addWidget(moneyBlock(QStringLiteral("Prémios"), Green,
+                                     QStringLiteral("Total de Prémios:"), prizes, prizeNames,
+                                     palette().color(QPalette::WindowText), summary));
+    summaryRow->addWidget(moneyBlock(QStringLiteral("Gastos"), Red,
+                                     QStringLiteral("Total de Gastos:"), expenses, expenseNames,
+                                     Red, summary));
     summaryRow->addStretch(1);
     coloured(prizes[2], Green, 13);
     JvlblPTercaMensal = prizes[0];
@@ -340,8 +351,8 @@ QWidget *TdlgPrizes::buildMonthsPage()
 
     DBChart2 = new Charts::LineChart(sheet);
     DBChart2->setObjectName(QStringLiteral("DBChart2"));
-    DBChart2->setTitle(tr("Evolução dos prémios no Ano"));
-    DBChart2->setAxisTitles(tr("Meses"), tr("Valor (em €)"));
+    DBChart2->setTitle(QStringLiteral("Evolução dos prémios no Ano"));
+    DBChart2->setAxisTitles(QStringLiteral("Meses"), QStringLiteral("Valor (em €)"));
     column->addWidget(DBChart2, 1);
     return sheet;
 }
@@ -460,7 +471,8 @@ void TdlgPrizes::ActionGraphicExecute()
         won << euros(prizes.at(i).total());
         spent << euros(expenses.value(i).total());
     }
-    DBChart1->setBars(weeks, {{tr("Prémios"), Teal, won}, {tr("Gastos"), Red, spent}});
+    DBChart1->setBars(
+        weeks, {{QStringLiteral("Prémios"), Teal, won}, {QStringLiteral("Gastos"), Red, spent}});
 }
 
 bool TdlgPrizes::Edit1KeyPress(QLineEdit *edit, QKeyEvent *key)
@@ -507,7 +519,7 @@ void TdlgPrizes::JvComboBox1Change()
     }
     DBChart2->setTitle(message(YearChartTitle) + QLatin1Char(' ') + QString::number(year) +
                        QLatin1Char(' ') + message(TotalIs) + QLatin1Char(' ') + total.toDisplay());
-    DBChart2->setPoints(tr("Prémios"), Teal, points, 1, 12);
+    DBChart2->setPoints(QStringLiteral("Prémios"), Teal, points, 1, 12);
 }
 
 void TdlgPrizes::monthClick(int month)

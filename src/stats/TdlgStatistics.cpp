@@ -338,12 +338,13 @@ void TdlgStatistics::changeEvent(QEvent *event)
 
 void TdlgStatistics::FormShow()
 {
+    // The text of this warning is the same in every language.
     if (!m_counter.load())
-        MessageBoxes::show(this, tr("Atenção"),
-                           tr("Falta o ficheiro Brenvik.dll no computador.") +
-                               QStringLiteral("\r\r") +
-                               tr("Por favor, contacte o Autor para repôr o ficheiro am falta."),
-                           MessageBoxes::Type::Warning);
+        MessageBoxes::show(
+            this, tr("Atenção"),
+            QStringLiteral("Falta o ficheiro Brenvik.dll no computador.\r\r"
+                           "Por favor, contacte o Autor para repôr o ficheiro am falta."),
+            MessageBoxes::Type::Warning);
     m_pages->setCurrentIndex(0);
 
     const QStringList names = countryNames();

@@ -5,6 +5,7 @@
 #include "MessageBoxAnswer.h"
 #include "TdlgPrizes.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -369,6 +370,15 @@ void TestPrizesWindow::inEnglish()
     chooseYear(w->monthsYear(), 2017);
     QVERIFY(w->yearChart()->title().startsWith(
         QStringLiteral("Evolution of the Awards on Year 2017 --> Total = ")));
+    // The window's other captions, month names and chart titles stay Portuguese.
+    QStringList captions;
+    for (const QLabel *label : w->findChildren<QLabel *>())
+        captions << label->text();
+    for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
+        captions << button->text();
+    for (const char *text : {"Total de Prémios:", "Total de Gastos:", "Euromilhões - Terça:",
+                             "Janeiro", "Dezembro", "Resumo do mês:"})
+        QVERIFY2(captions.contains(QString::fromUtf8(text)), text);
     QCoreApplication::removeTranslator(&english);
 }
 
