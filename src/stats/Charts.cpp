@@ -116,6 +116,8 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
     }
     categoryAxis->setTitleText(m_categoryTitle);
     categoryAxis->setCategories(categories);
+    // An axis without categories draws its title away from the plot.
+    categoryAxis->setTitleVisible(!categories.isEmpty());
     bars->attachAxis(categoryAxis);
 
     QValueAxis *valueAxis = valueAxisOf(c);

@@ -46,7 +46,8 @@ const char *const YearTitle = QT_TRANSLATE_NOOP("TdlgPrizes", "Evolução dos pr
 const QColor Green(0, 128, 0);
 const QColor Red(255, 0, 0);
 const QColor Teal(0, 128, 128);
-const QColor Maroon(128, 0, 0);
+// The design's maroon, lightened so that it reads on the dark surface.
+const QColor Maroon(255, 140, 140);
 
 QLabel *coloured(QLabel *label, const QColor &color, int pixels = 0)
 {
@@ -248,7 +249,7 @@ QWidget *TdlgPrizes::buildWeeksPage()
     JvComboBox2 = new QComboBox(sheet);
     JvComboBox2->setObjectName(QStringLiteral("JvComboBox2"));
     JvComboBox2->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
-    JvComboBox2->setMinimumWidth(130);
+    JvComboBox2->setMinimumWidth(170);
     Edit1 = new QLineEdit(sheet);
     Edit2 = new QLineEdit(sheet);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -286,6 +287,7 @@ QWidget *TdlgPrizes::buildWeeksPage()
     DBChart1->setMinimumTop(30.7);
     DBChart1->setBars({},
                       {{QStringLiteral("Prémios"), Teal, {}}, {QStringLiteral("Gastos"), Red, {}}});
+    DBChart1->setMinimumSize(640, 320);
     column->addWidget(DBChart1, 1);
     return sheet;
 }
@@ -300,7 +302,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
     JvComboBox1 = new QComboBox(top);
     JvComboBox1->setObjectName(QStringLiteral("JvComboBox1"));
     JvComboBox1->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
-    JvComboBox1->setMinimumWidth(130);
+    JvComboBox1->setMinimumWidth(170);
     connect(JvComboBox1, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
     topRow->addWidget(JvComboBox1, 0, Qt::AlignTop);
     auto *monthGrid = new QGridLayout;
@@ -353,6 +355,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
     DBChart2->setObjectName(QStringLiteral("DBChart2"));
     DBChart2->setTitle(QStringLiteral("Evolução dos prémios no Ano"));
     DBChart2->setAxisTitles(QStringLiteral("Meses"), QStringLiteral("Valor (em €)"));
+    DBChart2->setMinimumSize(640, 320);
     column->addWidget(DBChart2, 1);
     return sheet;
 }

@@ -44,7 +44,8 @@ const CountryLook Looks[WinningCountries::CountryCount] = {
     {"pt", QColor(0, 128, 0)},   {"gb", QColor(0, 0, 128)},   {"ch", QColor(255, 0, 0)},
 };
 
-const QColor Maroon(128, 0, 0);
+// The design's maroon, lightened so that it reads on the dark surface.
+const QColor Maroon(255, 140, 140);
 const QColor TotalBars(128, 0, 255);
 const QString ButtonLook =
     QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7f9db9;"
@@ -212,6 +213,8 @@ QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
         for (int i = 0; i < 3; ++i) {
             auto *caption = new QLabel(captions[i], middle);
             caption->setIndent(20);
+            // The wrapped note below must not squeeze the captions.
+            caption->setMinimumWidth(caption->sizeHint().width());
             QLabel *value = valueLabel(middle);
             value->setObjectName(names[group][i]);
             *targets[group][i] = value;
