@@ -1724,7 +1724,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Fechar o programa</source>
-        <translation>Cerrar el programa</translation>
+        <translation>Cerrar programa</translation>
     </message>
     <message>
         <source>Exportar dados</source>

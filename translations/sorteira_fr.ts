@@ -1724,7 +1724,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Fechar o programa</source>
-        <translation>Fermer le programme</translation>
+        <translation>Fin du programme</translation>
     </message>
     <message>
         <source>Exportar dados</source>

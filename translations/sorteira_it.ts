@@ -1716,7 +1716,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Fechar o programa</source>
-        <translation>Chiudi il programma</translation>
+        <translation>Chiudi programma</translation>
     </message>
     <message>
         <source>Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido.</source>
