@@ -461,7 +461,7 @@ void TestMainWindow::languageSwitchWithoutRestart()
     QCOMPARE(main.activeLanguage(), 4);
     QCOMPARE(main.ActionBets->text(), QStringLiteral("Registro de apuestas"));
     QCOMPARE(main.navigationBar()->header(TdlgMain::Fechar)->text(),
-             QStringLiteral("Cerrar el programa"));
+             QStringLiteral("Cerrar programa"));
     QCOMPARE(main.windowTitle(), QStringLiteral("Sorteira - Acerca del programa"));
     QVERIFY(qobject_cast<TdlgAbout *>(main.hostedWindow()));
     QVERIFY(!main.ActionAcerca->isEnabled());
