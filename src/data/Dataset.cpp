@@ -178,6 +178,15 @@ void Dataset::close()
     notifyCurrent();
 }
 
+void Dataset::refreshIfOpen()
+{
+    if (!isActive())
+        return;
+    if (isEditing())
+        cancel();
+    refresh();
+}
+
 void Dataset::refresh()
 {
     requireActive();

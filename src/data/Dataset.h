@@ -59,6 +59,9 @@ public:
     void close();
     bool isActive() const { return m_state != State::Inactive; }
     void refresh();
+    // When open: drops an edit that was not posted and reloads the rows, for
+    // a caller that has just written the table behind it.
+    void refreshIfOpen();
 
     // --- navigation
     void first();

@@ -110,13 +110,17 @@ QStringList TdlgDM1::qryBetsText()
     };
 }
 
-QStringList TdlgDM1::qryStatisticsKeysText()
+QStringList TdlgDM1::qryStatisticsKeysText(const QStringList &columns)
 {
     // How often one number was drawn and its share of all numbers drawn.
+    QStringList counted = columns;
+    if (counted.isEmpty())
+        for (int i = 1; i <= 5; ++i)
+            counted << QStringLiteral("E%1").arg(i);
     QStringList hits, present;
-    for (int i = 1; i <= 5; ++i) {
-        hits << QStringLiteral("sum(ABS(E%1 = :Numero))").arg(i);
-        present << QStringLiteral("sum(ABS(E%1 is not null))").arg(i);
+    for (const QString &c : qAsConst(counted)) {
+        hits << QStringLiteral("sum(ABS(%1 = :Numero))").arg(c);
+        present << QStringLiteral("sum(ABS(%1 is not null))").arg(c);
     }
     return {
         QStringLiteral("select round((Soma * 100.0) / KeysNumbersTotal) as Expr1000,"),

@@ -103,7 +103,9 @@ public:
 
     // The design text of the shared queries.
     static QStringList qryBetsText();
-    static QStringList qryStatisticsKeysText();
+    // How often :Numero stands in the draws' `columns` (E1 to E5 without
+    // any) and its share of all values in them.
+    static QStringList qryStatisticsKeysText(const QStringList &columns = {});
 
 private:
     QList<Dataset *> datasetsOf(const Connection *connection) const;

@@ -15,16 +15,6 @@
 
 namespace {
 
-// Runs one statement with its bound values; the engine's words on failure.
-void refreshIfOpen(Dataset *dataset)
-{
-    if (!dataset->isActive())
-        return;
-    if (dataset->isEditing())
-        dataset->cancel();
-    dataset->refresh();
-}
-
 // Result rows carry the labels in the language active when the draw is
 // registered; these three fields are read-only everywhere else.
 const QStringList LabelFields = {QStringLiteral("Chave"), QStringLiteral("Premios"),
@@ -239,7 +229,7 @@ void DrawStorage::ActDeleteKey()
         },
         [] {});
     for (Dataset *d : betsSide)
-        refreshIfOpen(d);
+        d->refreshIfOpen();
 
     RunInTransaction(
         m_dm.ConnectionKeys,
@@ -250,9 +240,9 @@ void DrawStorage::ActDeleteKey()
         },
         [&] {
             draws->refresh();
-            refreshIfOpen(results);
+            results->refreshIfOpen();
         });
-    refreshIfOpen(results);
+    results->refreshIfOpen();
     draws->setSort(QStringLiteral("Data DESC"));
     draws->first();
 }

@@ -459,12 +459,6 @@ private:
     QSqlQuery m_query;
 };
 
-void refreshIfOpen(Dataset *dataset)
-{
-    if (dataset->isActive())
-        dataset->refresh();
-}
-
 } // namespace
 
 ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &progress)
@@ -548,7 +542,7 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
     QVector<Refusal> clashes;
     auto refreshAll = [&] {
         for (Dataset *d : {draws, results, m_dm.TblPremios})
-            refreshIfOpen(d);
+            d->refreshIfOpen();
     };
     try {
         RunInTransaction(

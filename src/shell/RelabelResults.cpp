@@ -45,15 +45,6 @@ void exec(QSqlQuery &query)
         throw DataError(query.lastError().text());
 }
 
-void refreshIfOpen(Dataset *dataset)
-{
-    if (!dataset->isActive())
-        return;
-    if (dataset->isEditing())
-        dataset->cancel();
-    dataset->refresh();
-}
-
 } // namespace
 
 int StoredLanguage(TdlgDM1 &dm)
@@ -146,8 +137,8 @@ void RelabelResults(TdlgDM1 &dm, const StoredLabels &labels, int target)
             }
         },
         [] {});
-    refreshIfOpen(dm.TblResultsEuro);
-    refreshIfOpen(dm.TblMeses);
+    dm.TblResultsEuro->refreshIfOpen();
+    dm.TblMeses->refreshIfOpen();
 }
 
 } // namespace relabel

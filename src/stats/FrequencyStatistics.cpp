@@ -1,6 +1,7 @@
 #include "FrequencyStatistics.h"
 
 #include "Dataset.h"
+#include "TdlgDM1.h"
 
 namespace FrequencyStatistics {
 
@@ -20,26 +21,6 @@ QString quoted(const QStringList &names)
     for (const QString &name : names)
         list << QLatin1Char('\'') + name + QLatin1Char('\'');
     return list.join(QStringLiteral(", "));
-}
-
-// The draws are few: their columns are counted directly. A comparison is 1
-// or 0, or has no value for an empty cell, which sum() passes over.
-QStringList keysStatement(const QStringList &counted)
-{
-    QStringList hits, present;
-    for (const QString &c : counted) {
-        hits << QStringLiteral("sum(%1 = :Numero)").arg(c);
-        present << QStringLiteral("sum(%1 is not null)").arg(c);
-    }
-    return {
-        QStringLiteral("select round((Soma * 100.0) / KeysNumbersTotal) as Expr1000,"),
-        QStringLiteral("Soma, KeysNumbersTotal from ("),
-        QStringLiteral("select (") + hits.join(QStringLiteral(" + ")) +
-            QStringLiteral(") as Soma,"),
-        QStringLiteral("(") + present.join(QStringLiteral(" + ")) +
-            QStringLiteral(") as KeysNumbersTotal"),
-        QStringLiteral("from DrawsEuro)"),
-    };
 }
 
 // The bets may be many: their cells are counted from ApostasContagem, which
@@ -79,9 +60,9 @@ QStringList statement(Kind kind)
 {
     switch (kind) {
     case Kind::KeyNumber:
-        return keysStatement(columns("E", 1, 5));
+        return TdlgDM1::qryStatisticsKeysText(columns("E", 1, 5));
     case Kind::KeyStar:
-        return keysStatement(columns("ES", 1, 2));
+        return TdlgDM1::qryStatisticsKeysText(columns("ES", 1, 2));
     case Kind::BetNumber:
         return betsStatement(columns("AN", 1, 5), columns("AN", 6, 11));
     case Kind::BetStar:
