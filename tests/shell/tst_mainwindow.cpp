@@ -1,6 +1,7 @@
 #include "CryptFile.h"
 #include "DataBackup.h"
 #include "EditingWindow.h"
+#include "GrabCheck.h"
 #include "IdleUpdates.h"
 #include "NavigationBar.h"
 #include "PassPhrases.h"
@@ -91,12 +92,7 @@ void TestMainWindow::opensWithInformationHosted()
     QCOMPARE(main.centralWidget()->size(), QSize(959, 686));
     QCOMPARE(states(main), QVector<bool>({true, true, true, true, true, false, false, true}));
     // The picture is not blank.
-    const QImage shot = main.grab().toImage();
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 7)
-        for (int x = 0; x < shot.width(); x += 7)
-            colours.insert(shot.pixel(x, y));
-    QVERIFY(colours.size() > 20);
+    QVERIFY(colourCount(main.grab().toImage(), 7) > 20);
 }
 
 void TestMainWindow::sectionRules_data()

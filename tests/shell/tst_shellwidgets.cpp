@@ -1,4 +1,5 @@
 #include "Documents.h"
+#include "GrabCheck.h"
 #include "MessageBoxAnswer.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
@@ -191,14 +192,7 @@ void TestShellWidgets::megabytes()
 
 void TestShellWidgets::picturesAreDrawn()
 {
-    auto distinct = [](const QPixmap &pm) {
-        const QImage img = pm.toImage();
-        QSet<QRgb> set;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                set.insert(img.pixel(x, y));
-        return set.size();
-    };
+    auto distinct = [](const QPixmap &pm) { return colourCount(pm.toImage(), 1); };
     QVERIFY(distinct(Pictures::ball(50, QSize(40, 40))) > 10);
     QVERIFY(Pictures::ball(7, QSize(40, 40), true).toImage() !=
             Pictures::ball(7, QSize(40, 40)).toImage());

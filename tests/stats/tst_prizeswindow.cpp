@@ -1,5 +1,6 @@
 #include "Charts.h"
 #include "DataFixture.h"
+#include "GrabCheck.h"
 #include "Ledger.h"
 #include "LedgerViews.h"
 #include "MessageBoxAnswer.h"
@@ -32,15 +33,6 @@ QStringList texts(const QVector<QLabel *> &labels)
     for (QLabel *label : labels)
         list << label->text();
     return list;
-}
-
-int colourCount(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Charts.h"
+#include "GrabCheck.h"
 #include "MessageBoxAnswer.h"
 #include "StatsFixture.h"
 #include "StringCounter.h"
@@ -33,16 +34,6 @@ QStringList values(const TdlgStatistics::NumberPage &page)
                           page.starFreq, page.starPerc})
         texts << label->text();
     return texts;
-}
-
-// A picture with something drawn on it, not one flat colour.
-int colourCount(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            colours.insert(image.pixel(x, y));
-    return int(colours.size());
 }
 
 void saveShot(QWidget *w, const char *name)
