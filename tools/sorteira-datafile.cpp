@@ -5,6 +5,7 @@
 //   sorteira-datafile decrypt [--settings] [--force] IN OUT
 //   sorteira-datafile encrypt [--settings] [--force] IN OUT
 //   sorteira-datafile import-results [--replace] DIR FILE
+//   sorteira-datafile fetch-results DIR [URL]
 //   sorteira-datafile export DIR OUT_FOLDER
 
 #include "ComponentFolder.h"
@@ -18,7 +19,9 @@
 #include "PrizeEvaluation.h"
 #include "ProgramError.h"
 #include "ProgramPaths.h"
+#include "ResultsDownload.h"
 #include "ResultsImport.h"
+#include "Settings.h"
 #include "TdlgDM1.h"
 
 #include <QCoreApplication>
@@ -43,6 +46,7 @@ int usage()
                        "  sorteira-datafile decrypt [--settings] [--force] IN OUT\n"
                        "  sorteira-datafile encrypt [--settings] [--force] IN OUT\n"
                        "  sorteira-datafile import-results [--replace] DIR FILE\n"
+                       "  sorteira-datafile fetch-results DIR [URL]\n"
                        "  sorteira-datafile export DIR OUT_FOLDER\n"
                        "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
                        "databases and the default settings. Existing files are kept unless\n"
@@ -54,6 +58,10 @@ int usage()
                        "with 1 when a line was refused or FILE is not a results file.\n"
                        "It refuses a FILE that gives other values for a closed draw, and\n"
                        "lists them, unless --replace is given.\n"
+                       "fetch-results downloads the operator's results archive (URL, or\n"
+                       "[Results] Source of DIR's settings, or the operator's address) and\n"
+                       "registers the draws that are new or still open in DIR; exits with 1\n"
+                       "when a step fails, which then changes nothing.\n"
                        "export writes the draws, results, slips, bets and both ledgers of\n"
                        "DIR as CSV files into OUT_FOLDER."));
     return 2;
@@ -173,6 +181,8 @@ public:
 
     TdlgDM1 &dm() { return *m_dm; }
     const ProgramPaths &paths() const { return m_paths; }
+    // The private folder of the working copies.
+    const QString &workFolder() const { return m_work; }
 
     // Stores the working copies over the stored files, both as one.
     void store()
@@ -223,6 +233,41 @@ int importResults(const QString &dir, const QString &file, bool replace)
     return summary.refused.isEmpty() ? 0 : 1;
 }
 
+// Fetches the official results archive from URL (or the source of DIR's
+// settings, or the operator's) and registers it: new draws added, open ones
+// closed, closed ones left as stored.
+int fetchResults(const QString &dir, const QString &url)
+{
+    StoredData data(dir);
+    if (!data.open())
+        return 1;
+    QString source = url;
+    if (source.isEmpty()) {
+        // The settings of DIR, read from a private copy.
+        const QString settings = QDir(data.workFolder()).filePath(QStringLiteral("sets.dat"));
+        if (QFileInfo(data.paths().setsDll).isFile()) {
+            CryptFile(data.paths().setsDll, settings, SettingsPassPhrase(), false, false);
+            source = ReadResultsSettings(settings).source;
+        }
+    }
+    ResultsDownload download(ResultsDownload::programSetup(source, data.paths().programFolder));
+    const ResultsDownload::Outcome outcome = download.run();
+    if (outcome != ResultsDownload::Outcome::Fetched) {
+        say(lines(download.describe(outcome)));
+        return 1;
+    }
+    const ResultsDownload::Registered registered =
+        ResultsDownload::registerResults(data.dm(), PrizeComponent::instance(), download.results());
+    if (!registered.ok) {
+        say(lines(registered.message));
+        return 1;
+    }
+    if (registered.summary.added + registered.summary.updated > 0)
+        data.store();
+    std::printf("%s\n", qPrintable(lines(registered.message)));
+    return 0;
+}
+
 int exportData(const QString &dir, const QString &folder)
 {
     StoredData data(dir);
@@ -271,6 +316,9 @@ int main(int argc, char **argv)
         }
         if (command == QLatin1String("import-results") && args.size() == 2 && !settings && !force)
             return importResults(args.at(0), args.at(1), replace);
+        if (command == QLatin1String("fetch-results") && (args.size() == 1 || args.size() == 2) &&
+            !settings && !force && !replace)
+            return fetchResults(args.at(0), args.value(1));
         if (command == QLatin1String("export") && args.size() == 2 && !settings && !force)
             return exportData(args.at(0), args.at(1));
     } catch (const ProgramError &e) {

@@ -316,6 +316,12 @@ std::function<bool(QWidget *, QString *, QDate *)> TdlgKeys::firstDrawAsker =
         return true;
     };
 
+std::function<ResultsDownload::Setup()> TdlgKeys::resultsSetup = [] {
+    ResultsDownload::Setup setup;
+    setup.source = QUrl(ResultsDownload::DefaultSource);
+    return setup;
+};
+
 std::function<QString(QWidget *)> TdlgKeys::importFileAsker = [](QWidget *parent) {
     return QFileDialog::getOpenFileName(parent, tr("Importar resultados oficiais"), QString(),
                                         tr("Resultados oficiais (*.csv);;Todos os ficheiros (*)"));
@@ -390,6 +396,10 @@ void TdlgKeys::createActions()
     ActImportResults =
         Actions::create(this, "ActImportResults", tr("Importar resultados oficiais…"),
                         &TdlgKeys::ActImportResultsExecute);
+    ActUpdateResults = Actions::create(this, "ActUpdateResults", tr("Actualizar resultados"),
+                                       &TdlgKeys::ActUpdateResultsExecute);
+    ActUpdateResults->setToolTip(
+        tr("transfere os resultados oficiais mais recentes e regista os concursos novos"));
 }
 
 QVBoxLayout *TdlgKeys::buildDrawColumn()
@@ -487,6 +497,12 @@ void TdlgKeys::buildResultsRegion(QVBoxLayout *right)
     resultsLabel->setObjectName(QStringLiteral("JvlblResult"));
     resultsHead->addWidget(resultsLabel);
     resultsHead->addStretch(1);
+    // Beside the official results it brings.
+    auto *fetch = new QToolButton(this);
+    fetch->setObjectName(QStringLiteral("UpdateResultsButton"));
+    fetch->setDefaultAction(ActUpdateResults);
+    fetch->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    resultsHead->addWidget(fetch);
     auto *resultsBar = new QToolBar(this);
     resultsBar->setIconSize(QSize(18, 18));
     resultsBar->addAction(ActCancelResults);
@@ -1082,6 +1098,53 @@ void TdlgKeys::ActImportResultsExecute()
                        MessageBoxes::Ok, Sounds::Okay);
 }
 
+void TdlgKeys::ActUpdateResultsExecute()
+{
+    QProgressDialog progress(tr("A transferir os resultados oficiais…"),
+                             KeysMessage(KeysText::Cancel), 0, 0, this);
+    progress.setObjectName(QStringLiteral("UpdateProgress"));
+    progress.setWindowTitle(tr("Actualizar resultados"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    ResultsDownload download(resultsSetup());
+    connect(&download, &ResultsDownload::progress, &progress, [&progress](qint64 got, qint64 all) {
+        // Sizes in kilobytes: a progress bar counts in int.
+        progress.setMaximum(all > 0 ? int(all / 1024 + 1) : 0);
+        progress.setValue(int(got / 1024));
+    });
+    connect(&progress, &QProgressDialog::canceled, &download, &ResultsDownload::cancel);
+    const ResultsDownload::Outcome outcome = download.run();
+    if (outcome != ResultsDownload::Outcome::Fetched) {
+        progress.close();
+        MessageBoxes::show(this, KeysMessage(KeysText::Attention), download.describe(outcome),
+                           outcome == ResultsDownload::Outcome::Cancelled
+                               ? MessageBoxes::Type::Information
+                               : MessageBoxes::Type::Warning,
+                           MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    progress.setLabelText(tr("A registar os resultados oficiais…"));
+    const ResultsDownload::Registered registered = ResultsDownload::registerResults(
+        m_dm, m_component, download.results(), [&progress](qint64 done, qint64 total) {
+            progress.setMaximum(int(qMax<qint64>(1, total)));
+            progress.setValue(int(done));
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    // The newest draw, which the fetch may have brought.
+    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
+    m_dm.TblDrawsEuro->first();
+    ActLoadKeys();
+    MessageBoxes::show(this, KeysMessage(KeysText::Information), registered.message,
+                       registered.ok ? MessageBoxes::Type::Information
+                                     : MessageBoxes::Type::Warning,
+                       MessageBoxes::Ok, Sounds::Okay);
+}
+
 void TdlgKeys::updateActions()
 {
     Dataset *draws = m_dm.TblDrawsEuro;
@@ -1100,6 +1163,7 @@ void TdlgKeys::updateActions()
     ActSaveResults->setEnabled(results->state() == Dataset::State::Edit);
     ActCancelResults->setEnabled(results->isEditing());
     ActImportResults->setEnabled(!editing && !results->isEditing());
+    ActUpdateResults->setEnabled(!editing && !results->isEditing());
 }
 
 void TdlgKeys::ActPrintKeyExecute()

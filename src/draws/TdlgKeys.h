@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultsDownload.h"
+
 #include "Dataset.h"
 #include "EditingWindow.h"
 
@@ -39,6 +41,10 @@ public:
     // Asks for the results file to import; empty when the player cancels.
     // Replaceable so automated runs can answer.
     static std::function<QString(QWidget *parent)> importFileAsker;
+    // Where "Actualizar resultados" fetches the official results from and
+    // where it notes each fetch; the program installs the one of its
+    // settings.
+    static std::function<ResultsDownload::Setup()> resultsSetup;
 
     QAction *ActNewKey;
     QAction *ActSaveKey;
@@ -52,6 +58,7 @@ public:
     QAction *ActSaveResults;
     QAction *ActCancelResults;
     QAction *ActImportResults;
+    QAction *ActUpdateResults;
 
     QStringList NumbersKey;
     QStringList StarsKey;
@@ -104,6 +111,7 @@ private:
     void ActSaveResultsExecute();
     void ActCancelResultsExecute();
     void ActImportResultsExecute();
+    void ActUpdateResultsExecute();
     void refreshPrizes();
     void setResultsLink();
     void fillKeyList();

@@ -285,6 +285,10 @@ int RunSorteira(int argc, char **argv)
                 wait.exec();
         }
 
+        TdlgKeys::resultsSetup = [&paths] {
+            return ResultsDownload::programSetup(ReadResultsSettings(paths.setsDat).source,
+                                                 paths.programFolder);
+        };
         TdlgMain::setWindowFactory(TdlgMain::Keys, [&dm](QWidget *parent) {
             return new TdlgKeys(dm, PrizeComponent::instance(), parent);
         });

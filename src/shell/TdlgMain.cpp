@@ -13,6 +13,7 @@
 #include "PassPhrases.h"
 #include "PendingWindow.h"
 #include "Pictures.h"
+#include "PrizeEvaluation.h"
 #include "ProgramError.h"
 #include "RelabelResults.h"
 #include "StoredLabels.h"
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScrollArea>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -193,6 +195,8 @@ void TdlgMain::createActions()
     make(ActionHelpPortuguese, "ActionHelpPortuguese", QStringLiteral("em Português"), -1);
 
     make(ActionImportResults, "ActionImportResults", tr("Importar resultados oficiais…"), -1);
+    make(ActionUpdateResults, "ActionUpdateResults", tr("Actualizar resultados"), -1);
+    connect(ActionUpdateResults, &QAction::triggered, this, &TdlgMain::ActionUpdateResultsExecute);
     make(ActionExport, "ActionExport", tr("Exportar dados…"), -1);
     make(ActionBackup, "ActionBackup", tr("Cópia de segurança…"), -1);
     make(ActionRestore, "ActionRestore", tr("Repor cópia de segurança…"), -1);
@@ -245,6 +249,7 @@ void TdlgMain::createMenu()
     file->addAction(ActionBets);
     file->addSeparator();
     file->addAction(ActionEuroKeys);
+    file->addAction(ActionUpdateResults);
     file->addAction(ActionImportResults);
     file->addSeparator();
     file->addAction(ActionExport);
@@ -488,6 +493,55 @@ void TdlgMain::ActionImportResultsExecute()
             import->trigger();
 }
 
+void TdlgMain::ActionUpdateResultsExecute()
+{
+    // The fetch runs in the draws window, which shows what it brought.
+    host(Keys);
+    if (m_hosted)
+        if (auto *update = m_hosted->findChild<QAction *>(QStringLiteral("ActUpdateResults")))
+            update->trigger();
+}
+
+void TdlgMain::startResultsCheck()
+{
+    if (!ReadResultsSettings(m_paths.setsDat).checkAtStart || m_results)
+        return;
+    // Only when a draw has taken place since the newest one registered.
+    QDate lastDrawDay = QDate::currentDate();
+    while (lastDrawDay.dayOfWeek() != Qt::Tuesday && lastDrawDay.dayOfWeek() != Qt::Friday)
+        lastDrawDay = lastDrawDay.addDays(-1);
+    QSqlQuery newest = m_dm.ConnectionKeys.run(QStringLiteral("select max(Data) from DrawsEuro"));
+    const QDate registered =
+        newest.next() ? QDate::fromString(newest.value(0).toString(), Qt::ISODate) : QDate();
+    if (registered.isValid() && registered >= lastDrawDay)
+        return;
+    m_results =
+        new ResultsDownload(ResultsDownload::programSetup(
+                                ReadResultsSettings(m_paths.setsDat).source, m_paths.programFolder),
+                            this);
+    connect(m_results, &ResultsDownload::finished, this, &TdlgMain::resultsFetched);
+    m_results->start();
+}
+
+void TdlgMain::resultsFetched(ResultsDownload::Outcome outcome)
+{
+    ResultsDownload *download = m_results;
+    m_results = nullptr;
+    download->deleteLater();
+    // Unasked, a failure is only noted in the log.
+    if (outcome != ResultsDownload::Outcome::Fetched)
+        return;
+    // Never under an edit in progress: the player fetches again later.
+    if (m_dm.TblDrawsEuro->isEditing() || m_dm.TblResultsEuro->isEditing())
+        return;
+    const ResultsDownload::Registered registered =
+        ResultsDownload::registerResults(m_dm, PrizeComponent::instance(), download->results());
+    if (!registered.ok || registered.summary.added + registered.summary.updated == 0)
+        return;
+    MessageBoxes::show(this, message(6), registered.message, MessageBoxes::Type::Information,
+                       MessageBoxes::Ok, Sounds::Okay);
+}
+
 void TdlgMain::ActionExportExecute()
 {
     const QString folder = fileAsker(this, FileQuestion::ExportFolder, QDir::homePath());
@@ -702,6 +756,7 @@ void TdlgMain::FormShow()
     // In the background, once the window is up; it never holds start-up.
     if (m_update->isConfigured())
         QTimer::singleShot(0, m_update, &UpdateCheck::check);
+    QTimer::singleShot(0, this, &TdlgMain::startResultsCheck);
 }
 
 void TdlgMain::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramPaths.h"
+#include "ResultsDownload.h"
 #include "Settings.h"
 #include "UpdateCheck.h"
 
@@ -105,6 +106,7 @@ public:
     QAction *ActionHelpItalian;
     QAction *ActionHelpPortuguese;
     QAction *ActionImportResults;
+    QAction *ActionUpdateResults;
     QAction *ActionExport;
     QAction *ActionBackup;
     QAction *ActionRestore;
@@ -123,6 +125,7 @@ public:
     // Asks the server for a newer version and says what it found.
     void ActionUpdatesExecute();
     void ActionImportResultsExecute();
+    void ActionUpdateResultsExecute();
     void ActionExportExecute();
     void ActionBackupExecute();
     void ActionRestoreExecute();
@@ -149,6 +152,10 @@ private:
     void retranslate();
     void openHelp(const QString &file, int missingMessage);
     void updateChecked(UpdateCheck::Outcome outcome);
+    // The background fetch of new results at start-up, when the settings ask
+    // for it and the newest registered draw is older than the last draw day.
+    void startResultsCheck();
+    void resultsFetched(ResultsDownload::Outcome outcome);
     void offerUpdate();
     void installUpdate(const QString &file);
 
@@ -162,6 +169,7 @@ private:
     QList<QAction *> m_hostingActions;
     std::function<bool()> m_restart;
     UpdateCheck *m_update = nullptr;
+    ResultsDownload *m_results = nullptr;
     // The check under way was asked for through ActionUpdates, not start-up.
     bool m_updateAsked = false;
     InstallFunction m_install;

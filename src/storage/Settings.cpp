@@ -88,3 +88,14 @@ UpdateSettings ReadUpdateSettings(const QString &setsDat)
     s.publicKey = ini.readString(Update, PublicKey).value_or(QString());
     return s;
 }
+
+ResultsSettings ReadResultsSettings(const QString &setsDat)
+{
+    const IniFile ini(setsDat);
+    ResultsSettings s;
+    s.source =
+        ini.readString(QStringLiteral("Results"), QStringLiteral("Source")).value_or(QString());
+    s.checkAtStart =
+        ini.readInteger(QStringLiteral("Results"), QStringLiteral("CheckAtStart"), 0) == 1;
+    return s;
+}

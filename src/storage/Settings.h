@@ -56,3 +56,14 @@ struct UpdateSettings
     QString publicKey;
 };
 UpdateSettings ReadUpdateSettings(const QString &setsDat);
+
+// Where the program fetches the official results: [Results] Source, the
+// address of the operator's results archive (empty: the operator's own), and
+// CheckAtStart=1 to fetch them in the background at start-up when a draw has
+// taken place since the newest one registered. Read, never written.
+struct ResultsSettings
+{
+    QString source;
+    bool checkAtStart = false;
+};
+ResultsSettings ReadResultsSettings(const QString &setsDat);

@@ -1,11 +1,17 @@
 #include "InstanceLock.h"
+#include "LoopbackHttpServer.h"
 #include "ProgramPaths.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 #include <sys/stat.h>
 
@@ -64,6 +70,7 @@ private Q_SLOTS:
     void refusesWhileTheProgramRuns();
     void closedDrawsChangeOnlyWithReplace();
     void nothingInTheClearOutsideTheDataFolder();
+    void fetchResultsFromTheOperator();
     void reportNeverGoesOverTheData_data();
     void reportNeverGoesOverTheData();
 
@@ -189,6 +196,46 @@ void TestDataFileTool::nothingInTheClearOutsideTheDataFolder()
     // The export is the user's alone.
     QCOMPARE(modeOf(out), 0700);
     QCOMPARE(modeOf(QDir(out).filePath(QStringLiteral("draws.csv"))), 0600);
+}
+
+void TestDataFileTool::fetchResultsFromTheOperator()
+{
+    // The operator's archive, served on this machine.
+    QByteArray zip;
+    {
+        QBuffer buffer(&zip);
+        QuaZip archive(&buffer);
+        QVERIFY(archive.open(QuaZip::mdCreate));
+        QuaZipFile file(&archive);
+        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("results.csv"))));
+        file.write(bytes(Sample));
+        file.close();
+        archive.close();
+    }
+    LoopbackHttpServer server;
+    server.serve(QStringLiteral("/results.zip"), zip);
+    // The server answers while the tool runs: wait with the event loop going.
+    auto fetch = [&](const QString &path) {
+        QProcess p;
+        p.start(Tool, {QStringLiteral("fetch-results"), folder(), server.url(path).toString()});
+        if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 60000))
+            p.kill();
+        return Run{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                   QString::fromUtf8(p.readAllStandardError())};
+    };
+    const Run first = fetch(QStringLiteral("/results.zip"));
+    QCOMPARE(first.code, 0);
+    QVERIFY2(first.out.contains(QStringLiteral("6 concursos novos")), qPrintable(first.out));
+    const QByteArray after = stored();
+    const Run second = fetch(QStringLiteral("/results.zip"));
+    QCOMPARE(second.code, 0);
+    QVERIFY2(second.out.contains(QStringLiteral("Não há resultados novos")),
+             qPrintable(second.out));
+    QCOMPARE(stored(), after);
+    const Run missing = fetch(QStringLiteral("/gone.zip"));
+    QCOMPARE(missing.code, 1);
+    QVERIFY2(missing.err.contains(QStringLiteral("404")), qPrintable(missing.err));
+    QCOMPARE(stored(), after);
 }
 
 void TestDataFileTool::reportNeverGoesOverTheData_data()
