@@ -267,7 +267,7 @@ void TestMainWindow::settingsRoundTrip()
         QCOMPARE(main.pos(), QPoint(321, 123));
         QCOMPARE(main.showTipsAtStartup(), false);
         // The interface is in English.
-        QCOMPARE(main.ActionBets->text(), QStringLiteral("Gambling Registration"));
+        QCOMPARE(main.ActionBets->text(), QStringLiteral("My bets"));
         main.move(40, 50);
         main.setShowTipsAtStartup(true);
         main.FormDestroy();
@@ -547,9 +547,8 @@ void TestMainWindow::helpFileMissing_data()
     QTest::newRow("portuguese video, portuguese interface")
         << "ActionHelpPortuguese" << 1 << "Atenção"
         << "Falta o ficheiro ''video-portugues.exe'' no computador.";
-    QTest::newRow("french video, english interface")
-        << "ActionHelpFrench" << 2 << "Attention"
-        << "Missing File ''video-français.exe'' on the computer.";
+    QTest::newRow("french video, english interface") << "ActionHelpFrench" << 2 << "Attention"
+                                                     << "The file 'video-français.exe' is missing.";
 }
 
 void TestMainWindow::helpFileMissing()
