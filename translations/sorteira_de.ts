@@ -1688,7 +1688,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Tipps &amp;&amp; Tricks...</translation>
+        <translation>Hinweise &amp;&amp; Tricks...</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2211,11 +2211,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>
-        <translation>&amp;Tipps beim Start anzeigen</translation>
+        <translation>&amp;Hinweise beim Start anzeigen</translation>
     </message>
     <message>
         <source>Dicas &amp; Truques</source>
-        <translation>Tipps &amp; Tricks</translation>
+        <translation>Hinweise &amp; Tricks</translation>
     </message>
     <message>
         <source>Sabia que...</source>
@@ -2223,7 +2223,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>
-        <translation>&amp;Nächster Tipp</translation>
+        <translation>&amp;Nächster Hinweis</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
