@@ -1898,7 +1898,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation>Klicken Sie 5 Zahlen und 2 Sterne an und prüfen Sie, ob diese Kombination schon gewonnen hat.</translation>
+        <translation>Klicken Sie 5 Zahlen und 2 Sterne an: Hat diese Kombination schon gewonnen?</translation>
     </message>
     <message>
         <source>5 Números</source>

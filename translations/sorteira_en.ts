@@ -1377,7 +1377,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Working…</translation>
+        <translation>Please wait…</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
