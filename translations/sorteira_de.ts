@@ -466,7 +466,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Gewinnrang</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -552,7 +552,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Gewinnrang</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -1878,7 +1878,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
-        <translation>GEWINNRANG</translation>
+        <translation>RANG</translation>
     </message>
     <message>
         <source>VALOR</source>
