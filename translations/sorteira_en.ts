@@ -144,11 +144,11 @@
     <name>RegisterCheck</name>
     <message>
         <source>sem chave (n.º %1)</source>
-        <translation>no key (no. %1)</translation>
+        <translation>no draw number (no. %1)</translation>
     </message>
     <message>
         <source>a chave do concurso não é válida</source>
-        <translation>the contest key is not valid</translation>
+        <translation>the draw number is not valid</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation>the key has more than 5 numbers or 2 stars</translation>
+        <translation>the winning combination has more than 5 numbers or 2 stars</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
@@ -1318,7 +1318,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
-        <translation>There is no draw with the key %1.</translation>
+        <translation>There is no draw %1.</translation>
     </message>
     <message>
         <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
@@ -1338,7 +1338,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
-        <translation>Draw %1 of %2 cannot be registered: the date must be a Tuesday or a Friday and the key of the form number/year.</translation>
+        <translation>Draw %1 of %2 cannot be registered: the date must be a Tuesday or a Friday and the draw number of the form number/year.</translation>
     </message>
     <message>
         <source>Os dados deste concurso estão danificados:</source>
