@@ -419,7 +419,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Amount (€)</translation>
+        <translation>Cost (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -505,7 +505,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Amount (€)</translation>
+        <translation>Cost (€)</translation>
     </message>
     <message>
         <source>Números</source>
