@@ -466,7 +466,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Prize</translation>
+        <translation>Tier</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -552,7 +552,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Prize</translation>
+        <translation>Tier</translation>
     </message>
     <message>
         <source>Acertos</source>
