@@ -478,7 +478,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Betrag (€)</translation>
+        <translation>Quote (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -564,7 +564,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Betrag (€)</translation>
+        <translation>Quote (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>

@@ -419,7 +419,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importe (€)</translation>
+        <translation>Coste (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -505,7 +505,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importe (€)</translation>
+        <translation>Coste (€)</translation>
     </message>
     <message>
         <source>Números</source>

@@ -419,7 +419,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Mise (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -478,7 +478,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Gain (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -505,7 +505,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Mise (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -564,7 +564,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Gain (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>

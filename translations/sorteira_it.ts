@@ -419,7 +419,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importo(€)</translation>
+        <translation>Costo (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -478,7 +478,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Importo (€)</translation>
+        <translation>Quota (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -505,7 +505,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importo(€)</translation>
+        <translation>Costo (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -564,7 +564,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Importo (€)</translation>
+        <translation>Quota (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
