@@ -477,6 +477,7 @@ void TestMainWindow::languageSwitchKilledAtEachStep()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        ::alarm(60); // a switch that hangs ends the run instead of the test
         TdlgDM1 dm(f.paths.eurobMdb, f.paths.eurokMdb, nullptr);
         TdlgMain main(dm, f.paths);
         main.setRestartFunction([] { return true; });
