@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Datum der Ziehung:</translation>
+        <translation>Ziehungsdatum:</translation>
     </message>
     <message>
         <source>Concurso:</source>
@@ -93,6 +93,14 @@
     <message>
         <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
         <translation>Die Ziehung findet dienstags und freitags statt: Wählen Sie ein Datum an einem dieser Tage.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageDispatcher</name>
+    <message>
+        <source>%1?</source>
+        <extracomment>The question mark and its spacing; %1 is the question&apos;s text.</extracomment>
+        <translation>%1?</translation>
     </message>
 </context>
 <context>
@@ -144,7 +152,7 @@
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
-        <translation>das Datum &quot;%1&quot; existiert nicht</translation>
+        <translation>das Datum „%1“ existiert nicht</translation>
     </message>
     <message>
         <source>a data %1 não é terça-feira nem sexta-feira</source>
@@ -188,19 +196,19 @@
     </message>
     <message>
         <source>o nome da aposta não é válido</source>
-        <translation>der Name der Wette ist ungültig</translation>
+        <translation>der Name des Tipps ist ungültig</translation>
     </message>
     <message>
         <source>o código de aposta múltipla não é um número</source>
-        <translation>der Code der Mehrfachwette ist keine Zahl</translation>
+        <translation>der Code des Systemtipps ist keine Zahl</translation>
     </message>
     <message>
         <source>%1 números e %2 estrelas não formam uma aposta</source>
-        <translation>%1 Zahlen und %2 Sterne ergeben keine Wette</translation>
+        <translation>%1 Zahlen und %2 Sterne ergeben keinen Tipp</translation>
     </message>
     <message>
         <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
-        <translation>der Code %1 der Mehrfachwette passt nicht zu %2 Zahlen und %3 Sternen</translation>
+        <translation>der Code %1 des Systemtipps passt nicht zu %2 Zahlen und %3 Sternen</translation>
     </message>
     <message>
         <source>o custo não é uma quantia válida</source>
@@ -216,7 +224,7 @@
     </message>
     <message>
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
-        <translation>Einige gespeicherte Daten entsprechen nicht den Spielregeln. Diese Ziehungen und Spielscheine werden angezeigt, aber weder ausgewertet noch bei Preisen und Ausgaben mitgezählt, bis sie korrigiert sind:</translation>
+        <translation>Einige gespeicherte Daten entsprechen nicht den Spielregeln. Diese Ziehungen und Spielscheine werden angezeigt, aber weder ausgewertet noch bei Gewinnen und Ausgaben mitgezählt, bis sie korrigiert sind:</translation>
     </message>
 </context>
 <context>
@@ -261,11 +269,11 @@
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation>der Stern %1 (&quot;%2&quot;) liegt nicht zwischen 1 und %3</translation>
+        <translation>der Stern %1 („%2“) liegt nicht zwischen 1 und %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation>die Zahl %1 (&quot;%2&quot;) liegt nicht zwischen 1 und %3</translation>
+        <translation>die Zahl %1 („%2“) liegt nicht zwischen 1 und %3</translation>
     </message>
     <message>
         <source>estrelas repetidas</source>
@@ -281,7 +289,7 @@
     </message>
     <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
-        <translation>das Datum &quot;%1&quot; ist nicht lesbar (Tag/Monat/Jahr)</translation>
+        <translation>das Datum „%1“ ist nicht lesbar (Tag/Monat/Jahr)</translation>
     </message>
     <message>
         <source>o dia %1 não é terça-feira nem sexta-feira</source>
@@ -289,7 +297,7 @@
     </message>
     <message>
         <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
-        <translation>die Nummer der Ziehung &quot;%1&quot; passt nicht zum Datum %2 (es wäre die Ziehung %3)</translation>
+        <translation>die Nummer der Ziehung „%1“ passt nicht zum Datum %2 (es wäre die Ziehung %3)</translation>
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
@@ -297,11 +305,11 @@
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
-        <translation>die Anzahl der Gewinner für den %1 (&quot;%2&quot;) ist keine ganze Zahl</translation>
+        <translation>die Anzahl der Gewinner für den %1 („%2“) ist keine ganze Zahl</translation>
     </message>
     <message>
         <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
-        <translation>der Betrag für den %1 (&quot;%2&quot;) ist kein Betrag in Euro</translation>
+        <translation>der Betrag für den %1 („%2“) ist kein Betrag in Euro</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser aberto: %2</source>
@@ -329,7 +337,7 @@
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
-        <translation>Die Preise der Wetten von %1 Ziehungen wurden nicht berechnet.</translation>
+        <translation>Die Gewinne der Tipps von %1 Ziehungen wurden nicht berechnet.</translation>
     </message>
     <message>
         <source>Linha %1: %2</source>
@@ -360,11 +368,11 @@
     </message>
     <message>
         <source>Não foi possível concluir &quot;%1&quot;.</source>
-        <translation>&quot;%1&quot; konnte nicht abgeschlossen werden.</translation>
+        <translation>„%1“ konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. Os pormenores técnicos estão em &quot;Mais detalhes&quot;.</source>
-        <translation>Bereits gespeicherte Daten wurden nicht verändert. Sie können es erneut versuchen; tritt der Fehler wieder auf, prüfen Sie den freien Speicherplatz, schließen Sie das Programm und öffnen Sie es erneut. Die technischen Einzelheiten finden Sie unter &quot;Weitere Details&quot;.</translation>
+        <translation>Bereits gespeicherte Daten wurden nicht verändert. Sie können es erneut versuchen; tritt der Fehler wieder auf, prüfen Sie den freien Speicherplatz, schließen Sie das Programm und öffnen Sie es erneut. Die technischen Einzelheiten finden Sie unter „Weitere Details“.</translation>
     </message>
 </context>
 <context>
@@ -375,7 +383,7 @@
     </message>
     <message>
         <source>Os seus dados ficam na pasta de trabalho &quot;%1&quot; e serão usados no próximo arranque.</source>
-        <translation>Ihre Daten bleiben im Arbeitsordner &quot;%1&quot; und werden beim nächsten Start verwendet.</translation>
+        <translation>Ihre Daten bleiben im Arbeitsordner „%1“ und werden beim nächsten Start verwendet.</translation>
     </message>
     <message>
         <source>Dados danificados</source>
@@ -384,12 +392,12 @@
     <message>
         <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
 O programa vai fechar.</source>
-        <translation>Die Sperrdatei konnte im Ordner &quot;%1&quot; nicht angelegt werden: %2.
+        <translation>Die Sperrdatei konnte im Ordner „%1“ nicht angelegt werden: %2.
 Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
-        <translation>Die Sicherungskopie wurde wiederhergestellt.<byte value="xd"/>Die bisherigen Daten liegen im Ordner &quot;%1&quot;.</translation>
+        <translation>Die Sicherungskopie wurde wiederhergestellt.<byte value="xd"/>Die bisherigen Daten liegen im Ordner „%1“.</translation>
     </message>
 </context>
 <context>
@@ -407,7 +415,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation>Wette</translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Valor(€)</source>
@@ -423,7 +431,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>EuroMillionen-Wetten</translation>
+        <translation>EuroMillionen-Tipps</translation>
     </message>
     <message>
         <source>Página</source>
@@ -442,7 +450,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Datum der Ziehung:</translation>
+        <translation>Ziehungsdatum:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
@@ -458,7 +466,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Preis</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -470,7 +478,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Betrag (€)</translation>
+        <translation>Quote (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -493,7 +501,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation>Wette</translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>Valor(€)</source>
@@ -509,7 +517,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>EuroMillionen-Wetten</translation>
+        <translation>EuroMillionen-Tipps</translation>
     </message>
     <message>
         <source>Página</source>
@@ -528,7 +536,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Datum der Ziehung:</translation>
+        <translation>Ziehungsdatum:</translation>
     </message>
     <message>
         <source>Números da chave:</source>
@@ -544,7 +552,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Preis</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -556,7 +564,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Betrag (€)</translation>
+        <translation>Quote (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -775,7 +783,7 @@ Das Programm wird beendet.</translation>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation>Wetten</translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Valor:</source>
@@ -799,7 +807,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
-        <translation>Einsatz der Wetten:</translation>
+        <translation>Spieleinsatz:</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -835,23 +843,23 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
-        <translation>Mehrfachwetten sind nur in der 1. Spalte erlaubt.</translation>
+        <translation>Systemtipps sind nur in der 1. Spalte erlaubt.</translation>
     </message>
     <message>
         <source>A 1ª aposta não está completa.</source>
-        <translation>Die 1. Wette ist nicht vollständig.</translation>
+        <translation>Der 1. Tipp ist unvollständig.</translation>
     </message>
     <message>
         <source>A 2ª aposta não está completa.</source>
-        <translation>Die 2. Wette ist nicht vollständig.</translation>
+        <translation>Der 2. Tipp ist unvollständig.</translation>
     </message>
     <message>
         <source>A 3ª aposta não está completa.</source>
-        <translation>Die 3. Wette ist nicht vollständig.</translation>
+        <translation>Der 3. Tipp ist unvollständig.</translation>
     </message>
     <message>
         <source>A 4ª aposta não está completa.</source>
-        <translation>Die 4. Wette ist nicht vollständig.</translation>
+        <translation>Der 4. Tipp ist unvollständig.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
@@ -867,31 +875,31 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>1 APOSTA</source>
-        <translation>1 WETTE</translation>
+        <translation>1 TIPP</translation>
     </message>
     <message>
         <source>2 APOSTAS</source>
-        <translation>2 WETTEN</translation>
+        <translation>2 TIPPS</translation>
     </message>
     <message>
         <source>3 APOSTAS</source>
-        <translation>3 WETTEN</translation>
+        <translation>3 TIPPS</translation>
     </message>
     <message>
         <source>4 APOSTAS</source>
-        <translation>4 WETTEN</translation>
+        <translation>4 TIPPS</translation>
     </message>
     <message>
         <source>5 APOSTAS</source>
-        <translation>5 WETTEN</translation>
+        <translation>5 TIPPS</translation>
     </message>
     <message>
         <source>Múltiplas</source>
-        <translation>Mehrfach</translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Simples</source>
-        <translation>Einfach</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>novo boletim</source>
@@ -927,7 +935,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
-        <translation>Wetten erzeugen</translation>
+        <translation>Quicktipps erzeugen</translation>
     </message>
     <message>
         <source>Limpar</source>
@@ -947,7 +955,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>clique para mostrar as apostas dos boletins</source>
-        <translation>Klicken, um die Wetten der Spielscheine anzuzeigen</translation>
+        <translation>Klicken, um die Tipps der Spielscheine anzuzeigen</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -959,23 +967,23 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
-        <translation>Art der Wetten:</translation>
+        <translation>Spielart:</translation>
     </message>
     <message>
         <source>Seja responsável, aposte com moderação!</source>
-        <translation>Spielen Sie verantwortungsvoll, wetten Sie mit Maß!</translation>
+        <translation>Spielen Sie verantwortungsvoll!</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Zufallswetten:</translation>
+        <translation>Quicktipp:</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation>Zufällige einfache Wetten</translation>
+        <translation>Quicktipps</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation>Zufällige Mehrfachwette</translation>
+        <translation>System-Quicktipp</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -1058,11 +1066,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
-        <translation>Spielschein  -  Wette  -  Preis  -  Betrag</translation>
+        <translation>Spielschein  -  Tipp  -  Gewinnrang  -  Betrag</translation>
     </message>
     <message>
         <source>Total de Prémios ------&gt;</source>
-        <translation>Preise gesamt ------&gt;</translation>
+        <translation>Gewinne gesamt ------&gt;</translation>
     </message>
     <message>
         <source>O sorteio ainda não foi registado.</source>
@@ -1078,7 +1086,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Apostas do concurso n.</source>
-        <translation>Wetten der Ziehung Nr.</translation>
+        <translation>Tipps der Ziehung Nr.</translation>
     </message>
     <message>
         <source>https://www.euro-millions.com/results/</source>
@@ -1090,15 +1098,15 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Aposta danificada: %1</source>
-        <translation>Beschädigte Wette: %1</translation>
+        <translation>Beschädigter Tipp: %1</translation>
     </message>
     <message>
         <source>os prémios não cabem numa quantia</source>
-        <translation>die Preise übersteigen den größten darstellbaren Betrag</translation>
+        <translation>die Gewinne übersteigen den größten darstellbaren Betrag</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation>Wetten</translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>registar novo concurso</source>
@@ -1142,7 +1150,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Datum der Ziehung:</translation>
+        <translation>Ziehungsdatum:</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -1162,11 +1170,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Resultados oficiais do sorteio:</source>
-        <translation>Offizielle Ergebnisse der Ziehung:</translation>
+        <translation>Gewinnzahlen und Quoten:</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation>Preise</translation>
+        <translation>Gewinnrang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -1182,11 +1190,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation>Gewinnerland des 1. Preises dieser Ziehung:</translation>
+        <translation>Jackpot geknackt in:</translation>
     </message>
     <message>
         <source>Lista de prémios do concurso:</source>
-        <translation>Gewonnene Preise in dieser Ziehung:</translation>
+        <translation>Gewinne in dieser Ziehung:</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
@@ -1194,15 +1202,15 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation>Der Betrag für den %1 wurde nicht angenommen: &quot;%2&quot;.</translation>
+        <translation>Der Betrag für den %1 wurde nicht angenommen: „%2“.</translation>
     </message>
     <message>
         <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
-        <translation>Geben Sie nur Ziffern ein, ohne Tausendertrennzeichen, mit höchstens 4 Nachkommastellen nach &quot;%1&quot; (zum Beispiel %2).</translation>
+        <translation>Geben Sie nur Ziffern ein, ohne Tausendertrennzeichen, mit höchstens 4 Nachkommastellen nach „%1“ (zum Beispiel %2).</translation>
     </message>
     <message>
         <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation>Die Anzahl der Gewinner für den %1 wurde nicht angenommen: &quot;%2&quot;.</translation>
+        <translation>Die Anzahl der Gewinner für den %1 wurde nicht angenommen: „%2“.</translation>
     </message>
     <message>
         <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
@@ -1342,7 +1350,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Sem prémio</source>
-        <translation>Kein Preis</translation>
+        <translation>Kein Gewinn</translation>
     </message>
     <message>
         <source>Importar resultados oficiais</source>
@@ -1380,7 +1388,7 @@ Das Programm wird beendet.</translation>
     <name>TdlgMain</name>
     <message>
         <source>Sorteira - Registo de Apostas</source>
-        <translation>Sorteira - Wetten erfassen</translation>
+        <translation>Sorteira - Tipps erfassen</translation>
     </message>
     <message>
         <source>Sorteira - Registo de Chaves</source>
@@ -1396,11 +1404,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Sorteira - Prémios ganhos</source>
-        <translation>Sorteira - Gewonnene Preise</translation>
+        <translation>Sorteira - Gewinne</translation>
     </message>
     <message>
         <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
-        <translation>Sorteira - Statistik der Wetten und Ziehungen</translation>
+        <translation>Sorteira - Statistik der Tipps und Ziehungen</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -1660,7 +1668,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
-        <translation>Wetten erfassen</translation>
+        <translation>Tipps erfassen</translation>
     </message>
     <message>
         <source>Registo de Chaves</source>
@@ -1668,7 +1676,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Prémios ganhos</source>
-        <translation>Gewonnene Preise</translation>
+        <translation>Gewinne</translation>
     </message>
     <message>
         <source>Sair</source>
@@ -1680,7 +1688,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Tipps &amp;&amp; Tricks...</translation>
+        <translation>Hinweise &amp;&amp; Tricks...</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -1692,7 +1700,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>APOSTAS</source>
-        <translation>WETTEN</translation>
+        <translation>TIPPS</translation>
     </message>
     <message>
         <source>CONCURSOS</source>
@@ -1700,7 +1708,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation>Preise</translation>
+        <translation>Gewinne</translation>
     </message>
     <message>
         <source>Estatísticas</source>
@@ -1823,7 +1831,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation>Entwicklung der Preise im Jahr</translation>
+        <translation>Gewinne im Jahr</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
@@ -1854,7 +1862,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>NÚMERO</source>
-        <translation>NUMMER</translation>
+        <translation>LFD. NR.</translation>
     </message>
     <message>
         <source>CONCURSO</source>
@@ -1870,7 +1878,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
-        <translation>PREIS</translation>
+        <translation>RANG</translation>
     </message>
     <message>
         <source>VALOR</source>
@@ -1886,11 +1894,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Verificar prémios</source>
-        <translation>Preise prüfen</translation>
+        <translation>Gewinne prüfen</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation>Klicken Sie 5 Zahlen und 2 Sterne an und prüfen Sie, ob diese Kombination schon einen Preis gewonnen hat.</translation>
+        <translation>Klicken Sie 5 Zahlen und 2 Sterne an: Hat diese Kombination schon gewonnen?</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -1906,7 +1914,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Lista de prémios encontrados nos sorteios:</source>
-        <translation>In den Ziehungen gefundene Preise:</translation>
+        <translation>Gefundene Gewinne:</translation>
     </message>
     <message>
         <source>5A + 2E</source>
@@ -1992,7 +2000,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation>Wetten</translation>
+        <translation>Tipps</translation>
     </message>
     <message>
         <source>Chaves</source>
@@ -2012,7 +2020,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation>Gesetzte Zahlen gesamt:</translation>
+        <translation>Getippte Zahlen gesamt:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
@@ -2020,7 +2028,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>Gesetzte Sterne gesamt:</translation>
+        <translation>Getippte Sterne gesamt:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
@@ -2028,7 +2036,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation>wie oft gesetzt:</translation>
+        <translation>wie oft getippt:</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
@@ -2056,7 +2064,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation>Gewinnerländer des 1. Preises:</translation>
+        <translation>Jackpot-Gewinne nach Land:</translation>
     </message>
     <message>
         <source>País</source>
@@ -2139,75 +2147,75 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
-        <translation>Jeder Spielschein hat 5 Spalten für die Wetten, und eine Wette hat mindestens 5 Zahlen und 2 Sterne.</translation>
+        <translation>Jeder Spielschein hat 5 Spalten für die Tipps, und ein Tipp hat mindestens 5 Zahlen und 2 Sterne.</translation>
     </message>
     <message>
         <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
-        <translation>Wenn Sie Mehrfachwetten spielen möchten, dürfen Sie nur die 1. Spalte ausfüllen; die übrigen müssen leer bleiben.</translation>
+        <translation>Wenn Sie einen Systemtipp spielen möchten, dürfen Sie nur die 1. Spalte ausfüllen; die übrigen müssen leer bleiben.</translation>
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation>Das Programm folgt dem portugiesischen System: Ein Spielschein heißt &apos;Boletim&apos;, gefolgt von einer Nummer und der Nummer der Ziehung. Die Wetten heißen &apos;Aposta&apos;, gefolgt von einer Nummer.</translation>
+        <translation>Das Programm folgt dem portugiesischen System: Ein Spielschein heißt „Boletim“, gefolgt von einer Nummer und der Nummer der Ziehung. Die Tipps heißen „Aposta“, gefolgt von einer Nummer.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
-        <translation>Die Wahrscheinlichkeit, die Gewinnkombination des ersten Preises bei EuroMillionen zu treffen, liegt bei 1 zu 139 838 160.</translation>
+        <translation>Die Wahrscheinlichkeit, den Jackpot (1. Gewinnrang) bei EuroMillionen zu knacken, liegt bei 1 zu 139.838.160.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation>Bei der Ziehung von EuroMillionen werden aus zwei Maschinen mit nummerierten Kugeln 5 Zahlen von 1 bis 50 und zwei Sterne mit Werten von 1 bis 12 gezogen. Welchen Preis ein Spieler erhält, hängt von der erzielten Kombination aus Zahlen und Sternen ab.</translation>
+        <translation>Bei der Ziehung von EuroMillionen werden aus zwei Maschinen mit nummerierten Kugeln 5 Zahlen von 1 bis 50 und zwei Sterne mit Werten von 1 bis 12 gezogen. Welchen Gewinn ein Spieler erhält, hängt von der erzielten Kombination aus Zahlen und Sternen ab.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>Geben Sie im Fenster der Ziehungen die Nummer der Ziehung sowie die Zahlen und Sterne ein. Klicken Sie auf die Schaltfläche &apos;Gewonnene Preise&apos;, um zu erfahren, wie viel Sie gewonnen haben.</translation>
+        <translation>Geben Sie im Fenster der Ziehungen die Nummer der Ziehung sowie die Zahlen und Sterne ein. Klicken Sie auf die Schaltfläche „Gewinne“, um zu erfahren, wie viel Sie gewonnen haben.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
-        <translation>Die Preise der Mehrfachwetten werden nach portugiesischem Recht berechnet - Portaria Nr. 127/2011 vom 31. März - und sind nicht in allen Ländern gleich.</translation>
+        <translation>Die Gewinne der Systemtipps werden nach portugiesischem Recht berechnet - Portaria Nr. 127/2011 vom 31. März - und sind nicht in allen Ländern gleich.</translation>
     </message>
     <message>
         <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
-        <translation>Im Fenster der Wetten lassen sich einfache Wetten oder Mehrfachwetten zufällig erzeugen.</translation>
+        <translation>Im Fenster der Tipps lassen sich Quicktipps als normale Tipps oder als Systemtipp erzeugen.</translation>
     </message>
     <message>
         <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
-        <translation>In der Statistik sehen Sie, wie oft Sie auf eine Zahl gesetzt haben oder wie oft sie gezogen wurde - als Zahl oder als Stern.</translation>
+        <translation>In der Statistik sehen Sie, wie oft Sie eine Zahl getippt haben und wie oft sie gezogen wurde - als Zahl oder als Stern.</translation>
     </message>
     <message>
         <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
-        <translation>In der Statistik erfahren Sie, wie oft der 1. Preis an jedes Teilnehmerland ging.</translation>
+        <translation>In der Statistik erfahren Sie, wie oft der Jackpot in jedem Teilnehmerland geknackt wurde.</translation>
     </message>
     <message>
         <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
-        <translation>Einfache Wetten können 5 verschiedene Kombinationen haben, entsprechend den 5 Spalten des Spielscheins.</translation>
+        <translation>Ein Spielschein kann bis zu 5 normale Tipps haben, einen in jeder Spalte.</translation>
     </message>
     <message>
         <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
-        <translation>Mehrfachwetten, die nur in der 1. Spalte möglich sind, können 39 verschiedene Kombinationen haben.</translation>
+        <translation>Systemtipps, die nur in der 1. Spalte möglich sind, gibt es in 39 verschiedenen Kombinationen.</translation>
     </message>
     <message>
         <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
-        <translation>Seit dem 10. Mai 2011 gibt es 11 statt 9 Sterne, und die 13. Preisklasse wurde eingeführt (mit nur 2 richtigen Zahlen).</translation>
+        <translation>Seit dem 10. Mai 2011 gibt es 11 statt 9 Sterne, und der 13. Gewinnrang wurde eingeführt (mit nur 2 richtigen Zahlen).</translation>
     </message>
     <message>
         <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
-        <translation>Seit dem 27. September 2016 gibt es 12 statt 11 Sterne; die Anzahl der Preise ist gleich geblieben.</translation>
+        <translation>Seit dem 27. September 2016 gibt es 12 statt 11 Sterne; die Anzahl der Gewinnränge ist gleich geblieben.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation>Seit der Ziehung 78/2016 vom 27. September (Ziehung Nr. 941) gilt der 6. Preis für 3 richtige Zahlen und 2 Sterne, im Tausch mit dem 7. Preis (4 richtige Zahlen und 0 Sterne).</translation>
+        <translation>Seit der Ziehung 78/2016 vom 27. September (Ziehung Nr. 941) gilt der 6. Gewinnrang für 3 richtige Zahlen und 2 Sterne, im Tausch mit dem 7. Gewinnrang (4 richtige Zahlen und 0 Sterne).</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
-        <translation>In Portugal unterliegen Preise über 5.000 € nach der seit dem 1. Januar 2013 geltenden Gesetzgebung der Stempelsteuer zum gesetzlichen Satz von 20%. Auch in Spanien und in der Schweiz wird seit 2013 eine Steuer erhoben.</translation>
+        <translation>In Portugal unterliegen Gewinne über 5.000 € nach der seit dem 1. Januar 2013 geltenden Gesetzgebung der Stempelsteuer zum gesetzlichen Satz von 20 %. Auch in Spanien und in der Schweiz wird seit 2013 eine Steuer erhoben.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>
-        <translation>&amp;Tipps beim Start anzeigen</translation>
+        <translation>&amp;Hinweise beim Start anzeigen</translation>
     </message>
     <message>
         <source>Dicas &amp; Truques</source>
-        <translation>Tipps &amp; Tricks</translation>
+        <translation>Hinweise &amp; Tricks</translation>
     </message>
     <message>
         <source>Sabia que...</source>
@@ -2215,7 +2223,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>
-        <translation>&amp;Nächster Tipp</translation>
+        <translation>&amp;Nächster Hinweis</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>não começa como uma cópia de segurança</source>
-        <translation>it does not begin as a backup</translation>
+        <translation>it does not start like a backup file</translation>
     </message>
     <message>
         <source>a descrição do conteúdo está danificada</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -96,6 +96,14 @@
     </message>
 </context>
 <context>
+    <name>LanguageDispatcher</name>
+    <message>
+        <source>%1?</source>
+        <extracomment>The question mark and its spacing; %1 is the question&apos;s text.</extracomment>
+        <translation>%1?</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Sim</source>
@@ -107,7 +115,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -136,11 +144,11 @@
     <name>RegisterCheck</name>
     <message>
         <source>sem chave (n.º %1)</source>
-        <translation>no key (no. %1)</translation>
+        <translation>no draw number (no. %1)</translation>
     </message>
     <message>
         <source>a chave do concurso não é válida</source>
-        <translation>the contest key is not valid</translation>
+        <translation>the draw number is not valid</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
@@ -293,7 +301,7 @@
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation>the key has more than 5 numbers or 2 stars</translation>
+        <translation>the winning combination has more than 5 numbers or 2 stars</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
@@ -403,7 +411,7 @@ The program will close.</translation>
     <name>TPrintAllBets</name>
     <message>
         <source>Boletim</source>
-        <translation>Bulletin</translation>
+        <translation>Slip</translation>
     </message>
     <message>
         <source>Aposta</source>
@@ -411,7 +419,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Value (€):</translation>
+        <translation>Cost (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -423,7 +431,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Euromillions bets</translation>
+        <translation>EuroMillions bets</translation>
     </message>
     <message>
         <source>Página</source>
@@ -431,14 +439,14 @@ The program will close.</translation>
     </message>
     <message>
         <source>de</source>
-        <translation>from</translation>
+        <translation>of</translation>
     </message>
 </context>
 <context>
     <name>TPrintAllKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation>Draw n.</translation>
+        <translation>Draw no.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
@@ -446,11 +454,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation>Key numbers:</translation>
+        <translation>Winning numbers:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation>Key stars:</translation>
+        <translation>Lucky Stars:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
@@ -458,7 +466,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Prize</translation>
+        <translation>Tier</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -466,15 +474,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation>Winners N.</translation>
+        <translation>Winners</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Value (€):</translation>
+        <translation>Prize (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation>Euromillions draws</translation>
+        <translation>EuroMillions draws</translation>
     </message>
     <message>
         <source>Página</source>
@@ -489,7 +497,7 @@ The program will close.</translation>
     <name>TPrintBet</name>
     <message>
         <source>Boletim</source>
-        <translation>Bulletin</translation>
+        <translation>Slip</translation>
     </message>
     <message>
         <source>Aposta</source>
@@ -497,7 +505,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Value (€):</translation>
+        <translation>Cost (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -509,7 +517,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Euromillions bets</translation>
+        <translation>EuroMillions bets</translation>
     </message>
     <message>
         <source>Página</source>
@@ -517,14 +525,14 @@ The program will close.</translation>
     </message>
     <message>
         <source>de</source>
-        <translation>from</translation>
+        <translation>of</translation>
     </message>
 </context>
 <context>
     <name>TPrintKeys</name>
     <message>
         <source>Sorteio n.</source>
-        <translation>Draw n.</translation>
+        <translation>Draw no.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
@@ -532,11 +540,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation>Key numbers:</translation>
+        <translation>Winning numbers:</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation>Key stars:</translation>
+        <translation>Lucky Stars:</translation>
     </message>
     <message>
         <source>País vencedor:</source>
@@ -544,7 +552,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Prize</translation>
+        <translation>Tier</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -552,15 +560,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
-        <translation>Winners N.</translation>
+        <translation>Winners</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Value (€):</translation>
+        <translation>Prize (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation>Euromillions draws</translation>
+        <translation>EuroMillions draws</translation>
     </message>
     <message>
         <source>Página</source>
@@ -615,7 +623,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Sem resultados.</source>
-        <translation>No results</translation>
+        <translation>No results.</translation>
     </message>
     <message>
         <source>O ficheiro não existe.</source>
@@ -715,7 +723,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Digite o texto: </source>
-        <translation>Enter the text:</translation>
+        <translation>Enter the text: </translation>
     </message>
     <message>
         <source>Procurar texto</source>
@@ -756,11 +764,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Leia-me</source>
-        <translation>Read-me</translation>
+        <translation>Read me</translation>
     </message>
     <message>
         <source>Histórico</source>
-        <translation>Historic</translation>
+        <translation>History</translation>
     </message>
     <message>
         <source>Agradecimentos</source>
@@ -799,7 +807,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
-        <translation>Value of the Bets:</translation>
+        <translation>Cost of the bets:</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -807,7 +815,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>O boletim vai ter o nome:</source>
-        <translation>The bulletin will be named:</translation>
+        <translation>The slip will be named:</translation>
     </message>
     <message>
         <source>Seleccione, no máximo, 11 números.</source>
@@ -835,7 +843,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
-        <translation>Multiple bets are only accepted in 1st column.</translation>
+        <translation>Multiple bets are only accepted in the first column.</translation>
     </message>
     <message>
         <source>A 1ª aposta não está completa.</source>
@@ -895,7 +903,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>novo boletim</source>
-        <translation>new bulletin</translation>
+        <translation>new slip</translation>
     </message>
     <message>
         <source>guardar alterações</source>
@@ -907,15 +915,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>eliminar boletim</source>
-        <translation>delete bulletin</translation>
+        <translation>delete slip</translation>
     </message>
     <message>
         <source>imprimir boletim</source>
-        <translation>print the bulletin</translation>
+        <translation>print the slip</translation>
     </message>
     <message>
         <source>imprimir todos os boletins</source>
-        <translation>print all the bulletins</translation>
+        <translation>print all slips</translation>
     </message>
     <message>
         <source>Seguinte</source>
@@ -923,7 +931,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation>Prior</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
@@ -931,7 +939,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Limpar</source>
-        <translation>Clean</translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Concurso:</source>
@@ -943,11 +951,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Boletim:</source>
-        <translation>Bulletin:</translation>
+        <translation>Slip:</translation>
     </message>
     <message>
         <source>clique para mostrar as apostas dos boletins</source>
-        <translation>click to show the bets of the bulletins</translation>
+        <translation>click to show the bets of the slips</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -959,15 +967,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
-        <translation>Type of Bets:</translation>
+        <translation>Type of bet:</translation>
     </message>
     <message>
         <source>Seja responsável, aposte com moderação!</source>
-        <translation>Be responsible, bet in moderation!</translation>
+        <translation>Play responsibly!</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Random Bets:</translation>
+        <translation>Random bets:</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -986,35 +994,35 @@ The program will close.</translation>
     <name>TdlgKeys</name>
     <message>
         <source>domingo</source>
-        <translation>sunday</translation>
+        <translation>Sunday</translation>
     </message>
     <message>
         <source>segunda-feira</source>
-        <translation>monday</translation>
+        <translation>Monday</translation>
     </message>
     <message>
         <source>terça-feira</source>
-        <translation>tuesday</translation>
+        <translation>Tuesday</translation>
     </message>
     <message>
         <source>quarta-feira</source>
-        <translation>wednesday</translation>
+        <translation>Wednesday</translation>
     </message>
     <message>
         <source>quinta-feira</source>
-        <translation>thursday</translation>
+        <translation>Thursday</translation>
     </message>
     <message>
         <source>sexta-feira</source>
-        <translation>friday</translation>
+        <translation>Friday</translation>
     </message>
     <message>
         <source>sábado</source>
-        <translation>saturday</translation>
+        <translation>Saturday</translation>
     </message>
     <message>
         <source>Semana</source>
-        <translation>Week</translation>
+        <translation>week</translation>
     </message>
     <message>
         <source>1. Prémio</source>
@@ -1022,7 +1030,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>Match 5 and 2 Stars</translation>
+        <translation>5 Hits and 2 Stars</translation>
     </message>
     <message>
         <source>2. prémio</source>
@@ -1030,7 +1038,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>Match 5 and 1 Star</translation>
+        <translation>5 Hits and 1 Star</translation>
     </message>
     <message>
         <source>3. prémio</source>
@@ -1038,7 +1046,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>Match 5</translation>
+        <translation>5 Hits</translation>
     </message>
     <message>
         <source>4. prémio</source>
@@ -1046,7 +1054,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>Match 4 and 2 Stars</translation>
+        <translation>4 Hits and 2 Stars</translation>
     </message>
     <message>
         <source>5. prémio</source>
@@ -1054,7 +1062,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>Match 4 and 1 Star</translation>
+        <translation>4 Hits and 1 Star</translation>
     </message>
     <message>
         <source>6. prémio</source>
@@ -1062,7 +1070,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>Match 3 and 2 Stars</translation>
+        <translation>3 Hits and 2 Stars</translation>
     </message>
     <message>
         <source>7. prémio</source>
@@ -1070,7 +1078,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>Match 4</translation>
+        <translation>4 Hits</translation>
     </message>
     <message>
         <source>8. prémio</source>
@@ -1078,7 +1086,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>Match 2 and 2 Stars</translation>
+        <translation>2 Hits and 2 Stars</translation>
     </message>
     <message>
         <source>9. prémio</source>
@@ -1086,7 +1094,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>Match 3 and 1 Star</translation>
+        <translation>3 Hits and 1 Star</translation>
     </message>
     <message>
         <source>10. prémio</source>
@@ -1094,7 +1102,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>Match 3</translation>
+        <translation>3 Hits</translation>
     </message>
     <message>
         <source>11. prémio</source>
@@ -1102,7 +1110,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>Match 1 and 2 Stars</translation>
+        <translation>1 Hit and 2 Stars</translation>
     </message>
     <message>
         <source>12. prémio</source>
@@ -1110,7 +1118,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>Match 2 and 1 Star</translation>
+        <translation>2 Hits and 1 Star</translation>
     </message>
     <message>
         <source>13. prémio</source>
@@ -1118,7 +1126,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>Match 2</translation>
+        <translation>2 Hits</translation>
     </message>
     <message>
         <source>Sem prémio</source>
@@ -1126,7 +1134,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Falta o ficheiro Tavorin.DLL no computador.</source>
-        <translation>Missing file Tavorin.DLL on the computer.</translation>
+        <translation>The file Tavorin.DLL is missing.</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -1134,11 +1142,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Foi registado o Concurso com o número</source>
-        <translation>It was registered the draw with the number</translation>
+        <translation>Draw registered as number</translation>
     </message>
     <message>
         <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
-        <translation>After the lottery, enter the numbers and stars and the official results of the draw.</translation>
+        <translation>After the draw, enter the winning numbers and stars and the official results.</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1162,31 +1170,31 @@ The program will close.</translation>
     </message>
     <message>
         <source>Registar o concurso</source>
-        <translation>Register the Draw</translation>
+        <translation>Register draw</translation>
     </message>
     <message>
         <source>Quer imprimir também os resultados?</source>
-        <translation>Also want to print the results?</translation>
+        <translation>Print the results too?</translation>
     </message>
     <message>
         <source>A chave tem 5 números e 2 estrelas.</source>
-        <translation>The key has 5 numbers and 2 stars.</translation>
+        <translation>A draw has 5 numbers and 2 stars.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Ongoing updating, please wait ...</translation>
+        <translation>Updating, please wait…</translation>
     </message>
     <message>
         <source>Concurso n.</source>
-        <translation>Draw n.</translation>
+        <translation>Draw no.</translation>
     </message>
     <message>
         <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
-        <translation>Bulletin - Bet - Prize - Value</translation>
+        <translation>Slip  -  Bet  -  Prize  -  Amount</translation>
     </message>
     <message>
         <source>Total de Prémios ------&gt;</source>
-        <translation>Total Awards ------&gt;</translation>
+        <translation>Total prizes ------&gt;</translation>
     </message>
     <message>
         <source>O sorteio ainda não foi registado.</source>
@@ -1202,15 +1210,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>e o seu boletim</source>
-        <translation>and its bulletin</translation>
+        <translation>and its slip</translation>
     </message>
     <message>
         <source>e os seus %1 boletins</source>
-        <translation>and its %1 bulletins</translation>
+        <translation>and its %1 slips</translation>
     </message>
     <message>
         <source>Apostas do concurso n.</source>
-        <translation>Bets of the contest n.</translation>
+        <translation>Bets for draw no.</translation>
     </message>
     <message>
         <source>https://www.euro-millions.com/results/</source>
@@ -1246,11 +1254,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>pesquisa de chave</source>
-        <translation>key search</translation>
+        <translation>search a combination</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation>Prior</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>Seguinte</source>
@@ -1274,7 +1282,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Boletim</source>
-        <translation>Bulletin</translation>
+        <translation>Slip</translation>
     </message>
     <message>
         <source>Nome</source>
@@ -1302,15 +1310,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation>Country that won the 1st prize of this draw:</translation>
+        <translation>Jackpot won in:</translation>
     </message>
     <message>
         <source>Lista de prémios do concurso:</source>
-        <translation>List of prizes of the draw:</translation>
+        <translation>Your prizes in this draw:</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
-        <translation>There is no draw with the key %1.</translation>
+        <translation>There is no draw %1.</translation>
     </message>
     <message>
         <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
@@ -1330,7 +1338,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
-        <translation>Draw %1 of %2 cannot be registered: the date must be a Tuesday or a Friday and the key of the form number/year.</translation>
+        <translation>Draw %1 of %2 cannot be registered: the date must be a Tuesday or a Friday and the draw number of the form number/year.</translation>
     </message>
     <message>
         <source>Os dados deste concurso estão danificados:</source>
@@ -1365,26 +1373,26 @@ The program will close.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Update</translation>
+        <translation>Please wait</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Please wait ...</translation>
+        <translation>Please wait…</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
-        <translation>This process can be time-consuming.</translation>
+        <translation>This may take a while.</translation>
     </message>
 </context>
 <context>
     <name>TdlgMain</name>
     <message>
         <source>Sorteira - Registo de Apostas</source>
-        <translation>Sorteira - Gambling Registration</translation>
+        <translation>Sorteira - My bets</translation>
     </message>
     <message>
         <source>Sorteira - Registo de Chaves</source>
-        <translation>Sorteira - Keys Registration</translation>
+        <translation>Sorteira - Draw results</translation>
     </message>
     <message>
         <source>Sorteira - O programa</source>
@@ -1396,7 +1404,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Sorteira - Prémios ganhos</source>
-        <translation>Sorteira - Awards won</translation>
+        <translation>Sorteira - Prizes won</translation>
     </message>
     <message>
         <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
@@ -1612,27 +1620,27 @@ The program will close.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-portugues.exe&apos;&apos; no computador.</source>
-        <translation>Missing File &apos;&apos;video-portugues.exe&apos;&apos; on the computer.</translation>
+        <translation>The file &apos;video-portugues.exe&apos; is missing.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-english.exe&apos;&apos; no computador.</source>
-        <translation>Missing File &apos;&apos;video-english.exe&apos;&apos; on the computer.</translation>
+        <translation>The file &apos;video-english.exe&apos; is missing.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-espanhol.exe&apos;&apos; no computador.</source>
-        <translation>Missing File &apos;&apos;video-espanhol.exe&apos;&apos; on the computer.</translation>
+        <translation>The file &apos;video-espanhol.exe&apos; is missing.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-français.exe&apos;&apos; no computador.</source>
-        <translation>Missing File &apos;&apos;video-français.exe&apos;&apos; on the computer.</translation>
+        <translation>The file &apos;video-français.exe&apos; is missing.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-deutsch.exe&apos;&apos; no computador.</source>
-        <translation>Missing File &apos;&apos;video-deutsch.exe&apos;&apos; on the computer.</translation>
+        <translation>The file &apos;video-deutsch.exe&apos; is missing.</translation>
     </message>
     <message>
         <source>Falta o ficheiro &apos;&apos;video-italiano.exe&apos;&apos; no computador.</source>
-        <translation>Missing File &apos;&apos;video-italiano.exe&apos;&apos; on the computer.</translation>
+        <translation>The file &apos;video-italiano.exe&apos; is missing.</translation>
     </message>
     <message>
         <source>Está disponível uma nova versão.</source>
@@ -1664,15 +1672,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>Euromillions…?</translation>
+        <translation>EuroMillions…?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
-        <translation>Gambling Registration</translation>
+        <translation>My bets</translation>
     </message>
     <message>
         <source>Registo de Chaves</source>
-        <translation>Keys registration</translation>
+        <translation>Draw results</translation>
     </message>
     <message>
         <source>Prémios ganhos</source>
@@ -1688,11 +1696,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Tips &amp;&amp; Tricks ...</translation>
+        <translation>Tips &amp;&amp; Tricks…</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
-        <translation>Show Stats</translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Introdução</source>
@@ -1815,7 +1823,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>A 1. semana não pode ser posterior à 2. semana.</source>
-        <translation>The 1st week may not be later than 2nd week.</translation>
+        <translation>The first week may not be later than the second week.</translation>
     </message>
     <message>
         <source>--&gt; Total =</source>
@@ -1823,11 +1831,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation>Evolution of the Awards on Year</translation>
+        <translation>Prizes in</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
-        <translation>See graphic weeks</translation>
+        <translation>Show the weekly chart</translation>
     </message>
     <message>
         <source>Datas ou Semanas</source>
@@ -1902,7 +1910,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Search in progress, please wait ...</translation>
+        <translation>Searching, please wait…</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -1934,15 +1942,15 @@ The program will close.</translation>
     </message>
     <message>
         <source>Pesquisa de chave</source>
-        <translation>Key search</translation>
+        <translation>Combination search</translation>
     </message>
     <message>
         <source>Verificar prémios</source>
-        <translation>Check Awards</translation>
+        <translation>Check prizes</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation>Click 5 numbers and 2 stars and check if that combination has been awarded.</translation>
+        <translation>Click 5 numbers and 2 stars to check whether that combination has ever won a prize.</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -1958,7 +1966,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Lista de prémios encontrados nos sorteios:</source>
-        <translation>List of prizes found in the sweepstakes:</translation>
+        <translation>Prizes found in past draws:</translation>
     </message>
 </context>
 <context>
@@ -1996,7 +2004,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Chaves</source>
-        <translation>Keys</translation>
+        <translation>Draws</translation>
     </message>
     <message>
         <source>Países Vencedores</source>
@@ -2012,31 +2020,31 @@ The program will close.</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation>total of numbers in the bets:</translation>
+        <translation>Numbers played in total:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation>total of numbers in the draws:</translation>
+        <translation>Numbers drawn in total:</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>total of stars in the bets:</translation>
+        <translation>Stars played in total:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation>total of stars in the draws:</translation>
+        <translation>Stars drawn in total:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation>number of times bet:</translation>
+        <translation>Times played:</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
-        <translation>number of times drawn:</translation>
+        <translation>Times drawn:</translation>
     </message>
     <message>
         <source>percentagem:</source>
-        <translation>percentage:</translation>
+        <translation>Percentage:</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
@@ -2056,7 +2064,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation>List of the winning countries of the 1st prize:</translation>
+        <translation>Jackpot wins by country:</translation>
     </message>
     <message>
         <source>País</source>
@@ -2064,11 +2072,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>N. de vezes</source>
-        <translation>N. of times</translation>
+        <translation>Times</translation>
     </message>
     <message>
         <source>Percent.</source>
-        <translation>Percent.</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Montante</source>
@@ -2080,7 +2088,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Graph of the number of times</translation>
+        <translation>Jackpots by country</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2131,95 +2139,95 @@ The program will close.</translation>
     <name>TdlgTips</name>
     <message>
         <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
-        <translation>The EuroMillions lottery is played in some European countries. It was launched on a Saturday, on February 7, 2004.</translation>
+        <translation>EuroMillions is a lottery played in several European countries. It was launched on Saturday 7 February 2004.</translation>
     </message>
     <message>
         <source>O primeiro sorteio do EuroMilhões ocorreu em Paris, no dia 13 de Fevereiro de 2004.</source>
-        <translation>The first draw of EuroMillions took place in Paris on February 13, 2004.</translation>
+        <translation>The first EuroMillions draw took place in Paris on 13 February 2004.</translation>
     </message>
     <message>
         <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
-        <translation>Each bulletin has 5 columns where bets are placed and a bet has at least 5 numbers and 2 stars.</translation>
+        <translation>Each slip has 5 columns, one bet in each; a bet has at least 5 numbers and 2 Lucky Stars.</translation>
     </message>
     <message>
         <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
-        <translation>If you want to play multiple bets, can only fill in column 1; the other must be blank.</translation>
+        <translation>To play a multiple bet, fill in only the first column; the others must stay blank.</translation>
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation>The program is based on the Portuguese system and a bulletin is called &apos;Boletim&apos; followed by a number and the contest number. Bets are named &apos;Aposta&apos; followed by a number.</translation>
+        <translation>The program follows the Portuguese system: a slip is named &apos;Boletim&apos; followed by a number and the draw number, and a bet is named &apos;Aposta&apos; followed by a number.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
-        <translation>The probability of hitting the key of the first prize in the EuroMillions is 1 in 139 838 160.</translation>
+        <translation>The odds of winning the EuroMillions jackpot are 1 in 139,838,160.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation>During the draw of EuroMillions, are extracted 5 numbers from 1 to 50 and two stars that can take values from 1 to 12 from two machines containing numbered balls. The prize awarded to each player is different depending on the combination achieved numbers / stars.</translation>
+        <translation>In each EuroMillions draw, 5 main numbers from 1 to 50 and 2 Lucky Stars from 1 to 12 are drawn from two machines of numbered balls. Each player&apos;s prize depends on how many numbers and stars they match.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>In the Key window, enter the draw number and the numbers and stars. Click on &apos;Awards won&apos; button to know how much you won.</translation>
+        <translation>In the draws window, enter the draw number and the winning numbers and stars. Click the &apos;Prizes won&apos; button to see how much you won.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
-        <translation>The calculation of premiums in multiple bets is done in accordance with Portuguese law - Decree n. 127/2011, of 31 March, and is not the same in all countries.</translation>
+        <translation>Prizes for multiple bets are worked out under Portuguese law (Portaria no. 127/2011 of 31 March), which is not the same in every country.</translation>
     </message>
     <message>
         <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
-        <translation>In the betting window, there can be randomly generated single or multiple bets.</translation>
+        <translation>In the bets window you can generate random simple or multiple bets.</translation>
     </message>
     <message>
         <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
-        <translation>See on statistics the number of times you bet or a number that was drawn - like hit or star.</translation>
+        <translation>The statistics show how often you played each number and how often it was drawn, as a main number or as a Lucky Star.</translation>
     </message>
     <message>
         <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
-        <translation>In statistics know the number of times it leaves the 1. prize to each participating country.</translation>
+        <translation>The statistics show how many jackpots each participating country has won.</translation>
     </message>
     <message>
         <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
-        <translation>Simple bets can have 5 different combinations corresponding to 5 columns of the newsletter.</translation>
+        <translation>A slip holds up to 5 simple bets, one per column.</translation>
     </message>
     <message>
         <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
-        <translation>Multiple bets, mandatory in the 1st column, can have 39 different combinations.</translation>
+        <translation>Multiple bets, allowed only in the first column, come in 39 different combinations.</translation>
     </message>
     <message>
         <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
-        <translation>From May 10, 2011, the stars went from 9 to 11 and was introduced to 13. category of prizes (with the hit in only 2 of the numbers drawn).</translation>
+        <translation>Since 10 May 2011 there are 11 Lucky Stars instead of 9, and a 13th prize tier (matching just 2 main numbers).</translation>
     </message>
     <message>
         <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
-        <translation>From September 27, 2016, the stars went from 11 to 12, maintaining the same number of awards.</translation>
+        <translation>Since 27 September 2016 there are 12 Lucky Stars instead of 11, with the same number of prize tiers.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation>From the contest 78/2016, of 27 September, lottery no. 941, the 6th prize was awarded to the match in 3 numbers and 2 stars, by exchange with the 7th prize (hit in 4 numbers and 0 stars).</translation>
+        <translation>Since draw 78/2016 (27 September 2016, draw no. 941), tier 6 is 3 numbers and 2 stars and tier 7 is 4 numbers and no star: the two swapped places.</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
-        <translation>In Portugal, premiums worth more than € 5,000 are subject to stamp duty at a statutory rate of 20% under the legislation in force as of 1 January 2013. In Spain and Switzerland, charged a fee from 2013.</translation>
+        <translation>In Portugal, prizes over €5,000 are subject to stamp duty at the statutory rate of 20% under the law in force since 1 January 2013. Spain and Switzerland have also taxed prizes since 2013.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>
-        <translation>Show tips on startup</translation>
+        <translation>&amp;Show tips at startup</translation>
     </message>
     <message>
         <source>Dicas &amp; Truques</source>
-        <translation>Tips &amp; Tricks ...</translation>
+        <translation>Tips &amp; Tricks</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>Did you know ...</translation>
+        <translation>Did you know…</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>
-        <translation>Next Tip</translation>
+        <translation>&amp;Next tip</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation>Close</translation>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -96,6 +96,14 @@
     </message>
 </context>
 <context>
+    <name>LanguageDispatcher</name>
+    <message>
+        <source>%1?</source>
+        <extracomment>The question mark and its spacing; %1 is the question&apos;s text.</extracomment>
+        <translation>¿%1?</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Sim</source>
@@ -107,7 +115,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -411,7 +419,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importe (€)</translation>
+        <translation>Coste (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -423,7 +431,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Apuestas de EuroMillones</translation>
+        <translation>Apuestas de Euromillones</translation>
     </message>
     <message>
         <source>Página</source>
@@ -474,7 +482,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation>Sorteos de EuroMillones</translation>
+        <translation>Sorteos de Euromillones</translation>
     </message>
     <message>
         <source>Página</source>
@@ -497,7 +505,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importe (€)</translation>
+        <translation>Coste (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -509,7 +517,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Apuestas de EuroMillones</translation>
+        <translation>Apuestas de Euromillones</translation>
     </message>
     <message>
         <source>Página</source>
@@ -560,7 +568,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
-        <translation>Sorteos de EuroMillones</translation>
+        <translation>Sorteos de Euromillones</translation>
     </message>
     <message>
         <source>Página</source>
@@ -747,7 +755,7 @@ El programa se cerrará.</translation>
     <message>
         <source>Um programa para jogadores do EuroMilhões.
 © 2026 A equipa do Sorteira. Todos os direitos reservados.</source>
-        <translation>Un programa para jugadores de EuroMillones.
+        <translation>Un programa para jugadores de Euromillones.
 © 2026 El equipo de Sorteira. Todos los derechos reservados.</translation>
     </message>
     <message>
@@ -795,7 +803,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
-        <translation>¿Quiere eliminar</translation>
+        <translation>Quiere eliminar</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
@@ -967,7 +975,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Apuestas aleatorias:</translation>
+        <translation>Apuestas automáticas:</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -975,11 +983,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation>Apuestas simples aleatorias</translation>
+        <translation>Apuestas simples automáticas</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation>Apuesta múltiple aleatoria</translation>
+        <translation>Apuesta múltiple automática</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1166,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
-        <translation>¿Quiere eliminar</translation>
+        <translation>Quiere eliminar</translation>
     </message>
     <message>
         <source>Registar o concurso</source>
@@ -1664,7 +1672,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>EuroMillones...?</translation>
+        <translation>Euromillones...?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -1942,7 +1950,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation>Haga clic en 5 números y 2 estrellas y compruebe si esa combinación ya ha sido premiada.</translation>
+        <translation>Marque 5 números y 2 estrellas y compruebe si esa combinación ya ha tenido premio.</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -2131,11 +2139,11 @@ El programa se cerrará.</translation>
     <name>TdlgTips</name>
     <message>
         <source>O EuroMilhões é uma lotaria jogada em alguns países europeus. Foi lançada num Sábado, no dia 7 de Fevereiro de 2004.</source>
-        <translation>EuroMillones es una lotería que se juega en varios países europeos. Se lanzó un sábado, el 7 de febrero de 2004.</translation>
+        <translation>Euromillones es una lotería que se juega en varios países europeos. Se lanzó un sábado, el 7 de febrero de 2004.</translation>
     </message>
     <message>
         <source>O primeiro sorteio do EuroMilhões ocorreu em Paris, no dia 13 de Fevereiro de 2004.</source>
-        <translation>El primer sorteo de EuroMillones se celebró en París, el 13 de febrero de 2004.</translation>
+        <translation>El primer sorteo de Euromillones se celebró en París, el 13 de febrero de 2004.</translation>
     </message>
     <message>
         <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
@@ -2151,11 +2159,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
-        <translation>La probabilidad de acertar la combinación del primer premio de EuroMillones es de 1 entre 139 838 160.</translation>
+        <translation>La probabilidad de acertar la combinación del primer premio de Euromillones es de 1 entre 139 838 160.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation>Durante el sorteo de EuroMillones se extraen 5 números del 1 al 50 y dos estrellas del 1 al 12 de dos máquinas que contienen bolas numeradas. El premio de cada jugador depende de la combinación de números y estrellas obtenida.</translation>
+        <translation>Durante el sorteo de Euromillones se extraen 5 números del 1 al 50 y dos estrellas del 1 al 12 de dos máquinas que contienen bolas numeradas. El premio de cada jugador depende de la combinación de números y estrellas obtenida.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
@@ -2199,7 +2207,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
-        <translation>En Portugal, los premios de más de 5.000 € están sujetos al impuesto del sello, al tipo legal del 20 %, según la legislación vigente desde el 1 de enero de 2013. En España y en Suiza también se cobra un impuesto desde 2013.</translation>
+        <translation>En Portugal, los premios de más de 5.000 € están sujetos al impuesto de timbre portugués, al tipo legal del 20 %, según la legislación vigente desde el 1 de enero de 2013. En España y en Suiza también se cobra un impuesto desde 2013.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>não começa como uma cópia de segurança</source>
-        <translation>il ne commence pas comme une sauvegarde</translation>
+        <translation>son en-tête n&apos;est pas celui d&apos;une sauvegarde</translation>
     </message>
     <message>
         <source>a descrição do conteúdo está danificada</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -96,6 +96,14 @@
     </message>
 </context>
 <context>
+    <name>LanguageDispatcher</name>
+    <message>
+        <source>%1?</source>
+        <extracomment>The question mark and its spacing; %1 is the question&apos;s text.</extracomment>
+        <translation>%1&#x202f;?</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Sim</source>
@@ -107,7 +115,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancelar</source>
@@ -188,19 +196,19 @@
     </message>
     <message>
         <source>o nome da aposta não é válido</source>
-        <translation>le nom du pari n&apos;est pas valide</translation>
+        <translation>le nom de la grille n&apos;est pas valide</translation>
     </message>
     <message>
         <source>o código de aposta múltipla não é um número</source>
-        <translation>le code de pari multiple n&apos;est pas un nombre</translation>
+        <translation>le code de grille multiple n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1 números e %2 estrelas não formam uma aposta</source>
-        <translation>%1 numéros et %2 étoiles ne forment pas un pari</translation>
+        <translation>%1 numéros et %2 étoiles ne forment pas une grille</translation>
     </message>
     <message>
         <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
-        <translation>le code de pari multiple %1 ne correspond pas à %2 numéros et %3 étoiles</translation>
+        <translation>le code de grille multiple %1 ne correspond pas à %2 numéros et %3 étoiles</translation>
     </message>
     <message>
         <source>o custo não é uma quantia válida</source>
@@ -216,7 +224,7 @@
     </message>
     <message>
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
-        <translation>Certaines données enregistrées ne respectent pas les règles du jeu. Ces tirages et bulletins sont affichés, mais ils ne sont ni évalués ni comptés dans les prix et les dépenses tant qu&apos;ils ne sont pas corrigés :</translation>
+        <translation>Certaines données enregistrées ne respectent pas les règles du jeu. Ces tirages et bulletins sont affichés, mais ils ne sont ni évalués ni comptés dans les gains et les dépenses tant qu&apos;ils ne sont pas corrigés :</translation>
     </message>
 </context>
 <context>
@@ -329,7 +337,7 @@
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
-        <translation>Les prix des paris de %1 tirages n&apos;ont pas été calculés.</translation>
+        <translation>Les gains des grilles de %1 tirages n&apos;ont pas été calculés.</translation>
     </message>
     <message>
         <source>Linha %1: %2</source>
@@ -407,11 +415,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation>Pari</translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Mise (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -423,7 +431,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Paris EuroMillions</translation>
+        <translation>Grilles EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
@@ -458,7 +466,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Prix</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -470,7 +478,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Gain (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -493,11 +501,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation>Pari</translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Mise (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -509,7 +517,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Paris EuroMillions</translation>
+        <translation>Grilles EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
@@ -544,7 +552,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Prémio</source>
-        <translation>Prix</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -556,7 +564,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Montant (€)</translation>
+        <translation>Gain (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -719,7 +727,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Procurar texto</source>
-        <translation>Rechercher du texte</translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>O ficheiro %1 não foi escrito: %2</source>
@@ -775,7 +783,7 @@ Le programme va se fermer.</translation>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation>Paris</translation>
+        <translation>grilles</translation>
     </message>
     <message>
         <source>Valor:</source>
@@ -799,7 +807,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
-        <translation>Montant des paris :</translation>
+        <translation>Mise totale :</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -835,23 +843,23 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
-        <translation>Les paris multiples ne sont acceptés que dans la 1re colonne.</translation>
+        <translation>Les grilles multiples ne sont acceptées que dans la 1re colonne.</translation>
     </message>
     <message>
         <source>A 1ª aposta não está completa.</source>
-        <translation>Le 1er pari n&apos;est pas complet.</translation>
+        <translation>La 1re grille est incomplète.</translation>
     </message>
     <message>
         <source>A 2ª aposta não está completa.</source>
-        <translation>Le 2e pari n&apos;est pas complet.</translation>
+        <translation>La 2e grille est incomplète.</translation>
     </message>
     <message>
         <source>A 3ª aposta não está completa.</source>
-        <translation>Le 3e pari n&apos;est pas complet.</translation>
+        <translation>La 3e grille est incomplète.</translation>
     </message>
     <message>
         <source>A 4ª aposta não está completa.</source>
-        <translation>Le 4e pari n&apos;est pas complet.</translation>
+        <translation>La 4e grille est incomplète.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
@@ -863,27 +871,27 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Guardar agora?</source>
-        <translation>Les enregistrer maintenant ?</translation>
+        <translation>Les enregistrer maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>1 APOSTA</source>
-        <translation>1 PARI</translation>
+        <translation>1 GRILLE</translation>
     </message>
     <message>
         <source>2 APOSTAS</source>
-        <translation>2 PARIS</translation>
+        <translation>2 GRILLES</translation>
     </message>
     <message>
         <source>3 APOSTAS</source>
-        <translation>3 PARIS</translation>
+        <translation>3 GRILLES</translation>
     </message>
     <message>
         <source>4 APOSTAS</source>
-        <translation>4 PARIS</translation>
+        <translation>4 GRILLES</translation>
     </message>
     <message>
         <source>5 APOSTAS</source>
-        <translation>5 PARIS</translation>
+        <translation>5 GRILLES</translation>
     </message>
     <message>
         <source>Múltiplas</source>
@@ -927,7 +935,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
-        <translation>Générer des paris</translation>
+        <translation>Générer des grilles</translation>
     </message>
     <message>
         <source>Limpar</source>
@@ -947,7 +955,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>clique para mostrar as apostas dos boletins</source>
-        <translation>cliquez pour afficher les paris des bulletins</translation>
+        <translation>cliquez pour afficher les grilles des bulletins</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -959,15 +967,15 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
-        <translation>Type de paris :</translation>
+        <translation>Type de grilles :</translation>
     </message>
     <message>
         <source>Seja responsável, aposte com moderação!</source>
-        <translation>Soyez responsable, jouez avec modération !</translation>
+        <translation>Jouez avec modération&#x202f;!</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Paris aléatoires :</translation>
+        <translation>Grilles au hasard :</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -975,11 +983,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation>Paris simples aléatoires</translation>
+        <translation>Grilles simples au hasard</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation>Pari multiple aléatoire</translation>
+        <translation>Grille multiple au hasard</translation>
     </message>
 </context>
 <context>
@@ -1014,7 +1022,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Semana</source>
-        <translation>Semaine</translation>
+        <translation>semaine</translation>
     </message>
     <message>
         <source>1. Prémio</source>
@@ -1122,7 +1130,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Sem prémio</source>
-        <translation>Pas de prix</translation>
+        <translation>Aucun gain</translation>
     </message>
     <message>
         <source>Falta o ficheiro Tavorin.DLL no computador.</source>
@@ -1166,7 +1174,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Quer imprimir também os resultados?</source>
-        <translation>Voulez-vous aussi imprimer les résultats ?</translation>
+        <translation>Voulez-vous aussi imprimer les résultats&#x202f;?</translation>
     </message>
     <message>
         <source>A chave tem 5 números e 2 estrelas.</source>
@@ -1182,11 +1190,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
-        <translation>Bulletin  -  Pari  -  Prix  -  Montant</translation>
+        <translation>Bulletin  -  Grille  -  Rang  -  Montant</translation>
     </message>
     <message>
         <source>Total de Prémios ------&gt;</source>
-        <translation>Total des prix ------&gt;</translation>
+        <translation>Total des gains ------&gt;</translation>
     </message>
     <message>
         <source>O sorteio ainda não foi registado.</source>
@@ -1198,7 +1206,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Guardar agora?</source>
-        <translation>Les enregistrer maintenant ?</translation>
+        <translation>Les enregistrer maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>e o seu boletim</source>
@@ -1210,7 +1218,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Apostas do concurso n.</source>
-        <translation>Paris du tirage n°</translation>
+        <translation>Grilles du tirage n°</translation>
     </message>
     <message>
         <source>https://www.euro-millions.com/results/</source>
@@ -1218,7 +1226,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation>Paris</translation>
+        <translation>Grilles</translation>
     </message>
     <message>
         <source>registar novo concurso</source>
@@ -1286,7 +1294,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation>Prix</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Acertos</source>
@@ -1302,11 +1310,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation>Pays gagnant du 1er prix de ce tirage :</translation>
+        <translation>Pays du gagnant du 1er rang :</translation>
     </message>
     <message>
         <source>Lista de prémios do concurso:</source>
-        <translation>Liste des prix du tirage :</translation>
+        <translation>Gains du tirage :</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
@@ -1338,11 +1346,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Aposta danificada: %1</source>
-        <translation>Pari endommagé : %1</translation>
+        <translation>Grille endommagée : %1</translation>
     </message>
     <message>
         <source>os prémios não cabem numa quantia</source>
-        <translation>les prix dépassent le montant le plus grand possible</translation>
+        <translation>les gains dépassent le montant le plus grand possible</translation>
     </message>
     <message>
         <source>Importar resultados oficiais</source>
@@ -1373,14 +1381,14 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
-        <translation>Cette opération peut prendre du temps.</translation>
+        <translation>Cela peut prendre un moment.</translation>
     </message>
 </context>
 <context>
     <name>TdlgMain</name>
     <message>
         <source>Sorteira - Registo de Apostas</source>
-        <translation>Sorteira - Registre des paris</translation>
+        <translation>Sorteira - Registre des grilles</translation>
     </message>
     <message>
         <source>Sorteira - Registo de Chaves</source>
@@ -1396,11 +1404,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Sorteira - Prémios ganhos</source>
-        <translation>Sorteira - Prix gagnés</translation>
+        <translation>Sorteira - Gains</translation>
     </message>
     <message>
         <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
-        <translation>Sorteira - Statistiques des paris et des tirages</translation>
+        <translation>Sorteira - Statistiques des grilles et des tirages</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -1412,7 +1420,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Guardar agora?</source>
-        <translation>Les enregistrer maintenant ?</translation>
+        <translation>Les enregistrer maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>1. Prémio</source>
@@ -1640,7 +1648,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Actualizar agora?</source>
-        <translation>Mettre à jour maintenant ?</translation>
+        <translation>Mettre à jour maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>Actualizações</source>
@@ -1660,7 +1668,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Mudar agora?</source>
-        <translation>Changer maintenant ?</translation>
+        <translation>Changer maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
@@ -1668,7 +1676,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
-        <translation>Registre des paris</translation>
+        <translation>Registre des grilles</translation>
     </message>
     <message>
         <source>Registo de Chaves</source>
@@ -1676,7 +1684,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Prémios ganhos</source>
-        <translation>Prix gagnés</translation>
+        <translation>Gains</translation>
     </message>
     <message>
         <source>Sair</source>
@@ -1700,7 +1708,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>APOSTAS</source>
-        <translation>PARIS</translation>
+        <translation>GRILLES</translation>
     </message>
     <message>
         <source>CONCURSOS</source>
@@ -1708,7 +1716,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation>Prix</translation>
+        <translation>Gains</translation>
     </message>
     <message>
         <source>Estatísticas</source>
@@ -1724,7 +1732,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Fechar o programa</source>
-        <translation>Fin du programme</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Exportar dados</source>
@@ -1776,7 +1784,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Repor a cópia de segurança de %1 (versão %2 do programa)?</source>
-        <translation>Restaurer la sauvegarde du %1 (version %2 du programme) ?</translation>
+        <translation>Restaurer la sauvegarde du %1 (version %2 du programme)&#x202f;?</translation>
     </message>
     <message>
         <source>Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça com os dados da cópia.</source>
@@ -1788,7 +1796,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Fechar o programa e instalar a nova versão agora?</source>
-        <translation>Fermer le programme et installer la nouvelle version maintenant ?</translation>
+        <translation>Fermer le programme et installer la nouvelle version maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>O ficheiro da nova versão foi alterado depois de transferido e foi apagado.</source>
@@ -1823,7 +1831,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation>Évolution des prix de l&apos;année</translation>
+        <translation>Évolution des gains en</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
@@ -1922,7 +1930,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
-        <translation>PRIX</translation>
+        <translation>RANG</translation>
     </message>
     <message>
         <source>VALOR</source>
@@ -1938,7 +1946,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Verificar prémios</source>
-        <translation>Vérifier les prix</translation>
+        <translation>Vérifier les gains</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
@@ -1958,7 +1966,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Lista de prémios encontrados nos sorteios:</source>
-        <translation>Liste des prix trouvés dans les tirages :</translation>
+        <translation>Gains trouvés dans les tirages :</translation>
     </message>
 </context>
 <context>
@@ -1976,11 +1984,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Frequência como número</source>
-        <translation>Fréquence comme numéro</translation>
+        <translation>Fréquence en tant que numéro</translation>
     </message>
     <message>
         <source>Frequência como estrela</source>
-        <translation>Fréquence comme étoile</translation>
+        <translation>Fréquence en tant qu&apos;étoile</translation>
     </message>
     <message>
         <source>como número:</source>
@@ -1992,7 +2000,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation>Paris</translation>
+        <translation>Grilles</translation>
     </message>
     <message>
         <source>Chaves</source>
@@ -2056,7 +2064,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation>Liste des pays gagnants du 1er prix :</translation>
+        <translation>Jackpots gagnés par pays :</translation>
     </message>
     <message>
         <source>País</source>
@@ -2139,35 +2147,35 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
-        <translation>Chaque bulletin a 5 colonnes où l&apos;on inscrit les paris, et un pari compte au moins 5 numéros et 2 étoiles.</translation>
+        <translation>Chaque bulletin compte 5 colonnes, une grille par colonne, et une grille compte au moins 5 numéros et 2 étoiles.</translation>
     </message>
     <message>
         <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
-        <translation>Pour jouer des paris multiples, vous ne pouvez remplir que la 1re colonne ; les autres doivent rester vides.</translation>
+        <translation>Pour jouer une grille multiple, vous ne pouvez remplir que la 1re colonne ; les autres doivent rester vides.</translation>
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation>Le programme suit le système portugais : un bulletin porte le nom &apos;Boletim&apos; suivi d&apos;un numéro et du numéro du tirage. Les paris portent le nom &apos;Aposta&apos; suivi d&apos;un numéro.</translation>
+        <translation>Le programme suit le système portugais : un bulletin porte le nom &apos;Boletim&apos; suivi d&apos;un numéro et du numéro du tirage. Les grilles portent le nom &apos;Aposta&apos; suivi d&apos;un numéro.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
-        <translation>La probabilité de trouver la combinaison du premier prix d&apos;EuroMillions est de 1 sur 139 838 160.</translation>
+        <translation>La probabilité de trouver la combinaison du 1er rang d&apos;EuroMillions est de 1 sur 139 838 160.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation>Lors du tirage d&apos;EuroMillions, 5 numéros de 1 à 50 et deux étoiles de 1 à 12 sont tirés de deux machines contenant des boules numérotées. Le prix attribué à chaque joueur dépend de la combinaison de numéros et d&apos;étoiles obtenue.</translation>
+        <translation>Lors du tirage d&apos;EuroMillions, 5 numéros de 1 à 50 et deux étoiles de 1 à 12 sont tirés de deux machines contenant des boules numérotées. Le gain de chaque joueur dépend de la combinaison de numéros et d&apos;étoiles obtenue.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>Dans la fenêtre des tirages, saisissez le numéro du tirage ainsi que les numéros et les étoiles. Cliquez sur le bouton &apos;Prix gagnés&apos; pour savoir combien vous avez gagné.</translation>
+        <translation>Dans la fenêtre des tirages, saisissez le numéro du tirage ainsi que les numéros et les étoiles. Cliquez sur le bouton &apos;Gains&apos; pour savoir combien vous avez gagné.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
-        <translation>Le calcul des prix des paris multiples suit la législation portugaise - Portaria n. 127/2011 du 31 mars - et n&apos;est pas le même dans tous les pays.</translation>
+        <translation>Le calcul des gains des grilles multiples suit la législation portugaise - Portaria n° 127/2011 du 31 mars - et n&apos;est pas le même dans tous les pays.</translation>
     </message>
     <message>
         <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
-        <translation>Dans la fenêtre des paris, vous pouvez générer au hasard des paris simples ou multiples.</translation>
+        <translation>Dans la fenêtre des grilles, vous pouvez générer au hasard des grilles simples ou multiples.</translation>
     </message>
     <message>
         <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
@@ -2175,31 +2183,31 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
-        <translation>Dans les statistiques, découvrez combien de fois le 1er prix a été gagné dans chaque pays participant.</translation>
+        <translation>Dans les statistiques, découvrez combien de fois le 1er rang a été gagné dans chaque pays participant.</translation>
     </message>
     <message>
         <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
-        <translation>Les paris simples peuvent avoir 5 combinaisons différentes, une pour chacune des 5 colonnes du bulletin.</translation>
+        <translation>Un bulletin peut porter jusqu&apos;à 5 grilles simples, une par colonne.</translation>
     </message>
     <message>
         <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
-        <translation>Les paris multiples, obligatoirement dans la 1re colonne, peuvent avoir 39 combinaisons différentes.</translation>
+        <translation>Les grilles multiples, obligatoirement dans la 1re colonne, peuvent avoir 39 combinaisons différentes.</translation>
     </message>
     <message>
         <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
-        <translation>Depuis le 10 mai 2011, les étoiles sont passées de 9 à 11 et le 13e rang de prix a été créé (avec seulement 2 des numéros tirés).</translation>
+        <translation>Depuis le 10 mai 2011, les étoiles sont passées de 9 à 11 et le 13e rang de gains a été créé (avec seulement 2 des numéros tirés).</translation>
     </message>
     <message>
         <source>A partir de 27 de Setembro de 2016, as estrelas passaram de 11 para 12, mantendo-se o mesmo número de prémios.</source>
-        <translation>Depuis le 27 septembre 2016, les étoiles sont passées de 11 à 12, avec le même nombre de rangs de prix.</translation>
+        <translation>Depuis le 27 septembre 2016, les étoiles sont passées de 11 à 12, avec le même nombre de rangs de gains.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation>Depuis le tirage 78/2016 du 27 septembre, tirage n° 941, le 6e prix revient à 3 numéros et 2 étoiles, en échange avec le 7e prix (4 numéros et 0 étoile).</translation>
+        <translation>Depuis le tirage 78/2016 du 27 septembre (tirage n° 941), le 6e rang correspond à 3 numéros + 2 étoiles ; il a été interverti avec le 7e rang (4 numéros + 0 étoile).</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
-        <translation>Au Portugal, les prix de plus de 5 000 € sont soumis au droit de timbre, au taux légal de 20 %, selon la législation en vigueur depuis le 1er janvier 2013. En Espagne et en Suisse, une taxe est aussi prélevée depuis 2013.</translation>
+        <translation>Au Portugal, les gains de plus de 5 000 € sont soumis au droit de timbre, au taux légal de 20 %, selon la législation en vigueur depuis le 1er janvier 2013. En Espagne et en Suisse, une taxe est aussi prélevée depuis 2013.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>

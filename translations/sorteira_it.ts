@@ -96,6 +96,14 @@
     </message>
 </context>
 <context>
+    <name>LanguageDispatcher</name>
+    <message>
+        <source>%1?</source>
+        <extracomment>The question mark and its spacing; %1 is the question&apos;s text.</extracomment>
+        <translation>%1?</translation>
+    </message>
+</context>
+<context>
     <name>MessageBoxes</name>
     <message>
         <source>&amp;Sim</source>
@@ -188,19 +196,19 @@
     </message>
     <message>
         <source>o nome da aposta não é válido</source>
-        <translation>il nome della scommessa non è valido</translation>
+        <translation>il nome della giocata non è valido</translation>
     </message>
     <message>
         <source>o código de aposta múltipla não é um número</source>
-        <translation>il codice della scommessa multipla non è un numero</translation>
+        <translation>il codice del sistema non è un numero</translation>
     </message>
     <message>
         <source>%1 números e %2 estrelas não formam uma aposta</source>
-        <translation>%1 numeri e %2 stelle non formano una scommessa</translation>
+        <translation>%1 numeri e %2 stelle non formano una giocata</translation>
     </message>
     <message>
         <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
-        <translation>il codice di scommessa multipla %1 non corrisponde a %2 numeri e %3 stelle</translation>
+        <translation>il codice di sistema %1 non corrisponde a %2 numeri e %3 stelle</translation>
     </message>
     <message>
         <source>o custo não é uma quantia válida</source>
@@ -216,7 +224,7 @@
     </message>
     <message>
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
-        <translation>Alcuni dati salvati non rispettano le regole del gioco. Queste estrazioni e schedine vengono mostrate, ma non vengono valutate né contano nei premi e nelle spese finché non saranno corrette:</translation>
+        <translation>Alcuni dati salvati non rispettano le regole del gioco. Queste estrazioni e schedine vengono mostrate, ma non vengono valutate né contano nelle vincite e nelle spese finché non saranno corrette:</translation>
     </message>
 </context>
 <context>
@@ -329,7 +337,7 @@
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
-        <translation>I premi delle scommesse di %1 estrazioni non sono stati calcolati.</translation>
+        <translation>Le vincite delle giocate di %1 estrazioni non sono state calcolate.</translation>
     </message>
     <message>
         <source>Linha %1: %2</source>
@@ -407,11 +415,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation>Scommessa</translation>
+        <translation>Giocata</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importo(€)</translation>
+        <translation>Costo (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -423,7 +431,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Scommesse EuroMillions</translation>
+        <translation>Giocate EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
@@ -462,7 +470,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Combinazione</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
@@ -470,7 +478,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Importo (€)</translation>
+        <translation>Quota (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -493,11 +501,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Aposta</source>
-        <translation>Scommessa</translation>
+        <translation>Giocata</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Importo(€)</translation>
+        <translation>Costo (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -509,7 +517,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
-        <translation>Scommesse EuroMillions</translation>
+        <translation>Giocate EuroMillions</translation>
     </message>
     <message>
         <source>Página</source>
@@ -548,7 +556,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Combinazione</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
@@ -556,7 +564,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor (€)</source>
-        <translation>Importo (€)</translation>
+        <translation>Quota (€)</translation>
     </message>
     <message>
         <source>Chaves do Euromilhões</source>
@@ -775,7 +783,7 @@ Il programma verrà chiuso.</translation>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation>Scommesse</translation>
+        <translation>giocate</translation>
     </message>
     <message>
         <source>Valor:</source>
@@ -799,7 +807,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
-        <translation>Importo delle scommesse:</translation>
+        <translation>Importo giocato:</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -835,23 +843,23 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
-        <translation>Le scommesse multiple sono accettate solo nella 1ª colonna.</translation>
+        <translation>I sistemi sono ammessi solo nella 1ª colonna.</translation>
     </message>
     <message>
         <source>A 1ª aposta não está completa.</source>
-        <translation>La 1ª scommessa non è completa.</translation>
+        <translation>La 1ª giocata è incompleta.</translation>
     </message>
     <message>
         <source>A 2ª aposta não está completa.</source>
-        <translation>La 2ª scommessa non è completa.</translation>
+        <translation>La 2ª giocata è incompleta.</translation>
     </message>
     <message>
         <source>A 3ª aposta não está completa.</source>
-        <translation>La 3ª scommessa non è completa.</translation>
+        <translation>La 3ª giocata è incompleta.</translation>
     </message>
     <message>
         <source>A 4ª aposta não está completa.</source>
-        <translation>La 4ª scommessa non è completa.</translation>
+        <translation>La 4ª giocata è incompleta.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
@@ -867,31 +875,31 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>1 APOSTA</source>
-        <translation>1 SCOMMESSA</translation>
+        <translation>1 GIOCATA</translation>
     </message>
     <message>
         <source>2 APOSTAS</source>
-        <translation>2 SCOMMESSE</translation>
+        <translation>2 GIOCATE</translation>
     </message>
     <message>
         <source>3 APOSTAS</source>
-        <translation>3 SCOMMESSE</translation>
+        <translation>3 GIOCATE</translation>
     </message>
     <message>
         <source>4 APOSTAS</source>
-        <translation>4 SCOMMESSE</translation>
+        <translation>4 GIOCATE</translation>
     </message>
     <message>
         <source>5 APOSTAS</source>
-        <translation>5 SCOMMESSE</translation>
+        <translation>5 GIOCATE</translation>
     </message>
     <message>
         <source>Múltiplas</source>
-        <translation>Multiple</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <source>Simples</source>
-        <translation>Semplici</translation>
+        <translation>Singole</translation>
     </message>
     <message>
         <source>novo boletim</source>
@@ -927,7 +935,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
-        <translation>Crea scommesse</translation>
+        <translation>Genera giocate</translation>
     </message>
     <message>
         <source>Limpar</source>
@@ -947,7 +955,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>clique para mostrar as apostas dos boletins</source>
-        <translation>fai clic per mostrare le scommesse delle schedine</translation>
+        <translation>fai clic per mostrare le giocate delle schedine</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -959,23 +967,23 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
-        <translation>Tipo di scommesse:</translation>
+        <translation>Tipo di giocata:</translation>
     </message>
     <message>
         <source>Seja responsável, aposte com moderação!</source>
-        <translation>Gioca responsabilmente, scommetti con moderazione!</translation>
+        <translation>Gioca responsabilmente!</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Scommesse casuali:</translation>
+        <translation>Giocate casuali:</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation>Scommesse semplici casuali</translation>
+        <translation>Giocate casuali</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation>Scommessa multipla casuale</translation>
+        <translation>Sistema casuale</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -1058,11 +1066,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Boletim  -  Aposta  -  Prémio  -  Valor</source>
-        <translation>Schedina  -  Scommessa  -  Premio  -  Importo</translation>
+        <translation>Schedina  -  Giocata  -  Premio  -  Importo</translation>
     </message>
     <message>
         <source>Total de Prémios ------&gt;</source>
-        <translation>Totale premi ------&gt;</translation>
+        <translation>Totale vincite ------&gt;</translation>
     </message>
     <message>
         <source>O sorteio ainda não foi registado.</source>
@@ -1078,7 +1086,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Apostas do concurso n.</source>
-        <translation>Scommesse dell&apos;estrazione n.</translation>
+        <translation>Giocate dell&apos;estrazione n.</translation>
     </message>
     <message>
         <source>https://www.euro-millions.com/results/</source>
@@ -1090,15 +1098,15 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Aposta danificada: %1</source>
-        <translation>Scommessa danneggiata: %1</translation>
+        <translation>Giocata danneggiata: %1</translation>
     </message>
     <message>
         <source>os prémios não cabem numa quantia</source>
-        <translation>i premi superano l&apos;importo massimo rappresentabile</translation>
+        <translation>le vincite superano l&apos;importo massimo rappresentabile</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation>Scommesse</translation>
+        <translation>Giocate</translation>
     </message>
     <message>
         <source>registar novo concurso</source>
@@ -1170,7 +1178,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Combinazione</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Vencedores</source>
@@ -1186,7 +1194,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Lista de prémios do concurso:</source>
-        <translation>Premi vinti in questa estrazione:</translation>
+        <translation>Vincite in questa estrazione:</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
@@ -1342,7 +1350,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Sem prémio</source>
-        <translation>Nessun premio</translation>
+        <translation>Nessuna vincita</translation>
     </message>
     <message>
         <source>Importar resultados oficiais</source>
@@ -1373,14 +1381,14 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
-        <translation>Questa operazione può richiedere del tempo.</translation>
+        <translation>Può richiedere un po&apos; di tempo.</translation>
     </message>
 </context>
 <context>
     <name>TdlgMain</name>
     <message>
         <source>Sorteira - Registo de Apostas</source>
-        <translation>Sorteira - Registro scommesse</translation>
+        <translation>Sorteira - Registro giocate</translation>
     </message>
     <message>
         <source>Sorteira - Registo de Chaves</source>
@@ -1396,11 +1404,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Sorteira - Prémios ganhos</source>
-        <translation>Sorteira - Premi vinti</translation>
+        <translation>Sorteira - Vincite</translation>
     </message>
     <message>
         <source>Sorteira - Estatísticas das apostas e dos sorteios</source>
-        <translation>Sorteira - Statistiche delle scommesse e delle estrazioni</translation>
+        <translation>Sorteira - Statistiche delle giocate e delle estrazioni</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -1660,7 +1668,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
-        <translation>Registro scommesse</translation>
+        <translation>Registro giocate</translation>
     </message>
     <message>
         <source>Registo de Chaves</source>
@@ -1668,7 +1676,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Prémios ganhos</source>
-        <translation>Premi vinti</translation>
+        <translation>Vincite</translation>
     </message>
     <message>
         <source>Sair</source>
@@ -1692,7 +1700,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>APOSTAS</source>
-        <translation>SCOMMESSE</translation>
+        <translation>GIOCATE</translation>
     </message>
     <message>
         <source>CONCURSOS</source>
@@ -1700,7 +1708,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Prémios</source>
-        <translation>Premi</translation>
+        <translation>Vincite</translation>
     </message>
     <message>
         <source>Estatísticas</source>
@@ -1823,7 +1831,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Evolução dos prémios no Ano de</source>
-        <translation>Andamento dei premi nell&apos;anno</translation>
+        <translation>Andamento delle vincite nell&apos;anno</translation>
     </message>
     <message>
         <source>Ver gráfico das semanas</source>
@@ -1866,7 +1874,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>ACERTOS</source>
-        <translation>COMBINAZIONE</translation>
+        <translation>PUNTI</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
@@ -1886,7 +1894,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Verificar prémios</source>
-        <translation>Verifica premi</translation>
+        <translation>Verifica vincite</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
@@ -1906,7 +1914,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Lista de prémios encontrados nos sorteios:</source>
-        <translation>Premi trovati nelle estrazioni:</translation>
+        <translation>Vincite trovate nelle estrazioni:</translation>
     </message>
     <message>
         <source>5A + 2E</source>
@@ -1992,7 +2000,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Apostas</source>
-        <translation>Scommesse</translation>
+        <translation>Giocate</translation>
     </message>
     <message>
         <source>Chaves</source>
@@ -2012,7 +2020,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation>totale numeri scommessi:</translation>
+        <translation>totale numeri giocati:</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
@@ -2020,7 +2028,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>totale stelle scommesse:</translation>
+        <translation>totale stelle giocate:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
@@ -2028,11 +2036,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation>numero di volte scommesso:</translation>
+        <translation>volte giocato:</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
-        <translation>numero di volte estratto:</translation>
+        <translation>volte estratto:</translation>
     </message>
     <message>
         <source>percentagem:</source>
@@ -2139,39 +2147,39 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Cada boletim tem 5 colunas onde são inseridas as apostas e uma aposta tem, pelo menos, 5 números e 2 estrelas.</source>
-        <translation>Ogni schedina ha 5 colonne in cui si inseriscono le scommesse, e una scommessa ha almeno 5 numeri e 2 stelle.</translation>
+        <translation>Ogni schedina ha 5 colonne, una giocata per colonna, e una giocata ha almeno 5 numeri e 2 stelle.</translation>
     </message>
     <message>
         <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
-        <translation>Se vuoi giocare scommesse multiple, puoi compilare solo la 1ª colonna; le altre devono restare vuote.</translation>
+        <translation>Se vuoi giocare un sistema, puoi compilare solo la 1ª colonna; le altre devono restare vuote.</translation>
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation>Il programma segue il sistema portoghese: una schedina si chiama &apos;Boletim&apos; seguito da un numero e dal numero dell&apos;estrazione. Le scommesse si chiamano &apos;Aposta&apos; seguito da un numero.</translation>
+        <translation>Il programma segue il sistema portoghese: una schedina si chiama &apos;Boletim&apos; seguito da un numero e dal numero dell&apos;estrazione. Le giocate si chiamano &apos;Aposta&apos; seguito da un numero.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
-        <translation>La probabilità di indovinare la combinazione del primo premio di EuroMillions è di 1 su 139 838 160.</translation>
+        <translation>La probabilità di indovinare la combinazione del primo premio di EuroMillions è di 1 su 139.838.160.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation>Durante l&apos;estrazione di EuroMillions vengono estratti, da due macchine con palline numerate, 5 numeri da 1 a 50 e due stelle con valori da 1 a 12. Il premio assegnato a ogni giocatore dipende dalla combinazione di numeri e stelle ottenuta.</translation>
+        <translation>Durante l&apos;estrazione di EuroMillions vengono estratti, da due macchine con palline numerate, 5 numeri da 1 a 50 e due stelle con valori da 1 a 12. La vincita di ogni giocatore dipende dalla combinazione di numeri e stelle ottenuta.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>Nella finestra delle estrazioni, inserisci il numero dell&apos;estrazione, i numeri e le stelle. Fai clic sul pulsante &apos;Premi vinti&apos; per sapere quanto hai vinto.</translation>
+        <translation>Nella finestra delle estrazioni, inserisci il numero dell&apos;estrazione, i numeri e le stelle. Fai clic sul pulsante &apos;Vincite&apos; per sapere quanto hai vinto.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
-        <translation>Il calcolo dei premi delle scommesse multiple segue la legge portoghese - Portaria n. 127/2011 del 31 marzo - e non è uguale in tutti i paesi.</translation>
+        <translation>Il calcolo delle vincite dei sistemi segue la legge portoghese - Portaria n. 127/2011 del 31 marzo - e non è uguale in tutti i paesi.</translation>
     </message>
     <message>
         <source>Na janela de apostas, podem ser geradas aleatoriamente apostas simples ou múltiplas.</source>
-        <translation>Nella finestra delle scommesse si possono generare a caso scommesse semplici o multiple.</translation>
+        <translation>Nella finestra delle giocate si possono generare a caso giocate singole o sistemi.</translation>
     </message>
     <message>
         <source>Veja em estatísticas o número de vezes em que aposta ou foi sorteado um número - como acerto ou estrela.</source>
-        <translation>Nelle statistiche vedi quante volte hai scommesso su un numero o quante volte è stato estratto, come numero o come stella.</translation>
+        <translation>Nelle statistiche vedi quante volte hai giocato un numero e quante volte è stato estratto, come numero o come stella.</translation>
     </message>
     <message>
         <source>Nas estatísticas saiba o número de vezes que saiu o 1.º prémio a cada país participante.</source>
@@ -2179,11 +2187,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>As apostas simples podem ter 5 combinações diferentes, correspondentes às 5 colunas do boletim.</source>
-        <translation>Le scommesse semplici possono avere 5 combinazioni diverse, corrispondenti alle 5 colonne della schedina.</translation>
+        <translation>Una schedina può avere fino a 5 giocate singole, una per colonna.</translation>
     </message>
     <message>
         <source>As apostas múltiplas, obrigatórias na 1.ª coluna, podem ter 39 combinações diferentes.</source>
-        <translation>Le scommesse multiple, obbligatorie nella 1ª colonna, possono avere 39 combinazioni diverse.</translation>
+        <translation>I sistemi, ammessi solo nella 1ª colonna, possono avere 39 combinazioni diverse.</translation>
     </message>
     <message>
         <source>A partir de 10 de Maio de 2011, as estrelas passaram de 9 para 11 e foi introduzida a 13. categoria de prémios (com o acerto em apenas 2 dos números sorteados).</source>
@@ -2199,7 +2207,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
-        <translation>In Portogallo i premi superiori a 5.000 € sono soggetti all&apos;imposta di bollo, con l&apos;aliquota legale del 20%, secondo la legislazione in vigore dal 1º gennaio 2013. Anche in Spagna e in Svizzera dal 2013 si applica un&apos;imposta.</translation>
+        <translation>In Portogallo le vincite superiori a 5.000 € sono soggette all&apos;imposta di bollo, con l&apos;aliquota legale del 20%, secondo la legislazione in vigore dal 1º gennaio 2013. Anche in Spagna e in Svizzera dal 2013 si applica un&apos;imposta.</translation>
     </message>
     <message>
         <source>&amp;Mostrar Dicas no arranque</source>

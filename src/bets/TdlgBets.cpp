@@ -599,10 +599,11 @@ void TdlgBets::ActDeleteBolExecute()
     if (!slipChosen())
         return;
     const QString name = m_dm.TblBoletinsEuro->field(QStringLiteral("Nome")).asString();
-    const auto answer = MessageBoxes::show(
-        this, BetsMessage(4), BetsMessage(5) + QLatin1Char(' ') + name + QStringLiteral(" ?"),
-        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
-        MessageBoxes::No);
+    const auto answer =
+        MessageBoxes::show(this, BetsMessage(4),
+                           LanguageDispatcher::question(BetsMessage(5) + QLatin1Char(' ') + name),
+                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
+                           Sounds::DingDong, MessageBoxes::No);
     if (answer != MessageBoxes::Yes) {
         ActCancelBetExecute();
         return;

@@ -20,3 +20,9 @@ QString LanguageDispatcher::languageCode(int language)
     static const char *codes[] = {"pt", "en", "fr", "es", "de", "it"};
     return isValid(language) ? QString::fromLatin1(codes[language - 1]) : QString();
 }
+
+QString LanguageDispatcher::question(const QString &text)
+{
+    //: The question mark and its spacing; %1 is the question's text.
+    return tr("%1?").arg(text);
+}

@@ -31,6 +31,9 @@ public:
     static QString languageName(int language);
     // "pt", "en", ... as used by the translation files.
     static QString languageCode(int language);
+    // `text` as a question in the installed translation: "text?", or
+    // "text\u202f?" in French and "¿text?" in Spanish.
+    static QString question(const QString &text);
 
 Q_SIGNALS:
     void activeLanguageChanged(int language);

@@ -2,6 +2,7 @@
 
 #include "GameRules.h"
 #include "KeysMessages.h"
+#include "LanguageDispatcher.h"
 #include "MultipleBets.h"
 #include "PrizeTiers.h"
 #include "ProgramError.h"
@@ -188,7 +189,7 @@ QString DrawStorage::deleteQuestion(const QString &key, int slips)
     else if (slips > 1)
         text += QLatin1Char(' ') +
                 QCoreApplication::translate("TdlgKeys", "e os seus %1 boletins").arg(slips);
-    return text + QStringLiteral(" ?");
+    return LanguageDispatcher::question(text);
 }
 
 bool DrawStorage::ledgerDayShared(const QString &key, const QDate &date) const

@@ -919,8 +919,8 @@ void TdlgKeys::ActNewKeyExecute()
         date = next->date;
         const auto answer =
             MessageBoxes::show(this, KeysMessage(KeysText::Attention),
-                               KeysMessage(KeysText::RegisterTheDraw) + QLatin1Char(' ') + sChave +
-                                   QStringLiteral(" ?"),
+                               LanguageDispatcher::question(KeysMessage(KeysText::RegisterTheDraw) +
+                                                            QLatin1Char(' ') + sChave),
                                MessageBoxes::Type::Confirmation,
                                MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong);
         if (answer != MessageBoxes::Yes) {

@@ -135,10 +135,32 @@ void RelabelResults(TdlgDM1 &dm, const StoredLabels &labels, int target)
                 month.bindValue(1, m);
                 exec(month);
             }
+            language_switch_testing::reach(language_switch_testing::Step::LabelsWritten);
         },
         [] {});
     dm.TblResultsEuro->refreshIfOpen();
     dm.TblMeses->refreshIfOpen();
 }
 
+bool FinishLanguageSwitch(TdlgDM1 &dm, int language)
+{
+    const int stored = StoredLanguage(dm);
+    if (!LanguageDispatcher::isValid(language) || !stored || stored == language)
+        return false;
+    RelabelResults(dm, StoredLabels::fromResources(), language);
+    return true;
+}
+
 } // namespace relabel
+
+namespace language_switch_testing {
+
+std::function<void(Step)> reached;
+
+void reach(Step step)
+{
+    if (reached)
+        reached(step);
+}
+
+} // namespace language_switch_testing

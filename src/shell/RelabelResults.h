@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class StoredLabels;
 class TdlgDM1;
 
@@ -26,4 +28,25 @@ bool NeedsRelabel(TdlgDM1 &dm, int target);
 // goes on. The data module's results and months tables are refreshed.
 void RelabelResults(TdlgDM1 &dm, const StoredLabels &labels, int target);
 
+// Ends a language switch that a run did not end. A switch saves the new
+// language in the settings before it rewrites the stored labels, so a run
+// stopped in between leaves settings in `language` over a register in the
+// language it had. When the register's language (StoredLanguage) is another
+// language than `language`, the stored labels are rewritten into `language`.
+// True when they were.
+bool FinishLanguageSwitch(TdlgDM1 &dm, int language);
+
 } // namespace relabel
+
+// Tests stop a language switch at each of its steps.
+namespace language_switch_testing {
+enum class Step
+{
+    Confirmed,     // asked and any pending edit settled; nothing written yet
+    SettingsSaved, // the new language is in the settings file
+    LabelsWritten, // the stored labels are rewritten, not yet committed
+    Committed,     // the rewrite is committed; the restart comes next
+};
+extern std::function<void(Step)> reached;
+void reach(Step step);
+} // namespace language_switch_testing

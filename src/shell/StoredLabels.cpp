@@ -7,12 +7,29 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
 
 constexpr int Languages = LanguageDispatcher::Last;
 constexpr int Ambiguous = -2;
+
+// The hits labels the draws window wrote in English before it took the
+// stored wording, in tier order: English registers may still hold them.
+const char *const EarlierEnglishHits[] = {"Match 5 and 2 Stars",
+                                          "Match 5 and 1 Star",
+                                          "Match 5",
+                                          "Match 4 and 2 Stars",
+                                          "Match 4 and 1 Star",
+                                          "Match 3 and 2 Stars",
+                                          "Match 4",
+                                          "Match 2 and 2 Stars",
+                                          "Match 3 and 1 Star",
+                                          "Match 3",
+                                          "Match 1 and 2 Stars",
+                                          "Match 2 and 1 Star",
+                                          "Match 2"};
 
 bool wordCharacter(QChar c)
 {
@@ -48,6 +65,10 @@ StoredLabels::StoredLabels(const Translate &translate)
             add(Kind::Hits, language, translated(language, rules::TierLabelContext, t.hitsLabel),
                 FirstHits + t.tier - 1);
         }
+        if (language == LanguageDispatcher::English)
+            for (int k = 0; k < int(std::size(EarlierEnglishHits)); ++k)
+                add(Kind::Hits, language, QString::fromLatin1(EarlierEnglishHits[k]),
+                    FirstHits + k);
     }
     for (QVector<Names> &kind : m_names)
         for (Names &names : kind) {

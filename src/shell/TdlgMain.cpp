@@ -120,6 +120,15 @@ void TdlgMain::FormCreate()
 {
     LoadSettings(m_paths.setsDat, *this);
     Translations::apply(activeLanguage());
+    // A switch stopped before its rewrite was committed left the settings in
+    // the new language and the stored labels in the old one.
+    try {
+        relabel::FinishLanguageSwitch(m_dm, activeLanguage());
+    } catch (const ProgramError &e) {
+        // The labels stay as they are; the next start tries again.
+        qWarning("Sorteira: the stored labels were not brought to the interface language: %s",
+                 e.what());
+    }
     // The update check makes the program folder the current directory.
     QDir::setCurrent(m_paths.programFolder);
     const UpdateSettings updates = ReadUpdateSettings(m_paths.setsDat);
@@ -415,11 +424,18 @@ void TdlgMain::switchLanguage(int language)
         return;
     if (!FormClose())
         return;
+    using language_switch_testing::Step;
+    language_switch_testing::reach(Step::Confirmed);
     const int previous = activeLanguage();
     setActiveLanguage(language);
     Translations::apply(language);
     bool waiting = false;
     try {
+        // The settings take the new language before the stored labels do:
+        // a run that ends before the rewrite is committed leaves them apart,
+        // and the next start finishes the rewrite (FinishLanguageSwitch).
+        SaveSettings(m_paths.setsDat, *this);
+        language_switch_testing::reach(Step::SettingsSaved);
         if (relabel::NeedsRelabel(m_dm, language)) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             waiting = true;
@@ -433,10 +449,16 @@ void TdlgMain::switchLanguage(int language)
             QApplication::restoreOverrideCursor();
         setActiveLanguage(previous);
         Translations::apply(previous);
+        try {
+            SaveSettings(m_paths.setsDat, *this);
+        } catch (const ProgramError &) {
+            // The error that stopped the switch is the one to tell.
+        }
         throw;
     }
     if (waiting)
         QApplication::restoreOverrideCursor();
+    language_switch_testing::reach(Step::Committed);
     if (m_restart && m_restart())
         return;
     // No new instance: this one goes on, its windows in the new language.

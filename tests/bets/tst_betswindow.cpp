@@ -233,7 +233,7 @@ void TestBetsWindow::deleteLoadsTheSlipThatBecameCurrent()
     w->updateActions();
     w->updateActions();
     w->ActDeleteBol->trigger();
-    QCOMPARE(yes.text, QStringLiteral("Quer eliminar Boletim 2 (11/2026) ?"));
+    QCOMPARE(yes.text, QStringLiteral("Quer eliminar Boletim 2 (11/2026)?"));
     QCOMPARE(w->slipSelector()->currentText(), QStringLiteral("Boletim 1 (11/2026)"));
     QCOMPARE(w->slip().numbers(1), QVector<int>({1, 2, 3, 4, 5}));
     // A later save writes slip 1's columns into slip 1 only.

@@ -134,9 +134,9 @@ void TestDrawStorage::deleteQuestion_data()
 {
     QTest::addColumn<int>("slips");
     QTest::addColumn<QString>("question");
-    QTest::newRow("none") << 0 << "Quer eliminar 24/2021 ?";
-    QTest::newRow("one") << 1 << "Quer eliminar 24/2021 e o seu boletim ?";
-    QTest::newRow("three") << 3 << "Quer eliminar 24/2021 e os seus 3 boletins ?";
+    QTest::newRow("none") << 0 << "Quer eliminar 24/2021?";
+    QTest::newRow("one") << 1 << "Quer eliminar 24/2021 e o seu boletim?";
+    QTest::newRow("three") << 3 << "Quer eliminar 24/2021 e os seus 3 boletins?";
 }
 
 void TestDrawStorage::deleteQuestion()

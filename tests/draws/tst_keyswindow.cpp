@@ -291,7 +291,7 @@ void TestKeysWindow::registeringTheNextDraw()
         QCOMPARE(DataFixture::scalar(m_f->keys, "select count(*) from DrawsEuro").toInt(), 1);
         return;
     }
-    QCOMPARE(question.text, QStringLiteral("Registar o concurso %1 ?").arg(expected));
+    QCOMPARE(question.text, QStringLiteral("Registar o concurso %1?").arg(expected));
     QCOMPARE(w->keyList()->currentText(), expected);
     QCOMPARE(resultRows(expected), 13);
     QCOMPARE(DataFixture::scalar(m_f->keys,
@@ -391,7 +391,7 @@ void TestKeysWindow::deletingADrawDeletesItsResults()
     Answer no;
     no.with("Não");
     w->ActDeleteKey->trigger();
-    QCOMPARE(no.text, QStringLiteral("Quer eliminar 36/2021 ?"));
+    QCOMPARE(no.text, QStringLiteral("Quer eliminar 36/2021?"));
     QCOMPARE(resultRows("36/2021"), 13);
     Answer yes;
     yes.with("Sim");
@@ -644,7 +644,7 @@ void TestKeysWindow::deletingADrawWithSlips()
     question.with(answer);
     w->updateActions();
     w->ActDeleteKey->trigger();
-    QCOMPARE(question.text, QStringLiteral("Quer eliminar 36/2021 e os seus 3 boletins ?"));
+    QCOMPARE(question.text, QStringLiteral("Quer eliminar 36/2021 e os seus 3 boletins?"));
     QCOMPARE(question.answered, deleted ? QStringLiteral("Sim") : QStringLiteral("Não"));
     const auto bets = [this](const char *sql) { return DataFixture::scalar(m_f->bets, sql); };
     QCOMPARE(resultRows("36/2021"), deleted ? 0 : 13);

@@ -180,6 +180,7 @@ private Q_SLOTS:
     void storedFileNamesIgnoreLetterCase();
     void dataFileTool();
     void killedRunLosesNothingItPosted();
+    void killedLanguageSwitchIsFinishedAtTheNextStart();
     void damagedStoredFileStopsWithoutTouchingFiles_data();
     void damagedStoredFileStopsWithoutTouchingFiles();
     void missingDatabaseFile_data();
@@ -367,6 +368,42 @@ void TestStartup::killedRunLosesNothingItPosted()
     QCOMPARE(sql(home.plainCopy("eurok.dll"), "select Chave from DrawsEuro").toString(),
              QStringLiteral("5/2026"));
     QCOMPARE(sql(home.plainCopy("eurob.dll"), "select Total from Gastos").toInt(), 25000);
+}
+
+// A run killed after a language switch saved its new language and before it
+// rewrote the stored labels comes back in that language, labels rewritten.
+void TestStartup::killedLanguageSwitchIsFinishedAtTheNextStart()
+{
+    Home home;
+    QVERIFY(home.ok);
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    QVERIFY(sql(home.path("@/eurok.mdb"),
+                "insert into ResultsEuro (Chave, Premios, Acertos, Vencedor, Lang) values "
+                "('1/2026', '1. Prémio', 'Acertos 5 e 2 Estrelas', 'Portugal, Espanha', 1)")
+                .isValid());
+    // The switch's first step: French in the settings of the work folder.
+    QFile settings(home.path("@/sets.dat"));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nLang=3\nLeft=100\nTop=100\nTipDay=1\n");
+    settings.close();
+    finish(*p, SIGKILL);
+    QCOMPARE(p->exitStatus(), QProcess::CrashExit);
+
+    auto again = home.start();
+    messages.clear();
+    QVERIFY2(waitReady(*again, &messages), messages.constData());
+    finish(*again, SIGTERM);
+    QCOMPARE(sql(home.plainCopy("eurok.dll"),
+                 "select Premios || '|' || Acertos || '|' || Vencedor || '|' || Lang "
+                 "from ResultsEuro")
+                 .toString(),
+             QStringLiteral("1. Prix|5 Boules et 2 Étoiles|Portugal, Espagne|3"));
+    QCOMPARE(sql(home.plainCopy("eurob.dll"), "select Nome_Mes from Meses where ID = 8").toString(),
+             QStringLiteral("Aoû"));
+    CryptFile(home.path("sets.dll"), home.path("s.dat"), SettingsPassPhrase(), false);
+    QVERIFY(readFile(home.path("s.dat")).contains("Lang=3\n"));
 }
 
 void TestStartup::damagedStoredFileStopsWithoutTouchingFiles_data()

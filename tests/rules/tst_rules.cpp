@@ -226,11 +226,11 @@ void TestRules::englishLabels()
     QVERIFY(translator.load(QStringLiteral(SORTEIRA_BIN_DIR "/../src/widgets/sorteira_en.qm")) ||
             translator.load(QStringLiteral(":/i18n/sorteira_en")));
     QCoreApplication::installTranslator(&translator);
-    QCOMPARE(WeekLabel(QDate(2021, 1, 1)), QStringLiteral("friday, Week 53"));
+    QCOMPARE(WeekLabel(QDate(2021, 1, 1)), QStringLiteral("Friday, week 53"));
     QCOMPARE(PrizeLabel(1), QStringLiteral("1. Prize"));
     QCOMPARE(PrizeLabel(7), QStringLiteral("7. prize"));
     QCOMPARE(PrizeLabel(0), QStringLiteral("No prize"));
-    QCOMPARE(HitsLabel(6), QStringLiteral("Match 3 and 2 Stars"));
+    QCOMPARE(HitsLabel(6), QStringLiteral("3 Hits and 2 Stars"));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -202,11 +202,11 @@ void TestAccessibility::pressingReturnsBeforeTheQuestion_data()
     QTest::newRow("delete draw") << "draws"
                                  << "ActDeleteKey"
                                  << "Não"
-                                 << "Quer eliminar 11/2026 ?";
+                                 << "Quer eliminar 11/2026?";
     QTest::newRow("new draw") << "draws"
                               << "ActNewKey"
                               << "Não"
-                              << "Registar o concurso 12/2026 ?";
+                              << "Registar o concurso 12/2026?";
     QTest::newRow("new slip") << "bets"
                               << "ActNewBol"
                               << "Ok"

@@ -1,3 +1,4 @@
+#include "DrawStorage.h"
 #include "DrawsFixture.h"
 #include "MessageBoxAnswer.h"
 #include "PrizeEvaluation.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void windowsShowNoPortuguese_data();
     void windowsShowNoPortuguese();
     void switchWithTheDrawsWindowOpen();
+    void questionsTakeTheirLanguagesPunctuation_data();
+    void questionsTakeTheirLanguagesPunctuation();
 
 private:
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
@@ -119,12 +122,12 @@ void TestLanguages::filesTranslateEachWindow_data()
     {
         const char *context, *source, *fr, *es;
     } samples[] = {
-        {"TdlgMain", "Registo de Apostas", "Registre des paris", "Registro de apuestas"},
+        {"TdlgMain", "Registo de Apostas", "Registre des grilles", "Registro de apuestas"},
         {"TdlgMain", "Acertos 5 e 2 Estrelas", "5 Boules et 2 Étoiles", "5 Aciertos y 2 Estrellas"},
-        {"TdlgMain", "Mudar agora?", "Changer maintenant ?", "¿Cambiar ahora?"},
+        {"TdlgMain", "Mudar agora?", "Changer maintenant\u202f?", "¿Cambiar ahora?"},
         {"TdlgKeys", "Registar o concurso", "Enregistrer le tirage", "Registrar el sorteo"},
         {"TdlgKeys", "Acertos 4 e 1 Estrela", "4 Boules et 1 Étoile", "4 Aciertos y 1 Estrella"},
-        {"TdlgBets", "1 APOSTA", "1 PARI", "1 APUESTA"},
+        {"TdlgBets", "1 APOSTA", "1 GRILLE", "1 APUESTA"},
         {"TdlgBets", "[seleccionar]", "[sélectionnez]", "[seleccionar]"},
         {"TdlgSearch", "Pesquisa de chave", "Recherche de combinaison", "Búsqueda de combinación"},
         {"TdlgAbout", "Versão", "Version", "Versión"},
@@ -133,6 +136,7 @@ void TestLanguages::filesTranslateEachWindow_data()
         {"TdlgSplash", "A iniciar, por favor aguarde ...", "À partir, s'il vous plaît attendre …",
          "Comenzando, por favor espere …"},
         {"MessageBoxes", "&Sim", "&Oui", "&Sí"},
+        {"MessageBoxes", "Ok", "OK", "Aceptar"},
         {"FirstDrawDialog", "Primeiro concurso", "Premier tirage", "Primer sorteo"},
     };
     for (const auto &s : samples) {
@@ -267,6 +271,39 @@ void TestLanguages::switchWithTheDrawsWindowOpen()
         f.dm->ConnectionBets.run(QStringLiteral("select Nome_Mes from Meses where ID = 8"));
     QVERIFY(months.next());
     QCOMPARE(months.value(0).toString(), QStringLiteral("Aoû"));
+}
+
+void TestLanguages::questionsTakeTheirLanguagesPunctuation_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("deleteQuestion");
+    QTest::addColumn<QString>("registerQuestion");
+    QTest::newRow("pt") << 1 << "Quer eliminar 24/2021 e o seu boletim?"
+                        << "Registar o concurso 42/2026?";
+    QTest::newRow("en") << 2 << "Do you want to delete 24/2021 and its slip?"
+                        << "Register draw 42/2026?";
+    // French alone puts a (narrow, no-break) space before the mark.
+    QTest::newRow("fr") << 3 << "Voulez-vous supprimer 24/2021 et son bulletin\u202f?"
+                        << "Enregistrer le tirage 42/2026\u202f?";
+    QTest::newRow("es") << 4 << "¿Quiere eliminar 24/2021 y su boleto?"
+                        << "¿Registrar el sorteo 42/2026?";
+    QTest::newRow("de") << 5 << "Wirklich löschen: 24/2021 und ihren Spielschein?"
+                        << "Neue Ziehung erfassen: 42/2026?";
+    QTest::newRow("it") << 6 << "Vuoi eliminare 24/2021 e la sua schedina?"
+                        << "Registrare l'estrazione 42/2026?";
+}
+
+// Questions the program composes from a message and a name end as each
+// language punctuates them.
+void TestLanguages::questionsTakeTheirLanguagesPunctuation()
+{
+    QFETCH(int, language);
+    Translations::apply(language);
+    QTEST(DrawStorage::deleteQuestion(QStringLiteral("24/2021"), 1), "deleteQuestion");
+    QTEST(LanguageDispatcher::question(
+              QCoreApplication::translate("TdlgKeys", "Registar o concurso") +
+              QStringLiteral(" 42/2026")),
+          "registerQuestion");
 }
 
 QTEST_MAIN(TestLanguages)

@@ -6,6 +6,7 @@
 #include "NavigationBar.h"
 #include "PassPhrases.h"
 #include "ProgramError.h"
+#include "RelabelResults.h"
 #include "ShellFixture.h"
 #include "TdlgAbout.h"
 #include "TdlgInformation.h"
@@ -22,6 +23,10 @@
 #include <QTimer>
 #include <QToolButton>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A hosted window that edits slips, standing in for the bets window.
 class FakeEditor : public QWidget, public EditingWindow
@@ -65,6 +70,8 @@ private Q_SLOTS:
     void languageSwitch();
     void languageSwitchFailureKeepsEverything();
     void languageSwitchWithoutRestart();
+    void languageSwitchKilledAtEachStep_data();
+    void languageSwitchKilledAtEachStep();
     void helpFileMissing_data();
     void helpFileMissing();
     void everyControlHasAName();
@@ -262,7 +269,7 @@ void TestMainWindow::settingsRoundTrip()
         QCOMPARE(main.pos(), QPoint(321, 123));
         QCOMPARE(main.showTipsAtStartup(), false);
         // The interface is in English.
-        QCOMPARE(main.ActionBets->text(), QStringLiteral("Gambling Registration"));
+        QCOMPARE(main.ActionBets->text(), QStringLiteral("My bets"));
         main.move(40, 50);
         main.setShowTipsAtStartup(true);
         main.FormDestroy();
@@ -442,6 +449,75 @@ void TestMainWindow::languageSwitchFailureKeepsEverything()
     QCOMPARE(main.activeLanguage(), 1);
     QCOMPARE(TdlgMain::message(6), QStringLiteral("Atenção"));
     QCOMPARE(storedTexts(f), before);
+    QVERIFY(f.settingsFile().contains("Lang=1\n"));
+}
+
+// A run killed at any step of a switch comes back, at the next start, in one
+// language: the one its settings hold, with every stored label in it.
+void TestMainWindow::languageSwitchKilledAtEachStep_data()
+{
+    using Step = language_switch_testing::Step;
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("language");
+    QTest::newRow("confirmed, nothing written") << int(Step::Confirmed) << 1;
+    QTest::newRow("language saved") << int(Step::SettingsSaved) << 3;
+    QTest::newRow("labels rewritten, not committed") << int(Step::LabelsWritten) << 3;
+    QTest::newRow("committed, before the restart") << int(Step::Committed) << 3;
+}
+
+void TestMainWindow::languageSwitchKilledAtEachStep()
+{
+    QFETCH(int, step);
+    QFETCH(int, language);
+    ShellFixture f;
+    addPortugueseDraw(f);
+    const QStringList portuguese = storedTexts(f);
+    wait_notice_testing::holdMs = 0;
+    wait_notice_testing::stepPauseMs = 0;
+    // The killed run opens the files on its own.
+    f.dm.reset();
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::alarm(60); // a switch that hangs ends the run instead of the test
+        TdlgDM1 dm(f.paths.eurobMdb, f.paths.eurokMdb, nullptr);
+        TdlgMain main(dm, f.paths);
+        main.setRestartFunction([] { return true; });
+        language_switch_testing::reached = [step](language_switch_testing::Step s) {
+            if (int(s) == step)
+                ::kill(::getpid(), SIGKILL);
+        };
+        main.show();
+        MessageBoxAnswer confirm;
+        confirm.with(QStringLiteral("Sim"));
+        main.ActionFrench->trigger();
+        ::_exit(0); // the step was never reached
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "the switch ended unkilled");
+
+    // The next start.
+    f.dm = std::make_unique<TdlgDM1>(f.paths.eurobMdb, f.paths.eurokMdb, nullptr);
+    TdlgMain main(*f.dm, f.paths);
+    QCOMPARE(main.activeLanguage(), language);
+    QCOMPARE(TdlgMain::message(6),
+             language == 1 ? QStringLiteral("Atenção") : QStringLiteral("Attention"));
+    const QStringList stored = storedTexts(f);
+    QSqlQuery august =
+        f.dm->ConnectionBets.run(QStringLiteral("select Nome_Mes from Meses where ID = 8"));
+    QVERIFY(august.next());
+    if (language == 1) {
+        QCOMPARE(stored, portuguese);
+        QCOMPARE(august.value(0).toString(), QStringLiteral("Ago"));
+    } else {
+        QCOMPARE(stored.at(0), QStringLiteral("1. Prix|x|Portugal, Espagne|3"));
+        QCOMPARE(stored.at(4), QStringLiteral("5. prix|4 Boules et 1 Étoile||3"));
+        QCOMPARE(august.value(0).toString(), QStringLiteral("Aoû"));
+    }
+    // Once finished, a further start changes nothing.
+    TdlgMain again(*f.dm, f.paths);
+    QCOMPARE(storedTexts(f), stored);
 }
 
 // When no new instance can be started the program goes on in the new
@@ -474,9 +550,8 @@ void TestMainWindow::helpFileMissing_data()
     QTest::newRow("portuguese video, portuguese interface")
         << "ActionHelpPortuguese" << 1 << "Atenção"
         << "Falta o ficheiro ''video-portugues.exe'' no computador.";
-    QTest::newRow("french video, english interface")
-        << "ActionHelpFrench" << 2 << "Attention"
-        << "Missing File ''video-français.exe'' on the computer.";
+    QTest::newRow("french video, english interface") << "ActionHelpFrench" << 2 << "Attention"
+                                                     << "The file 'video-français.exe' is missing.";
 }
 
 void TestMainWindow::helpFileMissing()

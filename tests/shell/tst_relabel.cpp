@@ -1,3 +1,5 @@
+#include "LanguageDispatcher.h"
+#include "PrizeTiers.h"
 #include "ProgramError.h"
 #include "RelabelResults.h"
 #include "ShellFixture.h"
@@ -7,6 +9,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -113,6 +116,7 @@ private Q_SLOTS:
     void labelTable();
     void portugueseToEnglish();
     void spanishAndItalianShareTierLabels();
+    void roundTripThroughEveryLanguage_data();
     void roundTripThroughEveryLanguage();
     void countriesWholeWords_data();
     void countriesWholeWords();
@@ -120,6 +124,8 @@ private Q_SLOTS:
     void failureLeavesEveryRow();
     void firstRowWithoutLanguage();
     void labelsOfTheDrawsWindow();
+    void drawsWindowWritesTheStoredWording_data();
+    void drawsWindowWritesTheStoredWording();
 };
 
 // The stored label table in each language, as each translation file gives it.
@@ -210,16 +216,27 @@ void TestRelabel::spanishAndItalianShareTierLabels()
     QCOMPARE(f.months().at(0), QStringLiteral("Gen"));
 }
 
-// Portuguese to every other language in turn and back: every stored text
-// returns to its bytes, winner texts and their separators included.
+// Portuguese to another language (or to every other language in turn) and
+// back: every stored text returns to its bytes, winner texts and their
+// separators included.
+void TestRelabel::roundTripThroughEveryLanguage_data()
+{
+    QTest::addColumn<QVector<int>>("path");
+    QTest::newRow("every language in turn") << QVector<int>{2, 3, 4, 5, 6, 1};
+    for (int language = 2; language <= 6; ++language)
+        QTest::addRow("%s and back", qPrintable(LanguageDispatcher::languageName(language)))
+            << QVector<int>{language, 1};
+}
+
 void TestRelabel::roundTripThroughEveryLanguage()
 {
+    QFETCH(QVector<int>, path);
     RelabelFixture f;
     f.addDraws(
         24, [](int) { return 1; }, [&f](int d, int lang) { return winnerText(f.labels, d, lang); });
     const QVector<Row> before = f.rows();
     const QStringList monthsBefore = f.months();
-    for (int language : {2, 3, 4, 5, 6, 1}) {
+    for (int language : qAsConst(path)) {
         relabel::RelabelResults(*f.dm, f.labels, language);
         const QVector<Row> now = f.rows();
         // Each language on the way has its own labels in every row.
@@ -354,8 +371,8 @@ void TestRelabel::firstRowWithoutLanguage()
     QCOMPARE(relabel::StoredLanguage(*f.dm), 2);
 }
 
-// Rows registered in English carry the draws window's wording ("Match 4 and
-// 1 Star"); they are re-labelled like the main window's.
+// Rows the draws window registered in English before it wrote the stored
+// wording ("Match 4 and 1 Star") are re-labelled like the main window's.
 void TestRelabel::labelsOfTheDrawsWindow()
 {
     RelabelFixture f;
@@ -366,6 +383,33 @@ void TestRelabel::labelsOfTheDrawsWindow()
     const QVector<Row> rows = f.rows();
     QCOMPARE(rows.at(4).acertos.toString(), QStringLiteral("Acertos 4 e 1 Estrela"));
     QCOMPARE(rows.at(12).acertos.toString(), QStringLiteral("Acertos 2"));
+}
+
+void TestRelabel::drawsWindowWritesTheStoredWording_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 6; ++language)
+        QTest::addRow("%s", qPrintable(LanguageDispatcher::languageName(language))) << language;
+}
+
+// The rows the draws window registers carry, in every language, the very
+// texts of the stored label table, so a register holds one wording.
+void TestRelabel::drawsWindowWritesTheStoredWording()
+{
+    QFETCH(int, language);
+    static const StoredLabels labels = StoredLabels::fromResources();
+    QTranslator translator;
+    if (language != 1)
+        QVERIFY(translator.load(QStringLiteral(":/i18n/sorteira_") +
+                                LanguageDispatcher::languageCode(language)));
+    auto shown = [&translator](const char *source) {
+        const QString t = translator.translate(rules::TierLabelContext, source);
+        return t.isEmpty() ? QString::fromUtf8(source) : t;
+    };
+    for (const rules::TierInfo &t : rules::Tiers()) {
+        QCOMPARE(shown(t.prizeLabel), labels.text(language, StoredLabels::FirstTier + t.tier - 1));
+        QCOMPARE(shown(t.hitsLabel), labels.text(language, StoredLabels::FirstHits + t.tier - 1));
+    }
 }
 
 QTEST_MAIN(TestRelabel)

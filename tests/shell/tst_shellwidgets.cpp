@@ -111,9 +111,9 @@ void TestShellWidgets::tipsCycleAndRememberTheBox()
         QVERIFY(any.currentTip() >= 0 && any.currentTip() < 18);
     }
     Translations::apply(2);
-    QCOMPARE(TdlgTips::tip(1),
-             QStringLiteral("The first draw of EuroMillions took place in Paris on "
-                            "February 13, 2004."));
+    QCOMPARE(
+        TdlgTips::tip(1),
+        QStringLiteral("The first EuroMillions draw took place in Paris on 13 February 2004."));
     Translations::apply(1);
 }
 

@@ -347,7 +347,7 @@ void TestPrizesWindow::inEnglish()
     QCoreApplication::installTranslator(&english);
     auto w = window();
     QCOMPARE(w->pages()->tabText(0), QStringLiteral("Dates or Weeks"));
-    QCOMPARE(w->ActionGraphic->text(), QStringLiteral("See graphic weeks"));
+    QCOMPARE(w->ActionGraphic->text(), QStringLiteral("Show the weekly chart"));
     w->dateEdit()->setDate(QDate(2017, 3, 3));
     QCOMPARE(w->weekCaption()->text(), QStringLiteral("Week 9"));
     chooseYear(w->weeksYear(), 2017);
@@ -358,10 +358,9 @@ void TestPrizesWindow::inEnglish()
     answer.with(QStringLiteral("Ok"));
     w->ActionGraphic->trigger();
     QCOMPARE(answer.caption, QStringLiteral("Attention"));
-    QCOMPARE(answer.text, QStringLiteral("The 1st week may not be later than 2nd week."));
+    QCOMPARE(answer.text, QStringLiteral("The first week may not be later than the second week."));
     chooseYear(w->monthsYear(), 2017);
-    QVERIFY(w->yearChart()->title().startsWith(
-        QStringLiteral("Evolution of the Awards on Year 2017 --> Total = ")));
+    QVERIFY(w->yearChart()->title().startsWith(QStringLiteral("Prizes in 2017 --> Total = ")));
     // The window's other captions, month names and chart titles stay Portuguese.
     QStringList captions;
     for (const QLabel *label : w->findChildren<QLabel *>())
