@@ -2292,6 +2292,10 @@ Das Programm wird beendet.</translation>
         <translation>Die heruntergeladene Datei hat keine gültige Signatur und wurde gelöscht.</translation>
     </message>
     <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>Die heruntergeladene Datei ist kein Installationspaket dieses Programms und wurde gelöscht.</translation>
+    </message>
+    <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>Die heruntergeladene Datei konnte nicht gespeichert werden: %1</translation>
     </message>

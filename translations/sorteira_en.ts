@@ -2292,6 +2292,10 @@ The program will close.</translation>
         <translation>The downloaded file has no valid signature and was deleted.</translation>
     </message>
     <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>The downloaded file is not an installation package of this program and was deleted.</translation>
+    </message>
+    <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>The downloaded file could not be saved: %1</translation>
     </message>

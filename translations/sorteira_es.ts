@@ -2292,6 +2292,10 @@ El programa se cerrará.</translation>
         <translation>El archivo descargado no tiene una firma válida y se ha eliminado.</translation>
     </message>
     <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>El archivo descargado no es un paquete de instalación de este programa y se ha eliminado.</translation>
+    </message>
+    <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>No se ha podido guardar el archivo descargado: %1</translation>
     </message>

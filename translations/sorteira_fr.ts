@@ -2292,6 +2292,10 @@ Le programme va se fermer.</translation>
         <translation>Le fichier téléchargé n&apos;a pas de signature valide et a été supprimé.</translation>
     </message>
     <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>Le fichier téléchargé n&apos;est pas un paquet d&apos;installation de ce programme et a été supprimé.</translation>
+    </message>
+    <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>Le fichier téléchargé n&apos;a pas pu être enregistré : %1</translation>
     </message>

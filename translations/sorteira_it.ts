@@ -2292,6 +2292,10 @@ Il programma verrà chiuso.</translation>
         <translation>Il file scaricato non ha una firma valida ed è stato eliminato.</translation>
     </message>
     <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>Il file scaricato non è un pacchetto di installazione di questo programma ed è stato eliminato.</translation>
+    </message>
+    <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>Non è stato possibile salvare il file scaricato: %1</translation>
     </message>
