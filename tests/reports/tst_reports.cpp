@@ -298,11 +298,9 @@ void TestReports::reportFileRoundTrip()
     QCOMPARE(back.pageSize.id(), QPageSize::A4);
     QCOMPARE(allLines(back), allLines(doc));
     QCOMPARE(back.pages().last().lines.last().last().kind, ReportText::Kind::Number);
-    // The drawings come back as they were recorded.
+    // The items come back as they were laid out.
     for (int p = 0; p < doc.pageCount(); ++p)
-        QCOMPARE(
-            QByteArray(back.pages().at(p).picture.data(), int(back.pages().at(p).picture.size())),
-            QByteArray(doc.pages().at(p).picture.data(), int(doc.pages().at(p).picture.size())));
+        QVERIFY(back.pages().at(p).items == doc.pages().at(p).items);
     QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")),
              doc.pagesContaining(QStringLiteral("5/2020")));
 }
@@ -316,15 +314,13 @@ void TestReports::pagesPaintedInAnyOrderAreTheSame()
     QVERIFY(last >= 3);
     // Single pages asked for out of order, and a copy taken half-painted.
     QCOMPARE(poked.lines(last).last().at(1).text, QString::number(last + 1));
-    poked.picture(2);
+    poked.items(2);
     const ReportDocument copy = poked;
     poked.lines(1);
     for (const ReportDocument *doc : {&poked, &copy}) {
         QCOMPARE(allLines(*doc), allLines(fresh));
         for (int p = 0; p <= last; ++p)
-            QCOMPARE(QByteArray(doc->picture(p).data(), int(doc->picture(p).size())),
-                     QByteArray(fresh.pages().at(p).picture.data(),
-                                int(fresh.pages().at(p).picture.size())));
+            QVERIFY(doc->items(p) == fresh.pages().at(p).items);
     }
 }
 
