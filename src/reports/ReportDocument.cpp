@@ -33,7 +33,7 @@ constexpr quint32 MaxTitleBytes = 4096;
 constexpr qreal MinPaperMm = 20;
 constexpr qreal MaxPaperMm = 1200;
 constexpr qreal MinPoints = 1;
-constexpr qreal MaxPoints = 200;
+constexpr qreal MaxPoints = 96;
 constexpr qreal MaxLineWidth = 100; // drawing units: a centimetre
 
 // Drawing units per millimetre of the pages (the band writer's).
