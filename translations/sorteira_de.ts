@@ -233,6 +233,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>Der Bericht wurde von einer neueren Version des Programms gespeichert.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>Der Bericht wurde von einer früheren Version des Programms gespeichert und kann nicht mehr geöffnet werden. Erstellen Sie ihn erneut aus den Daten.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>

@@ -233,6 +233,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>The report was saved by a newer version of the program.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>The report was saved by an earlier version of the program and can no longer be opened. Prepare it again from the data.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>

@@ -233,6 +233,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>El informe se guardó con una versión más reciente del programa.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>El informe se guardó con una versión anterior del programa y ya no se puede abrir. Prepárelo de nuevo a partir de los datos.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>

@@ -233,6 +233,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>Le rapport a été enregistré par une version plus récente du programme.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>Le rapport a été enregistré par une version antérieure du programme et ne peut plus être ouvert. Préparez-le à nouveau à partir des données.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>

@@ -233,6 +233,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>Il report è stato salvato da una versione più recente del programma.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>Il rapporto è stato salvato da una versione precedente del programma e non può più essere aperto. Preparalo di nuovo a partire dai dati.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>

@@ -604,7 +604,7 @@ void TestReports::itemsBeyondBoundsAreRefused()
 void TestReports::pageAtTheBoundsPaintsInTime()
 {
     // As much text as a page may hold, wrapped in the largest font, and as
-    // many rules: painted by the preview in bounded time.
+    // many rules: painted by the preview and exported in bounded time.
     QVector<ReportItem> items;
     for (int i = 0; i < 32; ++i) {
         ReportItem item = textItem(QString(2000, QLatin1Char('W')), 96);
@@ -624,6 +624,9 @@ void TestReports::pageAtTheBoundsPaintsInTime()
     const QImage page = pageImage(back, 0, 2.5);
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(inkedPixels(page, page.rect()) > 1000);
+    clock.restart();
+    QVERIFY(ReportExport::toPdf(back, m_f->dir.filePath(QStringLiteral("bounds.pdf"))));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestReports::pdfHoldsTheText()
