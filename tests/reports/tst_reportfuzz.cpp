@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -26,6 +27,7 @@
 //   SORTEIRA_FUZZ_FILES   files to try (3 000 unless told)
 //   SORTEIRA_FUZZ_SECONDS stop earlier after this long (8 unless told; 0: no limit)
 //   SORTEIRA_FUZZ_SEED    the seed (a fixed one unless told)
+//   SORTEIRA_FUZZ_FIRST   the number of the first file (0 unless told)
 //   SORTEIRA_FUZZ_KEEP    a folder to write the file being tried to, before it is
 //                         tried (the last one written is the one that failed)
 
@@ -235,7 +237,8 @@ void TestReportFuzz::changedFilesNeitherCrashNorHang()
     clock.start();
     qint64 tried = 0, loaded = 0;
     qint64 slowest = 0;
-    for (qint64 n = 0; n < files; ++n) {
+    const qint64 first = qEnvironmentVariable("SORTEIRA_FUZZ_FIRST").toLongLong();
+    for (qint64 n = first; n < first + files; ++n) {
         if (seconds > 0 && clock.elapsed() > seconds * 1000)
             break;
         currentFile = n;
@@ -275,5 +278,14 @@ void TestReportFuzz::changedFilesNeitherCrashNorHang()
     QVERIFY(loaded > 0);
 }
 
-QTEST_MAIN(TestReportFuzz)
+int main(int argc, char **argv)
+{
+    // A long run by hand takes longer than Qt Test gives a test function;
+    // the watchdog above stands for it, file by file.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+    QGuiApplication app(argc, argv);
+    TestReportFuzz test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_reportfuzz.moc"
