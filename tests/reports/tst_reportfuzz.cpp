@@ -21,7 +21,7 @@
 
 // Thousands of report files changed at random from a small valid one, each
 // loaded, painted as the preview paints it (page and thumbnail), searched and
-// exported to PDF: none may crash, hang or abort. The files follow from a
+// exported (PDF, XLS, HTML, text): none may crash, hang or abort. The files follow from a
 // seed, so a failure is reproduced by its seed and file number.
 //
 //   SORTEIRA_FUZZ_FILES   files to try (3 000 unless told)
@@ -157,8 +157,9 @@ QByteArray mutated(const QByteArray &file, QRandomGenerator &random)
     return data;
 }
 
-// Everything the program does with a report it opened.
-void useReport(const ReportDocument &doc, const QString &pdf)
+// Everything the program does with a report it opened: the preview's page
+// and thumbnails, the search, every export.
+void useReport(const ReportDocument &doc, const QString &folder)
 {
     for (int page = 0; page < doc.pageCount(); ++page) {
         for (const qreal pixelsPerMm : {0.6, 2.5}) {
@@ -170,7 +171,10 @@ void useReport(const ReportDocument &doc, const QString &pdf)
         }
     }
     doc.pagesContaining(QStringLiteral("2026"));
-    ReportExport::toPdf(doc, pdf);
+    ReportExport::toPdf(doc, folder + QStringLiteral("/r.pdf"));
+    ReportExport::toXls(doc, folder + QStringLiteral("/r.xls"));
+    ReportExport::toHtml(doc, folder + QStringLiteral("/r.html"));
+    ReportExport::toText(doc, folder + QStringLiteral("/r.txt"));
 }
 
 } // namespace
@@ -232,7 +236,6 @@ void TestReportFuzz::changedFilesNeitherCrashNorHang()
     });
 
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
     QElapsedTimer clock;
     clock.start();
     qint64 tried = 0, loaded = 0;
@@ -259,7 +262,7 @@ void TestReportFuzz::changedFilesNeitherCrashNorHang()
         ReportDocument doc;
         if (ReportDocument::load(&buffer, &doc, &error)) {
             ++loaded;
-            useReport(doc, pdf);
+            useReport(doc, dir.path());
         } else {
             QVERIFY(!error.isEmpty());
         }
