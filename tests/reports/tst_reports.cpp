@@ -351,6 +351,12 @@ void TestReports::paintedStraightAsRecorded()
     for (qreal pixelsPerMm : {2.0, 5.0}) {
         const QImage straight = pageImage(doc, 0, pixelsPerMm);
         const QImage replayed = pageImage(recorded, 0, pixelsPerMm);
+        // SORTEIRA_SHOT_DIR keeps both pages for a look.
+        if (qEnvironmentVariableIsSet("SORTEIRA_SHOT_DIR") && pixelsPerMm == 5.0) {
+            const QString shots = qEnvironmentVariable("SORTEIRA_SHOT_DIR");
+            straight.save(shots + QStringLiteral("/report-laid-out.png"));
+            replayed.save(shots + QStringLiteral("/report-from-file.png"));
+        }
         const int inked = inkedPixels(straight, straight.rect());
         QVERIFY(inked > 1000);
         QCOMPARE(inkedPixels(replayed, replayed.rect()) / 100, inked / 100);
