@@ -20,12 +20,14 @@
 #include <unistd.h>
 
 // Thousands of report files changed at random from a small valid one, each
-// loaded, painted as the preview paints it (page and thumbnail), searched and
-// exported (PDF, XLS, HTML, text): none may crash, hang or abort. The files follow from a
-// seed, so a failure is reproduced by its seed and file number.
+// loaded, painted as the preview paints it (page and thumbnail), searched
+// and exported (PDF, XLS, HTML, text): none may crash, hang or abort. The
+// files follow from a seed, so a failure is reproduced by its seed and file
+// number.
 //
 //   SORTEIRA_FUZZ_FILES   files to try (3 000 unless told)
-//   SORTEIRA_FUZZ_SECONDS stop earlier after this long (8 unless told; 0: no limit)
+//   SORTEIRA_FUZZ_SECONDS stop earlier after this long, once 300 files were tried
+//                         (8 unless told; 0: no limit)
 //   SORTEIRA_FUZZ_SEED    the seed (a fixed one unless told)
 //   SORTEIRA_FUZZ_FIRST   the number of the first file (0 unless told)
 //   SORTEIRA_FUZZ_KEEP    a folder to write the file being tried to, before it is
@@ -242,7 +244,8 @@ void TestReportFuzz::changedFilesNeitherCrashNorHang()
     qint64 slowest = 0;
     const qint64 first = qEnvironmentVariable("SORTEIRA_FUZZ_FIRST").toLongLong();
     for (qint64 n = first; n < first + files; ++n) {
-        if (seconds > 0 && clock.elapsed() > seconds * 1000)
+        // A slow machine (or a sanitizer build) still tries a few hundred.
+        if (seconds > 0 && clock.elapsed() > seconds * 1000 && n - first >= 300)
             break;
         currentFile = n;
         const quint32 seeds[] = {quint32(currentSeed), quint32(currentSeed >> 32), quint32(n),
@@ -276,7 +279,6 @@ void TestReportFuzz::changedFilesNeitherCrashNorHang()
           static_cast<long long>(tried), static_cast<unsigned long long>(currentSeed),
           static_cast<long long>(loaded), clock.elapsed() / 1000.0,
           static_cast<long long>(slowest));
-    QVERIFY(tried >= qMin<qint64>(files, 200));
     // The changes reach past the header: some files still load and are used.
     QVERIFY(loaded > 0);
 }
