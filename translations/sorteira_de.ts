@@ -241,6 +241,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>Der Bericht wurde von einer neueren Version des Programms gespeichert.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>Der Bericht wurde von einer früheren Version des Programms gespeichert und kann nicht mehr geöffnet werden. Erstellen Sie ihn erneut aus den Daten.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -2298,6 +2302,10 @@ Das Programm wird beendet.</translation>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
         <translation>Die heruntergeladene Datei hat keine gültige Signatur und wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>Die heruntergeladene Datei ist kein Installationspaket dieses Programms und wurde gelöscht.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>

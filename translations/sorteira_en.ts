@@ -241,6 +241,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>The report was saved by a newer version of the program.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>The report was saved by an earlier version of the program and can no longer be opened. Prepare it again from the data.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -2298,6 +2302,10 @@ The program will close.</translation>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
         <translation>The downloaded file has no valid signature and was deleted.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>The downloaded file is not an installation package of this program and was deleted.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>

@@ -241,6 +241,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>El informe se guardó con una versión más reciente del programa.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>El informe se guardó con una versión anterior del programa y ya no se puede abrir. Prepárelo de nuevo a partir de los datos.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -2298,6 +2302,10 @@ El programa se cerrará.</translation>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
         <translation>El archivo descargado no tiene una firma válida y se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>El archivo descargado no es un paquete de instalación de este programa y se ha eliminado.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>

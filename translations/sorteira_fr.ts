@@ -241,6 +241,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>Le rapport a été enregistré par une version plus récente du programme.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>Le rapport a été enregistré par une version antérieure du programme et ne peut plus être ouvert. Préparez-le à nouveau à partir des données.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -2298,6 +2302,10 @@ Le programme va se fermer.</translation>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
         <translation>Le fichier téléchargé n&apos;a pas de signature valide et a été supprimé.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>Le fichier téléchargé n&apos;est pas un paquet d&apos;installation de ce programme et a été supprimé.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>

@@ -241,6 +241,10 @@
         <source>O relatório foi guardado por uma versão mais recente do programa.</source>
         <translation>Il report è stato salvato da una versione più recente del programma.</translation>
     </message>
+    <message>
+        <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
+        <translation>Il rapporto è stato salvato da una versione precedente del programma e non può più essere aperto. Preparalo di nuovo a partire dai dati.</translation>
+    </message>
 </context>
 <context>
     <name>ReportExport</name>
@@ -2298,6 +2302,10 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>O ficheiro transferido não tem uma assinatura válida e foi apagado.</source>
         <translation>Il file scaricato non ha una firma valida ed è stato eliminato.</translation>
+    </message>
+    <message>
+        <source>O ficheiro transferido não é um pacote de instalação deste programa e foi apagado.</source>
+        <translation>Il file scaricato non è un pacchetto di installazione di questo programma ed è stato eliminato.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>

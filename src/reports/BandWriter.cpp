@@ -1,15 +1,9 @@
 #include "BandWriter.h"
 
-#include "Emblem.h"
 #include "Money.h"
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontMetricsF>
-#include <QHash>
-#include <QMap>
-#include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -45,19 +39,6 @@ QString familyName(ReportFamily family)
 } // namespace ReportFonts
 
 namespace {
-
-QFont fontFor(const ReportFont &f)
-{
-    QFont font(ReportFonts::familyName(f.family));
-    // Sizes in drawing units, not points: the pages are replayed at any
-    // resolution, and a pixel size scales with the painter.
-    font.setPixelSize(qMax(1, qRound(f.points * 25.4 / 72.0 * BandWriter::UnitsPerMm)));
-    font.setUnderline(f.underline);
-    font.setStyleStrategy(QFont::PreferOutline);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    return font;
-}
 
 // The height of one line of text of `font` in millimetres.
 qreal lineHeight(const ReportFont &f)
@@ -137,105 +118,57 @@ public:
 
     int pageCount() const override { return int(placed.size()); }
 
-    void paint(QPainter *painter, int index, QVector<ReportText> *texts) const override
+    void page(int index, QVector<ReportItem> *items, QVector<ReportText> *texts) const override
     {
         const int count = pageCount();
-        if (painter) {
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing);
-        }
         qreal top = bodyTop;
         for (const ReportBand &band : header) {
-            paintBand(painter, band, top, index + 1, count, texts);
+            layBand(items, band, top, index + 1, count, texts);
             top += band.height;
         }
         for (const Placed &p : placed.at(index))
-            paintBand(painter, bands.at(p.band), p.top, index + 1, count, texts);
-        paintBand(painter, footer, footerTop, index + 1, count, texts);
-        if (painter)
-            painter->restore();
+            layBand(items, bands.at(p.band), p.top, index + 1, count, texts);
+        layBand(items, footer, footerTop, index + 1, count, texts);
     }
 
 private:
-    // A font of the reports with what drawing a line of text needs, and the
-    // widths of the texts drawn with it, measured once: most texts of a
-    // report repeat (labels, numbers, dashes).
-    struct Face
-    {
-        QFont font;
-        QFontMetricsF metrics;
-        QHash<QString, qreal> widths;
-    };
-    mutable std::map<quint32, std::unique_ptr<Face>> m_faces;
-
-    Face &face(const ReportFont &f) const
-    {
-        const quint32 key = quint32(f.family) << 24 | quint32(f.underline) << 20 |
-                            (quint32(qRound(f.points * 100)) & 0xfffff);
-        std::unique_ptr<Face> &found = m_faces[key];
-        if (!found) {
-            const QFont font = fontFor(f);
-            found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}});
-        }
-        return *found;
-    }
-
-    static qreal width(Face &face, const QString &text)
-    {
-        auto it = face.widths.constFind(text);
-        if (it != face.widths.constEnd())
-            return *it;
-        const qreal w = face.metrics.horizontalAdvance(text);
-        face.widths.insert(text, w);
-        return w;
-    }
-
-    // One line of text in `box` (drawing units), placed where a text layout
-    // places it at the top of the box, and cut at the box's edges when it
-    // does not fit.
-    static void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment alignment,
-                         const QString &text)
-    {
-        const qreal w = width(face, text);
-        qreal x = box.left();
-        if (alignment & Qt::AlignRight)
-            x = box.right() - w;
-        else if (alignment & Qt::AlignHCenter)
-            x = box.left() + (box.width() - w) / 2;
-        const bool cut = w > box.width() || face.metrics.height() > box.height();
-        if (cut) {
-            painter.save();
-            painter.setClipRect(box, Qt::IntersectClip);
-        }
-        painter.setFont(face.font);
-        painter.drawText(QPointF(x, box.top() + face.metrics.ascent()), text);
-        if (cut)
-            painter.restore();
-    }
-
-    void paintBand(QPainter *painter, const ReportBand &band, qreal top, int page, int pageCount,
-                   QVector<ReportText> *texts) const
+    void layBand(QVector<ReportItem> *items, const ReportBand &band, qreal top, int page,
+                 int pageCount, QVector<ReportText> *texts) const
     {
         constexpr qreal UnitsPerMm = BandWriter::UnitsPerMm;
         const qreal width = 210 - 2 * BandWriter::Margin;
         const QRectF area(BandWriter::Margin, top, width, band.height);
-        if (painter) {
-            if (band.background.isValid())
-                painter->fillRect(units(area), band.background);
-            if (band.ruleAbove || band.ruleBelow) {
-                painter->setPen(QPen(Qt::black, 0.2 * UnitsPerMm));
-                if (band.ruleAbove)
-                    painter->drawLine(units(area).topLeft(), units(area).topRight());
-                if (band.ruleBelow)
-                    painter->drawLine(units(area).bottomLeft(), units(area).bottomRight());
+        if (items) {
+            const QRectF a = units(area);
+            if (band.background.isValid()) {
+                ReportItem fill;
+                fill.kind = ReportItem::Kind::Fill;
+                fill.box = a;
+                fill.colour = band.background.rgba();
+                *items << fill;
             }
-            painter->setPen(Qt::black);
+            ReportItem rule;
+            rule.kind = ReportItem::Kind::Line;
+            rule.colour = qRgb(0, 0, 0);
+            rule.width = 0.2 * UnitsPerMm;
+            if (band.ruleAbove) {
+                rule.box = QRectF(a.topLeft(), a.topRight());
+                *items << rule;
+            }
+            if (band.ruleBelow) {
+                rule.box = QRectF(a.bottomLeft(), a.bottomRight());
+                *items << rule;
+            }
         }
         for (const ReportCell &cell : band.cells) {
             const QRectF box = cell.box.translated(BandWriter::Margin, top);
             if (cell.special == ReportCell::Special::Emblem) {
-                if (painter)
-                    Emblem::paint(*painter, units(box));
+                if (items) {
+                    ReportItem emblem;
+                    emblem.kind = ReportItem::Kind::Emblem;
+                    emblem.box = units(box);
+                    *items << emblem;
+                }
                 continue;
             }
             ReportText text;
@@ -256,17 +189,16 @@ private:
                 text.text = Money::fromRaw(cell.value).toDisplay(locale);
             if (text.text.isEmpty())
                 continue;
-            if (painter) {
-                Face &f = face(cell.font);
-                if (cell.wrap) {
-                    QRectF drawBox = units(box);
-                    drawBox.setHeight(drawBox.height() * 2);
-                    painter->setFont(f.font);
-                    painter->drawText(
-                        drawBox, int(cell.alignment | Qt::AlignTop) | Qt::TextWordWrap, text.text);
-                } else {
-                    drawLine(*painter, f, units(box), cell.alignment, text.text);
-                }
+            if (items) {
+                ReportItem item;
+                item.kind = ReportItem::Kind::Text;
+                item.box = units(box);
+                item.font = cell.font;
+                item.alignment =
+                    cell.alignment & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
+                item.wrap = cell.wrap;
+                item.text = text.text;
+                *items << std::move(item);
             }
             if (texts)
                 *texts << std::move(text);

@@ -7,22 +7,6 @@
 #include <QString>
 #include <QVector>
 
-// The fonts the reports are designed with, as installed free fonts of the
-// same metrics, so that every page measures the same on screen, on paper and
-// in every export.
-enum class ReportFamily : quint8
-{
-    Arial,
-    Tahoma
-};
-
-struct ReportFont
-{
-    ReportFamily family = ReportFamily::Arial;
-    qreal points = 10;
-    bool underline = false;
-};
-
 // One text (or the emblem) of a band, placed in millimetres from the band's
 // top-left corner.
 struct ReportCell

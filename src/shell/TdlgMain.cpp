@@ -36,7 +36,6 @@
 #include <QHBoxLayout>
 #include <QMap>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScrollArea>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -54,12 +53,13 @@ QMap<int, TdlgMain::WindowFactory> &factories()
 
 // A Debian package goes to the desktop's package installer; any other release
 // file is an installer of its own.
+// Hands a release to the desktop's package installer; a downloaded file is
+// never run, and anything but a Debian package is not handed on.
 bool StartInstaller(const QString &file)
 {
-    if (file.endsWith(QLatin1String(".deb"), Qt::CaseInsensitive))
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return QProcess::startDetached(file, {});
+    if (!file.endsWith(QLatin1String(".deb")))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 constexpr int DesignWidth = 959;
@@ -132,9 +132,9 @@ void TdlgMain::FormCreate()
     // The update check makes the program folder the current directory.
     QDir::setCurrent(m_paths.programFolder);
     const UpdateSettings updates = ReadUpdateSettings(m_paths.setsDat);
-    m_update = new UpdateCheck(UpdateCheck::programSetup(updates.manifest, updates.publicKey,
-                                                         m_paths.programFolder, m_paths.workFolder),
-                               this);
+    m_update = new UpdateCheck(
+        UpdateCheck::programSetup(updates.manifest, m_paths.programFolder, m_paths.workFolder),
+        this);
     connect(m_update, &UpdateCheck::checked, this, &TdlgMain::updateChecked);
 
     setWindowTitle(QStringLiteral("Sorteira"));

@@ -1,5 +1,6 @@
 #include "UpdateCheck.h"
 
+#include "DebianPackage.h"
 #include "UpdateSignature.h"
 
 #include <QDateTime>
@@ -22,8 +23,14 @@ const QFile::Permissions Private = QFile::ReadOwner | QFile::WriteOwner;
 
 } // namespace
 
+QByteArray updatecheck_testing::publicKey;
+
+QString UpdateCheck::packageName()
+{
+    return QStringLiteral("sorteira");
+}
+
 UpdateCheck::Setup UpdateCheck::programSetup(const QString &manifestSetting,
-                                             const QString &publicKeySetting,
                                              const QString &programFolder,
                                              const QString &workFolder)
 {
@@ -32,8 +39,9 @@ UpdateCheck::Setup UpdateCheck::programSetup(const QString &manifestSetting,
                                  ? QStringLiteral(SORTEIRA_UPDATE_MANIFEST)
                                  : manifestSetting.trimmed();
     s.manifest = QUrl(manifest);
-    const QByteArray key = QByteArray::fromBase64(publicKeySetting.trimmed().toLatin1());
-    s.publicKey = key.size() == 32 ? key : UpdateSignature::builtInPublicKey();
+    // Trust comes from the build alone: no setting names the key.
+    s.publicKey = updatecheck_testing::publicKey.size() == 32 ? updatecheck_testing::publicKey
+                                                              : UpdateSignature::builtInPublicKey();
     s.programFolder = programFolder;
     s.workFolder = workFolder;
     s.version = QStringLiteral(SORTEIRA_VERSION);
@@ -297,6 +305,14 @@ void UpdateCheck::downloadFinished()
         return finishDownload(Outcome::WrongHash, QString());
     if (!UpdateSignature::verifyFile(m_setup.publicKey, m_part->fileName(), m_manifest.signature))
         return finishDownload(Outcome::BadFileSignature, QString());
+    // Only ever handed to the package installer, and only as this program.
+    QString why;
+    const auto control = DebianPackage::read(m_part->fileName(), &why);
+    if (!control)
+        return finishDownload(Outcome::NotThisProgram, why);
+    if (control->package != packageName())
+        return finishDownload(Outcome::NotThisProgram,
+                              QStringLiteral("package %1").arg(control->package.left(100)));
 
     const QString target = m_setup.programFolder + QLatin1Char('/') + m_manifest.fileName();
     if (QFileInfo::exists(target) && !QFile::remove(target))
@@ -328,6 +344,7 @@ void UpdateCheck::finishDownload(Outcome outcome, const QString &detail)
         {Outcome::WrongSize, QStringLiteral("wrong size")},
         {Outcome::WrongHash, QStringLiteral("wrong SHA-256")},
         {Outcome::BadFileSignature, QStringLiteral("bad signature")},
+        {Outcome::NotThisProgram, QStringLiteral("not a package of this program")},
         {Outcome::CannotWrite, QStringLiteral("cannot write")}};
     log(QStringLiteral("download ") + m_manifest.url.toString(),
         words.value(outcome) +
@@ -337,9 +354,12 @@ void UpdateCheck::finishDownload(Outcome outcome, const QString &detail)
 
 bool UpdateCheck::isVerified(const QString &path) const
 {
-    return !m_manifest.version.isEmpty() && QFileInfo(path).size() == m_manifest.size &&
-           UpdateSignature::sha256OfFile(path) == m_manifest.sha256 &&
-           UpdateSignature::verifyFile(m_setup.publicKey, path, m_manifest.signature);
+    if (m_manifest.version.isEmpty() || QFileInfo(path).size() != m_manifest.size ||
+        UpdateSignature::sha256OfFile(path) != m_manifest.sha256 ||
+        !UpdateSignature::verifyFile(m_setup.publicKey, path, m_manifest.signature))
+        return false;
+    const auto control = DebianPackage::read(path);
+    return control && control->package == packageName();
 }
 
 QString UpdateCheck::describe(Outcome outcome) const
@@ -380,6 +400,9 @@ QString UpdateCheck::describe(Outcome outcome) const
         return tr("O ficheiro transferido não corresponde ao anunciado (SHA-256) e foi apagado.");
     case Outcome::BadFileSignature:
         return tr("O ficheiro transferido não tem uma assinatura válida e foi apagado.");
+    case Outcome::NotThisProgram:
+        return tr("O ficheiro transferido não é um pacote de instalação deste programa e foi "
+                  "apagado.");
     case Outcome::CannotWrite:
         return tr("Não foi possível guardar o ficheiro transferido: %1").arg(m_detail);
     }

@@ -20,8 +20,10 @@ class QTimer;
 // without ever blocking the caller: every step ends in a signal. A manifest
 // is believed only when its own signature checks out, and a downloaded file
 // is kept only when its size, SHA-256 and signature match the manifest;
-// anything else is deleted. Each check and download leaves a line in
-// WUPDATE.LOG in the program folder.
+// anything else is deleted, as is a release that is not a Debian package of
+// this program. The release is kept under a name of the program's own,
+// whatever the manifest's address calls it. Each check and download leaves a
+// line in WUPDATE.LOG in the program folder.
 class UpdateCheck : public QObject
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
         WrongSize,
         WrongHash,
         BadFileSignature,
+        NotThisProgram,
         CannotWrite
     };
     Q_ENUM(Outcome)
@@ -57,11 +60,11 @@ public:
         int timeoutMs = 3000; // a check's whole time; a download's longest silence
     };
 
-    // The running program's setup: the manifest address and public key of the
-    // settings (each empty: the one this build was made with), its own
-    // version and build.
-    static Setup programSetup(const QString &manifestSetting, const QString &publicKeySetting,
-                              const QString &programFolder, const QString &workFolder);
+    // The running program's setup: the manifest address of the settings
+    // (empty: the one this build was made with), the key this build was made
+    // with, its own version and build.
+    static Setup programSetup(const QString &manifestSetting, const QString &programFolder,
+                              const QString &workFolder);
 
     explicit UpdateCheck(const Setup &setup, QObject *parent = nullptr);
     ~UpdateCheck() override;
@@ -81,8 +84,11 @@ public:
     // Where the last verified release was kept.
     QString downloadedFile() const { return m_downloadedFile; }
     // True when the file still matches the manifest in size, SHA-256 and
-    // signature; checked again right before the file is used.
+    // signature and is a Debian package of this program; checked again right
+    // before the file is used.
     bool isVerified(const QString &path) const;
+    // The name of the Debian package a release must be.
+    static QString packageName();
 
     // The user's explanation of a failure, in the interface language.
     QString describe(Outcome outcome) const;
@@ -119,3 +125,10 @@ private:
     QString m_downloadedFile;
     QString m_detail;
 };
+
+namespace updatecheck_testing {
+// A key that programSetup() gives in place of the built-in one when it is
+// set (32 bytes): only tests set it, to check releases signed by keys of
+// their own. Nothing a user or a file can change reaches it.
+extern QByteArray publicKey;
+} // namespace updatecheck_testing

@@ -79,7 +79,7 @@ std::optional<UpdateManifest> UpdateManifest::parse(const QByteArray &json, cons
     const QString scheme = m.url.scheme();
     if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
         return fail(QStringLiteral("bad url"));
-    if (m.fileName().isEmpty())
+    if (m.url.fileName().isEmpty())
         return fail(QStringLiteral("url names no file"));
     const auto size = wholeNumber(o.value(Size));
     if (!size || *size == 0)
@@ -119,9 +119,8 @@ bool UpdateManifest::isNewerThan(const QString &currentVersion, int currentBuild
 
 QString UpdateManifest::fileName() const
 {
-    const QString name = url.fileName();
-    // Only a plain name is kept beside the program.
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')))
+    // Digits and dots only, as parse() checked.
+    if (!IsVersionText(version))
         return QString();
-    return name;
+    return QStringLiteral("sorteira-%1-%2.deb").arg(version).arg(build);
 }

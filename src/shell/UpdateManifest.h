@@ -33,7 +33,9 @@ struct UpdateManifest
 
     // True when this release comes after `version` and `build`.
     bool isNewerThan(const QString &version, int build) const;
-    // The file name the release is kept under: the last part of its address.
+    // The file name the release is kept under, of the program's choosing
+    // ("sorteira-1.1.0-12.deb"): never one the server names, so a release
+    // can never take the place of another file of the program.
     QString fileName() const;
 };
 

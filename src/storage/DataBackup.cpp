@@ -57,6 +57,50 @@ QString storedPath(const ProgramPaths &paths, const QString &name)
     return paths.setsDll;
 }
 
+// The staged settings take the current machine's [Update] section: where
+// updates come from is this machine's own, never a backup's. The staged file
+// is rewritten only when the sections differ. Throws FileError.
+void keepCurrentUpdateSection(const ProgramPaths &paths, const QString &stagedSettings)
+{
+    const QString plain = stagedSettings + QStringLiteral(".plain");
+    const QString currentPlain = stagedSettings + QStringLiteral(".current");
+    auto readPlain = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto cleanUp = [&] {
+        QFile::remove(plain);
+        QFile::remove(currentPlain);
+    };
+    try {
+        CryptFile(stagedSettings, plain, SettingsPassPhrase(), false, false);
+        const QByteArray restored = readPlain(plain);
+        QByteArray current;
+        if (QFileInfo(paths.setsDll).isFile()) {
+            CryptFile(paths.setsDll, currentPlain, SettingsPassPhrase(), false, false);
+            current = readPlain(currentPlain);
+            // Damaged current settings name no source of updates.
+            if (!IsSettingsText(current))
+                current.clear();
+        }
+        const QByteArray merged = WithUpdateSectionOf(restored, current);
+        if (merged != restored) {
+            QSaveFile out(plain);
+            if (!out.open(QIODevice::WriteOnly) || out.write(merged) != merged.size() ||
+                !out.commit())
+                throw FileError(QCoreApplication::translate(
+                                    "DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
+                                    .arg(QDir::toNativeSeparators(plain), out.errorString()),
+                                true);
+            CryptFile(plain, stagedSettings, SettingsPassPhrase(), true);
+        }
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    cleanUp();
+}
+
 } // namespace
 
 QStringList storedNames()
@@ -270,6 +314,7 @@ QString applyStaged(const ProgramPaths &paths)
             QDir(staged).removeRecursively(); // an unfinished staging
         return QString();
     }
+    keepCurrentUpdateSection(paths, staged.filePath(QStringLiteral("sets.dll")));
     const QString aside = paths.programFolder + QStringLiteral("/before-restore-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (!QDir().mkpath(aside))

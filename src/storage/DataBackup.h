@@ -55,7 +55,8 @@ void stage(const ProgramPaths &paths, const QString &backup);
 // At start-up, before the data files are opened: when a restore is staged,
 // the current stored files and any working copies move aside into the
 // folder "before-restore-<time>" of the program folder, and the staged files
-// take their place. Returns the folder the old files went to, empty when
+// take their place; the restored settings keep this machine's [Update]
+// section, whatever the backup's said. Returns the folder the old files went to, empty when
 // nothing was staged. Throws FileError; the files that had moved go back.
 QString applyStaged(const ProgramPaths &paths);
 

@@ -13,7 +13,6 @@ const QString Top = QStringLiteral("Top");
 const QString TipDay = QStringLiteral("TipDay");
 const QString Update = QStringLiteral("Update");
 const QString Manifest = QStringLiteral("Manifest");
-const QString PublicKey = QStringLiteral("PublicKey");
 } // namespace
 
 bool IsSettingsText(const QByteArray &data)
@@ -85,7 +84,6 @@ UpdateSettings ReadUpdateSettings(const QString &setsDat)
     const IniFile ini(setsDat);
     UpdateSettings s;
     s.manifest = ini.readString(Update, Manifest).value_or(QString());
-    s.publicKey = ini.readString(Update, PublicKey).value_or(QString());
     return s;
 }
 
@@ -98,4 +96,47 @@ ResultsSettings ReadResultsSettings(const QString &setsDat)
     s.checkAtStart =
         ini.readInteger(QStringLiteral("Results"), QStringLiteral("CheckAtStart"), 0) == 1;
     return s;
+}
+
+namespace {
+
+// The lines of `text` split into what lies outside [Update] sections and
+// what lies inside them (their headers included).
+void splitUpdateSection(const QByteArray &text, QList<QByteArray> *outside,
+                        QList<QByteArray> *inside)
+{
+    bool inUpdate = false;
+    const QList<QByteArray> lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QByteArray &line = lines.at(i);
+        // The piece after the last line end is no line of its own.
+        if (i == lines.size() - 1 && line.isEmpty())
+            break;
+        const QByteArray t = line.trimmed();
+        if (t.startsWith('[') && t.endsWith(']'))
+            inUpdate = QString::fromUtf8(t.mid(1, t.size() - 2))
+                           .trimmed()
+                           .compare(Update, Qt::CaseInsensitive) == 0;
+        (inUpdate ? inside : outside)->append(line);
+    }
+}
+
+} // namespace
+
+QByteArray WithUpdateSectionOf(const QByteArray &restored, const QByteArray &current)
+{
+    QList<QByteArray> kept, restoredUpdate, unused, currentUpdate;
+    splitUpdateSection(restored, &kept, &restoredUpdate);
+    splitUpdateSection(current, &unused, &currentUpdate);
+    if (restoredUpdate == currentUpdate)
+        return restored;
+    const bool crlf = restored.contains("\r\n");
+    QByteArray out;
+    for (const QList<QByteArray> *part : {&kept, &currentUpdate})
+        for (QByteArray line : *part) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            out += line + (crlf ? "\r\n" : "\n");
+        }
+    return out;
 }

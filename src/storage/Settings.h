@@ -47,13 +47,13 @@ void DefaultSettings(SettingsTarget &target);
 void SaveSettings(const QString &setsDat, const SettingsTarget &target);
 
 // Where the program looks for a newer version: [Update] Manifest, the address
-// of the maker's signed manifest (empty: no check), and PublicKey, the base64
-// key that releases are signed with (empty: the key built into the program).
-// The program reads them and never writes them, so they outlive every save.
+// of the maker's signed manifest (empty: the one built into the program). The
+// key releases are checked with is the program's own and never a setting's.
+// The program reads the section and never writes it, so it outlives every
+// save.
 struct UpdateSettings
 {
     QString manifest;
-    QString publicKey;
 };
 UpdateSettings ReadUpdateSettings(const QString &setsDat);
 
@@ -67,3 +67,9 @@ struct ResultsSettings
     bool checkAtStart = false;
 };
 ResultsSettings ReadResultsSettings(const QString &setsDat);
+
+// The settings text `restored` with its [Update] section (every section of
+// that name, any letter case) replaced by that of `current`, or removed when
+// `current` has none: a restored backup never decides where updates come
+// from. The other sections stay as they are, line endings included.
+QByteArray WithUpdateSectionOf(const QByteArray &restored, const QByteArray &current);

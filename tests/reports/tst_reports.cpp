@@ -5,6 +5,7 @@
 #include "ReportsFixture.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -12,6 +13,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(ReportItem)
 
 namespace {
 
@@ -121,6 +126,11 @@ private Q_SLOTS:
     void amountsInTheReportsLocale();
     void damagedReportFile_data();
     void damagedReportFile();
+    void otherVersionsAreRefused_data();
+    void otherVersionsAreRefused();
+    void itemsBeyondBoundsAreRefused_data();
+    void itemsBeyondBoundsAreRefused();
+    void pageAtTheBoundsPaintsInTime();
     void pdfHoldsTheText();
     void xlsReadBackAsNumbers();
     void htmlReadBack();
@@ -298,11 +308,9 @@ void TestReports::reportFileRoundTrip()
     QCOMPARE(back.pageSize.id(), QPageSize::A4);
     QCOMPARE(allLines(back), allLines(doc));
     QCOMPARE(back.pages().last().lines.last().last().kind, ReportText::Kind::Number);
-    // The drawings come back as they were recorded.
+    // The items come back as they were laid out.
     for (int p = 0; p < doc.pageCount(); ++p)
-        QCOMPARE(
-            QByteArray(back.pages().at(p).picture.data(), int(back.pages().at(p).picture.size())),
-            QByteArray(doc.pages().at(p).picture.data(), int(doc.pages().at(p).picture.size())));
+        QVERIFY(back.pages().at(p).items == doc.pages().at(p).items);
     QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")),
              doc.pagesContaining(QStringLiteral("5/2020")));
 }
@@ -316,15 +324,13 @@ void TestReports::pagesPaintedInAnyOrderAreTheSame()
     QVERIFY(last >= 3);
     // Single pages asked for out of order, and a copy taken half-painted.
     QCOMPARE(poked.lines(last).last().at(1).text, QString::number(last + 1));
-    poked.picture(2);
+    poked.items(2);
     const ReportDocument copy = poked;
     poked.lines(1);
     for (const ReportDocument *doc : {&poked, &copy}) {
         QCOMPARE(allLines(*doc), allLines(fresh));
         for (int p = 0; p <= last; ++p)
-            QCOMPARE(QByteArray(doc->picture(p).data(), int(doc->picture(p).size())),
-                     QByteArray(fresh.pages().at(p).picture.data(),
-                                int(fresh.pages().at(p).picture.size())));
+            QVERIFY(doc->items(p) == fresh.pages().at(p).items);
     }
 }
 
@@ -345,6 +351,12 @@ void TestReports::paintedStraightAsRecorded()
     for (qreal pixelsPerMm : {2.0, 5.0}) {
         const QImage straight = pageImage(doc, 0, pixelsPerMm);
         const QImage replayed = pageImage(recorded, 0, pixelsPerMm);
+        // SORTEIRA_SHOT_DIR keeps both pages for a look.
+        if (qEnvironmentVariableIsSet("SORTEIRA_SHOT_DIR") && pixelsPerMm == 5.0) {
+            const QString shots = qEnvironmentVariable("SORTEIRA_SHOT_DIR");
+            straight.save(shots + QStringLiteral("/report-laid-out.png"));
+            replayed.save(shots + QStringLiteral("/report-from-file.png"));
+        }
         const int inked = inkedPixels(straight, straight.rect());
         QVERIFY(inked > 1000);
         QCOMPARE(inkedPixels(replayed, replayed.rect()) / 100, inked / 100);
@@ -482,6 +494,145 @@ void TestReports::damagedReportFile()
     QVERIFY(!ReportDocument::load(&damaged, &kept, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(kept.title, QStringLiteral("kept"));
+}
+
+void TestReports::otherVersionsAreRefused_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("drawings to replay")
+        << 1
+        << "O relatório foi guardado por uma versão anterior do programa e já não pode ser "
+           "aberto. Prepare-o de novo a partir dos dados.";
+    QTest::newRow("newer") << 3
+                           << "O relatório foi guardado por uma versão mais recente do programa.";
+}
+
+void TestReports::otherVersionsAreRefused()
+{
+    QFETCH(int, version);
+    m_f->addDraws(1);
+    QBuffer good;
+    good.open(QIODevice::WriteOnly);
+    QVERIFY(TPrintAllKeys(keys()).prepare(true).save(&good));
+    QByteArray data = good.data();
+    QCOMPARE(data.left(8), QByteArray("SRTQRP\0\x02", 8));
+    data[7] = char(version);
+    QBuffer file(&data);
+    file.open(QIODevice::ReadOnly);
+    ReportDocument kept;
+    QString error;
+    QVERIFY(!ReportDocument::load(&file, &kept, &error));
+    QTEST(error, "error");
+}
+
+namespace {
+
+// A report of one page holding `items` and one text, saved and read back.
+bool savedAndLoaded(const QVector<ReportItem> &items, ReportDocument *back,
+                    const QString &text = QStringLiteral("1/2026"))
+{
+    ReportDocument doc;
+    ReportPage page;
+    page.items = items;
+    ReportText t;
+    t.box = QRectF(10, 10, 30, 5);
+    t.text = text;
+    page.lines = {{t}};
+    doc.appendPage(page);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!doc.save(&buffer))
+        return false;
+    buffer.close();
+    buffer.open(QIODevice::ReadOnly);
+    return ReportDocument::load(&buffer, back);
+}
+
+ReportItem textItem(const QString &text, qreal points = 9)
+{
+    ReportItem item;
+    item.kind = ReportItem::Kind::Text;
+    item.box = QRectF(100, 100, 800, 50);
+    item.font = ReportFont{ReportFamily::Arial, points, false};
+    item.text = text;
+    return item;
+}
+
+} // namespace
+
+void TestReports::itemsBeyondBoundsAreRefused_data()
+{
+    QTest::addColumn<QVector<ReportItem>>("items");
+    QTest::addColumn<QString>("text"); // of the page's line
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    const qreal infinity = std::numeric_limits<qreal>::infinity();
+    auto fill = [](const QRectF &box) {
+        ReportItem item;
+        item.kind = ReportItem::Kind::Fill;
+        item.box = box;
+        return QVector<ReportItem>{item};
+    };
+    auto line = [](qreal width) {
+        ReportItem item;
+        item.kind = ReportItem::Kind::Line;
+        item.box = QRectF(QPointF(100, 100), QPointF(2000, 100));
+        item.width = width;
+        return QVector<ReportItem>{item};
+    };
+    const QString text = QStringLiteral("1/2026");
+    QTest::newRow("place not a number") << fill(QRectF(nan, 0, 10, 10)) << text;
+    QTest::newRow("infinite size") << fill(QRectF(0, 0, infinity, 10)) << text;
+    QTest::newRow("far off the page") << fill(QRectF(1e6, 0, 10, 10)) << text;
+    QTest::newRow("negative size") << fill(QRectF(0, 0, -10, 10)) << text;
+    QTest::newRow("line a metre thick") << line(10000) << text;
+    QTest::newRow("font of no size") << QVector<ReportItem>{textItem(text, 0)} << text;
+    QTest::newRow("font of 500 points") << QVector<ReportItem>{textItem(text, 500)} << text;
+    QTest::newRow("one text too long")
+        << QVector<ReportItem>{textItem(QString(2049, QLatin1Char('x')))} << text;
+    QTest::newRow("too many items") << QVector<ReportItem>(5001, textItem(text)) << text;
+    QTest::newRow("too much text on the page")
+        << QVector<ReportItem>(40, textItem(QString(2000, QLatin1Char('x')))) << text;
+    QTest::newRow("the line's text too long")
+        << QVector<ReportItem>() << QString(2049, QLatin1Char('x'));
+}
+
+void TestReports::itemsBeyondBoundsAreRefused()
+{
+    QFETCH(QVector<ReportItem>, items);
+    QFETCH(QString, text);
+    ReportDocument back;
+    QVERIFY(!savedAndLoaded(items, &back, text));
+    // Just within the bounds, the same page loads.
+    QVERIFY(savedAndLoaded({textItem(QString(2048, QLatin1Char('x')), 96)}, &back));
+}
+
+void TestReports::pageAtTheBoundsPaintsInTime()
+{
+    // As much text as a page may hold, wrapped in the largest font, and as
+    // many rules: painted by the preview and exported in bounded time.
+    QVector<ReportItem> items;
+    for (int i = 0; i < 32; ++i) {
+        ReportItem item = textItem(QString(2000, QLatin1Char('W')), 96);
+        item.wrap = i % 2;
+        item.box = QRectF(-4000 + i * 300, -4000 + i * 300, 24000, 24000);
+        items << item;
+    }
+    ReportItem rule;
+    rule.kind = ReportItem::Kind::Line;
+    rule.box = QRectF(QPointF(-12000, -12000), QPointF(12000, 12000));
+    rule.width = 100;
+    items += QVector<ReportItem>(5000 - items.size(), rule);
+    ReportDocument back;
+    QVERIFY(savedAndLoaded(items, &back));
+    QElapsedTimer clock;
+    clock.start();
+    const QImage page = pageImage(back, 0, 2.5);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(inkedPixels(page, page.rect()) > 1000);
+    clock.restart();
+    QVERIFY(ReportExport::toPdf(back, m_f->dir.filePath(QStringLiteral("bounds.pdf"))));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestReports::pdfHoldsTheText()

@@ -1,5 +1,11 @@
+#include "CryptFile.h"
+#include "DataBackup.h"
+#include "DebianPackage.h"
+#include "DebianPackageMaker.h"
 #include "IdleUpdates.h"
 #include "LoopbackHttpServer.h"
+#include "PassPhrases.h"
+#include "Settings.h"
 #include "ShellFixture.h"
 #include "TdlgMain.h"
 #include "TdlgUpdate.h"
@@ -28,6 +34,8 @@ namespace {
 const QString ManifestPath = QStringLiteral("/updates/manifest.json");
 const QString FileName = QStringLiteral("sorteira_1.1.0-3_amd64.deb");
 const QString FilePath = QStringLiteral("/updates/") + FileName;
+// The name the program keeps release 1.1.0 build 3 under.
+const QString KeptName = QStringLiteral("sorteira-1.1.0-3.deb");
 
 QByteArray randomBytes(int size)
 {
@@ -42,7 +50,7 @@ QByteArray randomBytes(int size)
 struct Release
 {
     UpdateSignature::KeyPair key = UpdateSignature::generateKeyPair();
-    QByteArray file = randomBytes(200 * 1024);
+    QByteArray file = DebianPackageMaker::package("sorteira", "gz", 200 * 1024);
     UpdateManifest manifest;
     LoopbackHttpServer server;
 
@@ -65,7 +73,26 @@ struct Release
                      UpdateSignature::sign(key.privatePem, text).toBase64());
     }
     void publish() { publish(manifest.toJson()); }
+    // Serves `bytes` as the release, signed as the maker would.
+    void release(const QByteArray &bytes, const QString &name = FileName)
+    {
+        file = bytes;
+        manifest.url = QUrl(name);
+        manifest.size = file.size();
+        manifest.sha256 = UpdateSignature::sha256(file);
+        manifest.signature = UpdateSignature::sign(key.privatePem, file);
+        publish();
+        server.serve(QStringLiteral("/updates/") + name, file);
+    }
     QUrl manifestUrl() const { return server.url(ManifestPath); }
+};
+
+// The running program checks releases with `key` while it lives, as a build
+// made with that key would.
+struct BuiltInKey
+{
+    explicit BuiltInKey(const QByteArray &key) { updatecheck_testing::publicKey = key; }
+    ~BuiltInKey() { updatecheck_testing::publicKey.clear(); }
 };
 
 struct Folder
@@ -167,8 +194,29 @@ struct BoxScript
 
 QString settingsFor(const Release &r)
 {
-    return QStringLiteral("[General]\nTipDay=0\n[Update]\nManifest=%1\nPublicKey=%2\n")
-        .arg(r.manifestUrl().toString(), QString::fromLatin1(r.key.publicKey.toBase64()));
+    return QStringLiteral("[General]\nTipDay=0\n[Update]\nManifest=%1\n")
+        .arg(r.manifestUrl().toString());
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The settings text `plain` stored (encrypted) as `path`.
+void storeSettings(const QString &path, const QByteArray &plain)
+{
+    writeAll(path + QStringLiteral(".plain"), plain);
+    CryptFile(path + QStringLiteral(".plain"), path, SettingsPassPhrase(), true, false);
+    QFile::remove(path + QStringLiteral(".plain"));
 }
 
 } // namespace
@@ -199,6 +247,12 @@ private Q_SLOTS:
     void startupNeverWaitsAndStaysQuiet();
     void updateEndsInTheInstaller_data();
     void updateEndsInTheInstaller();
+    void settingsNeverNameTheKey();
+    void onlyThisProgramsPackageIsKept_data();
+    void onlyThisProgramsPackageIsKept();
+    void releaseNamedLikeADataFile();
+    void restoreKeepsThisMachinesUpdateSection_data();
+    void restoreKeepsThisMachinesUpdateSection();
 };
 
 void TestUpdate::initTestCase()
@@ -289,8 +343,11 @@ void TestUpdate::manifestFields_data()
         << "url" << QJsonValue(QStringLiteral("file:///bin/sh")) << QString();
     QTest::newRow("address naming no file")
         << "url" << QJsonValue(QStringLiteral("dir/")) << QString();
+    // The server's name for the file is not the name it is kept under.
     QTest::newRow("hidden file name")
-        << "url" << QJsonValue(QStringLiteral(".bashrc")) << QString();
+        << "url" << QJsonValue(QStringLiteral(".bashrc")) << base + QStringLiteral(".bashrc");
+    QTest::newRow("a data file's name") << "url" << QJsonValue(QStringLiteral("../eurob.dll"))
+                                        << QStringLiteral("https://example.org/eurob.dll");
     QTest::newRow("version with letters")
         << "version" << QJsonValue(QStringLiteral("1.1b")) << QString();
     QTest::newRow("build as text") << "build" << QJsonValue(QStringLiteral("3")) << QString();
@@ -322,6 +379,7 @@ void TestUpdate::manifestFields()
     QCOMPARE(bool(m), !url.isEmpty());
     if (m) {
         QCOMPARE(m->url.toString(), url);
+        QCOMPARE(m->fileName(), KeptName);
         QCOMPARE(m->sha256, r.manifest.sha256);
         QCOMPARE(m->size, r.manifest.size);
     } else {
@@ -536,10 +594,10 @@ void TestUpdate::downloadOutcomes()
     QCOMPARE(download(u), outcome);
     QVERIFY(!u.isBusy());
 
-    const QString kept = folder.dir.filePath(FileName);
+    const QString kept = folder.dir.filePath(KeptName);
     if (outcome == Outcome::Downloaded) {
         QCOMPARE(u.downloadedFile(), kept);
-        QCOMPARE(folder.files(), QStringList{FileName});
+        QCOMPARE(folder.files(), QStringList{KeptName});
         QFile f(kept);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), r.file);
@@ -577,7 +635,7 @@ void TestUpdate::cancelFromTheDialog()
         // Half the file sits in the work area, readable by the user alone,
         // and the bar shows half.
         const QString part =
-            folder.dir.filePath(QStringLiteral("@/") + FileName + QStringLiteral(".part"));
+            folder.dir.filePath(QStringLiteral("@/") + KeptName + QStringLiteral(".part"));
         sawPart = QFileInfo::exists(part) && permissions(part) == Private;
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.cancelButton()->click(); });
     });
@@ -592,6 +650,7 @@ void TestUpdate::cancelFromTheDialog()
 void TestUpdate::fileChangedAfterDownloadIsNotUsed()
 {
     Release r;
+    const BuiltInKey builtIn(r.key.publicKey);
     ShellFixture f(settingsFor(r).toUtf8());
     TdlgMain main(*f.dm, f.paths);
     QStringList installed;
@@ -646,7 +705,7 @@ void TestUpdate::signingToolMakesWhatTheCheckAccepts()
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(QByteArray::fromBase64(p.readAllStandardOutput().trimmed()), publicKey);
 
-    const QByteArray release = randomBytes(70000);
+    const QByteArray release = DebianPackageMaker::package("sorteira", "gz", 70000);
     const QString file = dir.filePath(FileName);
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly));
@@ -747,6 +806,7 @@ void TestUpdate::commandAnswers()
     Release r(version, version == QLatin1String("1.0.0") ? 1 : 3);
     if (tampered)
         r.server.serve(ManifestPath, r.manifest.toJson().replace("1.1.0", "9.9.9"));
+    const BuiltInKey builtIn(r.key.publicKey);
     ShellFixture f(
         settingsFor(r)
             .replace(QStringLiteral("TipDay=0"), QStringLiteral("TipDay=0\nLang=%1").arg(language))
@@ -792,6 +852,7 @@ void TestUpdate::startupNeverWaitsAndStaysQuiet()
         r.server.hold(ManifestPath);
     if (server == QLatin1String("tampered"))
         r.server.serve(ManifestPath, r.manifest.toJson().replace("1.1.0", "9.9.9"));
+    const BuiltInKey builtIn(r.key.publicKey);
     ShellFixture f(settingsFor(r).toUtf8());
     BoxScript script({QStringLiteral("Não")});
     QElapsedTimer clock;
@@ -826,6 +887,7 @@ void TestUpdate::updateEndsInTheInstaller()
 {
     QFETCH(QString, lastAnswer);
     Release r;
+    const BuiltInKey builtIn(r.key.publicKey);
     ShellFixture f(settingsFor(r).toUtf8());
     TdlgMain main(*f.dm, f.paths);
     QStringList installed;
@@ -836,7 +898,7 @@ void TestUpdate::updateEndsInTheInstaller()
     main.show();
     BoxScript boxes({QStringLiteral("Sim"), lastAnswer});
     QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 10000);
-    const QString kept = f.paths.programFolder + QLatin1Char('/') + FileName;
+    const QString kept = f.paths.programFolder + QLatin1Char('/') + KeptName;
     QCOMPARE(boxes.captions.at(1), QStringLiteral("Actualização"));
     QCOMPARE(boxes.texts.at(1), QStringLiteral("A nova versão foi transferida e verificada:\n") +
                                     kept +
@@ -850,6 +912,184 @@ void TestUpdate::updateEndsInTheInstaller()
         QVERIFY(installed.isEmpty());
         QVERIFY(main.isVisible());
     }
+}
+
+void TestUpdate::settingsNeverNameTheKey()
+{
+    // A manifest signed by another party, whose key the settings name.
+    Release r;
+    QCOMPARE(UpdateCheck::programSetup(QString(), QString(), QString()).publicKey,
+             UpdateSignature::builtInPublicKey());
+    ShellFixture f(
+        (settingsFor(r) +
+         QStringLiteral("PublicKey=%1\n").arg(QString::fromLatin1(r.key.publicKey.toBase64())))
+            .toUtf8());
+    TdlgMain main(*f.dm, f.paths);
+    QCOMPARE(main.updateCheck()->setup().publicKey, UpdateSignature::builtInPublicKey());
+    BoxScript boxes({QStringLiteral("Ok")});
+    main.ActionUpdates->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+    QCOMPARE(boxes.texts.at(0),
+             QStringLiteral("A descrição da nova versão não tem uma assinatura válida e foi "
+                            "ignorada."));
+    QCOMPARE(r.server.requests(FilePath), 0);
+}
+
+void TestUpdate::onlyThisProgramsPackageIsKept_data()
+{
+    using namespace DebianPackageMaker;
+    QTest::addColumn<QByteArray>("release");
+    QTest::addColumn<QString>("logged"); // empty: kept
+    QTest::newRow("package, control.tar.gz") << package("sorteira") << "";
+    QTest::newRow("package, control.tar.xz") << package("sorteira", "xz") << "";
+    QTest::newRow("package, control.tar") << package("sorteira", "") << "";
+    QTest::newRow("shell script") << QByteArray("#!/bin/sh\necho owned > /tmp/owned\n")
+                                  << "not an ar archive";
+    QTest::newRow("another program's package") << package("othertool") << "package othertool";
+    QTest::newRow("a name that only begins like this one")
+        << package("sorteira-tools") << "package sorteira-tools";
+    const QByteArray good = package("sorteira");
+    QByteArray controlFirst = good;
+    controlFirst.replace(8, 13, "control.tar.g");
+    QTest::newRow("no debian-binary first") << controlFirst << "no debian-binary first";
+    QTest::newRow("ar archive of other files")
+        << QByteArray("!<arch>\n" + arMember("debian-binary", "2.0\n") +
+                      arMember("notes.txt", "hello"))
+        << "no control archive second";
+    QTest::newRow("format 3") << QByteArray(good).replace("2.0\n", "3.0\n")
+                              << "unknown package format";
+    QTest::newRow("no data archive")
+        << QByteArray("!<arch>\n" + arMember("debian-binary", "2.0\n") +
+                      arMember("control.tar.gz", gzip(tar("./control", "Package: sorteira\n"))))
+        << "no data archive third";
+    QTest::newRow("damaged control archive")
+        << QByteArray("!<arch>\n" + arMember("debian-binary", "2.0\n") +
+                      arMember("control.tar.gz",
+                               gzip(tar("./control", "Package: sorteira\n")).chopped(20)) +
+                      arMember("data.tar.gz", "x"))
+        << "damaged control archive";
+    QTest::newRow("control archive without a control file")
+        << QByteArray("!<arch>\n" + arMember("debian-binary", "2.0\n") +
+                      arMember("control.tar.gz", gzip(tar("./postinst", "Package: sorteira\n"))) +
+                      arMember("data.tar.gz", "x"))
+        << "no control file";
+    QTest::newRow("a member longer than the file")
+        << QByteArray(good).replace(good.indexOf("control.tar.gz") + 48, 10, "9999999999")
+        << "no control archive second";
+}
+
+void TestUpdate::onlyThisProgramsPackageIsKept()
+{
+    QFETCH(QByteArray, release);
+    QFETCH(QString, logged);
+    // Signed with the trusted key: the signature alone does not make a
+    // release this program's.
+    Release r;
+    r.release(release);
+    Folder folder;
+    UpdateCheck u(folder.setup(r));
+    QCOMPARE(check(u), Outcome::NewerVersion);
+    const Outcome outcome = download(u);
+    if (logged.isEmpty()) {
+        QCOMPARE(outcome, Outcome::Downloaded);
+        QCOMPARE(folder.files(), QStringList{KeptName});
+        QVERIFY(u.isVerified(u.downloadedFile()));
+        QCOMPARE(DebianPackage::read(u.downloadedFile())->package, QStringLiteral("sorteira"));
+        return;
+    }
+    QCOMPARE(outcome, Outcome::NotThisProgram);
+    QVERIFY2(folder.files().isEmpty(), qPrintable(folder.files().join(QLatin1Char(' '))));
+    QVERIFY(u.downloadedFile().isEmpty());
+    QCOMPARE(u.describe(outcome), QStringLiteral("O ficheiro transferido não é um pacote de "
+                                                 "instalação deste programa e foi apagado."));
+    QVERIFY2(folder.logLines().last().contains(QStringLiteral(": not a package of this program (") +
+                                               logged + QLatin1Char(')')),
+             qPrintable(folder.logLines().last()));
+}
+
+void TestUpdate::releaseNamedLikeADataFile()
+{
+    Release r;
+    for (const QString &name : {QStringLiteral("eurob.dll"), QStringLiteral("eurob.dll.part")})
+        r.server.serve(QStringLiteral("/updates/") + name, r.file);
+    r.release(r.file, QStringLiteral("eurob.dll"));
+    Folder folder;
+    QVERIFY(QDir().mkpath(folder.dir.filePath(QStringLiteral("@"))));
+    const QStringList stored = {QStringLiteral("eurob.dll"), QStringLiteral("@/eurob.dll")};
+    for (const QString &file : stored)
+        writeAll(folder.dir.filePath(file), "the register of bets");
+    UpdateCheck u(folder.setup(r));
+    QCOMPARE(check(u), Outcome::NewerVersion);
+    QCOMPARE(download(u), Outcome::Downloaded);
+    QCOMPARE(u.downloadedFile(), folder.dir.filePath(KeptName));
+    for (const QString &file : stored)
+        QCOMPARE(readAll(folder.dir.filePath(file)), QByteArray("the register of bets"));
+    QStringList expected = stored + QStringList{KeptName};
+    QStringList found = folder.files();
+    expected.sort();
+    found.sort();
+    QCOMPARE(found, expected);
+}
+
+void TestUpdate::restoreKeepsThisMachinesUpdateSection_data()
+{
+    QTest::addColumn<QByteArray>("current");
+    QTest::addColumn<QByteArray>("backup");
+    QTest::addColumn<QByteArray>("restored");
+    const QByteArray ours = "[Update]\nManifest=https://maker.example/manifest.json\n";
+    const QByteArray theirs =
+        "[update]\nManifest=https://other.example/m.json\nPublicKey=QUFBQUFB\n";
+    QTest::newRow("the backup names another source")
+        << QByteArray("[General]\nLang=1\n" + ours) << QByteArray("[General]\nLang=4\n" + theirs)
+        << QByteArray("[General]\nLang=4\n" + ours);
+    QTest::newRow("the backup's section in the middle, in Windows lines")
+        << QByteArray("[General]\r\nLang=1\r\n" + QByteArray(ours).replace("\n", "\r\n"))
+        << QByteArray("[General]\r\nLang=4\r\n" + QByteArray(theirs).replace("\n", "\r\n") +
+                      "[Other]\r\nX=1\r\n")
+        << QByteArray("[General]\r\nLang=4\r\n[Other]\r\nX=1\r\n" +
+                      QByteArray(ours).replace("\n", "\r\n"));
+    QTest::newRow("this machine has none")
+        << QByteArray("[General]\nLang=1\n") << QByteArray("[General]\nLang=4\n" + theirs)
+        << QByteArray("[General]\nLang=4\n");
+    QTest::newRow("the backup has none")
+        << QByteArray("[General]\nLang=1\n" + ours) << QByteArray("[General]\nLang=4\n")
+        << QByteArray("[General]\nLang=4\n" + ours);
+    QTest::newRow("both the same: the file as it was")
+        << QByteArray("[General]\nLang=1\n" + ours) << QByteArray(ours + "[General]\nLang=4\n")
+        << QByteArray(ours + "[General]\nLang=4\n");
+}
+
+void TestUpdate::restoreKeepsThisMachinesUpdateSection()
+{
+    QFETCH(QByteArray, current);
+    QFETCH(QByteArray, backup);
+    QFETCH(QByteArray, restored);
+    ShellFixture f;
+    f.dm.reset();
+    CryptFile(f.paths.eurokMdb, f.paths.eurokDll, DatabasePassPhrase(), true, false);
+    CryptFile(f.paths.eurobMdb, f.paths.eurobDll, DatabasePassPhrase(), true, false);
+    // Another machine's backup, restored here.
+    const QString theirSettings = f.dir.filePath(QStringLiteral("their-sets.dll"));
+    storeSettings(theirSettings, backup);
+    const QString file = f.dir.filePath(QStringLiteral("their.sorteira-backup"));
+    dataBackup::write(file, {{QStringLiteral("eurok.dll"), f.paths.eurokDll, 0, {}},
+                             {QStringLiteral("eurob.dll"), f.paths.eurobDll, 0, {}},
+                             {QStringLiteral("sets.dll"), theirSettings, 0, {}}});
+    storeSettings(f.paths.setsDll, current);
+    dataBackup::stage(f.paths, file);
+    QVERIFY(!dataBackup::applyStaged(f.paths).isEmpty());
+
+    const QString plain = f.dir.filePath(QStringLiteral("restored.dat"));
+    CryptFile(f.paths.setsDll, plain, SettingsPassPhrase(), false, false);
+    QCOMPARE(readAll(plain), restored);
+    if (restored == backup)
+        QCOMPARE(readAll(f.paths.setsDll), readAll(theirSettings));
+    QCOMPARE(ReadUpdateSettings(plain).manifest,
+             current.contains("maker.example")
+                 ? QStringLiteral("https://maker.example/manifest.json")
+                 : QString());
+    // Nothing of the work is left in the staging folder.
+    QVERIFY(!QDir(dataBackup::stagingFolder(f.paths)).exists());
 }
 
 QTEST_MAIN(TestUpdate)

@@ -138,16 +138,14 @@ void TestSettings::updateSettings_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("manifest");
-    QTest::addColumn<QString>("publicKey");
-    QTest::newRow("no file") << QByteArray() << QString() << QString();
-    QTest::newRow("no section") << QByteArray("[General]\nLang=1\n") << QString() << QString();
-    QTest::newRow("both keys, any case")
+    QTest::newRow("no file") << QByteArray() << QString();
+    QTest::newRow("no section") << QByteArray("[General]\nLang=1\n") << QString();
+    QTest::newRow("any case, beside a key that names nothing")
         << QByteArray("[General]\nLang=2\n[update]\nmanifest = https://example.org/m.json \n"
                       "PUBLICKEY=abc=\n")
-        << "https://example.org/m.json"
-        << "abc=";
+        << "https://example.org/m.json";
     QTest::newRow("address only") << QByteArray("[Update]\nManifest=http://127.0.0.1:8/x\n")
-                                  << "http://127.0.0.1:8/x" << QString();
+                                  << "http://127.0.0.1:8/x";
 }
 
 void TestSettings::updateSettings()
@@ -157,14 +155,12 @@ void TestSettings::updateSettings()
         write(file);
     const UpdateSettings s = ReadUpdateSettings(path());
     QTEST(s.manifest, "manifest");
-    QTEST(s.publicKey, "publicKey");
     // The program never writes them, and saving the others keeps them.
     FakeTarget t;
     LoadSettings(path(), t);
     SaveSettings(path(), t);
     const UpdateSettings after = ReadUpdateSettings(path());
     QTEST(after.manifest, "manifest");
-    QTEST(after.publicKey, "publicKey");
 }
 
 void TestSettings::unwritableFileIsAnError()

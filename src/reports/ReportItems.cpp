@@ -1,0 +1,140 @@
+#include "BandWriter.h"
+#include "Emblem.h"
+#include "ReportDocument.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+#include <map>
+
+namespace {
+
+QFont fontFor(const ReportFont &f)
+{
+    QFont font(ReportFonts::familyName(f.family));
+    // Sizes in drawing units, not points: the pages are painted at any
+    // resolution, and a pixel size scales with the painter.
+    font.setPixelSize(qMax(1, qRound(f.points * 25.4 / 72.0 * BandWriter::UnitsPerMm)));
+    font.setUnderline(f.underline);
+    font.setStyleStrategy(QFont::PreferOutline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
+}
+
+// A font of the reports with what drawing a line of text needs, and the
+// widths of the texts drawn with it, measured once: most texts of a report
+// repeat (labels, numbers, dashes).
+struct Face
+{
+    QFont font;
+    QFontMetricsF metrics;
+    QHash<QString, qreal> widths;
+};
+
+qreal width(Face &face, const QString &text)
+{
+    auto it = face.widths.constFind(text);
+    if (it != face.widths.constEnd())
+        return *it;
+    const qreal w = face.metrics.horizontalAdvance(text);
+    // A page of a file may hold texts of every kind; the cache stays small.
+    if (face.widths.size() > 20000)
+        face.widths.clear();
+    face.widths.insert(text, w);
+    return w;
+}
+
+// One line of text in `box`, placed where a text layout places it at the top
+// of the box, and cut at the box's edges when it does not fit.
+void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment alignment,
+              const QString &text)
+{
+    const qreal w = width(face, text);
+    qreal x = box.left();
+    if (alignment & Qt::AlignRight)
+        x = box.right() - w;
+    else if (alignment & Qt::AlignHCenter)
+        x = box.left() + (box.width() - w) / 2;
+    const bool cut = w > box.width() || face.metrics.height() > box.height();
+    if (cut) {
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+    }
+    painter.setFont(face.font);
+    painter.drawText(QPointF(x, box.top() + face.metrics.ascent()), text);
+    if (cut)
+        painter.restore();
+}
+
+} // namespace
+
+struct ReportItemPainter::Faces
+{
+    std::map<quint32, std::unique_ptr<Face>> byKey;
+
+    Face &face(const ReportFont &f)
+    {
+        const quint32 key = quint32(f.family) << 24 | quint32(f.underline) << 20 |
+                            (quint32(qRound(f.points * 100)) & 0xfffff);
+        std::unique_ptr<Face> &found = byKey[key];
+        if (!found) {
+            const QFont font = fontFor(f);
+            found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}});
+        }
+        return *found;
+    }
+};
+
+bool ReportItem::operator==(const ReportItem &o) const
+{
+    return kind == o.kind && box == o.box && colour == o.colour && width == o.width &&
+           font.family == o.font.family && font.points == o.font.points &&
+           font.underline == o.font.underline && alignment == o.alignment && wrap == o.wrap &&
+           text == o.text;
+}
+
+ReportItemPainter::ReportItemPainter() : m_faces(std::make_unique<Faces>()) {}
+
+ReportItemPainter::~ReportItemPainter() = default;
+
+void ReportItemPainter::paint(QPainter &painter, const QVector<ReportItem> &items)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    bool textPen = false;
+    for (const ReportItem &item : items) {
+        switch (item.kind) {
+        case ReportItem::Kind::Fill:
+            painter.fillRect(item.box, QColor::fromRgba(item.colour));
+            break;
+        case ReportItem::Kind::Line:
+            painter.setPen(QPen(QColor::fromRgba(item.colour), item.width));
+            painter.drawLine(item.box.topLeft(), item.box.bottomRight());
+            textPen = false;
+            break;
+        case ReportItem::Kind::Emblem:
+            Emblem::paint(painter, item.box);
+            break;
+        case ReportItem::Kind::Text: {
+            if (!textPen) {
+                painter.setPen(Qt::black);
+                textPen = true;
+            }
+            Face &f = m_faces->face(item.font);
+            if (item.wrap) {
+                QRectF drawBox = item.box;
+                drawBox.setHeight(drawBox.height() * 2);
+                painter.setFont(f.font);
+                painter.drawText(drawBox, int(item.alignment | Qt::AlignTop) | Qt::TextWordWrap,
+                                 item.text);
+            } else {
+                drawLine(painter, f, item.box, item.alignment, item.text);
+            }
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
