@@ -18,7 +18,7 @@ for tool in openssl sqlite3; do
 done
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTEIRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_cryptfile bench_startup bench_draws bench_bets \
-    bench_relabel bench_import bench_stats bench_reports >/dev/null
+    bench_relabel bench_import bench_fetch bench_stats bench_reports >/dev/null
 cd "${TMPDIR:-/tmp}"
 echo "| Work | Sorteira, median (min) | Baseline, median (min) | Ratio | Target |"
 echo "|---|---|---|---|---|"
@@ -27,6 +27,7 @@ echo "|---|---|---|---|---|"
 "$build/bin/bench_draws"
 "$build/bin/bench_relabel"
 "$build/bin/bench_import"
+"$build/bin/bench_fetch"
 "$build/bin/bench_stats"
 "$build/bin/bench_reports"
 if command -v xvfb-run >/dev/null; then
