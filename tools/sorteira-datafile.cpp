@@ -6,6 +6,7 @@
 //   sorteira-datafile encrypt [--settings] [--force] IN OUT
 //   sorteira-datafile import-results DIR FILE
 //   sorteira-datafile export DIR OUT_FOLDER
+//   sorteira-datafile --help | --version
 
 #include "ComponentFolder.h"
 #include "CryptFile.h"
@@ -19,6 +20,7 @@
 #include "ProgramPaths.h"
 #include "ResultsImport.h"
 #include "TdlgDM1.h"
+#include "ToolCommandLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,27 +37,32 @@ void say(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-int usage()
-{
-    say(QStringLiteral("usage:\n"
-                       "  sorteira-datafile init [DIR] [--force]\n"
-                       "  sorteira-datafile where\n"
-                       "  sorteira-datafile decrypt [--settings] [--force] IN OUT\n"
-                       "  sorteira-datafile encrypt [--settings] [--force] IN OUT\n"
-                       "  sorteira-datafile import-results DIR FILE\n"
-                       "  sorteira-datafile export DIR OUT_FOLDER\n"
-                       "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
-                       "databases and the default settings. Existing files are kept unless\n"
-                       "--force is given. Without DIR it writes them where the program\n"
-                       "looks for them, which `where` prints with the component libraries\n"
-                       "the program loads.\n"
-                       "import-results brings the official results of FILE (the operator's\n"
-                       "CSV export) into the draws of DIR and prints a summary; it exits\n"
-                       "with 1 when a line was refused or FILE is not a results file.\n"
-                       "export writes the draws, results, slips, bets and both ledgers of\n"
-                       "DIR as CSV files into OUT_FOLDER."));
-    return 2;
-}
+const QStringList Synopsis = {
+    QStringLiteral("init [DIR] [--force]"),
+    QStringLiteral("where"),
+    QStringLiteral("decrypt [--settings] [--force] IN OUT"),
+    QStringLiteral("encrypt [--settings] [--force] IN OUT"),
+    QStringLiteral("import-results DIR FILE"),
+    QStringLiteral("export DIR OUT_FOLDER"),
+};
+
+const QString Description =
+    QStringLiteral("Creates, converts, imports into and exports the data files of Sorteira.\n"
+                   "\n"
+                   "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
+                   "databases and the default settings. Existing files are kept unless\n"
+                   "--force is given. Without DIR it writes them where the program looks\n"
+                   "for them, which where prints with the component libraries the program\n"
+                   "loads.\n"
+                   "decrypt and encrypt convert one stored file (the settings file with\n"
+                   "--settings); OUT is replaced only with --force.\n"
+                   "import-results brings the official results of FILE (the operator's CSV\n"
+                   "export) into the draws of DIR and prints a summary.\n"
+                   "export writes the draws, results, slips, bets and both ledgers of DIR\n"
+                   "as CSV files into OUT_FOLDER.\n"
+                   "\n"
+                   "Exit status: 0 done, 1 the work failed (a refused line of an import\n"
+                   "included), 2 a usage error.");
 
 int init(const QString &dir, bool force)
 {
@@ -216,23 +223,62 @@ int exportData(const QString &dir, const QString &folder)
 
 } // namespace
 
+// The arguments each command takes, and whether --force and --settings apply.
+struct CommandForm
+{
+    QString name;
+    int minArguments;
+    int maxArguments;
+    bool force;
+    bool settings;
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    const bool force = args.removeAll(QStringLiteral("--force")) > 0;
-    const bool settings = args.removeAll(QStringLiteral("--settings")) > 0;
+    ToolCommandLine line(Synopsis, Description);
+    line.addOption({QStringLiteral("force"), QStringLiteral("Replace files that exist.")});
+    line.addOption({QStringLiteral("settings"),
+                    QStringLiteral("decrypt or encrypt the settings file (sets.dll).")});
+    if (const auto status = line.parse(app.arguments()))
+        return *status;
+    const bool force = line.isSet(QStringLiteral("force"));
+    const bool settings = line.isSet(QStringLiteral("settings"));
+    QStringList args = line.positionalArguments();
     if (args.isEmpty())
-        return usage();
+        return line.usageError(QStringLiteral("no command given."));
     const QString command = args.takeFirst();
+    const CommandForm forms[] = {
+        {QStringLiteral("init"), 0, 1, true, false},
+        {QStringLiteral("where"), 0, 0, false, false},
+        {QStringLiteral("decrypt"), 2, 2, true, true},
+        {QStringLiteral("encrypt"), 2, 2, true, true},
+        {QStringLiteral("import-results"), 2, 2, false, false},
+        {QStringLiteral("export"), 2, 2, false, false},
+    };
+    const CommandForm *form = nullptr;
+    for (const CommandForm &f : forms)
+        if (f.name == command)
+            form = &f;
+    if (!form)
+        return line.usageError(QStringLiteral("unknown command '%1'.").arg(command));
+    if (args.size() < form->minArguments)
+        return line.usageError(QStringLiteral("%1 needs more arguments.").arg(command));
+    if (args.size() > form->maxArguments)
+        return line.usageError(
+            QStringLiteral("too many arguments for %1: '%2'.").arg(command, args.last()));
+    if (force && !form->force)
+        return line.usageError(QStringLiteral("%1 takes no --force.").arg(command));
+    if (settings && !form->settings)
+        return line.usageError(QStringLiteral("%1 takes no --settings.").arg(command));
+
     try {
-        if (command == QLatin1String("init") && args.size() <= 1 && !settings)
+        if (command == QLatin1String("init"))
             return init(args.isEmpty() ? ProgramPaths::fromEnvironment().programFolder : args.at(0),
                         force);
-        if (command == QLatin1String("where") && args.isEmpty() && !settings && !force)
+        if (command == QLatin1String("where"))
             return where();
-        if ((command == QLatin1String("decrypt") || command == QLatin1String("encrypt")) &&
-            args.size() == 2) {
+        if (command == QLatin1String("decrypt") || command == QLatin1String("encrypt")) {
             if (!force && QFileInfo::exists(args.at(1))) {
                 say(QStringLiteral("%1 exists already; use --force to replace it.")
                         .arg(args.at(1)));
@@ -243,13 +289,11 @@ int main(int argc, char **argv)
                       command == QLatin1String("encrypt"));
             return 0;
         }
-        if (command == QLatin1String("import-results") && args.size() == 2 && !settings && !force)
+        if (command == QLatin1String("import-results"))
             return importResults(args.at(0), args.at(1));
-        if (command == QLatin1String("export") && args.size() == 2 && !settings && !force)
-            return exportData(args.at(0), args.at(1));
+        return exportData(args.at(0), args.at(1));
     } catch (const ProgramError &e) {
         say(e.message());
         return 1;
     }
-    return usage();
 }
