@@ -4,7 +4,10 @@
 # SQLite driver of Qt SQL and the fonts the windows were designed with.
 set(CPACK_PACKAGE_NAME sorteira)
 set(CPACK_PACKAGE_VENDOR "Sorteira")
-set(CPACK_PACKAGE_CONTACT "Sorteira developers <sorteira@localhost>")
+# The maintainer is a placeholder until the packager sets
+# SORTEIRA_PACKAGE_MAINTAINER (README, Installing).
+set(CPACK_PACKAGE_CONTACT "${SORTEIRA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SORTEIRA_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Register lottery draws and bet slips, and see what they won")
 set(CPACK_PACKAGE_DESCRIPTION
   "Sorteira keeps the official EuroMillions draws and the player's bet slips in two
