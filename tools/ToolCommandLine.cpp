@@ -8,8 +8,12 @@ ToolCommandLine::ToolCommandLine(const QStringList &synopsis, const QString &des
     : m_synopsis(synopsis), m_description(description)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(SORTEIRA_VERSION));
-    m_parser.addHelpOption();
-    m_parser.addVersionOption();
+    // The parser's own help and version options would add -?, -v and
+    // --help-all; these are the two every program of Sorteira answers.
+    m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                        QStringLiteral("Print this help and end.")});
+    m_parser.addOption(
+        {QStringLiteral("version"), QStringLiteral("Print the version and build and end.")});
 }
 
 std::optional<int> ToolCommandLine::parse(const QStringList &arguments)
