@@ -102,16 +102,15 @@ void TestMoney::display_data()
     QTest::newRow("rounds half away from zero") << "pt_PT" << qint64(12345) << pt("1,23_€");
     QTest::newRow("half cent up") << "pt_PT" << qint64(50) << pt("0,01_€");
     QTest::newRow("negative half cent") << "pt_PT" << qint64(-50) << pt("-0,01_€");
-    QTest::newRow("smallest amount") << "pt_PT" << std::numeric_limits<qint64>::min()
-                                     << pt("-922_337_203_685_477,58_€");
+    QTest::newRow("smallest amount")
+        << "pt_PT" << std::numeric_limits<qint64>::min() << pt("-922_337_203_685_477,58_€");
     QTest::newRow("en a million") << "en_IE" << qint64(11052322000) << "€1,105,232.20";
     QTest::newRow("en negative") << "en_IE" << qint64(-9999900) << "-€999.99";
     QTest::newRow("de a thousand") << "de_DE" << qint64(10000000) << pt("1.000,00_€");
     QTest::newRow("es a thousand") << "es_ES" << qint64(10000000) << pt("1.000,00_€");
     QTest::newRow("it a million") << "it_IT" << qint64(11052322000) << pt("1.105.232,20_€");
-    QTest::newRow("fr a million")
-        << "fr_FR" << qint64(11052322000)
-        << QString::fromUtf8("1\u202F105\u202F232,20\u00A0€");
+    QTest::newRow("fr a million") << "fr_FR" << qint64(11052322000)
+                                  << QString::fromUtf8("1\u202F105\u202F232,20\u00A0€");
 }
 
 void TestMoney::display()
