@@ -52,8 +52,8 @@ const QString Description =
                    "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
                    "databases and the default settings. Existing files are kept unless\n"
                    "--force is given. Without DIR it writes them where the program looks\n"
-                   "for them, which where prints with the component libraries the program\n"
-                   "loads.\n"
+                   "for them.\n"
+                   "where prints that folder and the component libraries the program loads.\n"
                    "decrypt and encrypt convert one stored file (the settings file with\n"
                    "--settings); OUT is replaced only with --force.\n"
                    "import-results brings the official results of FILE (the operator's CSV\n"
@@ -239,7 +239,7 @@ int main(int argc, char **argv)
     ToolCommandLine line(Synopsis, Description);
     line.addOption({QStringLiteral("force"), QStringLiteral("Replace files that exist.")});
     line.addOption({QStringLiteral("settings"),
-                    QStringLiteral("decrypt or encrypt the settings file (sets.dll).")});
+                    QStringLiteral("With decrypt and encrypt: the file is the settings file.")});
     if (const auto status = line.parse(app.arguments()))
         return *status;
     const bool force = line.isSet(QStringLiteral("force"));
