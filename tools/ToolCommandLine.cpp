@@ -1,6 +1,7 @@
 #include "ToolCommandLine.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -18,6 +19,8 @@ ToolCommandLine::ToolCommandLine(const QStringList &synopsis, const QString &des
 
 std::optional<int> ToolCommandLine::parse(const QStringList &arguments)
 {
+    if (!arguments.isEmpty())
+        m_name = QFileInfo(arguments.first()).fileName();
     if (!m_parser.parse(arguments))
         return usageError(m_parser.errorText());
     if (m_parser.isSet(QStringLiteral("help"))) {
@@ -33,18 +36,16 @@ std::optional<int> ToolCommandLine::parse(const QStringList &arguments)
 
 int ToolCommandLine::usageError(const QString &problem) const
 {
-    const QString name = QCoreApplication::applicationName();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(name),
-                 qPrintable(problem), qPrintable(name));
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(m_name),
+                 qPrintable(problem), qPrintable(m_name));
     return UsageError;
 }
 
 QString ToolCommandLine::helpText() const
 {
-    const QString name = QCoreApplication::applicationName();
     QString text = QStringLiteral("Usage:\n");
     for (const QString &form : m_synopsis)
-        text += QStringLiteral("  ") + name + QLatin1Char(' ') + form + QLatin1Char('\n');
+        text += QStringLiteral("  ") + m_name + QLatin1Char(' ') + form + QLatin1Char('\n');
     text += QLatin1Char('\n') + m_description + QStringLiteral("\n\nOptions:\n");
     // The parser's own list of options, without its usage line.
     const QString own = m_parser.helpText();
@@ -53,9 +54,9 @@ QString ToolCommandLine::helpText() const
     return text;
 }
 
-QString ToolCommandLine::versionText()
+QString ToolCommandLine::versionText() const
 {
     return QStringLiteral("%1 %2 (build %3)")
-        .arg(QCoreApplication::applicationName(), QStringLiteral(SORTEIRA_VERSION))
+        .arg(m_name, QStringLiteral(SORTEIRA_VERSION))
         .arg(SORTEIRA_BUILD);
 }

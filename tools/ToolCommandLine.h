@@ -22,7 +22,9 @@ public:
     QCommandLineParser &parser() { return m_parser; }
     void addOption(const QCommandLineOption &option) { m_parser.addOption(option); }
 
-    // Parses the program's arguments. Returns the status to end with after
+    // Parses the program's arguments, its own path first; it needs no
+    // application object, so a tool can answer before it sets one up.
+    // Returns the status to end with after
     // --help, --version or an unknown option; nothing when the program goes on.
     std::optional<int> parse(const QStringList &arguments);
 
@@ -34,10 +36,11 @@ public:
     int usageError(const QString &problem) const;
 
     QString helpText() const;
-    static QString versionText();
+    QString versionText() const;
 
 private:
     QCommandLineParser m_parser;
     QStringList m_synopsis;
     QString m_description;
+    QString m_name;
 };

@@ -71,13 +71,17 @@ int main(int argc, char **argv)
     // A tool for scripts: no display is needed to lay out and print pages.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The arguments are checked before the application object exists, so
+    // help and usage errors say nothing of the graphics system.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     ToolCommandLine line(Synopsis, Description);
     line.addOption({QStringLiteral("draw"), QStringLiteral("The draw of the key layout."),
                     QStringLiteral("KEY")});
     line.addOption({QStringLiteral("slip"), QStringLiteral("The slip of the bet layout."),
                     QStringLiteral("NAME")});
-    if (const auto status = line.parse(app.arguments()))
+    if (const auto status = line.parse(arguments))
         return *status;
     QString draw = line.value(QStringLiteral("draw"));
     const QString slip = line.value(QStringLiteral("slip"));
@@ -99,6 +103,7 @@ int main(int argc, char **argv)
         return line.usageError(QStringLiteral("unknown format '%1'.").arg(format));
     if (layout == QLatin1String("bet") && slip.isEmpty())
         return line.usageError(QStringLiteral("the layout bet needs --slip NAME."));
+    QGuiApplication app(argc, argv);
 
     const ProgramPaths paths = ProgramPaths::fromEnvironment();
     // The program's lock is held while the files are read, so the program
