@@ -113,11 +113,10 @@ done
 where=$("${as_user[@]}" "$work/root/usr/bin/sorteira-datafile" where) || fail "packaged where: $where"
 grep -qxF "Tavorin: $work/root/usr/$components/Tavorin.so" <<< "$where" || fail "packaged: $where"
 if command -v lintian > /dev/null; then
-  # Left on purpose: the package is built by CPack, not from a Debian
-  # source package, and the program is not free software.
-  lintian --fail-on error,warning --suppress-tags \
-    non-free-package-without-section,no-upstream-changelog "$deb" > "$work/lintian.log" 2>&1 ||
-    { cat "$work/lintian.log" >&2; fail "lintian"; }
+  # initial-upload-closes-no-bugs: the package is not uploaded to Debian, so
+  # its first changelog entry closes no request-for-packaging bug.
+  lintian --allow-root --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+    "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian"; }
 fi
 rm -rf "$work"
 echo "install test passed"
