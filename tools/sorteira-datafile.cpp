@@ -4,7 +4,7 @@
 //   sorteira-datafile where
 //   sorteira-datafile decrypt [--settings] [--force] IN OUT
 //   sorteira-datafile encrypt [--settings] [--force] IN OUT
-//   sorteira-datafile import-results DIR FILE
+//   sorteira-datafile import-results [--replace] DIR FILE
 //   sorteira-datafile export DIR OUT_FOLDER
 //   sorteira-datafile --help | --version
 
@@ -14,6 +14,7 @@
 #include "DataFiles.h"
 #include "InstanceLock.h"
 #include "NewDataFiles.h"
+#include "OutputFile.h"
 #include "PassPhrases.h"
 #include "PrizeEvaluation.h"
 #include "ProgramError.h"
@@ -26,7 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -42,7 +42,7 @@ const QStringList Synopsis = {
     QStringLiteral("where"),
     QStringLiteral("decrypt [--settings] [--force] IN OUT"),
     QStringLiteral("encrypt [--settings] [--force] IN OUT"),
-    QStringLiteral("import-results DIR FILE"),
+    QStringLiteral("import-results [--replace] DIR FILE"),
     QStringLiteral("export DIR OUT_FOLDER"),
 };
 
@@ -57,7 +57,9 @@ const QString Description =
                    "decrypt and encrypt convert one stored file (the settings file with\n"
                    "--settings); OUT is replaced only with --force.\n"
                    "import-results brings the official results of FILE (the operator's CSV\n"
-                   "export) into the draws of DIR and prints a summary.\n"
+                   "export) into the draws of DIR and prints a summary. It refuses a FILE\n"
+                   "that gives other values for a closed draw, and lists them, unless\n"
+                   "--replace is given.\n"
                    "export writes the draws, results, slips, bets and both ledgers of DIR\n"
                    "as CSV files into OUT_FOLDER.\n"
                    "\n"
@@ -103,13 +105,22 @@ int where()
 }
 
 // The stored databases of a program folder, opened on working copies in a
-// private temporary folder while the lock keeps the program off them.
+// private folder of the program's work folder while the lock keeps the
+// program off them. A copy left by a tool that was killed is removed by the
+// next run of the tool or of the program.
 class StoredData
 {
 public:
     explicit StoredData(const QString &dir)
         : m_paths(ProgramPaths::forFolder(dir)), m_lock(m_paths.lockFile)
     {
+    }
+    ~StoredData()
+    {
+        m_dm.reset();
+        if (!m_work.isEmpty())
+            QDir(m_work).removeRecursively();
+        QDir().rmdir(m_paths.workFolder); // only when nothing else is in it
     }
 
     // False, with the reason said, when the data cannot be opened.
@@ -126,24 +137,26 @@ public:
             say(QStringLiteral("Cannot lock %1: %2").arg(m_paths.lockFile, m_lock.errorString()));
             return false;
         }
+        outputFile::protect(m_paths);
+        const DataFiles files(m_paths);
+        if (files.finishInterruptedStore() == DataFiles::InterruptedStore::Undone)
+            say(QStringLiteral("An earlier change of the data files was cut short before it was "
+                               "complete; the data files are as they were before it."));
+        files.removeToolFolders();
         if (QFileInfo::exists(m_paths.eurobMdb) || QFileInfo::exists(m_paths.eurokMdb)) {
             say(QStringLiteral("%1 holds the working copies of a run that did not end normally; "
                                "start the program once so that it keeps them.")
                     .arg(m_paths.workFolder));
             return false;
         }
-        const DataFiles files(m_paths);
         if (!files.missingDatabase().isEmpty()) {
             say(QStringLiteral("%1 has no %2.")
                     .arg(m_paths.programFolder, files.missingDatabase()));
             return false;
         }
-        if (!m_work.isValid()) {
-            say(QStringLiteral("Cannot create a temporary folder."));
-            return false;
-        }
-        m_bets = m_work.filePath(QStringLiteral("eurob.mdb"));
-        m_keys = m_work.filePath(QStringLiteral("eurok.mdb"));
+        m_work = files.makeToolFolder();
+        m_bets = QDir(m_work).filePath(QStringLiteral("eurob.mdb"));
+        m_keys = QDir(m_work).filePath(QStringLiteral("eurok.mdb"));
         CryptFile(m_paths.eurobDll, m_bets, DatabasePassPhrase(), false, false);
         CryptFile(m_paths.eurokDll, m_keys, DatabasePassPhrase(), false, false);
         QStringList problems;
@@ -166,19 +179,19 @@ public:
     }
 
     TdlgDM1 &dm() { return *m_dm; }
+    const ProgramPaths &paths() const { return m_paths; }
 
-    // Encrypts the working copies back over the stored files: bets first.
+    // Stores the working copies over the stored files, both as one.
     void store()
     {
         m_dm->closeConnections();
-        CryptFile(m_bets, m_paths.eurobDll, DatabasePassPhrase(), true);
-        CryptFile(m_keys, m_paths.eurokDll, DatabasePassPhrase(), true);
+        DataFiles(m_paths).storeDatabases(m_bets, m_keys);
     }
 
 private:
     ProgramPaths m_paths;
     InstanceLock m_lock;
-    QTemporaryDir m_work;
+    QString m_work;
     QString m_bets, m_keys;
     std::unique_ptr<TdlgDM1> m_dm;
 };
@@ -188,7 +201,7 @@ QString lines(QString text)
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-int importResults(const QString &dir, const QString &file)
+int importResults(const QString &dir, const QString &file, bool replace)
 {
     const ResultsImport::Parsed parsed = ResultsImport::parseFile(file);
     if (!parsed.isResultsFile) {
@@ -198,8 +211,19 @@ int importResults(const QString &dir, const QString &file)
     StoredData data(dir);
     if (!data.open())
         return 1;
-    const ResultsImport::Summary summary =
-        ResultsImport(data.dm(), PrizeComponent::instance()).run(parsed);
+    ResultsImport import(data.dm(), PrizeComponent::instance());
+    // Closed draws are never changed behind the user's back.
+    const QVector<ResultsImport::Difference> differences = import.differences(parsed);
+    if (!differences.isEmpty() && !replace) {
+        say(QStringLiteral("%1 closed draws have other values in %2; nothing was imported. "
+                           "Run again with --replace to take the file's values:\n%3")
+                .arg(differences.size())
+                .arg(file, lines(ResultsImport::differencesText(differences))));
+        return 1;
+    }
+    const ResultsImport::Summary summary = import.run(parsed, {},
+                                                      replace ? ResultsImport::ClosedDraws::Replace
+                                                              : ResultsImport::ClosedDraws::Keep);
     if (summary.added + summary.updated > 0)
         data.store();
     std::printf("%s\n", qPrintable(lines(summary.text())));
@@ -211,8 +235,9 @@ int exportData(const QString &dir, const QString &folder)
     StoredData data(dir);
     if (!data.open())
         return 1;
-    if (!QDir().mkpath(folder)) {
-        say(QStringLiteral("Cannot create the folder %1").arg(folder));
+    QString error;
+    if (!outputFile::makeFolder(folder, &error)) {
+        say(error);
         return 1;
     }
     dataExport::exportData(data.dm().ConnectionKeys, data.dm().ConnectionBets, folder);
@@ -223,7 +248,8 @@ int exportData(const QString &dir, const QString &folder)
 
 } // namespace
 
-// The arguments each command takes, and whether --force and --settings apply.
+// The arguments each command takes, and which of --force, --settings and
+// --replace apply.
 struct CommandForm
 {
     QString name;
@@ -231,6 +257,7 @@ struct CommandForm
     int maxArguments;
     bool force;
     bool settings;
+    bool replace;
 };
 
 int main(int argc, char **argv)
@@ -240,21 +267,25 @@ int main(int argc, char **argv)
     line.addOption({QStringLiteral("force"), QStringLiteral("Replace files that exist.")});
     line.addOption({QStringLiteral("settings"),
                     QStringLiteral("With decrypt and encrypt: the file is the settings file.")});
+    line.addOption(
+        {QStringLiteral("replace"),
+         QStringLiteral("With import-results: take the file's values for closed draws.")});
     if (const auto status = line.parse(app.arguments()))
         return *status;
     const bool force = line.isSet(QStringLiteral("force"));
     const bool settings = line.isSet(QStringLiteral("settings"));
+    const bool replace = line.isSet(QStringLiteral("replace"));
     QStringList args = line.positionalArguments();
     if (args.isEmpty())
         return line.usageError(QStringLiteral("no command given."));
     const QString command = args.takeFirst();
     const CommandForm forms[] = {
-        {QStringLiteral("init"), 0, 1, true, false},
-        {QStringLiteral("where"), 0, 0, false, false},
-        {QStringLiteral("decrypt"), 2, 2, true, true},
-        {QStringLiteral("encrypt"), 2, 2, true, true},
-        {QStringLiteral("import-results"), 2, 2, false, false},
-        {QStringLiteral("export"), 2, 2, false, false},
+        {QStringLiteral("init"), 0, 1, true, false, false},
+        {QStringLiteral("where"), 0, 0, false, false, false},
+        {QStringLiteral("decrypt"), 2, 2, true, true, false},
+        {QStringLiteral("encrypt"), 2, 2, true, true, false},
+        {QStringLiteral("import-results"), 2, 2, false, false, true},
+        {QStringLiteral("export"), 2, 2, false, false, false},
     };
     const CommandForm *form = nullptr;
     for (const CommandForm &f : forms)
@@ -271,6 +302,8 @@ int main(int argc, char **argv)
         return line.usageError(QStringLiteral("%1 takes no --force.").arg(command));
     if (settings && !form->settings)
         return line.usageError(QStringLiteral("%1 takes no --settings.").arg(command));
+    if (replace && !form->replace)
+        return line.usageError(QStringLiteral("%1 takes no --replace.").arg(command));
 
     try {
         if (command == QLatin1String("init"))
@@ -290,7 +323,7 @@ int main(int argc, char **argv)
             return 0;
         }
         if (command == QLatin1String("import-results"))
-            return importResults(args.at(0), args.at(1));
+            return importResults(args.at(0), args.at(1), replace);
         return exportData(args.at(0), args.at(1));
     } catch (const ProgramError &e) {
         say(e.message());

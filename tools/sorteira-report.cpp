@@ -6,8 +6,10 @@
 
 #include "Connection.h"
 #include "CryptFile.h"
+#include "DataFiles.h"
 #include "DatabaseFile.h"
 #include "InstanceLock.h"
+#include "OutputFile.h"
 #include "PassPhrases.h"
 #include "ProgramError.h"
 #include "ProgramPaths.h"
@@ -18,7 +20,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -64,6 +65,22 @@ QString workingCopy(const QString &folder, const QString &name, const QString &w
     return copy;
 }
 
+// A private folder for the working copy, removed with everything in it.
+struct ToolFolder
+{
+    explicit ToolFolder(const DataFiles &files)
+        : path(files.makeToolFolder()), work(files.paths().workFolder)
+    {
+    }
+    ~ToolFolder()
+    {
+        QDir(path).removeRecursively();
+        QDir().rmdir(work); // only when nothing else is in it
+    }
+    const QString path;
+    const QString work;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -106,6 +123,12 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     const ProgramPaths paths = ProgramPaths::fromEnvironment();
+    outputFile::protect(paths);
+    // Refused before anything is read: the report never goes over the data.
+    if (const QString why = outputFile::refusal(out); !why.isEmpty()) {
+        say(why);
+        return 1;
+    }
     // The program's lock is held while the files are read, so the program
     // does not start on them half-way; while it runs, its working copies are
     // newer than the stored files.
@@ -124,17 +147,16 @@ int main(int argc, char **argv)
     }
 
     try {
-        QTemporaryDir work;
-        if (!work.isValid())
-            throw FileError(
-                QStringLiteral("Cannot make a temporary folder: %1").arg(work.errorString()));
-        QFile::setPermissions(work.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+        // The decrypted copy lives in a private folder of the program's work
+        // folder; one left by a killed run goes now.
+        const DataFiles files(paths);
+        files.removeToolFolders();
+        const ToolFolder work(files);
         const bool drawsReport = layout.contains(QLatin1String("key"));
         Connection connection(QStringLiteral("sorteira-report"));
         const QString file = workingCopy(
             paths.programFolder,
-            drawsReport ? QStringLiteral("eurok.dll") : QStringLiteral("eurob.dll"), work.path());
+            drawsReport ? QStringLiteral("eurok.dll") : QStringLiteral("eurob.dll"), work.path);
         QString error;
         if (!connection.open(file, &error, true))
             throw DataError(QStringLiteral("%1: %2").arg(file, error));

@@ -12,7 +12,7 @@ class SlipModel
 {
 public:
     static constexpr int Columns = rules::SlipColumns;
-    static constexpr qint64 BetPrice = 25000; // 2.50 euros in ten-thousandths
+    static constexpr qint64 BetPrice = rules::BetPrice; // 2.50 euros in ten-thousandths
 
     const QVector<int> &numbers(int column) const { return m_numbers[column - 1]; }
     const QVector<int> &stars(int column) const { return m_stars[column - 1]; }

@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Money.h"
+#include "OutputFile.h"
 #include "ProgramError.h"
 
 #include <QDir>
@@ -115,7 +116,11 @@ void exportData(const Connection &keys, const Connection &bets, const QString &f
         }
         const QString path = QDir(folder).filePath(QString::fromLatin1(t.file));
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        QString error;
+        if (!outputFile::open(file, &error))
+            throw FileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error));
+        const QByteArray bytes = text.toUtf8();
+        if (file.write(bytes) != bytes.size() || !file.commit())
             throw FileError(
                 QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     }

@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "MultipleBets.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -225,6 +227,22 @@ int userVersion(const QSqlDatabase &db)
     return q.exec(QStringLiteral("pragma main.user_version")) && q.next() ? q.value(0).toInt() : 0;
 }
 
+// Fills the cost of every slip from its bets: the simple bets of its
+// multiple code, or one simple bet per stored column.
+QString slipCostFill()
+{
+    QString multiples;
+    for (const auto &size : rules::MultipleSizes())
+        multiples += QStringLiteral(" when %1 then %2")
+                         .arg(rules::MultipleCode(size.first, size.second))
+                         .arg(rules::SimpleBetsIn(size.first, size.second));
+    return QStringLiteral("update BoletinsEuro set Custo = %1 * (case Multiplas%2 else (select "
+                          "count(*) from ApostasEuro as A where A.Boletim = BoletinsEuro.Nome) "
+                          "end)")
+        .arg(rules::BetPrice)
+        .arg(multiples);
+}
+
 } // namespace
 
 UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
@@ -279,10 +297,17 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
         QStringList have;
         for (const auto &column : columnsOf(db, it.key()))
             have << column.first.toLower();
-        for (const auto &column : it->columns)
-            if (!have.contains(column.first.toLower()))
-                work << QStringLiteral("alter table %1 add column %2 %3")
-                            .arg(it.key(), column.first, column.second);
+        for (const auto &column : it->columns) {
+            if (have.contains(column.first.toLower()))
+                continue;
+            work << QStringLiteral("alter table %1 add column %2 %3")
+                        .arg(it.key(), column.first, column.second);
+            // A slip's cost, which the oldest files did not keep, follows
+            // from its bets: otherwise every slip would read as damaged.
+            if (it.key().compare(QLatin1String("BoletinsEuro"), Qt::CaseInsensitive) == 0 &&
+                column.first.compare(QLatin1String("Custo"), Qt::CaseInsensitive) == 0)
+                fills << slipCostFill();
+        }
     }
     work << fills;
     for (const auto &index : indexes)

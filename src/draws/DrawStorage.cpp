@@ -22,7 +22,25 @@ const QStringList LabelFields = {QStringLiteral("Chave"), QStringLiteral("Premio
 
 } // namespace
 
-std::optional<DrawStorage::NextDraw> DrawStorage::nextDraw() const
+QString DrawStorage::clashWithRegister(const QString &key, const QDate &date) const
+{
+    QSqlQuery q = m_dm.ConnectionKeys.run(
+        QStringLiteral("select Chave, Data from DrawsEuro where Chave = ? or Data = ? limit 1"),
+        {key, date.toString(Qt::ISODate)});
+    if (!q.next())
+        return QString();
+    if (q.value(0).toString() == key)
+        return QCoreApplication::translate("TdlgKeys",
+                                           "O concurso %1 já está registado; verifique a data do "
+                                           "concurso mais recente.")
+            .arg(key);
+    return QCoreApplication::translate("TdlgKeys",
+                                       "O dia %1 já está registado como concurso %2; verifique a "
+                                       "data do concurso mais recente.")
+        .arg(QLocale().toString(date, QLocale::ShortFormat), q.value(0).toString());
+}
+
+std::optional<DrawStorage::NextDraw> DrawStorage::nextDraw(QString *why) const
 {
     Dataset *draws = m_dm.TblDrawsEuro;
     if (!draws->isActive())
@@ -36,6 +54,9 @@ std::optional<DrawStorage::NextDraw> DrawStorage::nextDraw() const
         const QDate date = QDate::fromString(draws->storedValue(row, data).toString(), Qt::ISODate);
         if (!date.isValid() || !rules::ParseContestKey(draws->storedValue(row, chave).toString()))
             continue;
+        // A date that is no draw day cannot lead to the next draw either.
+        if (rules::DayOfWeek(date) != rules::Tuesday && rules::DayOfWeek(date) != rules::Friday)
+            continue;
         if (newest < 0 || date > newestDate) {
             newest = row;
             newestDate = date;
@@ -47,7 +68,14 @@ std::optional<DrawStorage::NextDraw> DrawStorage::nextDraw() const
         rules::NextContestKey(draws->storedValue(newest, chave).toString(), newestDate);
     if (!key)
         return std::nullopt;
-    return NextDraw{*key, rules::NextDrawDate(newestDate)};
+    const NextDraw next{*key, rules::NextDrawDate(newestDate)};
+    const QString clash = clashWithRegister(next.key, next.date);
+    if (!clash.isEmpty()) {
+        if (why)
+            *why = clash;
+        return std::nullopt;
+    }
+    return next;
 }
 
 void DrawStorage::ActNewKey(const QString &key, const QDate &date)
@@ -65,6 +93,10 @@ void DrawStorage::ActNewKey(const QString &key, const QDate &date)
                 .arg(key, date.isValid() ? QLocale().toString(date, QLocale::ShortFormat)
                                          : QStringLiteral("?")),
             true);
+    // One draw per key and per day.
+    const QString clash = clashWithRegister(key, date);
+    if (!clash.isEmpty())
+        throw DataError(clash, true);
     if (!draws->isActive())
         draws->open();
     if (!results->isActive())

@@ -18,14 +18,20 @@ class DrawStorage
 public:
     explicit DrawStorage(TdlgDM1 &dm) : m_dm(dm) {}
 
-    // The draw that follows the newest draw with a real date and a contest
-    // key that reads: its key and date. No value when no draw has both.
+    // The draw that follows the newest draw with a real draw day (a Tuesday
+    // or Friday) and a contest key that reads: its key and date. No value
+    // when no draw has both, or when that key or date is registered already
+    // (a damaged register); `why` then says which, in the user's words.
     struct NextDraw
     {
         QString key;
         QDate date;
     };
-    std::optional<NextDraw> nextDraw() const;
+    std::optional<NextDraw> nextDraw(QString *why = nullptr) const;
+
+    // Why the draw `key` of `date` cannot be added to the register (its key
+    // or its date is registered already), or empty. Throws DataError.
+    QString clashWithRegister(const QString &key, const QDate &date) const;
 
     // Registers the open draw `key` of `date` and its thirteen result rows,
     // labelled in the active language. The draws table is left ordered

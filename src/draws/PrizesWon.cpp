@@ -129,7 +129,10 @@ PrizesWon::Listing PrizesWon::ActPrizes(int separatorLength)
     listing.lines << separator
                   << KeysMessage(KeysText::TotalPrizes) + QLatin1Char(' ') +
                          listing.total.toDisplay(locale);
-    WriteWeeklyLedger(m_dm.TblPremios, date, listing.total);
+    // A bets file opened for reading only (written by a newer version) is
+    // shown as it is: nothing is booked in it.
+    if (!m_dm.ConnectionBets.isReadOnly())
+        WriteWeeklyLedger(m_dm.TblPremios, date, listing.total);
     listing.outcome = Outcome::Listed;
     return listing;
 }

@@ -4,11 +4,13 @@
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
 #include "ProgramError.h"
+#include "RegisterCheck.h"
 #include "TdlgDM1.h"
 #include "Transaction.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -108,11 +110,13 @@ QDate readDate(const QString &text)
     return QDate();
 }
 
+const QDate FirstDrawDate(2004, 2, 13);
+
 // The ordinal a draw of `date` has within its year: Fridays since the first
 // draw of 13 February 2004, Tuesdays too since 10 May 2011.
 int expectedOrdinal(const QDate &date)
 {
-    const QDate firstDraw(2004, 2, 13);
+    const QDate firstDraw = FirstDrawDate;
     const QDate firstTuesday(2011, 5, 10);
     int count = 0;
     for (QDate d(date.year(), 1, 1); d <= date; d = d.addDays(1)) {
@@ -125,10 +129,12 @@ int expectedOrdinal(const QDate &date)
     return count;
 }
 
+// Western digits only: other scripts' digits do not read as numbers here.
 bool isDigits(const QString &text)
 {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
 }
 
 // An amount in euros with a decimal comma or dot and at most four decimals.
@@ -144,9 +150,13 @@ std::optional<Money> readMoney(const QString &text)
     if (!isDigits(whole) || decimals.size() > 4 || (!decimals.isEmpty() && !isDigits(decimals)) ||
         whole.size() > 14)
         return std::nullopt;
-    return Money::fromRaw(
+    const Money amount = Money::fromRaw(
         whole.toLongLong() * Money::Scale +
         QString(decimals + QString(4 - decimals.size(), QLatin1Char('0'))).toLongLong());
+    // The register pays nothing above its largest amount.
+    if (amount.raw() > registerCheck::MaxAmountRaw)
+        return std::nullopt;
+    return amount;
 }
 
 std::optional<int> readCount(const QString &text)
@@ -166,6 +176,7 @@ struct Columns
     int sortedNumbers = -1, sortedStars = -1;
     std::array<int, 13> winners{}, values{};
     int needed = 0; // fields a line must have
+    int fields = 0; // fields of the header
 };
 
 // The sorted numbers as written "-6-22-26-31-37-".
@@ -208,16 +219,24 @@ QString readBalls(const QStringList &texts, int max, bool star, std::array<int, 
 
 QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *draw)
 {
-    if (f.size() < c.needed)
+    // A line of more or fewer fields than the header is not read: a value
+    // split at a decimal comma would shift every field after it.
+    if (f.size() != c.fields)
         return QCoreApplication::translate("ResultsImport",
-                                           "a linha tem %1 campos e devia ter pelo menos %2")
+                                           "a linha tem %1 campos e o cabeçalho tem %2")
             .arg(f.size())
-            .arg(c.needed);
+            .arg(c.fields);
     const QString dateText = f.at(c.date);
     draw->date = readDate(dateText);
     if (!draw->date.isValid())
         return QCoreApplication::translate("ResultsImport", "a data \"%1\" não se lê (dia/mês/ano)")
             .arg(dateText);
+    if (draw->date < FirstDrawDate || draw->date > QDate::currentDate())
+        return QCoreApplication::translate(
+                   "ResultsImport",
+                   "a data %1 não é de um concurso já sorteado (o primeiro foi a %2)")
+            .arg(QLocale().toString(draw->date, QLocale::ShortFormat),
+                 QLocale().toString(FirstDrawDate, QLocale::ShortFormat));
     const int day = rules::DayOfWeek(draw->date);
     if (day != rules::Tuesday && day != rules::Friday)
         return QCoreApplication::translate("ResultsImport",
@@ -284,20 +303,74 @@ QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *dra
 
 } // namespace
 
-ResultsImport::Parsed ResultsImport::parseFile(const QString &path)
+ResultsImport::Parsed ResultsImport::parseFile(const QString &path, const Progress &progress)
 {
+    Parsed parsed;
+    const QFileInfo info(path);
+    // Devices and pipes would be read for ever; a file of the size of the
+    // whole memory is no results file either.
+    if (!info.exists()) {
+        parsed.notResultsReason =
+            QCoreApplication::translate("ResultsImport", "O ficheiro %1 não existe.").arg(path);
+        return parsed;
+    }
+    if (!info.isFile()) {
+        parsed.notResultsReason =
+            QCoreApplication::translate("ResultsImport",
+                                        "%1 não é um ficheiro comum e não pode ser importado.")
+                .arg(path);
+        return parsed;
+    }
+    if (info.size() > MaxFileSize) {
+        parsed.notResultsReason =
+            QCoreApplication::translate("ResultsImport",
+                                        "O ficheiro %1 tem %2 MB e um ficheiro de resultados tem "
+                                        "no máximo %3 MB.")
+                .arg(path)
+                .arg((info.size() + (1 << 20) - 1) >> 20)
+                .arg(MaxFileSize >> 20);
+        return parsed;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Parsed parsed;
         parsed.notResultsReason =
             QCoreApplication::translate("ResultsImport", "O ficheiro %1 não pôde ser aberto: %2")
                 .arg(path, file.errorString());
         return parsed;
     }
-    return parse(file.readAll());
+    // Read a block at a time up to the limit, whatever the size said: the
+    // file may grow while it is read.
+    QByteArray content;
+    const qint64 total = info.size();
+    constexpr qint64 Block = 1 << 20;
+    while (true) {
+        const QByteArray block = file.read(Block);
+        if (block.isEmpty())
+            break;
+        content += block;
+        if (content.size() > MaxFileSize) {
+            parsed.notResultsReason =
+                QCoreApplication::translate(
+                    "ResultsImport", "O ficheiro %1 tem mais de %2 MB e não pode ser importado.")
+                    .arg(path)
+                    .arg(MaxFileSize >> 20);
+            return parsed;
+        }
+        if (progress && !progress(content.size(), qMax(total, qint64(content.size())))) {
+            parsed.cancelled = true;
+            return parsed;
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        parsed.notResultsReason =
+            QCoreApplication::translate("ResultsImport", "O ficheiro %1 não pôde ser lido: %2")
+                .arg(path, file.errorString());
+        return parsed;
+    }
+    return parse(content, progress);
 }
 
-ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
+ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Progress &progress)
 {
     Parsed parsed;
     const QStringList lines = decode(content).split(QLatin1Char('\n'));
@@ -317,6 +390,7 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
         names.insert(headerFields.at(i).toLower(), i);
 
     Columns c;
+    c.fields = headerFields.size();
     QStringList missing;
     auto need = [&](const QString &name) {
         const int index = names.value(name, -1);
@@ -365,6 +439,11 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content)
 
     QHash<QString, int> seen; // contest key -> line
     for (int i = headerLine + 1; i < lines.size(); ++i) {
+        if (progress && i % 256 == 0 && !progress(i, lines.size())) {
+            parsed.cancelled = true;
+            parsed.draws.clear();
+            return parsed;
+        }
         const QString line = lines.at(i).trimmed();
         if (line.isEmpty())
             continue;
@@ -402,6 +481,13 @@ QString ResultsImport::Summary::text(int maxRefusals) const
                        .arg(updated)
                        .arg(unchanged)
                        .arg(refused.size());
+    if (kept > 0)
+        text += QLatin1Char('\r') +
+                QCoreApplication::translate(
+                    "ResultsImport",
+                    "Concursos fechados mantidos como estavam, com valores diferentes no ficheiro: "
+                    "%1")
+                    .arg(kept);
     if (unbooked > 0)
         text += QLatin1Char('\r') +
                 QCoreApplication::translate(
@@ -437,6 +523,137 @@ struct StoredResult
     QVariant winners;
 };
 
+// What the register holds, read once for the whole file.
+struct Register
+{
+    QHash<QString, Stored> draws;
+    QHash<QDate, QString> keyOfDate;
+    QHash<QString, QVector<StoredResult>> results; // by key, in row order
+};
+
+Register readRegister(TdlgDM1 &dm)
+{
+    Register reg;
+    QSqlQuery q = dm.ConnectionKeys.run(
+        QStringLiteral("select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2, isClosed "
+                       "from DrawsEuro"));
+    while (q.next()) {
+        Stored s;
+        const QString key = q.value(0).toString();
+        s.date = QDate::fromString(q.value(1).toString(), Qt::ISODate);
+        for (int i = 0; i < 7; ++i) {
+            const QVariant v = q.value(2 + i);
+            bool ok = true;
+            const int n = v.isNull() ? 0 : v.toInt(&ok);
+            s.sound = s.sound && ok;
+            if (i < 5)
+                s.numbers[size_t(i)] = n;
+            else
+                s.stars[size_t(i - 5)] = n;
+        }
+        s.closed = q.value(9).toInt() != 0;
+        reg.draws.insert(key, s);
+        if (s.date.isValid())
+            reg.keyOfDate.insert(s.date, key);
+    }
+    QSqlQuery r = dm.ConnectionKeys.run(
+        QStringLiteral("select Chave, ID, Valor, N_Vencedores_Total from ResultsEuro "
+                       "order by Chave, ID"));
+    while (r.next())
+        reg.results[r.value(0).toString()].append(
+            {r.value(1).toLongLong(), r.value(2), r.value(3)});
+    return reg;
+}
+
+// Why a draw of the file cannot go into the register, or empty.
+QString clashOf(const ResultsImport::Draw &d, const Register &reg)
+{
+    const auto found = reg.draws.constFind(d.key);
+    if (found != reg.draws.constEnd() && found->date != d.date)
+        return QCoreApplication::translate("ResultsImport",
+                                           "o concurso %1 está registado com a data %2")
+            .arg(d.key, QLocale().toString(found->date, QLocale::ShortFormat));
+    const QString dateOwner = reg.keyOfDate.value(d.date);
+    if (!dateOwner.isEmpty() && dateOwner != d.key)
+        return QCoreApplication::translate("ResultsImport",
+                                           "o dia %1 está registado como concurso %2")
+            .arg(QLocale().toString(d.date, QLocale::ShortFormat), dateOwner);
+    return QString();
+}
+
+QString keyText(const std::array<int, 5> &numbers, const std::array<int, 2> &stars)
+{
+    QStringList n, s;
+    for (int x : numbers)
+        n << QString::number(x);
+    for (int x : stars)
+        s << QString::number(x);
+    return n.join(QLatin1Char(' ')) + QStringLiteral(" + ") + s.join(QLatin1Char(' '));
+}
+
+// What writing the file's draw `d` would change of the registered draw
+// `s`: whether its row changes, which result rows change (by tier, -1 for
+// a row to add), and the changes in words.
+struct Change
+{
+    bool drawRow = false;
+    QVector<int> resultRows; // tiers 0..12 whose row is written
+    QStringList words;
+    bool isEmpty() const { return !drawRow && resultRows.isEmpty(); }
+};
+
+Change changeOf(const ResultsImport::Draw &d, const Stored &s, const QVector<StoredResult> &rows)
+{
+    Change c;
+    if (!s.sound || s.numbers != d.numbers || s.stars != d.stars) {
+        c.drawRow = true;
+        if (s.closed)
+            c.words << QCoreApplication::translate("ResultsImport", "chave %1 → %2")
+                           .arg(s.sound ? keyText(s.numbers, s.stars)
+                                        : QCoreApplication::translate("ResultsImport", "ilegível"),
+                                keyText(d.numbers, d.stars));
+    } else if (!s.closed) {
+        c.drawRow = true;
+    }
+    for (int k = 0; k < rules::TierCount; ++k) {
+        const qint64 value = d.values[size_t(k)].raw();
+        const int winners = d.winners[size_t(k)];
+        const QString label = rules::PrizeLabel(k + 1);
+        if (k >= rows.size()) {
+            c.resultRows << k;
+            c.words
+                << QCoreApplication::translate("ResultsImport", "%1: falta no registo").arg(label);
+            continue;
+        }
+        const StoredResult &r = rows.at(k);
+        bool okValue = false, okWinners = false;
+        const qint64 storedValue = r.value.isNull() ? 0 : r.value.toLongLong(&okValue);
+        const qint64 storedWinners = r.winners.isNull() ? 0 : r.winners.toLongLong(&okWinners);
+        const bool sameValue = okValue && storedValue == value;
+        const bool sameWinners = okWinners && storedWinners == winners;
+        if (sameValue && sameWinners)
+            continue;
+        c.resultRows << k;
+        if (!sameValue)
+            c.words << QCoreApplication::translate("ResultsImport", "%1: %2 → %3")
+                           .arg(label,
+                                okValue ? Money::fromRaw(storedValue).toDisplay()
+                                        : QCoreApplication::translate("ResultsImport", "ilegível"),
+                                Money::fromRaw(value).toDisplay());
+        if (!sameWinners)
+            c.words << QCoreApplication::translate("ResultsImport", "%1, vencedores: %2 → %3")
+                           .arg(label,
+                                okWinners
+                                    ? QString::number(storedWinners)
+                                    : QCoreApplication::translate("ResultsImport", "ilegível"),
+                                QString::number(winners));
+    }
+    if (rows.size() > rules::TierCount && !c.isEmpty())
+        c.words << QCoreApplication::translate("ResultsImport", "%1 linhas de resultados a mais")
+                       .arg(rows.size() - rules::TierCount);
+    return c;
+}
+
 // A statement prepared once and run for every row.
 class Statement
 {
@@ -459,9 +676,53 @@ private:
     QSqlQuery m_query;
 };
 
+// The draws of the file, oldest first, so that draw numbers follow the
+// calendar whatever order the file lists them in.
+QVector<const ResultsImport::Draw *> oldestFirst(const QVector<ResultsImport::Draw> &draws)
+{
+    QVector<const ResultsImport::Draw *> order;
+    order.reserve(draws.size());
+    for (const ResultsImport::Draw &d : draws)
+        order << &d;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ResultsImport::Draw *a, const ResultsImport::Draw *b) {
+                         return a->date < b->date;
+                     });
+    return order;
+}
+
 } // namespace
 
-ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &progress)
+QVector<ResultsImport::Difference> ResultsImport::differences(const Parsed &parsed)
+{
+    const Register reg = readRegister(m_dm);
+    QVector<Difference> out;
+    for (const Draw &d : parsed.draws) {
+        const auto found = reg.draws.constFind(d.key);
+        if (found == reg.draws.constEnd() || !found->closed || !clashOf(d, reg).isEmpty())
+            continue;
+        const Change change = changeOf(d, *found, reg.results.value(d.key));
+        if (!change.isEmpty())
+            out.append({d.line, d.key, change.words});
+    }
+    return out;
+}
+
+QString ResultsImport::differencesText(const QVector<Difference> &differences, int max)
+{
+    QStringList lines;
+    const int shown = max < 0 ? differences.size() : qMin(max, int(differences.size()));
+    for (int i = 0; i < shown; ++i)
+        lines << QStringLiteral("%1: %2").arg(differences.at(i).key,
+                                              differences.at(i).changes.join(QStringLiteral("; ")));
+    if (shown < differences.size())
+        lines << QCoreApplication::translate("ResultsImport", "… e mais %1 concursos.")
+                     .arg(differences.size() - shown);
+    return lines.join(QLatin1Char('\r'));
+}
+
+ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &progress,
+                                          ClosedDraws closed)
 {
     Dataset *draws = m_dm.TblDrawsEuro;
     Dataset *results = m_dm.TblResultsEuro;
@@ -477,42 +738,7 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
             throw Cancelled();
     };
 
-    // What the register holds, read once.
-    QHash<QString, Stored> stored;
-    QHash<QDate, QString> keyOfDate;
-    {
-        QSqlQuery q = m_dm.ConnectionKeys.run(
-            QStringLiteral("select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2, isClosed "
-                           "from DrawsEuro"));
-        while (q.next()) {
-            Stored s;
-            const QString key = q.value(0).toString();
-            s.date = QDate::fromString(q.value(1).toString(), Qt::ISODate);
-            for (int i = 0; i < 7; ++i) {
-                const QVariant v = q.value(2 + i);
-                bool ok = true;
-                const int n = v.isNull() ? 0 : v.toInt(&ok);
-                s.sound = s.sound && ok;
-                if (i < 5)
-                    s.numbers[size_t(i)] = n;
-                else
-                    s.stars[size_t(i - 5)] = n;
-            }
-            s.closed = q.value(9).toInt() != 0;
-            stored.insert(key, s);
-            if (s.date.isValid())
-                keyOfDate.insert(s.date, key);
-        }
-    }
-    QHash<QString, QVector<StoredResult>> storedResults;
-    {
-        QSqlQuery q = m_dm.ConnectionKeys.run(
-            QStringLiteral("select Chave, ID, Valor, N_Vencedores_Total from ResultsEuro "
-                           "order by Chave, ID"));
-        while (q.next())
-            storedResults[q.value(0).toString()].append(
-                {q.value(1).toLongLong(), q.value(2), q.value(3)});
-    }
+    const Register reg = readRegister(m_dm);
     QSet<QString> withSlips;
     {
         QSqlQuery q =
@@ -544,6 +770,7 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
         for (Dataset *d : {draws, results, m_dm.TblPremios})
             d->refreshIfOpen();
     };
+    const QVector<const Draw *> order = oldestFirst(parsed.draws);
     try {
         RunInTransaction(
             m_dm.ConnectionKeys,
@@ -562,75 +789,51 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
                 Statement updateResult(
                     db, QStringLiteral("update ResultsEuro set Valor = ?, N_Vencedores_Total = ? "
                                        "where ID = ?"));
+                auto writeResult = [&](const Draw &d, int k, const QVector<StoredResult> &rows) {
+                    const qint64 value = d.values[size_t(k)].raw();
+                    const int winners = d.winners[size_t(k)];
+                    if (k >= rows.size())
+                        insertResult.run(
+                            {d.key, prizeLabels.at(k), hitsLabels.at(k), value, winners, language});
+                    else
+                        updateResult.run({value, winners, rows.at(k).id});
+                };
                 for (int i = 0; i < total; ++i) {
                     if (i % 64 == 0)
                         tick(i);
-                    const Draw &d = parsed.draws.at(i);
-                    const auto found = stored.constFind(d.key);
-                    const QString dateOwner = keyOfDate.value(d.date);
-                    if (found != stored.constEnd() && found->date != d.date) {
-                        clashes.append(
-                            {d.line,
-                             QCoreApplication::translate(
-                                 "ResultsImport", "o concurso %1 está registado com a data %2")
-                                 .arg(d.key,
-                                      QLocale().toString(found->date, QLocale::ShortFormat))});
+                    const Draw &d = *order.at(i);
+                    const QString clash = clashOf(d, reg);
+                    if (!clash.isEmpty()) {
+                        clashes.append({d.line, clash});
                         continue;
                     }
-                    if (!dateOwner.isEmpty() && dateOwner != d.key) {
-                        clashes.append(
-                            {d.line,
-                             QCoreApplication::translate("ResultsImport",
-                                                         "o dia %1 está registado como concurso %2")
-                                 .arg(QLocale().toString(d.date, QLocale::ShortFormat),
-                                      dateOwner)});
-                        continue;
-                    }
-                    if (found == stored.constEnd()) {
+                    const auto found = reg.draws.constFind(d.key);
+                    if (found == reg.draws.constEnd()) {
                         insertDraw.run(keyValues(d) << d.key << d.date.toString(Qt::ISODate));
                         for (int k = 0; k < rules::TierCount; ++k)
-                            insertResult.run({d.key, prizeLabels.at(k), hitsLabels.at(k),
-                                              d.values[size_t(k)].raw(), d.winners[size_t(k)],
-                                              language});
+                            writeResult(d, k, {});
                         ++counts.added;
                         if (withSlips.contains(d.key))
                             toBook << d.key;
                         continue;
                     }
-                    bool changed = false;
-                    if (!found->sound || !found->closed || found->numbers != d.numbers ||
-                        found->stars != d.stars) {
-                        updateDraw.run(keyValues(d) << d.key);
-                        changed = true;
-                    }
-                    const QVector<StoredResult> rows = storedResults.value(d.key);
-                    for (int k = 0; k < rules::TierCount; ++k) {
-                        const qint64 value = d.values[size_t(k)].raw();
-                        const int winners = d.winners[size_t(k)];
-                        if (k >= rows.size()) {
-                            insertResult.run({d.key, prizeLabels.at(k), hitsLabels.at(k), value,
-                                              winners, language});
-                            changed = true;
-                            continue;
-                        }
-                        const StoredResult &r = rows.at(k);
-                        bool okValue = false, okWinners = false;
-                        const bool same = !r.value.isNull() && !r.winners.isNull() &&
-                                          r.value.toLongLong(&okValue) == value &&
-                                          r.winners.toLongLong(&okWinners) == winners && okValue &&
-                                          okWinners;
-                        if (!same) {
-                            updateResult.run({value, winners, r.id});
-                            changed = true;
-                        }
-                    }
-                    if (changed) {
-                        ++counts.updated;
-                        if (withSlips.contains(d.key))
-                            toBook << d.key;
-                    } else {
+                    const QVector<StoredResult> rows = reg.results.value(d.key);
+                    const Change change = changeOf(d, *found, rows);
+                    if (change.isEmpty()) {
                         ++counts.unchanged;
+                        continue;
                     }
+                    if (found->closed && closed == ClosedDraws::Keep) {
+                        ++counts.kept;
+                        continue;
+                    }
+                    if (change.drawRow)
+                        updateDraw.run(keyValues(d) << d.key);
+                    for (int k : change.resultRows)
+                        writeResult(d, k, rows);
+                    ++counts.updated;
+                    if (withSlips.contains(d.key))
+                        toBook << d.key;
                 }
                 tick(total);
                 if (toBook.isEmpty())

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -38,22 +39,57 @@ public:
     struct Parsed
     {
         bool isResultsFile = false;
+        bool cancelled = false;
         QString notResultsReason; // why the file is not a results file
         QVector<Draw> draws;
         QVector<Refusal> refused;
     };
 
-    // Reads the text of a results file. A line that cannot be read is
-    // refused with its number and reason; the others are kept.
-    static Parsed parse(const QByteArray &content);
-    // The same from a file; a file that cannot be opened is no results file.
-    static Parsed parseFile(const QString &path);
+    // Told the count of items done and the total; returns false to cancel.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+    // The largest file taken for a results file: the whole history of the
+    // game takes a few megabytes.
+    static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
+
+    // Reads the text of a results file. A line that cannot be read (one
+    // whose fields are not those of the header, or whose values the register
+    // would call damaged) is refused with its number and reason; the others
+    // are kept. `progress` is told the lines read.
+    static Parsed parse(const QByteArray &content, const Progress &progress = {});
+    // The same from a file: a regular file of at most MaxFileSize bytes;
+    // anything else is no results file. `progress` is told the bytes read,
+    // then the lines.
+    static Parsed parseFile(const QString &path, const Progress &progress = {});
+
+    // A closed draw whose stored values the file would change.
+    struct Difference
+    {
+        int line = 0;
+        QString key;
+        QStringList changes; // "3.º Prémio: 36 920,10 € → 5,00 €"
+    };
+    // The closed draws of the register that the file gives other values for
+    // (numbers, stars, tier values or winners), in the file's order. Throws
+    // DataError when the register cannot be read.
+    QVector<Difference> differences(const Parsed &parsed);
+    // The differences as lines of text, at most `max` draws (all when
+    // negative).
+    static QString differencesText(const QVector<Difference> &differences, int max = -1);
+
+    // What an import does with a closed draw whose stored values differ.
+    enum class ClosedDraws
+    {
+        Keep,   // leaves it as stored, and counts it as kept
+        Replace // writes the file's values
+    };
 
     struct Summary
     {
         int added = 0;
         int updated = 0;
         int unchanged = 0;
+        int kept = 0; // closed draws left as stored although the file differs
         QVector<Refusal> refused;
         bool cancelled = false;
         int unbooked = 0; // closed draws with slips whose prizes could not be worked out
@@ -62,21 +98,20 @@ public:
         QString text(int maxRefusals = -1) const;
     };
 
-    // Told the count of draws done and the total; returns false to cancel.
-    using Progress = std::function<bool(int done, int total)>;
-
     ResultsImport(TdlgDM1 &dm, PrizeComponent &component) : m_dm(dm), m_component(component) {}
 
-    // Writes the draws read: a new draw is registered closed with its
-    // thirteen result rows labelled in the active language; a registered one
-    // gets the file's key, values and winners. A draw that the import closes
+    // Writes the draws read, oldest first: a new draw is registered closed
+    // with its thirteen result rows labelled in the active language; an open
+    // one gets the file's key, values and winners and is closed; a closed one
+    // whose values differ is kept or replaced as `closed` says. A draw that the import closes
     // or changes has the prizes of its slips worked out and booked in the
     // weekly prizes ledger. All of it is one transaction per database file
     // (the bets file committed first, as when a draw is deleted): a cancel
     // or a failure leaves both files as they were; a failure goes on as a
     // DataError. A draw that clashes with the register (its key registered
     // for another date, or its date under another key) is refused.
-    Summary run(const Parsed &parsed, const Progress &progress = {});
+    Summary run(const Parsed &parsed, const Progress &progress = {},
+                ClosedDraws closed = ClosedDraws::Keep);
 
 private:
     TdlgDM1 &m_dm;

@@ -890,8 +890,12 @@ void TdlgKeys::ActNewKeyExecute()
         }
     } else {
         // Only a real date leads to the next draw.
-        const auto next = DrawStorage(m_dm).nextDraw();
+        QString why;
+        const auto next = DrawStorage(m_dm).nextDraw(&why);
         if (!next) {
+            if (!why.isEmpty())
+                MessageBoxes::show(this, KeysMessage(KeysText::Attention), why,
+                                   MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
             ActLoadKeys();
             return;
         }
@@ -1002,28 +1006,65 @@ void TdlgKeys::ActImportResultsExecute()
     const QString path = importFileAsker(this);
     if (path.isEmpty())
         return;
-    const ResultsImport::Parsed parsed = ResultsImport::parseFile(path);
-    if (!parsed.isResultsFile) {
-        MessageBoxes::show(this, KeysMessage(KeysText::Attention), parsed.notResultsReason,
-                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
-        return;
-    }
     QProgressDialog progress(tr("A importar resultados oficiais…"), KeysMessage(KeysText::Cancel),
-                             0, qMax(1, parsed.draws.size()), this);
+                             0, 1, this);
     progress.setObjectName(QStringLiteral("ImportProgress"));
     progress.setWindowTitle(tr("Importar resultados oficiais"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
+    // Progress is shown from the first byte read: reading a long file takes
+    // a while before the first draw is written.
+    const auto tell = [&progress](qint64 done, qint64 total) {
+        const qint64 scale = qMax<qint64>(1, total / 100000 + 1);
+        progress.setMaximum(int(qMax<qint64>(1, total / scale)));
+        progress.setValue(int(done / scale));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    progress.setValue(0);
+    const ResultsImport::Parsed parsed = ResultsImport::parseFile(path, tell);
+    if (parsed.cancelled) {
+        progress.close();
+        ResultsImport::Summary cancelled;
+        cancelled.cancelled = true;
+        MessageBoxes::show(this, KeysMessage(KeysText::Information), cancelled.text(),
+                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    if (!parsed.isResultsFile) {
+        progress.close();
+        MessageBoxes::show(this, KeysMessage(KeysText::Attention), parsed.notResultsReason,
+                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        return;
+    }
+    ResultsImport import(m_dm, m_component);
+    // A closed draw keeps its stored values unless the player says otherwise.
+    ResultsImport::ClosedDraws closed = ResultsImport::ClosedDraws::Keep;
+    const QVector<ResultsImport::Difference> differences = import.differences(parsed);
+    if (!differences.isEmpty()) {
+        progress.hide();
+        const auto answer = MessageBoxes::show(
+            this, KeysMessage(KeysText::Attention),
+            tr("O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):",
+               nullptr, int(differences.size())) +
+                QLatin1Char('\r') + ResultsImport::differencesText(differences, 15) +
+                QLatin1Char('\r') +
+                tr("Substituir os valores registados pelos do ficheiro? Com \"Não\" os "
+                   "concursos fechados ficam como estão e o resto é importado."),
+            MessageBoxes::Type::Confirmation,
+            MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel, Sounds::DingDong,
+            MessageBoxes::No);
+        if (answer == MessageBoxes::Cancel)
+            return;
+        if (answer == MessageBoxes::Yes)
+            closed = ResultsImport::ClosedDraws::Replace;
+        progress.show();
+    }
     ResultsImport::Summary summary;
     try {
-        summary = ResultsImport(m_dm, m_component).run(parsed, [&progress](int done, int total) {
-            progress.setMaximum(qMax(1, total));
-            progress.setValue(done);
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+        summary = import.run(parsed, tell, closed);
     } catch (...) {
         progress.close();
         ActLoadKeys();

@@ -4,6 +4,7 @@
 #include "DataFiles.h"
 #include "InstanceLock.h"
 #include "NewDataFiles.h"
+#include "OutputFile.h"
 #include "PidSwitch.h"
 #include "PrizeEvaluation.h"
 #include "ProgramError.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QTimer>
 
@@ -36,6 +38,9 @@
 using StartupMessages::Kind;
 
 namespace {
+
+// Left in the work folder by an exit whose store was refused.
+const QString StoreRefusedMark = QStringLiteral("store-refused");
 
 int splashWaitMs()
 {
@@ -80,6 +85,14 @@ void runExitSequence(TdlgMain &main, TdlgDM1 &dm, const DataFiles &files)
                                                     "Os seus dados ficam na pasta de trabalho "
                                                     "\"%1\" e serão usados no próximo arranque.")
                             .arg(QDir::toNativeSeparators(files.paths().workFolder));
+    }
+    if (!keep.isEmpty()) {
+        // The next start recovers these copies: the program did end
+        // normally, only the store was refused.
+        const QString mark = QDir(files.paths().workFolder).filePath(StoreRefusedMark);
+        QFile note(mark);
+        if (note.open(QIODevice::WriteOnly))
+            keep << mark;
     }
     files.deleteWorkFolder(keep);
     if (!problems.isEmpty())
@@ -156,7 +169,16 @@ int RunSorteira(int argc, char **argv)
 
     // 2. to 5. Work folder and working copies.
     const DataFiles files(paths);
+    outputFile::protect(paths);
     try {
+        // A store of both data files that was cut short is finished, or
+        // undone when it was not complete, before anything reads them.
+        if (files.finishInterruptedStore() == DataFiles::InterruptedStore::Undone && !terminating())
+            StartupMessages::show(
+                Kind::Warning, QStringLiteral("Sorteira"),
+                QCoreApplication::translate(
+                    "Startup", "A última alteração dos ficheiros de dados foi interrompida antes "
+                               "de estar completa.\rOs dados ficam como estavam antes dela."));
         // An installed program starts its user's data folder with empty files.
         if (paths.perUser && HasNoDataFiles(paths.programFolder))
             WriteNewDataFiles(paths.programFolder);
@@ -169,6 +191,7 @@ int RunSorteira(int argc, char **argv)
                                                  "havia antes ficaram na pasta \"%1\".")
                                       .arg(QDir::toNativeSeparators(aside)));
         files.prepareWorkFolder();
+        files.removeToolFolders();
         switch (files.decryptSettings()) {
         case DataFiles::SettingsOutcome::Decrypted:
             break;
@@ -201,10 +224,26 @@ int RunSorteira(int argc, char **argv)
                         .arg(outcome.unreadable));
             return 1;
         }
-        if (outcome.recovered && !terminating())
-            StartupMessages::show(Kind::Information, QStringLiteral("Sorteira"),
-                                  QStringLiteral("The program did not end normally last time.\r"
-                                                 "The data of that session was recovered."));
+        const QString refusedMark = QDir(paths.workFolder).filePath(StoreRefusedMark);
+        if (outcome.recovered && !terminating()) {
+            if (QFileInfo::exists(refusedMark)) {
+                // Said in the player's language, which the settings hold.
+                SettingsRecord stored;
+                LoadSettings(paths.setsDat, stored);
+                Translations::apply(stored.language);
+                StartupMessages::show(
+                    Kind::Information, QStringLiteral("Sorteira"),
+                    QCoreApplication::translate(
+                        "Startup", "Da última vez os ficheiros de dados não puderam ser "
+                                   "guardados.\rOs dados dessa sessão foram recuperados da pasta "
+                                   "de trabalho e serão guardados quando o programa fechar."));
+            } else {
+                StartupMessages::show(Kind::Information, QStringLiteral("Sorteira"),
+                                      QStringLiteral("The program did not end normally last time.\r"
+                                                     "The data of that session was recovered."));
+            }
+        }
+        QFile::remove(refusedMark);
         if (terminating()) {
             // Nothing is open yet: store the working copies (a recovered
             // session included) and remove the work folder.

@@ -1,11 +1,13 @@
 #include "ReportDocument.h"
 
+#include "OutputFile.h"
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
+
 #include <QSaveFile>
 
 #include <algorithm>
@@ -195,7 +197,9 @@ bool ReportDocument::save(QIODevice *device) const
 bool ReportDocument::save(const QString &fileName, QString *error) const
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !save(&file) || !file.commit()) {
+    if (!outputFile::open(file, error))
+        return false;
+    if (!save(&file) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

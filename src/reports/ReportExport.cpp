@@ -3,8 +3,10 @@
 #include "Biff8Workbook.h"
 #include "ReportDocument.h"
 
+#include "OutputFile.h"
 #include <QCoreApplication>
 #include <QMap>
+
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSet>
@@ -21,7 +23,9 @@ QString tr(const char *text)
 bool writeFile(const QString &fileName, const QByteArray &data, QString *error)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!outputFile::open(file, error))
+        return false;
+    if (file.write(data) != data.size() || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;
@@ -63,11 +67,8 @@ QString ReportExport::withExtension(const QString &fileName, const QString &exte
 bool ReportExport::toPdf(const ReportDocument &report, const QString &fileName, QString *error)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (!outputFile::open(file, error))
         return false;
-    }
     {
         QPdfWriter pdf(&file);
         pdf.setTitle(report.title);

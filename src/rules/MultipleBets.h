@@ -35,6 +35,9 @@ int MultipleCode(int numbers, int stars);
 // The size of a stored code; false for a code that is no multiple bet.
 bool DecodeMultipleCode(int code, int *numbers, int *stars);
 
+// The price of one simple bet: 2.50 euros, in ten-thousandths.
+constexpr qint64 BetPrice = 25000;
+
 // The simple bets a bet of that size holds.
 inline qint64 SimpleBetsIn(int numbers, int stars)
 {

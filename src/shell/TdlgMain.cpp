@@ -517,12 +517,17 @@ void TdlgMain::ActionBackupExecute()
     const QString suggested =
         QDir::home().filePath(QStringLiteral("sorteira-%1.sorteira-backup")
                                   .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
-    const QString target = fileAsker(this, FileQuestion::BackupFile, suggested);
+    QString target = fileAsker(this, FileQuestion::BackupFile, suggested);
     if (target.isEmpty())
         return;
+    // The restore lists backups by their extension.
+    const QString extension = QStringLiteral(".sorteira-backup");
+    if (!target.endsWith(extension, Qt::CaseInsensitive))
+        target += extension;
     // What the stored files would hold if the program ended now: the working
-    // copies and the settings of this session, encrypted as at exit.
-    QTemporaryDir work;
+    // copies and the settings of this session, encrypted as at exit, made in
+    // the private work folder.
+    QTemporaryDir work(QDir(m_paths.workFolder).filePath(QStringLiteral("backup-XXXXXX")));
     if (!work.isValid())
         throw FileError(work.errorString());
     const QString settings = work.filePath(QStringLiteral("sets.dat"));
@@ -555,7 +560,10 @@ void TdlgMain::ActionRestoreExecute()
         return;
     dataBackup::Manifest manifest;
     try {
-        QTemporaryDir check;
+        // The files are opened to check them: in the private work folder.
+        QTemporaryDir check(QDir(m_paths.workFolder).filePath(QStringLiteral("restore-XXXXXX")));
+        if (!check.isValid())
+            throw FileError(check.errorString());
         manifest = dataBackup::readAndCheck(backup, check.path());
     } catch (const ProgramError &e) {
         MessageBoxes::show(this, message(6), e.message(), MessageBoxes::Type::Warning,

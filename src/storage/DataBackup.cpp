@@ -2,6 +2,7 @@
 
 #include "CryptFile.h"
 #include "DatabaseFile.h"
+#include "OutputFile.h"
 #include "PassPhrases.h"
 #include "ProgramError.h"
 #include "Settings.h"
@@ -15,6 +16,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace dataBackup {
 
@@ -81,8 +84,13 @@ Manifest write(const QString &target, const QVector<Entry> &sources)
         manifest.entries << e;
     }
     QSaveFile out(target);
-    bool ok = out.open(QIODevice::WriteOnly);
-    ok = ok && out.write(Magic) == Magic.size();
+    QString refused;
+    if (!outputFile::open(out, &refused))
+        throw FileError(QCoreApplication::translate(
+                            "DataBackup", "A cópia de segurança %1 não pôde ser escrita: %2")
+                            .arg(QDir::toNativeSeparators(target), refused),
+                        true);
+    bool ok = out.write(Magic) == Magic.size();
     const QByteArray json =
         QJsonDocument(manifestJson(manifest)).toJson(QJsonDocument::Compact) + '\n';
     ok = ok && out.write(json) == json.size();
@@ -95,6 +103,19 @@ Manifest write(const QString &target, const QVector<Entry> &sources)
                         true);
     return manifest;
 }
+
+namespace registerTables {
+// The tables every register of the program holds, whatever its version.
+QStringList draws()
+{
+    return {QStringLiteral("DrawsEuro"), QStringLiteral("ResultsEuro")};
+}
+QStringList bets()
+{
+    return {QStringLiteral("BoletinsEuro"), QStringLiteral("ApostasEuro"),
+            QStringLiteral("Premios"), QStringLiteral("Gastos")};
+}
+} // namespace registerTables
 
 Manifest readAndCheck(const QString &backup, const QString &folder)
 {
@@ -123,7 +144,11 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
         const QJsonObject o = v.toObject();
         Entry e;
         e.name = o.value(QStringLiteral("name")).toString();
-        e.size = qint64(o.value(QStringLiteral("size")).toDouble(-1));
+        // A size is a whole number no larger than the backup itself, so that
+        // neither it nor the sum of the sizes can wrap around.
+        const double size = o.value(QStringLiteral("size")).toDouble(-1);
+        const bool sizeReads = size >= 0 && size <= double(in.size()) && size == std::floor(size);
+        e.size = sizeReads ? qint64(size) : -1;
         e.sha256 = o.value(QStringLiteral("sha256")).toString().toLatin1();
         if (e.size < 0 || e.sha256.size() != 64 || names.contains(e.name))
             throw notABackup(backup, QCoreApplication::translate(
@@ -182,6 +207,15 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
                 sound = p.open(QIODevice::ReadOnly) && IsSettingsText(p.readAll());
             } else {
                 sound = databaseFile::isSoundDatabase(plain);
+                // A sound database of somebody else's is no register either.
+                if (sound && !databaseFile::hasTables(plain, e.name == QLatin1String("eurok.dll")
+                                                                 ? registerTables::draws()
+                                                                 : registerTables::bets())) {
+                    QFile::remove(plain);
+                    throw notABackup(backup, QCoreApplication::translate(
+                                                 "DataBackup", "%1 não é um registo deste programa")
+                                                 .arg(e.name));
+                }
             }
             QFile::remove(plain);
             if (!sound)

@@ -13,7 +13,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,7 +31,128 @@ bool makePrivate(const QString &path, mode_t mode)
     return ::chmod(name.constData(), mode) == 0;
 }
 
+// Makes renames and removals in `folder` durable.
+void syncFolder(const QString &folder)
+{
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The stored pair being written, and the mark that says it is complete.
+QString pendingName(const QString &stored)
+{
+    return stored + QStringLiteral(".new");
+}
+QString pairMark(const ProgramPaths &paths)
+{
+    return QDir(paths.programFolder).filePath(QStringLiteral("store-pair.mark"));
+}
+
+void renameOrThrow(const QString &from, const QString &to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw FileError(QStringLiteral("Cannot replace file \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(to), systemError()));
+}
+
 } // namespace
+
+void DataFiles::storeDatabases(const QString &bets, const QString &keys) const
+{
+    const QString betsNew = pendingName(m_paths.eurobDll);
+    const QString keysNew = pendingName(m_paths.eurokDll);
+    const QString mark = pairMark(m_paths);
+    try {
+        CryptFile(bets, betsNew, DatabasePassPhrase(), true);
+        CryptFile(keys, keysNew, DatabasePassPhrase(), true);
+        QFile markFile(mark);
+        if (!markFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            markFile.write("eurob.dll eurok.dll\n") < 0 || !markFile.flush() ||
+            ::fsync(markFile.handle()) != 0)
+            throw FileError(QStringLiteral("Cannot write file \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(mark), markFile.errorString()));
+        markFile.close();
+        syncFolder(m_paths.programFolder);
+    } catch (...) {
+        QFile::remove(mark);
+        QFile::remove(betsNew);
+        QFile::remove(keysNew);
+        throw;
+    }
+    // From here on the pair is complete on disk: a cut is finished at the
+    // next start.
+    renameOrThrow(betsNew, m_paths.eurobDll);
+    renameOrThrow(keysNew, m_paths.eurokDll);
+    syncFolder(m_paths.programFolder);
+    QFile::remove(mark);
+    syncFolder(m_paths.programFolder);
+}
+
+DataFiles::InterruptedStore DataFiles::finishInterruptedStore() const
+{
+    InterruptedStore outcome = InterruptedStore::None;
+    const QString mark = pairMark(m_paths);
+    const QString pending[] = {pendingName(m_paths.eurobDll), pendingName(m_paths.eurokDll)};
+    const QString stored[] = {m_paths.eurobDll, m_paths.eurokDll};
+    if (QFileInfo::exists(mark)) {
+        for (int i = 0; i < 2; ++i)
+            if (QFileInfo(pending[i]).isFile())
+                renameOrThrow(pending[i], stored[i]);
+        syncFolder(m_paths.programFolder);
+        if (!QFile::remove(mark))
+            throw FileError(
+                QStringLiteral("Cannot delete file \"%1\".").arg(QDir::toNativeSeparators(mark)));
+        outcome = InterruptedStore::Completed;
+    } else {
+        for (const QString &p : pending) {
+            if (!QFileInfo::exists(p))
+                continue;
+            if (!QFile::remove(p))
+                throw FileError(
+                    QStringLiteral("Cannot delete file \"%1\".").arg(QDir::toNativeSeparators(p)));
+            outcome = InterruptedStore::Undone;
+        }
+    }
+    // Temporary files of a store cut short (".eurob.dll.tmp-…").
+    const QDir folder(m_paths.programFolder);
+    for (const QString &name :
+         folder.entryList({QStringLiteral(".eurob.dll*.tmp-*"), QStringLiteral(".eurok.dll*.tmp-*"),
+                           QStringLiteral(".sets.dll*.tmp-*")},
+                          QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(folder.filePath(name));
+    syncFolder(m_paths.programFolder);
+    return outcome;
+}
+
+QString DataFiles::makeToolFolder() const
+{
+    prepareWorkFolder();
+    QByteArray name =
+        QFile::encodeName(QDir(m_paths.workFolder).filePath(QStringLiteral("tool-XXXXXX")));
+    if (!::mkdtemp(name.data()))
+        throw FileError(QStringLiteral("Unable to create directory \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(m_paths.workFolder), systemError()));
+    return QFile::decodeName(name);
+}
+
+void DataFiles::removeToolFolders() const
+{
+    const QDir work(m_paths.workFolder);
+    if (!work.exists())
+        return;
+    for (const QString &name : work.entryList({QStringLiteral("tool-*")},
+                                              QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        QDir(work.filePath(name)).removeRecursively();
+}
 
 void DataFiles::prepareWorkFolder() const
 {

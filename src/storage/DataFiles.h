@@ -56,6 +56,32 @@ public:
     // others from being stored. The failed ones keep their previous contents.
     QVector<StoreFailure> encryptBack() const;
 
+    // Stores the two databases as one, from the working copies `bets` and
+    // `keys`: both are encrypted beside the stored files first, a mark then
+    // says the pair is complete, and only then do both take the stored
+    // files' places. A failure before the mark leaves the stored pair as it
+    // was; a cut after it is finished by finishInterruptedStore(). Throws
+    // FileError.
+    void storeDatabases(const QString &bets, const QString &keys) const;
+
+    enum class InterruptedStore
+    {
+        None,
+        Completed, // the pair was complete: it took the stored files' places
+        Undone     // the pair was not complete: the stored pair stays as it was
+    };
+    // At start-up, under the lock, before the stored files are read: finishes
+    // or undoes a store of the pair that was cut short, and removes the
+    // temporary files of any store cut short. Throws FileError.
+    InterruptedStore finishInterruptedStore() const;
+
+    // A folder of its own in the work folder ("@/tool-…", 0700) for a
+    // command-line tool's working copies and temporary files. Throws
+    // FileError.
+    QString makeToolFolder() const;
+    // Removes what tools left in the work folder (a tool that was killed).
+    void removeToolFolders() const;
+
     // Copies the stored file behind the working copy `working` (eurob.mdb or
     // eurok.mdb) to "eurob.dll.v<version>" beside it, before that file's
     // schema is upgraded; a copy of that name already there is replaced.

@@ -51,4 +51,32 @@ bool isSoundDatabase(const QString &path, bool thorough)
     return sound;
 }
 
+bool hasTables(const QString &path, const QStringList &tables)
+{
+    if (!hasDatabaseHeader(path))
+        return false;
+    const QString name = QStringLiteral("tables-") + QUuid::createUuid().toString();
+    QStringList found;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+        url.setQuery(QStringLiteral("mode=ro"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
+                while (query.next())
+                    found << query.value(0).toString().toLower();
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    for (const QString &t : tables)
+        if (!found.contains(t.toLower()))
+            return false;
+    return true;
+}
+
 } // namespace databaseFile

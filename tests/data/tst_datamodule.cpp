@@ -447,7 +447,15 @@ void TestDataModule::olderFilesAreUpgradedAfterACopy()
                   "Nome text)",
                   "create table Meses (ID integer primary key, Nome_Mes text)",
                   "insert into BoletinsEuro (Chave, Nome, Multiplas) values ('1/2026', "
-                  "'Boletim 1 (1/2026)', 0)"},
+                  "'Boletim 1 (1/2026)', 0)",
+                  "insert into BoletinsEuro (Chave, Nome, Multiplas) values ('1/2026', "
+                  "'Boletim 2 (1/2026)', 74)",
+                  "insert into ApostasEuro (Boletim, Nome) values ('Boletim 1 (1/2026)', "
+                  "'Aposta 1')",
+                  "insert into ApostasEuro (Boletim, Nome) values ('Boletim 1 (1/2026)', "
+                  "'Aposta 2')",
+                  "insert into ApostasEuro (Boletim, Nome) values ('Boletim 2 (1/2026)', "
+                  "'Aposta 1')"},
                  &error),
              qPrintable(error));
     QStringList copies;
@@ -467,8 +475,14 @@ void TestDataModule::olderFilesAreUpgradedAfterACopy()
         QVERIFY(dm.QryResultsEuro->field(QStringLiteral("Vencedor")).isNull());
         dm.QryBoletinsEuro->bindValue(QStringLiteral(":Chave"), QStringLiteral("1/2026"));
         dm.QryBoletinsEuro->open();
-        QCOMPARE(dm.QryBoletinsEuro->recordCount(), 1);
-        QVERIFY(dm.QryBoletinsEuro->field(QStringLiteral("Custo")).isNull());
+        // The cost a file of that version did not keep is worked out from
+        // the bets: two simple bets, and a multiple of 7 numbers and 4 stars.
+        QCOMPARE(dm.QryBoletinsEuro->recordCount(), 2);
+        QCOMPARE(dm.QryBoletinsEuro->field(QStringLiteral("Custo")).asMoney(),
+                 Money::fromCents(500));
+        dm.QryBoletinsEuro->next();
+        QCOMPARE(dm.QryBoletinsEuro->field(QStringLiteral("Custo")).asMoney(),
+                 Money::fromCents(31500));
         dm.TblPremios->open();
         dm.TblGastos->open();
         dm.TblApostasEuro->open();

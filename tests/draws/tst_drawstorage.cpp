@@ -29,6 +29,7 @@ private Q_SLOTS:
     void deleteFailing();
     void nextDrawFollowsTheNewestRealDate_data();
     void nextDrawFollowsTheNewestRealDate();
+    void noKeyOrDayIsRegisteredTwice();
     void registeringRefusesADateThatIsNoDrawDay();
 
 private:
@@ -240,10 +241,34 @@ void TestDrawStorage::nextDrawFollowsTheNewestRealDate()
     }
     keys("update DrawsEuro set " + damage + " where Chave = '3/2021'");
     m_f->dm->TblDrawsEuro->refresh();
-    const auto next = DrawStorage(*m_f->dm).nextDraw();
-    QVERIFY(next);
-    QCOMPARE(next->key, QStringLiteral("3/2021"));
-    QCOMPARE(next->date, QDate(2021, 1, 8));
+    // The draw after 2/2021 would be 3/2021 of 8 January, whose key or day
+    // the damaged draw holds: nothing is offered, and the player is told.
+    QString why;
+    const auto next = DrawStorage(*m_f->dm).nextDraw(&why);
+    QVERIFY(!next);
+    QVERIFY2(why.contains(QStringLiteral("3/2021")) || why.contains(QStringLiteral("x/2021")),
+             qPrintable(why));
+}
+
+// A draw day that is no Tuesday or Friday never leads, and a key or a day
+// registered already is never registered twice.
+void TestDrawStorage::noKeyOrDayIsRegisteredTwice()
+{
+    m_f->addDraw(QStringLiteral("1/2021"), QDate(2021, 1, 1));
+    m_f->addDraw(QStringLiteral("2/2021"), QDate(2021, 1, 5));
+    keys("update DrawsEuro set Data = '2021-01-06' where Chave = '2/2021'"); // a Wednesday
+    m_f->dm->TblDrawsEuro->refresh();
+    QString why;
+    QVERIFY(!DrawStorage(*m_f->dm).nextDraw(&why));
+    QVERIFY2(why.contains(QStringLiteral("2/2021")), qPrintable(why));
+
+    DrawStorage storage(*m_f->dm);
+    QVERIFY_THROWS_EXCEPTION(ProgramError,
+                             storage.ActNewKey(QStringLiteral("2/2021"), QDate(2021, 1, 8)));
+    QVERIFY_THROWS_EXCEPTION(ProgramError,
+                             storage.ActNewKey(QStringLiteral("3/2021"), QDate(2021, 1, 1)));
+    QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 2);
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 26);
 }
 
 void TestDrawStorage::registeringRefusesADateThatIsNoDrawDay()

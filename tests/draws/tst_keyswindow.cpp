@@ -4,6 +4,7 @@
 #include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
+#include "ResultsImport.h"
 #include "TdlgKeys.h"
 #include "TdlgMSN.h"
 #include "TdlgSearch.h"
@@ -101,6 +102,8 @@ private Q_SLOTS:
     void importingOfficialResults_data();
     void importingOfficialResults();
     void cancellingTheImportChangesNothing();
+    void importAsksBeforeChangingClosedDraws_data();
+    void importAsksBeforeChangingClosedDraws();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -1026,6 +1029,49 @@ void TestKeysWindow::cancellingTheImportChangesNothing()
         DataFixture::scalar(m_f->keys, QStringLiteral("select isClosed from DrawsEuro")).toInt(),
         0);
     QCOMPARE(w->keyList()->count(), 1);
+}
+
+void TestKeysWindow::importAsksBeforeChangingClosedDraws_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<qint64>("tier3"); // cents
+    QTest::newRow("Enter keeps") << "<Enter>" << qint64(3692010);
+    QTest::newRow("Não keeps") << "Não" << qint64(3692010);
+    QTest::newRow("Sim replaces") << "Sim" << qint64(500);
+}
+
+void TestKeysWindow::importAsksBeforeChangingClosedDraws()
+{
+    QFETCH(QString, answer);
+    QFETCH(qint64, tier3);
+    const QString sample =
+        QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv");
+    ResultsImport(*m_f->dm, m_component).run(ResultsImport::parseFile(sample));
+    QFile in(sample);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray content = in.readAll();
+    content.replace(";36920,10;", ";5,00;");
+    const QString changed = m_f->dir.filePath(QStringLiteral("changed.csv"));
+    QFile out(changed);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(content);
+    out.close();
+
+    const auto asker = TdlgKeys::importFileAsker;
+    TdlgKeys::importFileAsker = [changed](QWidget *) { return changed; };
+    auto w = window();
+    Answer question, told;
+    question.with(answer);
+    QTimer::singleShot(300, [&told] { told.with("Ok"); });
+    w->ActImportResults->trigger();
+    TdlgKeys::importFileAsker = asker;
+    QTRY_COMPARE(told.shown, 1);
+    QVERIFY2(question.text.contains(QStringLiteral("41/2026: ")), qPrintable(question.text));
+    QCOMPARE(DataFixture::scalar(m_f->keys, QStringLiteral("select Valor from ResultsEuro where "
+                                                           "Chave = '41/2026' order by ID limit 1 "
+                                                           "offset 2"))
+                 .toLongLong(),
+             Money::fromCents(tier3).raw());
 }
 
 QTEST_MAIN(TestKeysWindow)

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void slipsInNameOrderAndMultipleCodes();
     void changedValueChangesTheTotal();
     void searchFindsPrizesOldestFirst();
+    void readOnlyBetsFileListsAndBooksNothing();
 
 private:
     QVector<QVariantList> ledger()
@@ -216,6 +217,27 @@ void TestPrizesWon::searchFindsPrizesOldestFirst()
     QCOMPARE(hits.at(2).tier, 11);
     QCOMPARE(hits.at(2).date, QDate(2021, 1, 12));
     QVERIFY(hits.at(2).drawId > 0);
+}
+
+void TestPrizesWon::readOnlyBetsFileListsAndBooksNothing()
+{
+    // A bets file of a newer version is opened for reading only: its draw's
+    // prizes are listed, and nothing is written (or attempted) to it.
+    m_f->addDraw(QStringLiteral("21/2021"), QDate(2021, 3, 16), Numbers, Stars, tierValues());
+    m_f->addSlip(QStringLiteral("Boletim 1 (21/2021)"), 0, {{{3, 17, 1, 2, 5}, {1, 2}}});
+    m_f->dm.reset();
+    runSql(m_f->bets, QStringLiteral("pragma user_version = 99"), nullptr);
+    m_f->dm =
+        std::make_unique<TdlgDM1>(m_f->bets, m_f->keys, [](const QString &, const QString &) {});
+    QVERIFY(m_f->dm->ConnectionBets.isReadOnly());
+    for (Dataset *d : {m_f->dm->TblDrawsEuro, m_f->dm->TblResultsEuro, m_f->dm->TblBoletinsEuro,
+                       m_f->dm->TblApostasEuro})
+        d->open();
+    const PrizesWon::Listing l = run();
+    QCOMPARE(l.outcome, PrizesWon::Outcome::Listed);
+    QCOMPARE(l.total, tierValues().at(12));
+    QCOMPARE(DataFixture::scalar(m_f->bets, QStringLiteral("select count(*) from Premios")).toInt(),
+             0);
 }
 
 QTEST_GUILESS_MAIN(TestPrizesWon)

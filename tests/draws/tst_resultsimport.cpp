@@ -3,8 +3,11 @@
 #include "ProgramError.h"
 #include "ResultsImport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +60,11 @@ private Q_SLOTS:
     void notAResultsFile();
     void cancelHalfWayChangesNothing();
     void failureChangesNothing();
+    void wrongSeparatorChangesNothing();
+    void closedDrawsAreKeptUnlessReplaced();
+    void drawsAreStoredOldestFirst();
+    void onlyRegularFilesOfASaneSize_data();
+    void onlyRegularFilesOfASaneSize();
 
 private:
     QVariant keys(const QString &sql) { return DataFixture::scalar(m_f->keys, sql); }
@@ -81,10 +89,12 @@ private:
                                    "ID)"))
                    .toString();
     }
-    ResultsImport::Summary import(const QByteArray &content,
-                                  const ResultsImport::Progress &progress = {})
+    ResultsImport::Summary
+    import(const QByteArray &content, const ResultsImport::Progress &progress = {},
+           ResultsImport::ClosedDraws closed = ResultsImport::ClosedDraws::Keep)
     {
-        return ResultsImport(*m_f->dm, m_component).run(ResultsImport::parse(content), progress);
+        return ResultsImport(*m_f->dm, m_component)
+            .run(ResultsImport::parse(content), progress, closed);
     }
     qint64 value(const QString &key, int tier)
     {
@@ -184,7 +194,8 @@ void TestResultsImport::completesOpenAndCorrectsClosedDraws()
     m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
     m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
 
-    const ResultsImport::Summary s = import(sample());
+    // The closed draw is changed only when the player says so.
+    const ResultsImport::Summary s = import(sample(), {}, ResultsImport::ClosedDraws::Replace);
     QCOMPARE(s.added, 4);
     QCOMPARE(s.updated, 2);
     QCOMPARE(keys("select count(*) from DrawsEuro").toInt(), 6);
@@ -250,6 +261,22 @@ void TestResultsImport::badRowsAreListedAndTheRestImported_data()
     QTest::newRow("short row") << 7 << ""
                                << ""
                                << "a linha tem 10 campos";
+    QTest::newRow("long row") << 7 << "rapport_du_rang13_Euro_Millions"
+                              << "4;10"
+                              << "a linha tem 77 campos e o cabeçalho tem 76";
+    QTest::newRow("over a billion") << 2 << "rapport_du_rang1_Euro_Millions"
+                                    << "1000000000,01"
+                                    << "(\"1000000000,01\") não é uma quantia";
+    QTest::newRow("arabic-indic digits") << 3 << "rapport_du_rang4_Euro_Millions"
+                                         << QString::fromUtf8("١٨٥٥,٧٠") << "valor do 4. prémio";
+    QTest::newRow("full-width digits") << 4 << "nombre_de_gagnant_au_rang2_Euro_Millions_en_europe"
+                                       << QString::fromUtf8("３") << "vencedores do 2. prémio";
+    QTest::newRow("draw of 2099") << 5 << "date_de_tirage"
+                                  << "15/05/2099"
+                                  << "não é de um concurso já sorteado";
+    QTest::newRow("before the first draw") << 5 << "date_de_tirage"
+                                           << "06/02/2004"
+                                           << "não é de um concurso já sorteado";
 }
 
 void TestResultsImport::badRowsAreListedAndTheRestImported()
@@ -353,6 +380,106 @@ void TestResultsImport::failureChangesNothing()
     QVERIFY(ok);
     QVERIFY_THROWS_EXCEPTION(ProgramError, import(sample()));
     QCOMPARE(dump(), before);
+}
+
+void TestResultsImport::wrongSeparatorChangesNothing()
+{
+    // The official file saved again with "," between fields and its decimal
+    // commas left unquoted: every value line has more fields than the header.
+    import(sample());
+    const QString before = dump();
+    QByteArray commas = sample();
+    commas.replace(';', ',');
+    const ResultsImport::Summary s = import(commas);
+    QCOMPARE(s.added + s.updated + s.kept, 0);
+    QCOMPARE(s.refused.size(), 6);
+    QVERIFY2(s.refused.at(0).reason.contains(QStringLiteral("campos")),
+             qPrintable(s.refused.at(0).reason));
+    QCOMPARE(dump(), before);
+}
+
+void TestResultsImport::closedDrawsAreKeptUnlessReplaced()
+{
+    import(sample());
+    // The file changes tier 3 of 41/2026 and the key of 40/2026.
+    QByteArray changed = withField(sample(), 2, "rapport_du_rang3_Euro_Millions", "5,00");
+    changed = withField(changed, 3, "boule_1", "13");
+    const QString before = dump();
+    ResultsImport import(*m_f->dm, m_component);
+    const ResultsImport::Parsed parsed = ResultsImport::parse(changed);
+    const QVector<ResultsImport::Difference> differences = import.differences(parsed);
+    QCOMPARE(differences.size(), 2);
+    QCOMPARE(differences.at(0).key, QStringLiteral("41/2026"));
+    QCOMPARE(differences.at(0).changes,
+             QStringList{rules::PrizeLabel(3) + QStringLiteral(": ") +
+                         Money::fromCents(3692010).toDisplay() + QStringLiteral(" → ") +
+                         Money::fromCents(500).toDisplay()});
+    QCOMPARE(differences.at(1).key, QStringLiteral("40/2026"));
+    QVERIFY2(differences.at(1).changes.join(';').contains(
+                 QStringLiteral("2 12 20 38 45 + 2 5 → 2 13 20 38 45 + 2 5")),
+             qPrintable(differences.at(1).changes.join(';')));
+    QVERIFY(ResultsImport::differencesText(differences).contains(QStringLiteral("41/2026: ")));
+
+    // Kept: nothing changes, and the summary says so.
+    ResultsImport::Summary kept = import.run(parsed);
+    QCOMPARE(kept.kept, 2);
+    QCOMPARE(kept.unchanged, 4);
+    QCOMPARE(kept.updated, 0);
+    QVERIFY(kept.text().contains(QStringLiteral("com valores diferentes no ficheiro: 2")));
+    QCOMPARE(dump(), before);
+
+    // Replaced on request.
+    const ResultsImport::Summary replaced =
+        import.run(parsed, {}, ResultsImport::ClosedDraws::Replace);
+    QCOMPARE(replaced.updated, 2);
+    QCOMPARE(value("41/2026", 3), Money::fromCents(500).raw());
+    QVERIFY(import.differences(parsed).isEmpty());
+}
+
+void TestResultsImport::drawsAreStoredOldestFirst()
+{
+    // The file lists the newest draw first; the register numbers them by date.
+    import(sample());
+    QCOMPARE(keys("select group_concat(Chave, ' ') from (select Chave from DrawsEuro order by "
+                  "ID)")
+                 .toString(),
+             QStringLiteral("10/2020 66/2022 38/2026 39/2026 40/2026 41/2026"));
+}
+
+void TestResultsImport::onlyRegularFilesOfASaneSize_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("device") << "device";
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("too large") << "large";
+    QTest::newRow("missing") << "missing";
+}
+
+void TestResultsImport::onlyRegularFilesOfASaneSize()
+{
+    QFETCH(QString, kind);
+    QString path = m_f->dir.filePath(QStringLiteral("results.csv"));
+    if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("large")) {
+        // A sample followed by holes: large, yet nothing is written to disk.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(sample());
+        QVERIFY(f.resize(ResultsImport::MaxFileSize + 1));
+    }
+    qint64 calls = 0;
+    const ResultsImport::Parsed p = ResultsImport::parseFile(path, [&](qint64, qint64) {
+        ++calls;
+        return true;
+    });
+    QVERIFY(!p.isResultsFile);
+    QVERIFY2(p.notResultsReason.contains(QDir::toNativeSeparators(path)) ||
+                 p.notResultsReason.contains(path),
+             qPrintable(p.notResultsReason));
+    QCOMPARE(calls, 0);
 }
 
 QTEST_GUILESS_MAIN(TestResultsImport)

@@ -190,6 +190,7 @@ private Q_SLOTS:
     void badPidValueEndsBeforeTouchingTheFolder();
     void failedExitStepKeepsLaterStoredFiles_data();
     void failedExitStepKeepsLaterStoredFiles();
+    void interruptedPairStoreIsUndone();
     void terminationSignalDuringStartupMessage_data();
     void terminationSignalDuringStartupMessage();
     void lockFileThatCannotBeMadeIsNamed_data();
@@ -541,6 +542,41 @@ void TestStartup::failedExitStepKeepsLaterStoredFiles()
     const QStringList left =
         QDir(home.folder()).entryList({QStringLiteral("*.tmp-*")}, QDir::Files | QDir::Hidden);
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+
+    // The next start says what happened: the store was refused, the program
+    // did not crash.
+    QVERIFY(QDir().rmdir(home.path(failing)));
+    QVERIFY(QFile::rename(home.path("moved"), home.path(failing)));
+    auto next = home.start();
+    QByteArray again;
+    QVERIFY2(waitReady(*next, &again), again.constData());
+    again += finish(*next, SIGTERM);
+    // (Settings kept from a refused store are taken silently.)
+    if (working.endsWith(QLatin1String(".mdb")))
+        QVERIFY2(again.contains("não puderam ser guardados"), again.constData());
+    QVERIFY2(!again.contains("did not end normally"), again.constData());
+    QVERIFY(!QFileInfo::exists(home.path("@/store-refused")));
+}
+
+// A store of both data files cut before it was complete leaves the stored
+// pair as it was, and the next start says so and clears what it left.
+void TestStartup::interruptedPairStoreIsUndone()
+{
+    Home home;
+    QVERIFY(home.ok);
+    for (const QString &left :
+         {QStringLiteral("eurob.dll.new"), QStringLiteral(".eurok.dll.new.tmp-x")}) {
+        QFile f(home.path(left));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("half of a store");
+    }
+    auto p = home.start();
+    QByteArray messages;
+    QVERIFY2(waitReady(*p, &messages), messages.constData());
+    messages += finish(*p, SIGTERM);
+    QVERIFY2(messages.contains("interrompida"), messages.constData());
+    QVERIFY(!QFileInfo::exists(home.path("eurob.dll.new")));
+    QVERIFY(!QFileInfo::exists(home.path(".eurok.dll.new.tmp-x")));
 }
 
 void TestStartup::terminationSignalDuringStartupMessage_data()

@@ -18,8 +18,10 @@
 #include <QEventLoop>
 #include <QSqlQuery>
 #include <QTest>
+
 #include <QTimer>
 #include <QToolButton>
+#include <sys/stat.h>
 
 // A hosted window that edits slips, standing in for the bets window.
 class FakeEditor : public QWidget, public EditingWindow
@@ -523,12 +525,18 @@ void TestMainWindow::backupAndRestoreCommands()
         QStringLiteral("insert into DrawsEuro (Chave, Data, isClosed) values (?, ?, 0)"),
         {QStringLiteral("7/2026"), QStringLiteral("2026-01-23")});
 
-    // The backup holds this session's data, encrypted as stored.
-    answerFile = backup;
+    // The backup holds this session's data, encrypted as stored. A name
+    // typed without the extension gets it, so the restore lists the file,
+    // and only the user may read it.
+    answerFile = f.dir.filePath(QStringLiteral("saved"));
     MessageBoxAnswer saved;
     saved.with("Ok");
+    const mode_t mask = ::umask(0);
     main.ActionBackup->trigger();
+    ::umask(mask);
     QVERIFY2(saved.text.contains(QStringLiteral("saved.sorteira-backup")), qPrintable(saved.text));
+    QCOMPARE(QFileInfo(backup).permissions(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::WriteUser);
     f.dm->ConnectionKeys.run(QStringLiteral("delete from DrawsEuro"));
 
     // A truncated copy is refused before any question.

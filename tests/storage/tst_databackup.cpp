@@ -28,7 +28,7 @@ void writeAll(const QString &path, const QByteArray &bytes)
 }
 
 // A small database holding `marker`, encrypted as a stored file.
-void storedDatabase(const QString &path, const QString &marker)
+void storedDatabase(const QString &path, const QString &marker, bool foreign = false)
 {
     const QString plain = path + QStringLiteral(".plain");
     QFile::remove(plain);
@@ -40,6 +40,14 @@ void storedDatabase(const QString &path, const QString &marker)
         QSqlQuery q(db);
         QVERIFY(q.exec(QStringLiteral("create table T (v text)")));
         QVERIFY(q.exec(QStringLiteral("insert into T values ('%1')").arg(marker)));
+        // The tables that make it a register of the program, unless foreign.
+        const QStringList tables =
+            foreign ? QStringList()
+            : path.endsWith(QLatin1String("eurok.dll"))
+                ? QStringList{"DrawsEuro", "ResultsEuro"}
+                : QStringList{"BoletinsEuro", "ApostasEuro", "Premios", "Gastos"};
+        for (const QString &t : tables)
+            QVERIFY(q.exec(QStringLiteral("create table %1 (ID integer primary key)").arg(t)));
         q.finish();
         db.close();
     }
@@ -151,6 +159,10 @@ void TestDataBackup::refusedBackupChangesNothing_data()
                                     << "não contém";
     QTest::newRow("other pass phrase") << "garbage"
                                        << "não abre";
+    QTest::newRow("database of another program") << "alien"
+                                                 << "não é um registo";
+    QTest::newRow("size that wraps around") << "wrap"
+                                            << "descrição";
 }
 
 void TestDataBackup::refusedBackupChangesNothing()
@@ -164,8 +176,19 @@ void TestDataBackup::refusedBackupChangesNothing()
         writeAll(m_dir->filePath(QStringLiteral("junk")), QByteArray(4096, 'x'));
         sources[0].source = m_dir->filePath(QStringLiteral("junk"));
     }
+    if (damage == QLatin1String("alien")) {
+        storedDatabase(m_dir->filePath(QStringLiteral("alien")), QStringLiteral("x"), true);
+        sources[0].source = m_dir->filePath(QStringLiteral("alien"));
+    }
     dataBackup::write(backupPath(), sources);
     QByteArray bytes = readAll(backupPath());
+    if (damage == QLatin1String("wrap")) {
+        // The first size near 2^64: with the others it would add up to the
+        // length of the file once wrapped.
+        const int at = bytes.indexOf("\"size\":") + 7;
+        const int end = bytes.indexOf('}', at);
+        bytes.replace(at, end - at, "18446744073709551000");
+    }
     if (damage == QLatin1String("truncate"))
         bytes.chop(100);
     else if (damage == QLatin1String("append"))

@@ -70,7 +70,7 @@ void TestCommandLine::help_data()
                                 << "sorteira --help | --version";
     QTest::newRow("datafile") << "sorteira-datafile"
                               << "--help"
-                              << "sorteira-datafile import-results DIR FILE";
+                              << "sorteira-datafile import-results [--replace] DIR FILE";
     QTest::newRow("datafile -h") << "sorteira-datafile"
                                  << "-h"
                                  << "sorteira-datafile where";
@@ -134,6 +134,8 @@ void TestCommandLine::usageError_data()
                              << "decrypt needs more arguments.";
     QTest::newRow("force where") << datafile << QStringList{"--force", "where"}
                                  << "where takes no --force.";
+    QTest::newRow("replace export")
+        << datafile << QStringList{"--replace", "export", "a", "b"} << "export takes no --replace.";
     QTest::newRow("settings export") << datafile << QStringList{"export", "a", "b", "--settings"}
                                      << "export takes no --settings.";
     QTest::newRow("report nothing")

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString Tool = QStringLiteral(SORTEIRA_BIN_DIR "/sorteira-datafile");
@@ -19,10 +21,12 @@ struct Run
     QString err;
 };
 
-Run run(const QStringList &arguments)
+Run run(const QStringList &arguments, const QString &tool = Tool,
+        const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
-    p.start(Tool, arguments);
+    p.setProcessEnvironment(env);
+    p.start(tool, arguments);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
@@ -33,6 +37,12 @@ QByteArray bytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 } // namespace
@@ -52,6 +62,10 @@ private Q_SLOTS:
     void refusedRowExitsWithOne();
     void notAResultsFileChangesNothing();
     void refusesWhileTheProgramRuns();
+    void closedDrawsChangeOnlyWithReplace();
+    void nothingInTheClearOutsideTheDataFolder();
+    void reportNeverGoesOverTheData_data();
+    void reportNeverGoesOverTheData();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("data")); }
@@ -124,6 +138,94 @@ void TestDataFileTool::refusesWhileTheProgramRuns()
         QVERIFY2(r.err.contains(QStringLiteral("running")), qPrintable(r.err));
     }
     QCOMPARE(stored(), before);
+}
+
+void TestDataFileTool::closedDrawsChangeOnlyWithReplace()
+{
+    QCOMPARE(run({QStringLiteral("import-results"), folder(), Sample}).code, 0);
+    const QByteArray before = stored();
+    // The same file with another tier 3 value for 41/2026 (36 920,10 euros).
+    QByteArray content = bytes(Sample);
+    content.replace(";36920,10;", ";5,00;");
+    const QString file = m_dir->filePath(QStringLiteral("changed.csv"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    const Run refused = run({QStringLiteral("import-results"), folder(), file});
+    QCOMPARE(refused.code, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("41/2026: ")) &&
+                 refused.err.contains(QStringLiteral("--replace")),
+             qPrintable(refused.err));
+    QCOMPARE(stored(), before);
+
+    const Run replaced =
+        run({QStringLiteral("import-results"), QStringLiteral("--replace"), folder(), file});
+    QCOMPARE(replaced.code, 0);
+    QVERIFY2(replaced.out.contains(QStringLiteral("Concursos actualizados: 1")),
+             qPrintable(replaced.out));
+    QVERIFY(stored() != before);
+}
+
+void TestDataFileTool::nothingInTheClearOutsideTheDataFolder()
+{
+    // A killed run's decrypted copies, left in the work folder, go at the
+    // next run; the run itself puts nothing into the system's temporary
+    // folder, and leaves no work folder behind.
+    const QString leftover = QDir(folder()).filePath(QStringLiteral("@/tool-killed"));
+    QVERIFY(QDir().mkpath(leftover));
+    QFile copy(QDir(leftover).filePath(QStringLiteral("eurob.mdb")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write("decrypted");
+    copy.close();
+    QTemporaryDir temp;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    const QString out = m_dir->filePath(QStringLiteral("csv"));
+    QCOMPARE(run({QStringLiteral("import-results"), folder(), Sample}, Tool, env).code, 0);
+    QCOMPARE(run({QStringLiteral("export"), folder(), out}, Tool, env).code, 0);
+    QVERIFY(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QVERIFY(!QFileInfo::exists(QDir(folder()).filePath(QStringLiteral("@"))));
+    // The export is the user's alone.
+    QCOMPARE(modeOf(out), 0700);
+    QCOMPARE(modeOf(QDir(out).filePath(QStringLiteral("draws.csv"))), 0600);
+}
+
+void TestDataFileTool::reportNeverGoesOverTheData_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::newRow("stored draws file") << "data/eurok.dll";
+    QTest::newRow("stored bets file") << "data/eurob.dll";
+    QTest::newRow("link to a stored file") << "link.pdf";
+    QTest::newRow("through a linked folder") << "linked/sets.dll";
+    QTest::newRow("device") << "/dev/full";
+}
+
+void TestDataFileTool::reportNeverGoesOverTheData()
+{
+    QFETCH(QString, out);
+    QCOMPARE(run({QStringLiteral("import-results"), folder(), Sample}).code, 0);
+    QVERIFY(QFile::link(QDir(folder()).filePath(QStringLiteral("eurok.dll")),
+                        m_dir->filePath(QStringLiteral("link.pdf"))));
+    QVERIFY(QFile::link(folder(), m_dir->filePath(QStringLiteral("linked"))));
+    const QByteArray before = stored() + bytes(QDir(folder()).filePath(QStringLiteral("sets.dll")));
+    if (!out.startsWith(QLatin1Char('/')))
+        out = m_dir->filePath(out);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SORTEIRA_HOME"), folder());
+    const Run r = run({QStringLiteral("all-keys"), QStringLiteral("pdf"), out},
+                      QStringLiteral(SORTEIRA_BIN_DIR "/sorteira-report"), env);
+    QCOMPARE(r.code, 1);
+    QVERIFY(!r.err.isEmpty());
+    QCOMPARE(stored() + bytes(QDir(folder()).filePath(QStringLiteral("sets.dll"))), before);
+    QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("link.pdf"))).isSymLink());
+    // A report elsewhere is written, for the user alone.
+    const QString good = m_dir->filePath(QStringLiteral("r.pdf"));
+    QCOMPARE(run({QStringLiteral("all-keys"), QStringLiteral("pdf"), good},
+                 QStringLiteral(SORTEIRA_BIN_DIR "/sorteira-report"), env)
+                 .code,
+             0);
+    QCOMPARE(modeOf(good), 0600);
 }
 
 QTEST_GUILESS_MAIN(TestDataFileTool)
