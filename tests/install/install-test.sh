@@ -3,10 +3,10 @@
 # user would: the components come from the installed library folder and the
 # data files go to the user's data folder, created on first start. Then builds
 # the Debian package, checks what it holds and runs the tools from it, and
-# has lintian judge it when lintian is there.
-#   install-test.sh BUILD_DIR WORK_DIR COMPONENT_DIR APP_ID
+# has lintian judge it when lintian is there (PACKAGE: package or no-package).
+#   install-test.sh BUILD_DIR WORK_DIR COMPONENT_DIR APP_ID PACKAGE
 set -euo pipefail
-build=$1 work=$2 components=$3 appid=$4
+build=$1 work=$2 components=$3 appid=$4 package=${5:-package}
 rm -rf "$work"
 mkdir -p "$work/home"
 prefix=$work/prefix
@@ -94,6 +94,11 @@ done
 # The data-file tool finds the same folder and keeps what is there.
 if "${as_user[@]}" "$prefix/bin/sorteira-datafile" init 2> "$work/init.log"; then
   fail "init replaced existing files"
+fi
+if [ "$package" != package ]; then
+  rm -rf "$work"
+  echo "install test passed (no package)"
+  exit 0
 fi
 
 # The Debian package: what it holds, no maintainer scripts (the components are
