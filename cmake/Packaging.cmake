@@ -4,12 +4,15 @@
 # SQLite driver of Qt SQL and the fonts the windows were designed with.
 set(CPACK_PACKAGE_NAME sorteira)
 set(CPACK_PACKAGE_VENDOR "Sorteira")
-set(CPACK_PACKAGE_CONTACT "Sorteira developers <sorteira@localhost>")
+# The maintainer is a placeholder until the packager sets
+# SORTEIRA_PACKAGE_MAINTAINER (README, Installing).
+set(CPACK_PACKAGE_CONTACT "${SORTEIRA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SORTEIRA_HOMEPAGE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Register lottery draws and bet slips, and see what they won")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Sorteira keeps the official EuroMillions draws and the player's bet slips in two
-local databases, encrypted at rest, works out what every bet won and keeps
-weekly ledgers of prizes and of money spent.")
+  "Sorteira keeps the official EuroMillions draws and the player's bet
+slips in two local databases, encrypted at rest, works out what every
+bet won and keeps weekly ledgers of prizes and of money spent.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-wine
   openssl xvfb xauth desktop-file-utils clang-format
   poppler-utils python3-xlrd libquazip1-qt6-dev
+  appstream man-db file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

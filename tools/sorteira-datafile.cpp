@@ -7,6 +7,7 @@
 //   sorteira-datafile import-results [--replace] DIR FILE
 //   sorteira-datafile fetch-results DIR [URL]
 //   sorteira-datafile export DIR OUT_FOLDER
+//   sorteira-datafile --help | --version
 
 #include "ComponentFolder.h"
 #include "CryptFile.h"
@@ -23,6 +24,7 @@
 #include "ResultsImport.h"
 #include "Settings.h"
 #include "TdlgDM1.h"
+#include "ToolCommandLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,34 +40,39 @@ void say(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-int usage()
-{
-    say(QStringLiteral("usage:\n"
-                       "  sorteira-datafile init [DIR] [--force]\n"
-                       "  sorteira-datafile where\n"
-                       "  sorteira-datafile decrypt [--settings] [--force] IN OUT\n"
-                       "  sorteira-datafile encrypt [--settings] [--force] IN OUT\n"
-                       "  sorteira-datafile import-results [--replace] DIR FILE\n"
-                       "  sorteira-datafile fetch-results DIR [URL]\n"
-                       "  sorteira-datafile export DIR OUT_FOLDER\n"
-                       "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
-                       "databases and the default settings. Existing files are kept unless\n"
-                       "--force is given. Without DIR it writes them where the program\n"
-                       "looks for them, which `where` prints with the component libraries\n"
-                       "the program loads.\n"
-                       "import-results brings the official results of FILE (the operator's\n"
-                       "CSV export) into the draws of DIR and prints a summary; it exits\n"
-                       "with 1 when a line was refused or FILE is not a results file.\n"
-                       "It refuses a FILE that gives other values for a closed draw, and\n"
-                       "lists them, unless --replace is given.\n"
-                       "fetch-results downloads the operator's results archive (URL, or\n"
-                       "[Results] Source of DIR's settings, or the operator's address) and\n"
-                       "registers the draws that are new or still open in DIR; exits with 1\n"
-                       "when a step fails, which then changes nothing.\n"
-                       "export writes the draws, results, slips, bets and both ledgers of\n"
-                       "DIR as CSV files into OUT_FOLDER."));
-    return 2;
-}
+const QStringList Synopsis = {
+    QStringLiteral("init [DIR] [--force]"),
+    QStringLiteral("where"),
+    QStringLiteral("decrypt [--settings] [--force] IN OUT"),
+    QStringLiteral("encrypt [--settings] [--force] IN OUT"),
+    QStringLiteral("import-results [--replace] DIR FILE"),
+    QStringLiteral("fetch-results DIR [URL]"),
+    QStringLiteral("export DIR OUT_FOLDER"),
+};
+
+const QString Description =
+    QStringLiteral("Creates, converts, imports into and exports the data files of Sorteira.\n"
+                   "\n"
+                   "init writes DIR/eurok.dll, DIR/eurob.dll and DIR/sets.dll: empty\n"
+                   "databases and the default settings. Existing files are kept unless\n"
+                   "--force is given. Without DIR it writes them where the program looks\n"
+                   "for them.\n"
+                   "where prints that folder and the component libraries the program loads.\n"
+                   "decrypt and encrypt convert one stored file (the settings file with\n"
+                   "--settings); OUT is replaced only with --force.\n"
+                   "import-results brings the official results of FILE (the operator's CSV\n"
+                   "export) into the draws of DIR and prints a summary. It refuses a FILE\n"
+                   "that gives other values for a closed draw, and lists them, unless\n"
+                   "--replace is given.\n"
+                   "fetch-results downloads the operator's results archive (URL, or\n"
+                   "[Results] Source of DIR's settings, or the operator's address) and\n"
+                   "registers the draws that are new or still open in DIR; a failed step\n"
+                   "changes nothing.\n"
+                   "export writes the draws, results, slips, bets and both ledgers of DIR\n"
+                   "as CSV files into OUT_FOLDER.\n"
+                   "\n"
+                   "Exit status: 0 done, 1 the work failed (a refused line of an import\n"
+                   "included), 2 a usage error.");
 
 int init(const QString &dir, bool force)
 {
@@ -286,24 +293,71 @@ int exportData(const QString &dir, const QString &folder)
 
 } // namespace
 
+// The arguments each command takes, and which of --force, --settings and
+// --replace apply.
+struct CommandForm
+{
+    QString name;
+    int minArguments;
+    int maxArguments;
+    bool force;
+    bool settings;
+    bool replace;
+};
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    const bool force = args.removeAll(QStringLiteral("--force")) > 0;
-    const bool settings = args.removeAll(QStringLiteral("--settings")) > 0;
-    const bool replace = args.removeAll(QStringLiteral("--replace")) > 0;
+    ToolCommandLine line(Synopsis, Description);
+    line.addOption({QStringLiteral("force"), QStringLiteral("Replace files that exist.")});
+    line.addOption({QStringLiteral("settings"),
+                    QStringLiteral("With decrypt and encrypt: the file is the settings file.")});
+    line.addOption(
+        {QStringLiteral("replace"),
+         QStringLiteral("With import-results: take the file's values for closed draws.")});
+    if (const auto status = line.parse(app.arguments()))
+        return *status;
+    const bool force = line.isSet(QStringLiteral("force"));
+    const bool settings = line.isSet(QStringLiteral("settings"));
+    const bool replace = line.isSet(QStringLiteral("replace"));
+    QStringList args = line.positionalArguments();
     if (args.isEmpty())
-        return usage();
+        return line.usageError(QStringLiteral("no command given."));
     const QString command = args.takeFirst();
+    const CommandForm forms[] = {
+        {QStringLiteral("init"), 0, 1, true, false, false},
+        {QStringLiteral("where"), 0, 0, false, false, false},
+        {QStringLiteral("decrypt"), 2, 2, true, true, false},
+        {QStringLiteral("encrypt"), 2, 2, true, true, false},
+        {QStringLiteral("import-results"), 2, 2, false, false, true},
+        {QStringLiteral("fetch-results"), 1, 2, false, false, false},
+        {QStringLiteral("export"), 2, 2, false, false, false},
+    };
+    const CommandForm *form = nullptr;
+    for (const CommandForm &f : forms)
+        if (f.name == command)
+            form = &f;
+    if (!form)
+        return line.usageError(QStringLiteral("unknown command '%1'.").arg(command));
+    if (args.size() < form->minArguments)
+        return line.usageError(QStringLiteral("%1 needs more arguments.").arg(command));
+    if (args.size() > form->maxArguments)
+        return line.usageError(
+            QStringLiteral("too many arguments for %1: '%2'.").arg(command, args.last()));
+    if (force && !form->force)
+        return line.usageError(QStringLiteral("%1 takes no --force.").arg(command));
+    if (settings && !form->settings)
+        return line.usageError(QStringLiteral("%1 takes no --settings.").arg(command));
+    if (replace && !form->replace)
+        return line.usageError(QStringLiteral("%1 takes no --replace.").arg(command));
+
     try {
-        if (command == QLatin1String("init") && args.size() <= 1 && !settings)
+        if (command == QLatin1String("init"))
             return init(args.isEmpty() ? ProgramPaths::fromEnvironment().programFolder : args.at(0),
                         force);
-        if (command == QLatin1String("where") && args.isEmpty() && !settings && !force)
+        if (command == QLatin1String("where"))
             return where();
-        if ((command == QLatin1String("decrypt") || command == QLatin1String("encrypt")) &&
-            args.size() == 2) {
+        if (command == QLatin1String("decrypt") || command == QLatin1String("encrypt")) {
             if (!force && QFileInfo::exists(args.at(1))) {
                 say(QStringLiteral("%1 exists already; use --force to replace it.")
                         .arg(args.at(1)));
@@ -314,16 +368,13 @@ int main(int argc, char **argv)
                       command == QLatin1String("encrypt"));
             return 0;
         }
-        if (command == QLatin1String("import-results") && args.size() == 2 && !settings && !force)
+        if (command == QLatin1String("import-results"))
             return importResults(args.at(0), args.at(1), replace);
-        if (command == QLatin1String("fetch-results") && (args.size() == 1 || args.size() == 2) &&
-            !settings && !force && !replace)
+        if (command == QLatin1String("fetch-results"))
             return fetchResults(args.at(0), args.value(1));
-        if (command == QLatin1String("export") && args.size() == 2 && !settings && !force)
-            return exportData(args.at(0), args.at(1));
+        return exportData(args.at(0), args.at(1));
     } catch (const ProgramError &e) {
         say(e.message());
         return 1;
     }
-    return usage();
 }

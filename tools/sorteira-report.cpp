@@ -2,6 +2,7 @@
 // files, without the program's windows.
 //
 //   sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]
+//   sorteira-report --help | --version
 
 #include "Connection.h"
 #include "CryptFile.h"
@@ -14,6 +15,7 @@
 #include "ProgramPaths.h"
 #include "ReportExport.h"
 #include "ReportLayouts.h"
+#include "ToolCommandLine.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,17 +30,23 @@ void say(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-int usage()
-{
-    say(QStringLiteral("usage: sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]\n"
-                       "LAYOUT: key (one draw, --draw KEY), all-keys, all-keys-results,\n"
-                       "        bet (one slip, --slip NAME), all-bets\n"
-                       "FORMAT: pdf, xls, html, txt, qrp\n"
-                       "Reads the stored data files of the program folder (SORTEIRA_HOME or the\n"
-                       "program's own) without changing them; refuses while the program runs on\n"
-                       "them. Without --draw, key prints the newest draw."));
-    return 2;
-}
+const QStringList Synopsis = {
+    QStringLiteral("LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]"),
+};
+
+const QString Description =
+    QStringLiteral("Prints one of the reports of Sorteira into the file OUT.\n"
+                   "\n"
+                   "LAYOUT: key (one draw, --draw KEY), all-keys, all-keys-results,\n"
+                   "        bet (one slip, --slip NAME), all-bets\n"
+                   "FORMAT: pdf, xls, html, txt, qrp\n"
+                   "\n"
+                   "Reads the stored data files of the program folder (SORTEIRA_HOME, or the\n"
+                   "folder sorteira-datafile where prints) without changing them; refuses\n"
+                   "while the program runs on them. Without --draw, key prints the newest\n"
+                   "draw.\n"
+                   "\n"
+                   "Exit status: 0 done, 1 the report could not be made, 2 a usage error.");
 
 // Decrypts the stored file `name` of `folder` into `work` and checks that it
 // is a database. Throws FileError.
@@ -80,21 +88,25 @@ int main(int argc, char **argv)
     // A tool for scripts: no display is needed to lay out and print pages.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    QString draw, slip;
-    for (const auto &[option, value] :
-         {std::pair{QStringLiteral("--draw"), &draw}, std::pair{QStringLiteral("--slip"), &slip}}) {
-        const int at = int(args.indexOf(option));
-        if (at < 0)
-            continue;
-        if (at + 1 >= args.size())
-            return usage();
-        *value = args.at(at + 1);
-        args.remove(at, 2);
-    }
-    if (args.size() != 3)
-        return usage();
+    // The arguments are checked before the application object exists, so
+    // help and usage errors say nothing of the graphics system.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    ToolCommandLine line(Synopsis, Description);
+    line.addOption({QStringLiteral("draw"), QStringLiteral("The draw of the key layout."),
+                    QStringLiteral("KEY")});
+    line.addOption({QStringLiteral("slip"), QStringLiteral("The slip of the bet layout."),
+                    QStringLiteral("NAME")});
+    if (const auto status = line.parse(arguments))
+        return *status;
+    QString draw = line.value(QStringLiteral("draw"));
+    const QString slip = line.value(QStringLiteral("slip"));
+    const QStringList args = line.positionalArguments();
+    if (args.size() < 3)
+        return line.usageError(QStringLiteral("LAYOUT, FORMAT and OUT are needed."));
+    if (args.size() > 3)
+        return line.usageError(QStringLiteral("too many arguments: '%1'.").arg(args.at(3)));
     const QString layout = args.at(0), format = args.at(1), out = args.at(2);
     const QStringList layouts = {QStringLiteral("key"), QStringLiteral("all-keys"),
                                  QStringLiteral("all-keys-results"), QStringLiteral("bet"),
@@ -102,18 +114,13 @@ int main(int argc, char **argv)
     const QStringList formats = {QStringLiteral("pdf"), QStringLiteral("xls"),
                                  QStringLiteral("html"), QStringLiteral("txt"),
                                  QStringLiteral("qrp")};
-    if (!layouts.contains(layout)) {
-        say(QStringLiteral("Unknown layout %1.").arg(layout));
-        return usage();
-    }
-    if (!formats.contains(format)) {
-        say(QStringLiteral("Unknown format %1.").arg(format));
-        return usage();
-    }
-    if (layout == QLatin1String("bet") && slip.isEmpty()) {
-        say(QStringLiteral("The layout bet needs --slip NAME."));
-        return 2;
-    }
+    if (!layouts.contains(layout))
+        return line.usageError(QStringLiteral("unknown layout '%1'.").arg(layout));
+    if (!formats.contains(format))
+        return line.usageError(QStringLiteral("unknown format '%1'.").arg(format));
+    if (layout == QLatin1String("bet") && slip.isEmpty())
+        return line.usageError(QStringLiteral("the layout bet needs --slip NAME."));
+    QGuiApplication app(argc, argv);
 
     const ProgramPaths paths = ProgramPaths::fromEnvironment();
     outputFile::protect(paths);

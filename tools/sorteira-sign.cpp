@@ -3,10 +3,12 @@
 //   sorteira-sign keygen KEYFILE
 //   sorteira-sign public KEYFILE
 //   sorteira-sign release KEYFILE FILE VERSION BUILD [--url URL] [--date YYYY-MM-DD] [--out DIR]
+//   sorteira-sign --help | --version
 //
 // The private key stays in KEYFILE with the maker; the program only ever
 // holds the public key that `keygen` and `public` print.
 
+#include "ToolCommandLine.h"
 #include "UpdateManifest.h"
 #include "UpdateSignature.h"
 
@@ -24,22 +26,24 @@ void say(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-int usage()
-{
-    say(QStringLiteral(
-        "usage:\n"
-        "  sorteira-sign keygen KEYFILE\n"
-        "  sorteira-sign public KEYFILE\n"
-        "  sorteira-sign release KEYFILE FILE VERSION BUILD [--url URL] [--date YYYY-MM-DD]"
-        " [--out DIR]\n"
-        "keygen writes a new private key to KEYFILE (readable by you alone) and prints\n"
-        "its public key, the base64 text for the [Update] PublicKey setting or the\n"
-        "SORTEIRA_UPDATE_PUBLIC_KEY build option. public prints it again.\n"
-        "release signs FILE and writes DIR/manifest.json and DIR/manifest.json.sig\n"
-        "(DIR: the current folder). URL is where FILE will be served from; without it\n"
-        "the manifest names FILE beside itself. DATE defaults to today."));
-    return 2;
-}
+const QStringList Synopsis = {
+    QStringLiteral("keygen KEYFILE"),
+    QStringLiteral("public KEYFILE"),
+    QStringLiteral("release KEYFILE FILE VERSION BUILD [--url URL] [--date YYYY-MM-DD] "
+                   "[--out DIR]"),
+};
+
+const QString Description =
+    QStringLiteral("Signs the releases of Sorteira for its update check.\n"
+                   "\n"
+                   "keygen writes a new private key to KEYFILE (readable by you alone) and\n"
+                   "prints its public key, the base64 text for the [Update] PublicKey setting\n"
+                   "or the SORTEIRA_UPDATE_PUBLIC_KEY build option. public prints it again.\n"
+                   "release signs FILE and writes DIR/manifest.json and DIR/manifest.json.sig\n"
+                   "(DIR: the current folder). URL is where FILE will be served from; without\n"
+                   "it the manifest names FILE beside itself. DATE defaults to today.\n"
+                   "\n"
+                   "Exit status: 0 done, 1 the work failed, 2 a usage error.");
 
 bool writePrivate(const QString &path, const QByteArray &data, QString *error)
 {
@@ -104,27 +108,8 @@ int printPublic(const QString &path)
     return 0;
 }
 
-int release(QStringList args)
+int release(const QStringList &args, const QString &url, const QString &date, const QString &out)
 {
-    QString url, date, out = QDir::currentPath();
-    for (const QString &option :
-         {QStringLiteral("--url"), QStringLiteral("--date"), QStringLiteral("--out")}) {
-        const int i = args.indexOf(option);
-        if (i < 0)
-            continue;
-        if (i + 1 >= args.size())
-            return usage();
-        const QString value = args.at(i + 1);
-        args.remove(i, 2);
-        if (option == QLatin1String("--url"))
-            url = value;
-        else if (option == QLatin1String("--date"))
-            date = value;
-        else
-            out = value;
-    }
-    if (args.size() != 4)
-        return usage();
     const QByteArray pem = readKey(args.at(0));
     if (pem.isEmpty())
         return 1;
@@ -190,15 +175,36 @@ int release(QStringList args)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    ToolCommandLine line(Synopsis, Description);
+    line.addOption({QStringLiteral("url"), QStringLiteral("release: where FILE will be served."),
+                    QStringLiteral("URL")});
+    line.addOption({QStringLiteral("date"), QStringLiteral("release: the release date."),
+                    QStringLiteral("YYYY-MM-DD")});
+    line.addOption({QStringLiteral("out"), QStringLiteral("release: the folder for the manifest."),
+                    QStringLiteral("DIR")});
+    if (const auto status = line.parse(app.arguments()))
+        return *status;
+    QStringList args = line.positionalArguments();
     if (args.isEmpty())
-        return usage();
+        return line.usageError(QStringLiteral("no command given."));
     const QString command = args.takeFirst();
-    if (command == QLatin1String("keygen") && args.size() == 1)
-        return keygen(args.at(0));
-    if (command == QLatin1String("public") && args.size() == 1)
-        return printPublic(args.at(0));
+    const int wanted = command == QLatin1String("release") ? 4 : 1;
+    if (command != QLatin1String("keygen") && command != QLatin1String("public") &&
+        command != QLatin1String("release"))
+        return line.usageError(QStringLiteral("unknown command '%1'.").arg(command));
+    if (args.size() < wanted)
+        return line.usageError(QStringLiteral("%1 needs more arguments.").arg(command));
+    if (args.size() > wanted)
+        return line.usageError(
+            QStringLiteral("too many arguments for %1: '%2'.").arg(command, args.last()));
+    const bool releaseOptions = line.isSet(QStringLiteral("url")) ||
+                                line.isSet(QStringLiteral("date")) ||
+                                line.isSet(QStringLiteral("out"));
     if (command == QLatin1String("release"))
-        return release(args);
-    return usage();
+        return release(args, line.value(QStringLiteral("url")), line.value(QStringLiteral("date")),
+                       line.isSet(QStringLiteral("out")) ? line.value(QStringLiteral("out"))
+                                                         : QDir::currentPath());
+    if (releaseOptions)
+        return line.usageError(QStringLiteral("--url, --date and --out belong to release."));
+    return command == QLatin1String("keygen") ? keygen(args.at(0)) : printPublic(args.at(0));
 }

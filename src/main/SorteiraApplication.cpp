@@ -10,6 +10,7 @@ SorteiraApplication::SorteiraApplication(int &argc, char **argv) : QApplication(
 {
     setApplicationName(QStringLiteral("Sorteira"));
     setApplicationVersion(QStringLiteral(SORTEIRA_VERSION));
+    setDesktopFileName(QStringLiteral(SORTEIRA_APP_ID));
 }
 
 namespace {

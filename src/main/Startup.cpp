@@ -8,6 +8,7 @@
 #include "PidSwitch.h"
 #include "PrizeEvaluation.h"
 #include "ProgramError.h"
+#include "ProgramSwitches.h"
 #include "RegisterCheck.h"
 #include "ReportPrinting.h"
 #include "RestartApplication.h"
@@ -119,6 +120,9 @@ void reportDamagedRegister(TdlgDM1 &dm)
 
 int RunSorteira(int argc, char **argv)
 {
+    // Answered without a display and without touching any data file.
+    if (const auto status = HandleInformationSwitches(argc, argv))
+        return *status;
     SorteiraApplication app(argc, argv);
 
     // 1. Wait for the instance that restarted us.

@@ -33,16 +33,51 @@ QString Money::toPlainText(const QLocale &locale) const
     return text;
 }
 
+namespace {
+
+// Decimal digits written in the locale's digits, with the locale's group
+// separator between every three from the right when `grouped`, whatever the
+// number's size: the locale's own currency format leaves a lone first group
+// of some languages unseparated ("1105 232,20" in Portuguese), and amounts
+// of one column should read alike.
+QString localDigits(const QString &plain, const QLocale &locale, bool grouped)
+{
+    grouped = grouped && !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
+    const QString group = locale.groupSeparator();
+    const bool latinDigits = locale.zeroDigit() == QLatin1String("0");
+    QString text;
+    text.reserve(plain.size() * 2);
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        if (grouped && i > 0 && (plain.size() - i) % 3 == 0)
+            text += group;
+        const QChar c = plain.at(i);
+        text += latinDigits ? QString(c) : locale.toString(c.unicode() - '0');
+    }
+    return text;
+}
+
+} // namespace
+
 QString Money::toDisplay(const QLocale &locale) const
 {
-    // Exact to the cent: cents / 100 is the nearest double to a two-decimal
-    // value, and the currency format prints it with exactly two decimals.
-    // Negative amounts carry the locale's minus sign in front, not the
-    // accounting parentheses some locales' currency formats use.
+    // Whole cents, written digit by digit: no double is involved. Negative
+    // amounts carry the locale's minus sign in front, not the accounting
+    // parentheses some locales' currency formats use.
     const qint64 cents = roundedCents();
-    const QString magnitude =
-        locale.toCurrencyString(double(cents < 0 ? -cents : cents) / 100.0, QString(), 2);
-    return cents < 0 ? locale.negativeSign() + magnitude : magnitude;
+    const quint64 magnitude = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
+    const QString number =
+        localDigits(QString::number(magnitude / 100), locale, true) + locale.decimalPoint() +
+        localDigits(QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0')), locale,
+                    false);
+    // The locale places the currency sign: its format of zero shows where.
+    const QString zero = locale.toString(0.0, 'f', 2);
+    QString shown = locale.toCurrencyString(0.0, QString(), 2);
+    const qsizetype at = shown.indexOf(zero);
+    if (at >= 0)
+        shown.replace(at, zero.size(), number);
+    else
+        shown = number;
+    return cents < 0 ? locale.negativeSign() + shown : shown;
 }
 
 std::optional<Money> Money::fromText(const QString &text, const QLocale &locale)

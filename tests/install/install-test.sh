@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and runs the installed program as a
 # user would: the components come from the installed library folder and the
-# data files go to the user's data folder, created on first start.
-#   install-test.sh BUILD_DIR WORK_DIR LIBDIR
+# data files go to the user's data folder, created on first start. Then builds
+# the Debian package, checks what it holds and runs the tools from it, and
+# has lintian judge it when lintian is there (PACKAGE: package or no-package).
+#   install-test.sh BUILD_DIR WORK_DIR COMPONENT_DIR APP_ID PACKAGE
 set -euo pipefail
-build=$1 work=$2 libdir=$3
+build=$1 work=$2 components=$3 appid=$4 package=${5:-package}
 rm -rf "$work"
 mkdir -p "$work/home"
 prefix=$work/prefix
@@ -14,13 +16,49 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 pid=
 trap '[ -z "$pid" ] || kill "$pid" 2> /dev/null || true' EXIT
 
-for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report "$libdir/sorteira/Tavorin.so" "$libdir/sorteira/Brenvik.so" \
-         share/applications/sorteira.desktop share/icons/hicolor/scalable/apps/sorteira.svg; do
+icons=share/icons/hicolor
+for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report \
+         "$components/Tavorin.so" "$components/Brenvik.so" \
+         "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml" \
+         $icons/scalable/apps/sorteira.svg \
+         $icons/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/sorteira.png \
+         share/man/man1/{sorteira,sorteira-datafile,sorteira-report}.1.gz \
+         share/doc/sorteira/copyright share/doc/sorteira/changelog.Debian.gz; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
-if command -v desktop-file-validate > /dev/null; then
-  desktop-file-validate "$prefix/share/applications/sorteira.desktop"
-fi
+[ ! -e "$prefix/bin/sorteira-sign" ] || fail "the maker's signing tool was installed"
+for size in 16 32 48 64 128 256; do
+  file "$prefix/$icons/${size}x${size}/apps/sorteira.png" | grep -q "PNG image data, $size x $size" ||
+    fail "the ${size}x${size} icon is not a PNG of that size"
+done
+desktop-file-validate "$prefix/share/applications/$appid.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$appid.metainfo.xml" > "$work/metainfo.log" ||
+  { cat "$work/metainfo.log" >&2; fail "the metainfo does not validate"; }
+grep -qxF "  <id>$appid</id>" "$prefix/share/metainfo/$appid.metainfo.xml" || fail "metainfo id"
+# Every manual page reads without a warning of the formatter.
+for page in "$prefix"/share/man/man1/*.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
+  [ -z "$warnings" ] || fail "$page: $warnings"
+done
+MANPATH=$prefix/share/man man -P cat sorteira-datafile 2> /dev/null | grep -q "import-results \[--replace\] DIR FILE" ||
+  fail "man sorteira-datafile"
+
+# The command-line conventions, with no display anywhere: help on the
+# standard output with status 0, the version, and a usage error with 2.
+no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home")
+for tool in sorteira sorteira-datafile sorteira-report; do
+  out=$("${no_display[@]}" "$prefix/bin/$tool" --help 2> "$work/err.log") || fail "$tool --help"
+  grep -q "^Usage:" <<< "$out" || fail "$tool --help printed: $out"
+  [ ! -s "$work/err.log" ] || fail "$tool --help wrote to the error output"
+  out=$("${no_display[@]}" "$prefix/bin/$tool" --version) || fail "$tool --version"
+  grep -qE "^$tool [0-9]+\.[0-9]+\.[0-9]+ \(build [0-9]+\)$" <<< "$out" || fail "$tool --version: $out"
+done
+status=0
+"${no_display[@]}" "$prefix/bin/sorteira-datafile" --no-such-option > "$work/out.log" 2> "$work/err.log" ||
+  status=$?
+[ "$status" -eq 2 ] && [ ! -s "$work/out.log" ] && grep -q "sorteira-datafile --help" "$work/err.log" ||
+  fail "a usage error: status $status, $(cat "$work/err.log")"
+[ ! -e "$work/home/.local" ] || fail "--help or --version touched the data folder"
 
 # A user's session: nothing of the build's environment.
 as_user=(env -u SORTEIRA_HOME -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen
@@ -29,8 +67,8 @@ data=$work/home/.local/share/Sorteira
 
 where=$("${as_user[@]}" "$prefix/bin/sorteira-datafile" where) || fail "where: $where"
 grep -qxF "data: $data" <<< "$where" || fail "data folder: $where"
-grep -qxF "Tavorin: $prefix/$libdir/sorteira/Tavorin.so" <<< "$where" || fail "component: $where"
-grep -qxF "Brenvik: $prefix/$libdir/sorteira/Brenvik.so" <<< "$where" || fail "component: $where"
+grep -qxF "Tavorin: $prefix/$components/Tavorin.so" <<< "$where" || fail "component: $where"
+grep -qxF "Brenvik: $prefix/$components/Brenvik.so" <<< "$where" || fail "component: $where"
 
 # The first start writes empty data files; a normal end writes them back and
 # removes the work folder.
@@ -56,6 +94,34 @@ done
 # The data-file tool finds the same folder and keeps what is there.
 if "${as_user[@]}" "$prefix/bin/sorteira-datafile" init 2> "$work/init.log"; then
   fail "init replaced existing files"
+fi
+if [ "$package" != package ]; then
+  rm -rf "$work"
+  echo "install test passed (no package)"
+  exit 0
+fi
+
+# The Debian package: what it holds, no maintainer scripts (the components are
+# private libraries: no ldconfig), and its tools run from it.
+(cd "$build" && cpack -G DEB -B "$work/package" > "$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log" >&2; fail "cpack"; }
+deb=$(ls "$work"/package/sorteira_*.deb)
+dpkg-deb -e "$deb" "$work/control"
+for script in preinst postinst prerm postrm triggers; do
+  [ ! -e "$work/control/$script" ] || fail "the package has a $script"
+done
+dpkg-deb -x "$deb" "$work/root"
+for f in usr/bin/sorteira "usr/$components/Tavorin.so" usr/share/doc/sorteira/copyright \
+         usr/share/man/man1/sorteira-datafile.1.gz "usr/share/metainfo/$appid.metainfo.xml"; do
+  [ -e "$work/root/$f" ] || fail "the package lacks /$f"
+done
+where=$("${as_user[@]}" "$work/root/usr/bin/sorteira-datafile" where) || fail "packaged where: $where"
+grep -qxF "Tavorin: $work/root/usr/$components/Tavorin.so" <<< "$where" || fail "packaged: $where"
+if command -v lintian > /dev/null; then
+  # initial-upload-closes-no-bugs: the package is not uploaded to Debian, so
+  # its first changelog entry closes no request-for-packaging bug.
+  lintian --allow-root --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs \
+    "$deb" > "$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian"; }
 fi
 rm -rf "$work"
 echo "install test passed"

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestMoney : public QObject
 {
     Q_OBJECT
@@ -82,25 +84,47 @@ void TestMoney::parseRejects()
 
 void TestMoney::display_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<qint64>("raw");
-    QTest::addColumn<QString>("digits");
-    QTest::newRow("two decimals") << qint64(12345000) << "1234,50";
-    QTest::newRow("rounds half away from zero") << qint64(12345) << "1,23";
-    QTest::newRow("half cent up") << qint64(50) << "0,01";
-    QTest::newRow("negative half cent") << qint64(-50) << "0,01";
-    QTest::newRow("zero") << qint64(0) << "0,00";
+    QTest::addColumn<QString>("shown");
+    // Portuguese groups with a no-break space, French with a narrow one.
+    const auto pt = [](const char *text) {
+        return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0));
+    };
+    QTest::newRow("pt below a thousand") << "pt_PT" << qint64(9999900) << pt("999,99_€");
+    QTest::newRow("pt a thousand") << "pt_PT" << qint64(10000000) << pt("1_000,00_€");
+    QTest::newRow("pt a million") << "pt_PT" << qint64(11052322000) << pt("1_105_232,20_€");
+    QTest::newRow("pt nine digits") << "pt_PT" << qint64(1600339628000) << pt("160_033_962,80_€");
+    QTest::newRow("pt a billion") << "pt_PT" << qint64(13864769010000) << pt("1_386_476_901,00_€");
+    QTest::newRow("pt negative") << "pt_PT" << qint64(-11052322000) << pt("-1_105_232,20_€");
+    QTest::newRow("pt negative small") << "pt_PT" << qint64(-9999900) << pt("-999,99_€");
+    QTest::newRow("pt zero") << "pt_PT" << qint64(0) << pt("0,00_€");
+    QTest::newRow("rounds half away from zero") << "pt_PT" << qint64(12345) << pt("1,23_€");
+    QTest::newRow("half cent up") << "pt_PT" << qint64(50) << pt("0,01_€");
+    QTest::newRow("negative half cent") << "pt_PT" << qint64(-50) << pt("-0,01_€");
+    QTest::newRow("smallest amount")
+        << "pt_PT" << std::numeric_limits<qint64>::min() << pt("-922_337_203_685_477,58_€");
+    QTest::newRow("en a million") << "en_IE" << qint64(11052322000) << "€1,105,232.20";
+    QTest::newRow("en negative") << "en_IE" << qint64(-9999900) << "-€999.99";
+    QTest::newRow("de a thousand") << "de_DE" << qint64(10000000) << pt("1.000,00_€");
+    QTest::newRow("es a thousand") << "es_ES" << qint64(10000000) << pt("1.000,00_€");
+    QTest::newRow("it a million") << "it_IT" << qint64(11052322000) << pt("1.105.232,20_€");
+    QTest::newRow("fr a million") << "fr_FR" << qint64(11052322000)
+                                  << QString::fromUtf8("1\u202F105\u202F232,20\u00A0€");
 }
 
 void TestMoney::display()
 {
+    QFETCH(QString, locale);
     QFETCH(qint64, raw);
-    QFETCH(QString, digits);
-    const QLocale pt(QLocale::Portuguese, QLocale::Portugal);
-    QString shown = Money::fromRaw(raw).toDisplay(pt);
-    QVERIFY2(shown.contains(QStringLiteral("€")), qPrintable(shown));
-    shown.remove(pt.groupSeparator());
-    QVERIFY2(shown.contains(digits), qPrintable(shown));
-    QCOMPARE(shown.contains(pt.negativeSign()) || shown.contains(QLatin1Char('-')), raw < 0);
+    QFETCH(QString, shown);
+    QCOMPARE(Money::fromRaw(raw).toDisplay(QLocale(locale)), shown);
+    // What is shown reads back, to the cent.
+    QString typed = shown;
+    typed.remove(QStringLiteral("€"));
+    const auto back = Money::fromText(typed, QLocale(locale));
+    QVERIFY2(back.has_value(), qPrintable(typed));
+    QCOMPARE(back->raw(), Money::fromRaw(raw).roundedCents() * 100);
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

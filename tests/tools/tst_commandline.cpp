@@ -1,0 +1,175 @@
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// Runs a program of the build as a terminal user would, without a display
+// and with an empty data folder.
+Run run(const QString &program, const QStringList &arguments, const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("SORTEIRA_HOME"), home);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(SORTEIRA_BIN_DIR "/") + program, arguments);
+    p.waitForFinished(30000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+// The command-line conventions of the program and its tools: help on the
+// standard output with 0, the version, and usage errors named on the error
+// output with 2, none of them touching the data folder.
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_home = std::make_unique<QTemporaryDir>(); }
+    void cleanup()
+    {
+        QVERIFY2(
+            QDir(m_home->path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            "the data folder was touched");
+    }
+
+    void help_data();
+    void help();
+    void version_data();
+    void version();
+    void usageError_data();
+    void usageError();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestCommandLine::help_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("program") << "sorteira"
+                             << "--help"
+                             << "sorteira --help | --version";
+    QTest::newRow("program -h") << "sorteira"
+                                << "-h"
+                                << "sorteira --help | --version";
+    QTest::newRow("datafile") << "sorteira-datafile"
+                              << "--help"
+                              << "sorteira-datafile import-results [--replace] DIR FILE";
+    QTest::newRow("datafile -h") << "sorteira-datafile"
+                                 << "-h"
+                                 << "sorteira-datafile where";
+    QTest::newRow("report") << "sorteira-report"
+                            << "--help"
+                            << "sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]";
+    QTest::newRow("sign") << "sorteira-sign"
+                          << "--help"
+                          << "sorteira-sign public KEYFILE";
+}
+
+void TestCommandLine::help()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, option);
+    QFETCH(QString, form);
+    // Help wins over whatever else is on the line.
+    const Run r = run(program, {QStringLiteral("where"), option}, m_home->path());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY2(r.out.startsWith(QStringLiteral("Usage:\n")), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("\n  ") + form + QLatin1Char('\n')), qPrintable(r.out));
+    QVERIFY2(r.out.contains(QStringLiteral("--version")), qPrintable(r.out));
+}
+
+void TestCommandLine::version_data()
+{
+    QTest::addColumn<QString>("program");
+    for (const char *program :
+         {"sorteira", "sorteira-datafile", "sorteira-report", "sorteira-sign"})
+        QTest::newRow(program) << QString::fromLatin1(program);
+}
+
+void TestCommandLine::version()
+{
+    QFETCH(QString, program);
+    const Run r = run(program, {QStringLiteral("--version")}, m_home->path());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, QStringLiteral("%1 %2 (build %3)\n")
+                        .arg(program, QStringLiteral(SORTEIRA_VERSION))
+                        .arg(SORTEIRA_BUILD));
+    QCOMPARE(r.err, QString());
+}
+
+void TestCommandLine::usageError_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+    const QString datafile = QStringLiteral("sorteira-datafile");
+    const QString report = QStringLiteral("sorteira-report");
+    const QString sign = QStringLiteral("sorteira-sign");
+    QTest::newRow("no command") << datafile << QStringList() << "no command given.";
+    QTest::newRow("unknown command")
+        << datafile << QStringList{"frobnicate"} << "unknown command 'frobnicate'.";
+    QTest::newRow("unknown option")
+        << datafile << QStringList{"where", "--quiet"} << "Unknown option 'quiet'.";
+    QTest::newRow("too many") << datafile << QStringList{"init", "a", "b"}
+                              << "too many arguments for init: 'b'.";
+    QTest::newRow("too few") << datafile << QStringList{"decrypt", "in"}
+                             << "decrypt needs more arguments.";
+    QTest::newRow("force where") << datafile << QStringList{"--force", "where"}
+                                 << "where takes no --force.";
+    QTest::newRow("replace export")
+        << datafile << QStringList{"--replace", "export", "a", "b"} << "export takes no --replace.";
+    QTest::newRow("settings export") << datafile << QStringList{"export", "a", "b", "--settings"}
+                                     << "export takes no --settings.";
+    QTest::newRow("report nothing")
+        << report << QStringList() << "LAYOUT, FORMAT and OUT are needed.";
+    QTest::newRow("report layout")
+        << report << QStringList{"page", "pdf", "out.pdf"} << "unknown layout 'page'.";
+    QTest::newRow("report format")
+        << report << QStringList{"key", "doc", "out.doc"} << "unknown format 'doc'.";
+    QTest::newRow("report slip") << report << QStringList{"bet", "pdf", "out.pdf"}
+                                 << "the layout bet needs --slip NAME.";
+    QTest::newRow("report value") << report << QStringList{"key", "pdf", "out.pdf", "--draw"}
+                                  << "Missing value after '--draw'.";
+    QTest::newRow("report extra") << report << QStringList{"key", "pdf", "a.pdf", "b.pdf"}
+                                  << "too many arguments: 'b.pdf'.";
+    QTest::newRow("sign release") << sign << QStringList{"release", "key.pem", "file", "1.0"}
+                                  << "release needs more arguments.";
+    QTest::newRow("sign out") << sign << QStringList{"public", "key.pem", "--out", "site"}
+                              << "--url, --date and --out belong to release.";
+    QTest::newRow("sign command") << sign << QStringList{"sign", "key.pem"}
+                                  << "unknown command 'sign'.";
+}
+
+void TestCommandLine::usageError()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+    const Run r = run(program, arguments, m_home->path());
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(
+        r.err,
+        QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, problem));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

@@ -1,0 +1,62 @@
+#include "ToolCommandLine.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+ToolCommandLine::ToolCommandLine(const QStringList &synopsis, const QString &description)
+    : m_synopsis(synopsis), m_description(description)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(SORTEIRA_VERSION));
+    // The parser's own help and version options would add -?, -v and
+    // --help-all; these are the two every program of Sorteira answers.
+    m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                        QStringLiteral("Print this help and end.")});
+    m_parser.addOption(
+        {QStringLiteral("version"), QStringLiteral("Print the version and build and end.")});
+}
+
+std::optional<int> ToolCommandLine::parse(const QStringList &arguments)
+{
+    if (!arguments.isEmpty())
+        m_name = QFileInfo(arguments.first()).fileName();
+    if (!m_parser.parse(arguments))
+        return usageError(m_parser.errorText());
+    if (m_parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(helpText()), stdout);
+        return 0;
+    }
+    if (m_parser.isSet(QStringLiteral("version"))) {
+        std::printf("%s\n", qPrintable(versionText()));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int ToolCommandLine::usageError(const QString &problem) const
+{
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(m_name),
+                 qPrintable(problem), qPrintable(m_name));
+    return UsageError;
+}
+
+QString ToolCommandLine::helpText() const
+{
+    QString text = QStringLiteral("Usage:\n");
+    for (const QString &form : m_synopsis)
+        text += QStringLiteral("  ") + m_name + QLatin1Char(' ') + form + QLatin1Char('\n');
+    text += QLatin1Char('\n') + m_description + QStringLiteral("\n\nOptions:\n");
+    // The parser's own list of options, without its usage line.
+    const QString own = m_parser.helpText();
+    const qsizetype at = own.indexOf(QStringLiteral("Options:\n"));
+    text += at >= 0 ? own.mid(at + 9) : own;
+    return text;
+}
+
+QString ToolCommandLine::versionText() const
+{
+    return QStringLiteral("%1 %2 (build %3)")
+        .arg(m_name, QStringLiteral(SORTEIRA_VERSION))
+        .arg(SORTEIRA_BUILD);
+}

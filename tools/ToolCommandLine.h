@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The command-line conventions every program of Sorteira follows: -h/--help
+// prints the usage to the standard output and ends with 0, --version prints
+// the version and build, and a usage error names the problem and a one-line
+// hint on the error output and ends with 2.
+class ToolCommandLine
+{
+public:
+    static constexpr int UsageError = 2;
+
+    // `synopsis` lists the forms of the command, one a line, without the
+    // program's name; `description` follows it in the help.
+    ToolCommandLine(const QStringList &synopsis, const QString &description);
+
+    QCommandLineParser &parser() { return m_parser; }
+    void addOption(const QCommandLineOption &option) { m_parser.addOption(option); }
+
+    // Parses the program's arguments, its own path first; it needs no
+    // application object, so a tool can answer before it sets one up.
+    // Returns the status to end with after
+    // --help, --version or an unknown option; nothing when the program goes on.
+    std::optional<int> parse(const QStringList &arguments);
+
+    bool isSet(const QString &name) const { return m_parser.isSet(name); }
+    QString value(const QString &name) const { return m_parser.value(name); }
+    QStringList positionalArguments() const { return m_parser.positionalArguments(); }
+
+    // Says `problem` and the hint on the error output; returns UsageError.
+    int usageError(const QString &problem) const;
+
+    QString helpText() const;
+    QString versionText() const;
+
+private:
+    QCommandLineParser m_parser;
+    QStringList m_synopsis;
+    QString m_description;
+    QString m_name;
+};
