@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
+#include "GameRules.h"
 #include "IdleUpdates.h"
 #include "KeySearch.h"
 #include "MultipleBets.h"
@@ -262,8 +263,8 @@ void TdlgSearch::ActionSearchExecute()
     }
     const QLocale locale;
     for (const SearchHit &hit : hits)
-        appendRow({QString::number(hit.drawId), hit.contestKey,
-                   locale.toString(hit.date, QLocale::ShortFormat), rules::ShortHitsLabel(hit.tier),
-                   prizeCaption(hit.tier), hit.value.toDisplay(locale)});
+        appendRow({QString::number(hit.drawId), hit.contestKey, rules::DateText(hit.date, locale),
+                   rules::ShortHitsLabel(hit.tier), prizeCaption(hit.tier),
+                   hit.value.toDisplay(locale)});
     QApplication::restoreOverrideCursor();
 }

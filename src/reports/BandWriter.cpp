@@ -115,6 +115,11 @@ ReportCell &ReportBand::number(ReportCell &cell, const QVariant &value)
 
 BandWriter::BandWriter() = default;
 
+qreal BandWriter::textWidth(const ReportFont &font, const QString &text)
+{
+    return QFontMetricsF(fontFor(font)).horizontalAdvance(text) / UnitsPerMm;
+}
+
 namespace {
 
 // The pages of a laid-out report, painted one at a time on demand.
@@ -191,28 +196,83 @@ private:
     }
 
     // One line of text in `box` (drawing units), placed where a text layout
-    // places it at the top of the box, and cut at the box's edges when it
-    // does not fit.
+    // places it at the top of the box. A text wider than its box is squeezed
+    // across to the box's width, so every letter stays; one taller than the
+    // box is cut at its foot.
     static void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment alignment,
                          const QString &text)
     {
         const qreal w = width(face, text);
+        const bool wide = w > box.width() && box.width() > 0;
+        const bool tall = face.metrics.height() > box.height();
         qreal x = box.left();
-        if (alignment & Qt::AlignRight)
+        if (wide)
+            x = box.left();
+        else if (alignment & Qt::AlignRight)
             x = box.right() - w;
         else if (alignment & Qt::AlignHCenter)
             x = box.left() + (box.width() - w) / 2;
-        const bool cut = w > box.width() || face.metrics.height() > box.height();
-        if (cut) {
+        if (wide || tall) {
             painter.save();
-            painter.setClipRect(box, Qt::IntersectClip);
+            if (tall)
+                painter.setClipRect(box, Qt::IntersectClip);
         }
         painter.setFont(face.font);
-        painter.drawText(QPointF(x, box.top() + face.metrics.ascent()), text);
-        if (cut)
+        const qreal baseline = box.top() + face.metrics.ascent();
+        if (wide) {
+            painter.translate(x, baseline);
+            painter.scale(box.width() / w, 1);
+            painter.drawText(QPointF(0, 0), text);
+        } else {
+            painter.drawText(QPointF(x, baseline), text);
+        }
+        if (wide || tall)
             painter.restore();
     }
 
+    // The text `cell` shows, as far as it is known before painting: amounts
+    // in the writer's format, page numbers as wide as the page count.
+    QString layoutText(const ReportCell &cell) const
+    {
+        if (cell.special == ReportCell::Special::PageNumber ||
+            cell.special == ReportCell::Special::PageCount)
+            return QString::number(pageCount());
+        if (cell.text.isEmpty() && cell.kind == ReportText::Kind::Money)
+            return Money::fromRaw(cell.value).toDisplay(locale);
+        return cell.text;
+    }
+
+public:
+    QStringList overflowingTexts() const override
+    {
+        QStringList found;
+        auto check = [&](const ReportBand &band) {
+            for (const ReportCell &cell : band.cells) {
+                if (cell.special == ReportCell::Special::Emblem || cell.wrap)
+                    continue;
+                const QString text = layoutText(cell);
+                if (text.isEmpty())
+                    continue;
+                const qreal needs = width(face(cell.font), text) / BandWriter::UnitsPerMm;
+                if (needs > cell.box.width() + 1e-6) {
+                    const QString one = QStringLiteral("\"%1\" needs %2 mm, has %3 mm")
+                                            .arg(text)
+                                            .arg(needs, 0, 'f', 1)
+                                            .arg(cell.box.width(), 0, 'f', 1);
+                    if (!found.contains(one))
+                        found << one;
+                }
+            }
+        };
+        for (const ReportBand &band : header)
+            check(band);
+        for (const ReportBand &band : bands)
+            check(band);
+        check(footer);
+        return found;
+    }
+
+private:
     void paintBand(QPainter *painter, const ReportBand &band, qreal top, int page, int pageCount,
                    QVector<ReportText> *texts) const
     {

@@ -40,6 +40,11 @@ QString tr(const char *text)
 
 } // namespace
 
+QStringList ReportDocument::overflowingTexts() const
+{
+    return m_source ? m_source->overflowingTexts() : QStringList();
+}
+
 ReportDocument::ReportDocument(std::shared_ptr<const ReportPageSource> source)
     : m_source(std::move(source))
 {

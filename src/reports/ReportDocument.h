@@ -5,6 +5,7 @@
 #include <QPicture>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -51,6 +52,9 @@ public:
     // Paints page `index` (0-based) with `painter` unless it is null, and
     // appends every text printed to `texts` unless it is null.
     virtual void paint(QPainter *painter, int index, QVector<ReportText> *texts) const = 0;
+    // Each text of one line that is wider than its box (and so is squeezed
+    // to fit when painted), described with both widths; each once.
+    virtual QStringList overflowingTexts() const { return {}; }
 };
 
 // A prepared report: its pages with the page size and orientation they were
@@ -89,6 +93,10 @@ public:
     // Plays page `index` (0-based) with `painter` scaled so that one
     // millimetre covers `pixelsPerMm` pixels.
     void paintPage(QPainter &painter, int index, qreal pixelsPerMm) const;
+
+    // Texts of one line laid out wider than their box; none for a report
+    // read from a file.
+    QStringList overflowingTexts() const;
 
     // Pages (1-based) on which a printed text contains `text`, letter case
     // distinguished, each once and in page order.

@@ -38,10 +38,11 @@ QString Money::toDisplay(const QLocale &locale) const
     // Exact to the cent: cents / 100 is the nearest double to a two-decimal
     // value, and the currency format prints it with exactly two decimals.
     // Negative amounts carry the locale's minus sign in front, not the
-    // accounting parentheses some locales' currency formats use.
+    // accounting parentheses some locales' currency formats use. Amounts are
+    // euros whatever the locale's own currency: its number format, the € sign.
     const qint64 cents = roundedCents();
     const QString magnitude =
-        locale.toCurrencyString(double(cents < 0 ? -cents : cents) / 100.0, QString(), 2);
+        locale.toCurrencyString(double(cents < 0 ? -cents : cents) / 100.0, QStringLiteral("€"), 2);
     return cents < 0 ? locale.negativeSign() + magnitude : magnitude;
 }
 

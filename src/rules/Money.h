@@ -61,7 +61,8 @@ public:
     // With a Portuguese locale 1234.5 euros reads 1234,5.
     QString toPlainText(const QLocale &locale = QLocale()) const;
 
-    // The locale's currency format with two decimals, for display.
+    // The locale's currency format with two decimals and the euro sign, for
+    // display: "1 234,50 €" in Portugal, "€1,234.50" in Britain.
     QString toDisplay(const QLocale &locale = QLocale()) const;
 
     // Reads an amount typed or stored as text: an optional sign, digits (group

@@ -7,8 +7,27 @@
 
 namespace Translations {
 
+QLocale localeFor(int language, const QLocale &system)
+{
+    struct Home
+    {
+        QLocale::Language language;
+        QLocale::Territory territory;
+    };
+    static const Home homes[] = {
+        {QLocale::Portuguese, QLocale::Portugal}, {QLocale::English, QLocale::Ireland},
+        {QLocale::French, QLocale::France},       {QLocale::Spanish, QLocale::Spain},
+        {QLocale::German, QLocale::Germany},      {QLocale::Italian, QLocale::Italy},
+    };
+    const Home &home = homes[LanguageDispatcher::isValid(language) ? language - 1 : 0];
+    if (system.language() == home.language && system.territory() != QLocale::AnyTerritory)
+        return system;
+    return QLocale(home.language, home.territory);
+}
+
 void apply(int language)
 {
+    QLocale::setDefault(localeFor(language));
     static QTranslator *installed = nullptr;
     if (installed) {
         QCoreApplication::removeTranslator(installed);

@@ -5,7 +5,9 @@
 #include "Charts.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
+#include "Money.h"
 #include "StringCounter.h"
+#include "SurfaceColours.h"
 #include "TdlgDM1.h"
 #include "WinningCountries.h"
 
@@ -44,8 +46,9 @@ const CountryLook Looks[WinningCountries::CountryCount] = {
     {"pt", QColor(0, 128, 0)},   {"gb", QColor(0, 0, 128)},   {"ch", QColor(255, 0, 0)},
 };
 
-// The design's maroon, lightened so that it reads on the dark surface.
-const QColor Maroon(255, 140, 140);
+using SurfaceColours::Fuchsia;
+using SurfaceColours::Maroon;
+using SurfaceColours::Navy;
 const QColor TotalBars(128, 0, 255);
 const QString ButtonLook =
     QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7f9db9;"
@@ -258,7 +261,7 @@ QWidget *TdlgStatistics::buildCountriesPage()
         0, 0, 1, 4);
     const QString titles[4] = {tr("País"), tr("N. de vezes"), tr("Percent."), tr("Montante")};
     for (int c = 0; c < 4; ++c)
-        grid->addWidget(coloured(new QLabel(titles[c], left), QColor(0, 0, 128), true), 1, c);
+        grid->addWidget(coloured(new QLabel(titles[c], left), Navy, true), 1, c);
 
     const char *codes[] = {"A", "B", "Sp", "F", "I", "L", "P", "E", "Su"};
     const QStringList names = countryNames();
@@ -276,7 +279,7 @@ QWidget *TdlgStatistics::buildCountriesPage()
         r.flag->setFixedWidth(20);
         countryRow->addWidget(r.flag);
         countryRow->addWidget(new QLabel(names.at(k), country), 1);
-        r.times = coloured(new QLabel(QStringLiteral("0"), left), QColor(255, 0, 255), true);
+        r.times = coloured(new QLabel(QStringLiteral("0"), left), Fuchsia, true);
         r.pct = new QLabel(QStringLiteral("0 %"), left);
         r.amount = new QLabel(left);
         const QString code = QString::fromLatin1(codes[k]);
@@ -292,8 +295,8 @@ QWidget *TdlgStatistics::buildCountriesPage()
         m_countries << r;
     }
     const int totals = WinningCountries::CountryCount + 2;
-    grid->addWidget(coloured(new QLabel(tr("Totais:"), left), QColor(0, 0, 128), true), totals, 0);
-    JvNTimesTotal = coloured(new QLabel(QStringLiteral("0"), left), QColor(255, 0, 255), true);
+    grid->addWidget(coloured(new QLabel(tr("Totais:"), left), Navy, true), totals, 0);
+    JvNTimesTotal = coloured(new QLabel(QStringLiteral("0"), left), Fuchsia, true);
     JvNTimesTotal->setObjectName(QStringLiteral("JvNTimesTotal"));
     JvlblTotalAmount = new QLabel(left);
     JvlblTotalAmount->setObjectName(QStringLiteral("JvlblTotalAmount"));
@@ -304,14 +307,25 @@ QWidget *TdlgStatistics::buildCountriesPage()
     grid->addWidget(hundred, totals, 2);
     grid->addWidget(JvlblTotalAmount, totals, 3);
     grid->setRowStretch(totals + 1, 1);
-    grid->setColumnMinimumWidth(3, 120);
-    row->addWidget(left, 1);
+    // The amounts column holds the widest amount a sum of the register may
+    // reach, so no figure ever loses a digit.
+    const QString widest = (Money::fromEuros(999999999999) + Money::fromCents(99)).toDisplay();
+    for (QLabel *amount : {JvlblTotalAmount, m_countries.first().amount}) {
+        amount->ensurePolished();
+        grid->setColumnMinimumWidth(
+            3, qMax(grid->columnMinimumWidth(3),
+                    amount->fontMetrics().horizontalAdvance(widest) + 2 * amount->margin() + 4));
+    }
+    row->addWidget(left);
 
+    // The pie takes the room the table leaves.
     Chart1 = new Charts::PieChart(sheet);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setFixedSize(403, 442);
+    Chart1->setMinimumSize(240, 300);
+    Chart1->setMaximumSize(403, 442);
+    Chart1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Chart1->setTitle(tr("Gráfico do número de vezes"));
-    row->addWidget(Chart1);
+    row->addWidget(Chart1, 1);
     return sheet;
 }
 

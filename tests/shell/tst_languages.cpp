@@ -1,3 +1,4 @@
+#include "DateField.h"
 #include "DrawsFixture.h"
 #include "MessageBoxAnswer.h"
 #include "PrizeEvaluation.h"
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void windowsShowNoPortuguese_data();
     void windowsShowNoPortuguese();
     void switchWithTheDrawsWindowOpen();
+    void localeFollowsTheLanguage_data();
+    void localeFollowsTheLanguage();
 
 private:
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
@@ -267,6 +270,57 @@ void TestLanguages::switchWithTheDrawsWindowOpen()
         f.dm->ConnectionBets.run(QStringLiteral("select Nome_Mes from Meses where ID = 8"));
     QVERIFY(months.next());
     QCOMPARE(months.value(0).toString(), QStringLiteral("Aoû"));
+}
+
+void TestLanguages::localeFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("date");
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale swiss(QLocale::German, QLocale::Switzerland);
+    QTest::newRow("pt under a British system") << 1 << gb << "pt_PT"
+                                               << "157 970,00 €"
+                                               << "08/01/2027";
+    QTest::newRow("en under a British system") << 2 << gb << "en_GB"
+                                               << "€157,970.00"
+                                               << "08/01/2027";
+    QTest::newRow("en under a Swiss system") << 2 << swiss << "en_IE"
+                                             << "€157,970.00"
+                                             << "08/01/2027";
+    QTest::newRow("de under a Swiss system") << 5 << swiss << "de_CH"
+                                             << "€ 157’970.00"
+                                             << "08.01.2027";
+    QTest::newRow("fr under a British system") << 3 << gb << "fr_FR"
+                                               << "157 970,00 €"
+                                               << "08/01/2027";
+    QTest::newRow("es under a British system") << 4 << gb << "es_ES"
+                                               << "157.970,00 €"
+                                               << "8/1/2027";
+    QTest::newRow("it under a Swiss system") << 6 << swiss << "it_IT"
+                                             << "157.970,00 €"
+                                             << "08/01/2027";
+    QTest::newRow("no language") << 0 << gb << "pt_PT"
+                                 << "157 970,00 €"
+                                 << "08/01/2027";
+}
+
+// Amounts are euros in the number format of the interface language, never
+// in the system's currency.
+void TestLanguages::localeFollowsTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QLocale, system);
+    QFETCH(QString, amount);
+    const QLocale locale = Translations::localeFor(language, system);
+    QTEST(locale.name(), "locale");
+    // Group separators differ only in their kind of space.
+    QString shown = Money::fromEuros(157970).toDisplay(locale);
+    shown.replace(QChar(0x202f), QLatin1Char(' ')).replace(QChar(0xa0), QLatin1Char(' '));
+    QCOMPARE(shown, amount);
+    QTEST(locale.toString(QDate(2027, 1, 8), DateField::fourDigitYearFormat(locale)), "date");
 }
 
 QTEST_MAIN(TestLanguages)

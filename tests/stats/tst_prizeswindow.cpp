@@ -4,12 +4,15 @@
 #include "Ledger.h"
 #include "LedgerViews.h"
 #include "MessageBoxAnswer.h"
+#include "ReadabilityCheck.h"
 #include "TdlgPrizes.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +82,8 @@ private Q_SLOTS:
     void monthSummary();
     void yearChart();
     void inEnglish();
+    void readableInEveryLanguage_data();
+    void readableInEveryLanguage();
 
 private:
     std::unique_ptr<TdlgPrizes> window()
@@ -372,6 +377,58 @@ void TestPrizesWindow::inEnglish()
                              "Janeiro", "Dezembro", "Resumo do mês:"})
         QVERIFY2(captions.contains(QString::fromUtf8(text)), text);
     QCoreApplication::removeTranslator(&english);
+}
+
+void TestPrizesWindow::readableInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 6; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// In every language, hosted where the main window shows it, on the
+// program's dark style, both pages show every amount whole and readable.
+void TestPrizesWindow::readableInEveryLanguage()
+{
+    QFETCH(int, language);
+    QVERIFY(Readability::applyProgramStyle());
+    Translations::apply(language);
+    // A week of the largest amounts a week may book.
+    const Money large = Money::fromEuros(999999999) + Money::fromCents(99);
+    WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2017, 3, 14), large);
+    WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2017, 3, 17), large);
+    WriteWeeklyLedger(m_f->dm->TblGastos, QDate(2017, 3, 14), large);
+    WriteWeeklyLedger(m_f->dm->TblGastos, QDate(2017, 3, 17), large);
+
+    QWidget area;
+    area.setFixedSize(774, 686);
+    auto *hold = new QHBoxLayout(&area);
+    hold->setContentsMargins(0, 0, 0, 0);
+    auto *w = new TdlgPrizes(*m_f->dm, &area);
+    hold->addWidget(w, 0, Qt::AlignCenter);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    w->dateEdit()->setDate(QDate(2017, 3, 17));
+    QCOMPARE(w->weekLabels().at(2)->text(),
+             (large * 2 + Money::fromCents(100000)).toDisplay(Translations::localeFor(language)));
+    chooseYear(w->monthsYear(), 2017);
+    w->monthButton(3)->click();
+
+    for (int page = 0; page < 2; ++page) {
+        w->pages()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+            area.grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") +
+                             QStringLiteral("/prizes-%1-%2.png").arg(language).arg(page));
+        QStringList faults = Readability::clippedTexts(&area);
+        if (!QRect(QPoint(0, 0), area.size()).contains(w->geometry()))
+            faults << QStringLiteral("the window is larger than the display area");
+        faults << Readability::lowContrastLabels(&area);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page + 1) +
+                                              faults.join(QStringLiteral("; "))));
+    }
+    Translations::apply(1);
+    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestPrizesWindow)
