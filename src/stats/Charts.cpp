@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QVBoxLayout>
@@ -42,6 +43,64 @@ double roomyTop(double largest)
     return std::ceil(largest * 1.1 / step * 2) * step / 2;
 }
 
+// A round step (1, 2 or 5 times a power of ten) that cuts `span` into
+// about `parts` parts; never below 1 on an axis of whole numbers.
+double niceStep(double span, int parts, bool whole)
+{
+    if (span <= 0)
+        return 1;
+    const double rough = span / parts;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= rough) {
+            step = m * power;
+            break;
+        }
+    return whole ? std::max(1.0, std::round(step)) : step;
+}
+
+// Decimals that write every multiple of `step` exactly.
+int decimalsOf(double step)
+{
+    int decimals = 0;
+    while (decimals < 6 && std::abs(step - std::round(step)) > 1e-9) {
+        step *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
+// The axis runs over [low, high] widened to whole steps, with a tick on
+// every step from 0, each written once with as many decimals as the step
+// needs: no two ticks read alike.
+void fitValueAxis(QValueAxis *axis, double low, double high, bool whole)
+{
+    const double step = niceStep(high - low, 5, whole);
+    const double from = std::floor(low / step + 1e-9) * step;
+    double to = std::ceil(high / step - 1e-9) * step;
+    if (to <= from)
+        to = from + step;
+    axis->setRange(from, to);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setMinorTickCount(0);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimalsOf(step)) +
+                         QLatin1Char('f'));
+}
+
+QStringList ticksOf(const QValueAxis *axis)
+{
+    QStringList ticks;
+    if (!axis || axis->tickInterval() <= 0)
+        return ticks;
+    const int decimals = decimalsOf(axis->tickInterval());
+    for (double v = axis->min(); v <= axis->max() + 1e-9; v += axis->tickInterval())
+        ticks << QLocale().toString(v, 'f', decimals);
+    return ticks;
+}
+
 } // namespace
 
 ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new QChart, this))
@@ -49,6 +108,9 @@ ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->chart()->setBackgroundRoundness(0);
     m_view->chart()->setMargins(QMargins(4, 4, 4, 4));
+    // Numbers on the axes and marks as the language writes them.
+    m_view->chart()->setLocalizeNumbers(true);
+    m_view->chart()->setLocale(QLocale());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -102,7 +164,8 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
         bars->append(set);
     }
     bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    // Above the bars: a short bar has no room for its value inside.
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     bars->setLabelsFormat(QStringLiteral("@value"));
     c->addSeries(bars);
 
@@ -126,7 +189,7 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
         c->addAxis(valueAxis, Qt::AlignLeft);
     }
     valueAxis->setTitleText(m_valueTitle);
-    valueAxis->setRange(0, std::max(m_minimumTop, roomyTop(largest)));
+    fitValueAxis(valueAxis, 0, std::max(m_minimumTop, roomyTop(largest)), false);
     bars->attachAxis(valueAxis);
     c->legend()->setVisible(series.size() > 1);
     c->legend()->setAlignment(Qt::AlignBottom);
@@ -168,6 +231,11 @@ double BarChart::valueAxisMax() const
 {
     const QValueAxis *axis = valueAxisOf(chart());
     return axis ? axis->max() : 0;
+}
+
+QStringList BarChart::valueTicks() const
+{
+    return ticksOf(valueAxisOf(chart()));
 }
 
 // ------------------------------------------------------------------ pie
@@ -262,8 +330,7 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
         c->addAxis(yAxis, Qt::AlignLeft);
     }
     yAxis->setTitleText(m_yTitle);
-    yAxis->setRange(low < 0 ? -roomyTop(-low) : 0, roomyTop(high));
-    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    fitValueAxis(yAxis, low < 0 ? -roomyTop(-low) : 0, roomyTop(high), true);
     line->attachAxis(yAxis);
 }
 
@@ -285,6 +352,11 @@ double LineChart::valueAxisMax() const
 {
     const QValueAxis *axis = valueAxisOf(chart());
     return axis ? axis->max() : 0;
+}
+
+QStringList LineChart::valueTicks() const
+{
+    return ticksOf(valueAxisOf(chart()));
 }
 
 } // namespace Charts

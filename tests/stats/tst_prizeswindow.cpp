@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void inEnglish();
     void readableInEveryLanguage_data();
     void readableInEveryLanguage();
+    void axesReadInTheLanguage_data();
+    void axesReadInTheLanguage();
 
 private:
     std::unique_ptr<TdlgPrizes> window()
@@ -429,6 +432,44 @@ void TestPrizesWindow::readableInEveryLanguage()
     }
     Translations::apply(1);
     qApp->setStyleSheet(QString());
+}
+
+void TestPrizesWindow::axesReadInTheLanguage_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("one zero point") << 2022 << "1";
+    QTest::newRow("one point of 7 euros") << 2021 << "8";
+    QTest::newRow("points up to 1020 euros") << 2017 << "1500";
+}
+
+// The year chart's value axis has round, distinct ticks written as the
+// window's language writes numbers; so has the weeks chart's.
+void TestPrizesWindow::axesReadInTheLanguage()
+{
+    QFETCH(int, year);
+    WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2022, 3, 4), Money());
+    auto w = window();
+    w->pages()->setCurrentIndex(1);
+    chooseYear(w->monthsYear(), year);
+    const QStringList ticks = w->yearChart()->valueTicks();
+    QVERIFY2(ticks.size() >= 2 && ticks.size() <= 11, qPrintable(ticks.join(QLatin1Char(' '))));
+    QCOMPARE(QSet<QString>(ticks.begin(), ticks.end()).size(), ticks.size());
+    QCOMPARE(ticks.first(), QStringLiteral("0"));
+    QTEST(ticks.last(), "top");
+
+    w->pages()->setCurrentIndex(0);
+    chooseYear(w->weeksYear(), 2017);
+    w->firstWeek()->setText(QStringLiteral("8"));
+    w->lastWeek()->setText(QStringLiteral("11"));
+    w->updateActions();
+    w->ActionGraphic->trigger();
+    const QStringList weekTicks = w->weeksChart()->valueTicks();
+    QCOMPARE(QSet<QString>(weekTicks.begin(), weekTicks.end()).size(), weekTicks.size());
+    for (const QString &tick : weekTicks)
+        QVERIFY2(!tick.contains(QLatin1Char('.')), qPrintable(tick));
+    QVERIFY(w->weeksChart()->chart()->localizeNumbers());
+    QCOMPARE(w->weeksChart()->chart()->locale(), QLocale());
 }
 
 QTEST_MAIN(TestPrizesWindow)
