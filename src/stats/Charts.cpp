@@ -119,6 +119,7 @@ ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new
 void ChartBox::setTitle(const QString &title)
 {
     chart()->setTitle(title);
+    setAccessibleName(title);
 }
 
 QString ChartBox::title() const
@@ -144,6 +145,7 @@ void BarChart::setAxisTitles(const QString &categories, const QString &values)
 void BarChart::clear()
 {
     removeAll(chart());
+    setAccessibleDescription(QString());
 }
 
 void BarChart::setBars(const QStringList &categories, const QVector<Series> &series)
@@ -193,6 +195,16 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
     bars->attachAxis(valueAxis);
     c->legend()->setVisible(series.size() > 1);
     c->legend()->setAlignment(Qt::AlignBottom);
+
+    // What the chart shows, in words, for those who cannot see it.
+    QStringList said;
+    for (int i = 0; i < categories.size(); ++i) {
+        QStringList values;
+        for (const Series &s : series)
+            values << s.name + QLatin1Char(' ') + QLocale().toString(s.values.value(i));
+        said << categories.at(i) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    }
+    setAccessibleDescription(said.join(QStringLiteral("; ")));
 }
 
 QStringList BarChart::categories() const
@@ -258,6 +270,10 @@ void PieChart::setSlices(const QVector<Slice> &slices)
     }
     pie->setPieSize(0.6);
     c->addSeries(pie);
+    QStringList said;
+    for (const Slice &s : slices)
+        said << s.label + QStringLiteral(": ") + QLocale().toString(s.value);
+    setAccessibleDescription(said.join(QStringLiteral("; ")));
 }
 
 QVector<PieChart::Slice> PieChart::slices() const
@@ -289,6 +305,7 @@ void LineChart::setAxisTitles(const QString &x, const QString &y)
 void LineChart::clear()
 {
     removeAll(chart());
+    setAccessibleDescription(QString());
 }
 
 void LineChart::setPoints(const QString &name, const QColor &color, const QVector<QPointF> &points,
@@ -332,6 +349,10 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
     yAxis->setTitleText(m_yTitle);
     fitValueAxis(yAxis, low < 0 ? -roomyTop(-low) : 0, roomyTop(high), true);
     line->attachAxis(yAxis);
+    QStringList said;
+    for (const QPointF &p : points)
+        said << QLocale().toString(p.x()) + QStringLiteral(": ") + QLocale().toString(p.y());
+    setAccessibleDescription(name + QStringLiteral(" - ") + said.join(QStringLiteral("; ")));
 }
 
 QVector<QPointF> LineChart::points() const

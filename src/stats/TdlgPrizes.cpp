@@ -121,7 +121,10 @@ QWidget *moneyBlock(const QString &heading, const QColor &headingColour,
         values[i]->setMinimumWidth(90);
         grid->addWidget(caption, i, 1);
         grid->addWidget(values[i], i, 2);
-        Accessibility::nameAfter(values[i], caption);
+        caption->setBuddy(values[i]);
+        QString said = captions[i];
+        said.chop(said.endsWith(QLatin1Char(':')) ? 1 : 0);
+        Accessibility::nameFigure(values[i], heading + QStringLiteral(", ") + said);
     }
     return block;
 }

@@ -225,7 +225,12 @@ QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
             grid->addWidget(value, line, 1);
             if (i == 2)
                 grid->addWidget(new QLabel(QStringLiteral("%"), middle), line, 2);
-            Accessibility::nameAfter(value, caption);
+            caption->setBuddy(value);
+            QString said = captions[i];
+            said.chop(said.endsWith(QLatin1Char(':')) ? 1 : 0);
+            Accessibility::nameFigure(
+                value, (group == 0 ? page.numberAction : page.starAction)->text() +
+                           QLatin1Char(' ') + said + (i == 2 ? QStringLiteral(" (%)") : QString()));
             ++line;
         }
     }
@@ -276,6 +281,7 @@ QWidget *TdlgStatistics::buildCountriesPage()
         countryRow->setContentsMargins(0, 0, 0, 0);
         if (!picture.isNull())
             r.flag->setPixmap(picture);
+        r.flag->setAccessibleName(names.at(k));
         r.flag->setFixedWidth(20);
         countryRow->addWidget(r.flag);
         countryRow->addWidget(new QLabel(names.at(k), country), 1);
@@ -288,6 +294,11 @@ QWidget *TdlgStatistics::buildCountriesPage()
         r.amount->setObjectName(QStringLiteral("Jvlbl") + code + QStringLiteral("Amount"));
         for (QLabel *value : {r.times, r.pct, r.amount})
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (int c = 1; c < 4; ++c)
+            Accessibility::nameFigure(c == 1   ? r.times
+                                      : c == 2 ? r.pct
+                                               : r.amount,
+                                      names.at(k) + QStringLiteral(", ") + titles[c]);
         grid->addWidget(country, k + 2, 0);
         grid->addWidget(r.times, k + 2, 1);
         grid->addWidget(r.pct, k + 2, 2);
