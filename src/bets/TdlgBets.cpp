@@ -127,6 +127,8 @@ void TdlgBets::createActions()
     ActPrintAllBets =
         Actions::create(this, "ActPrintAllBets", tr("imprimir todos os boletins"),
                         Pictures::tool(Tool::PrintAll), &TdlgBets::ActPrintAllBetsExecute);
+    Actions::setShortcut(ActPrintBet, QKeySequence::Print);
+    Actions::setShortcut(ActPrintAllBets, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ActPriorDraw =
         Actions::create(this, "ActPriorDraw", tr("Seguinte"), &TdlgBets::ActPriorDrawExecute);
     ActNextDraw =

@@ -376,6 +376,8 @@ void TdlgKeys::createActions()
                                   Pictures::tool(Tool::Print), &TdlgKeys::ActPrintKeyExecute);
     ActPrintAll = Actions::create(this, "ActPrintAll", tr("imprimir todas as chaves"),
                                   Pictures::tool(Tool::PrintAll), &TdlgKeys::ActPrintAllExecute);
+    Actions::setShortcut(ActPrintKey, QKeySequence::Print);
+    Actions::setShortcut(ActPrintAll, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ActSearch = Actions::create(this, "ActSearch", tr("pesquisa de chave"),
                                 Pictures::tool(Tool::Search), &TdlgKeys::ActSearchExecute);
     ActNextRecord =

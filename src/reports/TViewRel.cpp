@@ -287,6 +287,36 @@ void TViewRel::createActions()
     ActionSearchText = make("ActionSearchText", tr("procurar"), QStyle::SP_FileDialogContentsView);
     ActionExit = make("ActionExit", tr("sair|fechar esta janela"), QStyle::SP_DialogCloseButton);
 
+    // Every command of the toolbar has its keys, shown in its hint.
+    const struct
+    {
+        QAction *action;
+        QKeySequence keys;
+    } shortcuts[] = {
+        {ActionPrint, QKeySequence::Print},
+        {ActionLoadReport, QKeySequence::Open},
+        {ActionSaveQRP, QKeySequence::Save},
+        {ActionSavePDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {ActionSaveXLS, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)},
+        {ActionSaveHTML, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+        {ActionSaveTXT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+        {ActionFirstPage, QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {ActionPriorPage, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {ActionNextPage, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        {ActionLastPage, QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {ActionThumbnails, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {ActionGotoPage, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {ActionZoomToFit, QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {ActionZoomToWidth, QKeySequence(Qt::CTRL | Qt::Key_9)},
+        {ActionZoomTo100, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {ActionLessZoom, QKeySequence::ZoomOut},
+        {ActionMoreZoom, QKeySequence::ZoomIn},
+        {ActionSearchText, QKeySequence::Find},
+        {ActionExit, QKeySequence(Qt::CTRL | Qt::Key_W)},
+    };
+    for (const auto &s : shortcuts)
+        Actions::setShortcut(s.action, s.keys);
+
     connect(ActionPrint, &QAction::triggered, this, &TViewRel::ActionPrintExecute);
     connect(ActionLoadReport, &QAction::triggered, this, &TViewRel::ActionLoadReportExecute);
     connect(ActionSaveQRP, &QAction::triggered, this, [this] { save(2, QStringLiteral(".qrp")); });

@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -242,6 +243,11 @@ void TdlgMain::createMenu()
 {
     // The headings keep their Portuguese captions in every language.
     QMenu *file = menuBar()->addMenu(QStringLiteral("Ficheiro"));
+    // F10 opens the menu from the keyboard, as on other desktops.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this,
+            [this, file] { menuBar()->setActiveAction(file->menuAction()); });
     file->addAction(ActionBets);
     file->addSeparator();
     file->addAction(ActionEuroKeys);

@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -52,7 +53,8 @@ using SurfaceColours::Navy;
 const QColor TotalBars(128, 0, 255);
 const QString ButtonLook =
     QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7f9db9;"
-                   " font-family: Tahoma; font-size: 12px; padding: 0; }");
+                   " font-family: Tahoma; font-size: 12px; padding: 0; }"
+                   " QPushButton:focus { border: 2px solid #0085AA; }");
 const QString PressedLook =
     QStringLiteral("QPushButton { background: white; color: red; border: 1px solid #7f9db9;"
                    " font-family: Tahoma; font-size: 14px; font-weight: bold; padding: 0; }");
@@ -168,7 +170,8 @@ QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
     for (int n = 1; n <= 50; ++n) {
         auto *button = new QPushButton(QString::number(n), left);
         button->setObjectName(QString::fromLatin1(prefix) + QString::number(n));
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and pressed with the space bar or Enter as well.
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setStyleSheet(ButtonLook);
         const int r = (n - 1) / 5, c = (n - 1) % 5;
         button->setGeometry(25 + 24 * c, 36 + 24 * r, 19, 19);
@@ -400,6 +403,21 @@ void TdlgStatistics::FormDeactivate()
 
 bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        NumberPage *page = m_bets.buttons.contains(button)   ? &m_bets
+                           : m_keys.buttons.contains(button) ? &m_keys
+                                                             : nullptr;
+        if (page && !key->isAutoRepeat() &&
+            (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+             key->key() == Qt::Key_Enter || key->key() == Qt::Key_Select)) {
+            // A key press chooses the number as a left click does.
+            numberMouseDown(*page, button, Qt::LeftButton);
+            numberMouseUp(button);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         auto *button = qobject_cast<QPushButton *>(watched);
         NumberPage *page = m_bets.buttons.contains(button)   ? &m_bets

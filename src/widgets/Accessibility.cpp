@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 
@@ -171,6 +172,10 @@ void nameControls(QWidget *root)
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *w : widgets) {
+        // Toolbar buttons are reached by Tab like every other control.
+        if (qobject_cast<QToolButton *>(w) && qobject_cast<QToolBar *>(w->parentWidget()) &&
+            w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::TabFocus);
         if (!w->accessibleName().isEmpty())
             continue;
         QString name;

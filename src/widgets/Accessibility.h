@@ -5,7 +5,8 @@ class QWidget;
 
 namespace Accessibility {
 
-// Gives every control under `root` that has no accessible name one: its
+// Puts the toolbar buttons under `root` in the Tab order, and gives every
+// control under `root` that has no accessible name one: its
 // caption without the "&" marks, or for a picture button its hint. Labels
 // with a text are left without a fixed name, so what assistive technology
 // reads follows their text. Also installs the tool button interface below.
