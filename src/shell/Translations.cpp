@@ -3,9 +3,15 @@
 #include "LanguageDispatcher.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace Translations {
+
+QString qtTranslationsFolder()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
 
 QLocale localeFor(int language, const QLocale &system)
 {
@@ -28,6 +34,25 @@ QLocale localeFor(int language, const QLocale &system)
 void apply(int language)
 {
     QLocale::setDefault(localeFor(language));
+    // Qt's own texts (the file and print dialogs, "Cancel") in the same
+    // language, Portuguese included, from the system's Qt translations.
+    static QTranslator *qtInstalled = nullptr;
+    if (qtInstalled) {
+        QCoreApplication::removeTranslator(qtInstalled);
+        delete qtInstalled;
+        qtInstalled = nullptr;
+    }
+    if (language != LanguageDispatcher::English) {
+        auto *qt = new QTranslator;
+        if (qt->load(localeFor(language), QStringLiteral("qt"), QStringLiteral("_"),
+                     qtTranslationsFolder())) {
+            QCoreApplication::installTranslator(qt);
+            qtInstalled = qt;
+        } else {
+            delete qt;
+        }
+    }
+
     static QTranslator *installed = nullptr;
     if (installed) {
         QCoreApplication::removeTranslator(installed);

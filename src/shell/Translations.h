@@ -15,4 +15,7 @@ void apply(int language);
 // country in the euro area. An invalid language gives Portuguese.
 QLocale localeFor(int language, const QLocale &system = QLocale::system());
 
+// Where Qt's own translations (qt_pt_PT.qm, qt_fr.qm, ...) are installed.
+QString qtTranslationsFolder();
+
 } // namespace Translations

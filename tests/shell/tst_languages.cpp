@@ -15,12 +15,14 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -106,6 +108,8 @@ private Q_SLOTS:
     void switchWithTheDrawsWindowOpen();
     void localeFollowsTheLanguage_data();
     void localeFollowsTheLanguage();
+    void qtsOwnTextsFollowTheLanguage_data();
+    void qtsOwnTextsFollowTheLanguage();
 
 private:
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
@@ -321,6 +325,30 @@ void TestLanguages::localeFollowsTheLanguage()
     shown.replace(QChar(0x202f), QLatin1Char(' ')).replace(QChar(0xa0), QLatin1Char(' '));
     QCOMPARE(shown, amount);
     QTEST(locale.toString(QDate(2027, 1, 8), DateField::fourDigitYearFormat(locale)), "date");
+}
+
+void TestLanguages::qtsOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("pt") << 1 << "Cancelar";
+    QTest::newRow("en") << 2 << "Cancel";
+    QTest::newRow("fr") << 3 << "Annuler";
+    QTest::newRow("es") << 4 << "Cancelar";
+    QTest::newRow("de") << 5 << "Abbrechen";
+    QTest::newRow("it") << 6 << "Annulla";
+}
+
+// The buttons and dialogs Qt makes itself (file and print dialogs, its
+// standard buttons) speak the program's language, and follow a switch.
+void TestLanguages::qtsOwnTextsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    Translations::apply(language == 2 ? 3 : 2); // another language first
+    Translations::apply(language);
+    QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    QTEST(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), "cancel");
 }
 
 QTEST_MAIN(TestLanguages)
