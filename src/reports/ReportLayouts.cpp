@@ -228,7 +228,9 @@ void addBetTitles(ReportBand &band, const BetLabels &labels, qreal top)
 {
     band.left(4.2, top, labels.slip, Tahoma8U, 17);
     band.left(22.0, top, labels.bet, Tahoma8U, 15);
-    band.left(37.6, top, labels.value, Tahoma8U, 13);
+    // The value's title ends where its amounts end, as wide as its language
+    // needs ("Montant (€)").
+    band.right(50.0, top, labels.value, Tahoma8U, roomFor(labels.value, Tahoma8U, 13));
     band.left(51.1, top, labels.numbers, Tahoma8U, 30);
     band.left(123.0, top, labels.stars, Tahoma8U, 30);
 }
@@ -240,7 +242,8 @@ ReportBand slipLine(const QSqlQuery &q, qreal height, bool grey)
     if (grey)
         band.background = Grey;
     band.left(4.2, 1.6, q.value(QStringLiteral("SlipName")).toString(), Tahoma8, 33);
-    moneyCell(band.right(45.3, 1.6, QString(), Tahoma8, 14), q.value(QStringLiteral("Custo")));
+    // Room for the dearest slip, "76 230,00 €", before the numbers' column.
+    moneyCell(band.right(50.0, 1.6, QString(), Tahoma8, 18), q.value(QStringLiteral("Custo")));
     return band;
 }
 

@@ -268,7 +268,8 @@ void PieChart::setSlices(const QVector<Slice> &slices)
         slice->setColor(s.color);
         slice->setLabelVisible(s.value > 0);
     }
-    pie->setPieSize(0.6);
+    // Room beside the pie for the longest country names of every language.
+    pie->setPieSize(0.45);
     c->addSeries(pie);
     QStringList said;
     for (const Slice &s : slices)
@@ -338,7 +339,7 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
     xAxis->setTitleText(m_xTitle);
     xAxis->setRange(xMin, xMax);
     xAxis->setTickCount(int(xMax - xMin) + 1);
-    xAxis->setLabelFormat(QStringLiteral("%d"));
+    xAxis->setLabelFormat(QStringLiteral("%.0f"));
     line->attachAxis(xAxis);
 
     QValueAxis *yAxis = valueAxisOf(c);

@@ -118,7 +118,12 @@ QWidget *moneyBlock(const QString &heading, const QColor &headingColour,
             coloured(values[i], valueColour);
         values[i]->setObjectName(QString::fromLatin1(names[i]));
         values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values[i]->setMinimumWidth(90);
+        // Wide enough for a month of the largest draws the register holds.
+        values[i]->ensurePolished();
+        values[i]->setMinimumWidth(
+            values[i]->fontMetrics().horizontalAdvance(
+                (Money::fromEuros(99999999999) + Money::fromCents(99)).toDisplay()) +
+            4);
         grid->addWidget(caption, i, 1);
         grid->addWidget(values[i], i, 2);
         caption->setBuddy(values[i]);

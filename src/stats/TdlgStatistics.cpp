@@ -189,9 +189,10 @@ QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
     page.indicator->setFixedSize(40, 36);
     page.indicator->setFrameShape(QFrame::Box);
     page.indicator->setAlignment(Qt::AlignCenter);
-    page.indicator->setStyleSheet(QStringLiteral(
-        "color: red; font-family: Tahoma; font-size: 29px; font-weight: bold; border: 1px solid"
-        " #7f9db9;"));
+    page.indicator->setStyleSheet(
+        QStringLiteral("color: %1; font-family: Tahoma; font-size: 29px; font-weight: bold;"
+                       " border: 1px solid #7f9db9;")
+            .arg(SurfaceColours::Red.name()));
     grid->addWidget(page.indicator, 0, 0, 1, 3, Qt::AlignHCenter);
     grid->addWidget(new QLabel(tr("Estatísticas do número seleccionado:"), middle), 1, 0, 1, 3);
 

@@ -1,4 +1,5 @@
 #include "BandWriter.h"
+#include "GameRules.h"
 #include "PrizeTiers.h"
 #include "ReportDocument.h"
 #include "ReportExport.h"
@@ -178,8 +179,8 @@ void TestReports::everyPageShowsItsNumberAndTheCount()
                                        .arg(euros(ReportsFixture::valueOf(i, 1))));
     }
     // The draws' texts in Portuguese regional formats.
-    QVERIFY(lines.contains(QStringLiteral("Data do sorteio: | ") +
-                           QLocale().toString(QDate(2020, 1, 7), QLocale::ShortFormat)));
+    QVERIFY(
+        lines.contains(QStringLiteral("Data do sorteio: | ") + rules::DateText(QDate(2020, 1, 7))));
     QVERIFY(lines.contains(QStringLiteral("Números da chave: | 1 | - | 2 | - | 3 | - | 4 | - | 5 | "
                                           "Estrelas da chave: | 1 | - | 2")));
 }

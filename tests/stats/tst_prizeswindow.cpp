@@ -68,7 +68,13 @@ private Q_SLOTS:
             WriteWeeklyLedger(m_f->dm->TblGastos, d.date, Money::fromCents(d.expenseCents));
         }
     }
-    void cleanup() { m_f.reset(); }
+    void cleanup()
+    {
+        m_f.reset();
+        // A test that stopped half-way leaves no language or style behind.
+        Translations::apply(1);
+        qApp->setStyleSheet(QString());
+    }
 
     void opensOnTodayOrTheNewYear();
     void weekOfAFriday_data();
@@ -396,7 +402,8 @@ void TestPrizesWindow::readableInEveryLanguage()
     QFETCH(int, language);
     QVERIFY(Readability::applyProgramStyle());
     Translations::apply(language);
-    // A week of the largest amounts a week may book.
+    // A week of the largest amounts a week may book (each replaces the
+    // draw's earlier booking).
     const Money large = Money::fromEuros(999999999) + Money::fromCents(99);
     WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2017, 3, 14), large);
     WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2017, 3, 17), large);
@@ -413,7 +420,7 @@ void TestPrizesWindow::readableInEveryLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     w->dateEdit()->setDate(QDate(2017, 3, 17));
     QCOMPARE(w->weekLabels().at(2)->text(),
-             (large * 2 + Money::fromCents(100000)).toDisplay(Translations::localeFor(language)));
+             (large * 2).toDisplay(Translations::localeFor(language)));
     chooseYear(w->monthsYear(), 2017);
     w->monthButton(3)->click();
 
@@ -430,8 +437,6 @@ void TestPrizesWindow::readableInEveryLanguage()
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page + 1) +
                                               faults.join(QStringLiteral("; "))));
     }
-    Translations::apply(1);
-    qApp->setStyleSheet(QString());
 }
 
 void TestPrizesWindow::axesReadInTheLanguage_data()

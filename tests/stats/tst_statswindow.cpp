@@ -59,7 +59,13 @@ private Q_SLOTS:
         QVERIFY(m_counter.load());
     }
     void init() { m_f = std::make_unique<StatsFixture>(); }
-    void cleanup() { m_f.reset(); }
+    void cleanup()
+    {
+        m_f.reset();
+        // A test that stopped half-way leaves no language or style behind.
+        Translations::apply(1);
+        qApp->setStyleSheet(QString());
+    }
 
     void designedState();
     void numberButtonsAndTheirRules();
@@ -363,8 +369,6 @@ void TestStatsWindow::readableInEveryLanguage()
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page + 1) +
                                               faults.join(QStringLiteral("; "))));
     }
-    Translations::apply(1);
-    qApp->setStyleSheet(QString());
 }
 
 QTEST_MAIN(TestStatsWindow)
