@@ -356,7 +356,9 @@ void TViewRel::buildToolBar()
     auto add = [bar](QAction *a) {
         bar->addAction(a);
         if (QWidget *button = bar->widgetForAction(a)) {
-            button->setFixedWidth(39);
+            // The picture and the style's frame, never less than designed.
+            button->ensurePolished();
+            button->setFixedWidth(qMax(39, button->minimumSizeHint().width()));
             button->setCursor(Qt::PointingHandCursor);
         }
     };
@@ -390,6 +392,7 @@ void TViewRel::buildSidePanel()
     m_side->setObjectName(QStringLiteral("SidePanel"));
     m_side->setFixedWidth(233);
     m_thumbs->setObjectName(QStringLiteral("ThumbGrid"));
+    m_thumbs->setAccessibleName(ActionThumbnails->text());
     m_thumbs->setUniformItemSizes(true);
     m_thumbs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_thumbs->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -468,8 +471,13 @@ void TViewRel::reportChanged()
     const int drawHeight = qRound(drawWidth * paper.height() / paper.width()) - fontHeight;
     delegate->rowSize = QSize(column, drawHeight + 20);
     delegate->leftMargin = (column - drawWidth) / 2;
-    for (int i = 0; i < m_report.pageCount(); ++i)
-        m_thumbs->addItem(QString());
+    for (int i = 0; i < m_report.pageCount(); ++i) {
+        // Drawn by the delegate; read as "Página 3" by assistive technology.
+        auto *item = new QListWidgetItem;
+        item->setData(Qt::AccessibleTextRole,
+                      message(0) + QLatin1Char(' ') + QString::number(i + 1));
+        m_thumbs->addItem(item);
+    }
     m_results->clear();
     m_results->setEnabled(false);
     m_mode = ZoomMode::Fit;

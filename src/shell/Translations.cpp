@@ -36,21 +36,28 @@ void apply(int language)
     QLocale::setDefault(localeFor(language));
     // Qt's own texts (the file and print dialogs, "Cancel") in the same
     // language, Portuguese included, from the system's Qt translations.
-    static QTranslator *qtInstalled = nullptr;
-    if (qtInstalled) {
-        QCoreApplication::removeTranslator(qtInstalled);
-        delete qtInstalled;
-        qtInstalled = nullptr;
+    static QList<QTranslator *> qtInstalled;
+    for (QTranslator *old : qAsConst(qtInstalled)) {
+        QCoreApplication::removeTranslator(old);
+        delete old;
     }
-    if (language != LanguageDispatcher::English) {
+    qtInstalled.clear();
+    auto installQt = [](const QLocale &locale) {
         auto *qt = new QTranslator;
-        if (qt->load(localeFor(language), QStringLiteral("qt"), QStringLiteral("_"),
-                     qtTranslationsFolder())) {
+        if (qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), qtTranslationsFolder())) {
             QCoreApplication::installTranslator(qt);
-            qtInstalled = qt;
+            qtInstalled << qt;
         } else {
             delete qt;
         }
+    };
+    if (language == LanguageDispatcher::Portuguese || !LanguageDispatcher::isValid(language)) {
+        // Qt's European Portuguese file predates its newer dialogs: the
+        // Brazilian one fills in beneath it.
+        installQt(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        installQt(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    } else if (language != LanguageDispatcher::English) {
+        installQt(localeFor(language));
     }
 
     static QTranslator *installed = nullptr;

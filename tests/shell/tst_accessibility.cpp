@@ -120,7 +120,10 @@ QStringList outOfTabOrder(QWidget *root)
 {
     QStringList out;
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!w->isVisible() || !w->isEnabled() || qobject_cast<QScrollBar *>(w))
+        // Indicators that take no click (the bets window's bet-type panel)
+        // show a state; they are not controls.
+        if (!w->isVisible() || !w->isEnabled() || qobject_cast<QScrollBar *>(w) ||
+            w->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;
         if (Readability::insideScrollArea(w, root) &&
             !qobject_cast<QAbstractScrollArea *>(w->parentWidget()->parentWidget()))

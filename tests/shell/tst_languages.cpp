@@ -295,7 +295,7 @@ void TestLanguages::localeFollowsTheLanguage_data()
                                              << "€157,970.00"
                                              << "08/01/2027";
     QTest::newRow("de under a Swiss system") << 5 << swiss << "de_CH"
-                                             << "€ 157’970.00"
+                                             << "157’970.00 €"
                                              << "08.01.2027";
     QTest::newRow("fr under a British system") << 3 << gb << "fr_FR"
                                                << "157 970,00 €"
