@@ -475,7 +475,7 @@ void TViewRel::reportChanged()
         // Drawn by the delegate; read as "Página 3" by assistive technology.
         auto *item = new QListWidgetItem;
         item->setData(Qt::AccessibleTextRole,
-                      message(0) + QLatin1Char(' ') + QString::number(i + 1));
+                      QString(message(0) + QLatin1Char(' ') + QString::number(i + 1)));
         m_thumbs->addItem(item);
     }
     m_results->clear();
