@@ -828,9 +828,14 @@ void TdlgKeys::fitResultColumns()
     if (header->count() != ResultColumns)
         return;
     auto fit = [&](int column, const QStringList &texts) {
-        int width = header->sectionSizeHint(column);
+        // The delegate lays a text out a pixel or two wider than its
+        // advance ("10th prize" lost its end): a little room to spare, and
+        // never less than the rows shown ask for.
+        int width =
+            qMax(header->sectionSizeHint(column),
+                 static_cast<QAbstractItemView *>(m_resultsGrid)->sizeHintForColumn(column));
         for (const QString &text : texts)
-            width = qMax(width, metrics.horizontalAdvance(text) + margin);
+            width = qMax(width, metrics.horizontalAdvance(text) + margin + 3);
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column, width);
     };

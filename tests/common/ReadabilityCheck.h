@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
 #include <QTableView>
 
 #include <cmath>
@@ -119,12 +120,26 @@ inline QStringList clippedTexts(QWidget *root)
         QAbstractItemModel *model = table->model();
         if (!model || !header->isVisible())
             continue;
+        // Cells: as wide as the view's delegate asks for its widest one.
+        for (int c = 0; c < model->columnCount(); ++c) {
+            if (header->isSectionHidden(c) || model->rowCount() == 0)
+                continue;
+            const int needs = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c);
+            if (needs > table->columnWidth(c))
+                cut << QStringLiteral("cells of column %1 of %2 need %3, have %4")
+                           .arg(model->headerData(c, Qt::Horizontal).toString(),
+                                table->objectName())
+                           .arg(needs)
+                           .arg(table->columnWidth(c));
+        }
         for (int c = 0; c < model->columnCount(); ++c) {
             if (header->isSectionHidden(c))
                 continue;
             const QString title = model->headerData(c, Qt::Horizontal).toString();
-            const int needs = header->fontMetrics().horizontalAdvance(title);
-            if (needs > header->sectionSize(c))
+            // The title with the style's padding around it.
+            const int needs = qMax(header->sectionSizeHint(c),
+                                   header->fontMetrics().horizontalAdvance(title) + 8);
+            if (!title.isEmpty() && needs > header->sectionSize(c))
                 cut << QStringLiteral("column \"%1\" of %2 needs %3, has %4")
                            .arg(title, table->objectName())
                            .arg(needs)

@@ -3,6 +3,7 @@
 #include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
+#include "PrizeTiers.h"
 #include "ReadabilityCheck.h"
 #include "ReportLayouts.h"
 #include "StringCounter.h"
@@ -398,7 +399,15 @@ void TestAccessibility::everyWindowInEveryLanguage()
     QFETCH(QString, window);
     QVERIFY(Readability::applyProgramStyle());
     QVERIFY(m_counter.load());
+    // The stored labels follow the language, as a switch rewrites them.
+    QStringList portuguese[2];
+    for (int k = 1; k <= rules::TierCount; ++k)
+        portuguese[0] << rules::PrizeLabel(k), portuguese[1] << rules::HitsLabel(k);
     Translations::apply(language);
+    for (int k = 1; k <= rules::TierCount; ++k)
+        m_f->dm->ConnectionKeys.run(
+            QStringLiteral("update ResultsEuro set Premios = ?, Acertos = ? where Premios = ?"),
+            {rules::PrizeLabel(k), rules::HitsLabel(k), portuguese[0].at(k - 1)});
     m_f->dm->siLangDispatcher->setActiveLanguage(language);
     m_f->addSlip("Boletim 1 (11/2026)", 0, {{{3, 17, 21, 34, 45}, {1, 2}}});
 
@@ -450,6 +459,18 @@ void TestAccessibility::everyWindowInEveryLanguage()
     if (auto *keys = qobject_cast<TdlgKeys *>(w)) {
         keys->updateActions();
         keys->ActNextRecord->trigger(); // the closed draw, with its prizes
+    }
+    if (auto *search = qobject_cast<TdlgSearch *>(w)) {
+        // The closed draw's key: the grid lists its hits under its titles.
+        wait_notice_testing::holdMs = 0;
+        wait_notice_testing::stepPauseMs = 0;
+        for (int n : {1, 2, 3, 4, 5})
+            search->numberButton(n)->click();
+        for (int s : {1, 2})
+            search->starButton(s)->click();
+        search->updateActions();
+        search->ActionSearch->trigger();
+        QTRY_VERIFY(search->grid()->rowCount() > 0);
     }
     QCoreApplication::processEvents();
     if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
