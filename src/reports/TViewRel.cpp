@@ -390,6 +390,9 @@ void TViewRel::buildToolBar()
 void TViewRel::buildSidePanel()
 {
     m_side->setObjectName(QStringLiteral("SidePanel"));
+    // Narrower tab padding: both tabs show whole in the panel's width in
+    // every language ("Rechercher du texte").
+    m_side->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 5px 6px; }"));
     m_side->setFixedWidth(233);
     m_thumbs->setObjectName(QStringLiteral("ThumbGrid"));
     m_thumbs->setAccessibleName(ActionThumbnails->text());
@@ -444,7 +447,9 @@ void TViewRel::buildStatusBar()
         m_panels << label;
     }
     m_panels.at(3)->setText(
-        QStringLiteral("<span style=\"color:#0000ff\">%1</span>").arg(QLatin1String(WebAddress)));
+        // The light cyan of links on the dark surface (the design's blue
+        // does not read on it).
+        QStringLiteral("<span style=\"color:#7FE3FF\">%1</span>").arg(QLatin1String(WebAddress)));
     m_panels.at(3)->setTextFormat(Qt::RichText);
 }
 

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 
 #include <cmath>
@@ -111,6 +112,20 @@ inline QStringList clippedTexts(QWidget *root)
                 break;
             }
             child = p;
+        }
+    }
+    // Tabs: whole inside their bar (not behind its scroll buttons), and as
+    // wide as their text with some padding.
+    for (QTabBar *bar : root->findChildren<QTabBar *>()) {
+        if (!readable(bar))
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            const int needs = bar->fontMetrics().horizontalAdvance(bar->tabText(i)) + 8;
+            if (needs > bar->tabRect(i).width() || !bar->rect().contains(bar->tabRect(i)))
+                cut << QStringLiteral("tab \"%1\" needs %2, has %3")
+                           .arg(bar->tabText(i))
+                           .arg(needs)
+                           .arg(bar->tabRect(i).width());
         }
     }
     for (QTableView *table : root->findChildren<QTableView *>()) {
