@@ -208,6 +208,10 @@ QWidget *TdlgPrizes::buildWeeksPage()
     if (QCalendarWidget *calendar = JvDateEdit1->calendarWidget()) {
         calendar->setWindowTitle(QStringLiteral("Seleccione a data"));
         calendar->setToolTip(QStringLiteral("Seleccione a data"));
+        // Assistive technology reads the calendar and its days by name.
+        calendar->setAccessibleName(QStringLiteral("Seleccione a data"));
+        if (auto *days = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")))
+            days->setAccessibleName(QStringLiteral("Seleccione a data"));
         QTextCharFormat weekend;
         weekend.setForeground(Red);
         calendar->setWeekdayTextFormat(Qt::Saturday, weekend);

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
@@ -182,6 +183,8 @@ private Q_SLOTS:
     void gridsNameTheirColumns();
     void everyWindowInEveryLanguage_data();
     void everyWindowInEveryLanguage();
+    void previewCommandsHaveKeys();
+    void keyboardReachesMenuAndNumbers();
 
 private:
     std::unique_ptr<DrawsFixture> m_f;
@@ -496,6 +499,77 @@ void TestAccessibility::everyWindowInEveryLanguage()
     m_f->dm->siLangDispatcher->setActiveLanguage(1);
     qApp->setStyleSheet(QString());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Every command of the preview's toolbar has keys, shown in its hint; the
+// keys save the report file without the mouse.
+void TestAccessibility::previewCommandsHaveKeys()
+{
+    TViewRel preview(
+        TPrintKeys(m_f->dm->ConnectionKeys, QLocale()).prepare(QStringLiteral("10/2026")));
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const auto bars = preview.findChildren<QToolBar *>();
+    QVERIFY(!bars.isEmpty());
+    for (QAction *a : bars.first()->actions()) {
+        if (a->isSeparator() || a->text().isEmpty() || !bars.first()->widgetForAction(a))
+            continue;
+        const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY2(!keys.isEmpty(), qPrintable(a->objectName()));
+        QVERIFY2(a->toolTip().endsWith(QStringLiteral("(") + keys + QStringLiteral(")")),
+                 qPrintable(a->toolTip()));
+        QVERIFY(bars.first()->widgetForAction(a)->focusPolicy() & Qt::TabFocus);
+    }
+    QCOMPARE(preview.ActionPrint->shortcut(), QKeySequence(QKeySequence::Print));
+
+    const QString file = m_f->dir.filePath(QStringLiteral("keys.qrp"));
+    int asked = 0;
+    const auto previous = TViewRel::saveFileAsker;
+    TViewRel::saveFileAsker = [&](QWidget *, const QString &, const QString &, const QString &) {
+        ++asked;
+        return file;
+    };
+    preview.activateWindow();
+    QTest::keyClick(&preview, Qt::Key_S, Qt::ControlModifier);
+    TViewRel::saveFileAsker = previous;
+    QCOMPARE(asked, 1);
+    QVERIFY(QFile::exists(file));
+}
+
+// F10 opens the main window's menu; a number of the statistics is chosen
+// with the space bar as with a click.
+void TestAccessibility::keyboardReachesMenuAndNumbers()
+{
+    const ProgramPaths paths = ProgramPaths::forFolder(m_f->dir.path());
+    QDir().mkpath(paths.workFolder);
+    QFile settings(paths.setsDat);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nTipDay=0\n");
+    settings.close();
+    {
+        TdlgMain main(*m_f->dm, paths);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.activateWindow();
+        QTest::keyClick(&main, Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+    }
+
+    QVERIFY(m_counter.load());
+    TdlgStatistics stats(*m_f->dm, m_counter);
+    stats.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stats));
+    QPushButton *seven = stats.keysPage().buttons.at(6);
+    QVERIFY(seven->focusPolicy() & Qt::TabFocus);
+    stats.pages()->setCurrentIndex(1);
+    seven->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(seven, Qt::Key_Space);
+    QCOMPARE(stats.keysPage().indicator->text(), QStringLiteral("7"));
+    stats.updateActions();
+    QVERIFY(stats.ActionKeyNumber->isEnabled());
+    // The button is back in its place, as after a click.
+    QCOMPARE(seven->geometry(), QRect(25 + 24, 36 + 24, 19, 19));
 }
 
 QTEST_MAIN(TestAccessibility)
