@@ -376,6 +376,11 @@ void TdlgKeys::createActions()
                                   Pictures::tool(Tool::Print), &TdlgKeys::ActPrintKeyExecute);
     ActPrintAll = Actions::create(this, "ActPrintAll", tr("imprimir todas as chaves"),
                                   Pictures::tool(Tool::PrintAll), &TdlgKeys::ActPrintAllExecute);
+    Actions::setShortcut(ActNewKey, QKeySequence::New);
+    Actions::setShortcut(ActSaveKey, QKeySequence::Save);
+    Actions::setShortcut(ActCancelKey, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Actions::setShortcut(ActDeleteKey, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Actions::setShortcut(ActSearch, QKeySequence::Find);
     Actions::setShortcut(ActPrintKey, QKeySequence::Print);
     Actions::setShortcut(ActPrintAll, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ActSearch = Actions::create(this, "ActSearch", tr("pesquisa de chave"),

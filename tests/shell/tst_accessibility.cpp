@@ -302,7 +302,12 @@ void TestAccessibility::pressingReturnsBeforeTheQuestion()
     QToolButton *button = toolbarButton(w.get(), command);
     QVERIFY(button);
     QAccessibleInterface *iface = accessible(button);
-    QCOMPARE(iface->text(QAccessible::Name), command->toolTip());
+    // Named by its caption; its hint adds the keys.
+    QCOMPARE(iface->text(QAccessible::Name), command->text());
+    QVERIFY2(command->toolTip().startsWith(command->text() + QStringLiteral(" (")) &&
+                 command->toolTip().endsWith(
+                     command->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')')),
+             qPrintable(command->toolTip()));
     QVERIFY(iface->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
 
