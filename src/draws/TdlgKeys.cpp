@@ -376,13 +376,6 @@ void TdlgKeys::createActions()
                                   Pictures::tool(Tool::Print), &TdlgKeys::ActPrintKeyExecute);
     ActPrintAll = Actions::create(this, "ActPrintAll", tr("imprimir todas as chaves"),
                                   Pictures::tool(Tool::PrintAll), &TdlgKeys::ActPrintAllExecute);
-    Actions::setShortcut(ActNewKey, QKeySequence::New);
-    Actions::setShortcut(ActSaveKey, QKeySequence::Save);
-    Actions::setShortcut(ActCancelKey, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    Actions::setShortcut(ActDeleteKey, QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Actions::setShortcut(ActSearch, QKeySequence::Find);
-    Actions::setShortcut(ActPrintKey, QKeySequence::Print);
-    Actions::setShortcut(ActPrintAll, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ActSearch = Actions::create(this, "ActSearch", tr("pesquisa de chave"),
                                 Pictures::tool(Tool::Search), &TdlgKeys::ActSearchExecute);
     ActNextRecord =
@@ -397,6 +390,14 @@ void TdlgKeys::createActions()
     ActImportResults =
         Actions::create(this, "ActImportResults", tr("Importar resultados oficiais…"),
                         &TdlgKeys::ActImportResultsExecute);
+    // The toolbar's commands have keys, shown in their hints.
+    Actions::setShortcut(ActNewKey, QKeySequence::New);
+    Actions::setShortcut(ActSaveKey, QKeySequence::Save);
+    Actions::setShortcut(ActCancelKey, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Actions::setShortcut(ActDeleteKey, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Actions::setShortcut(ActSearch, QKeySequence::Find);
+    Actions::setShortcut(ActPrintKey, QKeySequence::Print);
+    Actions::setShortcut(ActPrintAll, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 }
 
 QVBoxLayout *TdlgKeys::buildDrawColumn()

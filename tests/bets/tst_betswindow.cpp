@@ -249,7 +249,7 @@ void TestBetsWindow::costAndDateFollowTheSlipShown()
     m_f->addSlip(SlipStorage::slipName(1, "10/2026"), 0, {{{1, 2, 3, 4, 5}, {1, 2}}});
     auto w = window();
     auto *date = w->findChild<QDateEdit *>(QStringLiteral("JvDBDateEdit"));
-    QCOMPARE(date->text(), QStringLiteral("06/02/26"));
+    QCOMPARE(date->text(), QStringLiteral("06/02/2026"));
     QCOMPARE(w->costLabel()->text(), QString()); // no slip
     shot(*w, QStringLiteral("bets-no-slip.png"));
     newSlip(*w);
