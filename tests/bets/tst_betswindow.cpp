@@ -258,7 +258,7 @@ void TestBetsWindow::costAndDateFollowTheSlipShown()
     // A draw with a stored slip shows its cost; back on a draw whose slip is
     // gone, the label is empty again.
     w->chooseDraw(1);
-    QCOMPARE(date->text(), QStringLiteral("03/02/26"));
+    QCOMPARE(date->text(), QStringLiteral("03/02/2026"));
     QCOMPARE(w->costLabel()->text(),
              QStringLiteral("Valor das Apostas: ") + Money::fromCents(250).toDisplay(QLocale()));
     w->chooseDraw(0);
