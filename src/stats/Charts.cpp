@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFont>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPieSeries>
@@ -267,9 +268,14 @@ void PieChart::setSlices(const QVector<Slice> &slices)
             pie->append(s.label + QLatin1Char(' ') + QString::number(s.value), s.value);
         slice->setColor(s.color);
         slice->setLabelVisible(s.value > 0);
+        // A little smaller than the chart's text, so the longest names of
+        // every language stand whole beside the pie.
+        QFont font = slice->labelFont();
+        font.setPixelSize(10);
+        slice->setLabelFont(font);
     }
     // Room beside the pie for the longest country names of every language.
-    pie->setPieSize(0.45);
+    pie->setPieSize(0.4);
     c->addSeries(pie);
     QStringList said;
     for (const Slice &s : slices)
