@@ -5,7 +5,7 @@ packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev libssl-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev qt6-multimedia-dev
-  qt6-charts-dev libqt6opengl6-dev famfamfam-flag-png
+  qt6-charts-dev libqt6opengl6-dev famfamfam-flag-png qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-wine
   openssl xvfb xauth desktop-file-utils clang-format
   poppler-utils python3-xlrd libquazip1-qt6-dev

@@ -127,6 +127,12 @@ void TdlgBets::createActions()
     ActPrintAllBets =
         Actions::create(this, "ActPrintAllBets", tr("imprimir todos os boletins"),
                         Pictures::tool(Tool::PrintAll), &TdlgBets::ActPrintAllBetsExecute);
+    Actions::setShortcut(ActNewBol, QKeySequence::New);
+    Actions::setShortcut(ActSaveBet, QKeySequence::Save);
+    Actions::setShortcut(ActCancelBet, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Actions::setShortcut(ActDeleteBol, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Actions::setShortcut(ActPrintBet, QKeySequence::Print);
+    Actions::setShortcut(ActPrintAllBets, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ActPriorDraw =
         Actions::create(this, "ActPriorDraw", tr("Seguinte"), &TdlgBets::ActPriorDrawExecute);
     ActNextDraw =

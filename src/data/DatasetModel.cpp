@@ -1,6 +1,7 @@
 #include "DatasetModel.h"
 
 #include "Dataset.h"
+#include "GameRules.h"
 #include "Money.h"
 #include "ProgramError.h"
 
@@ -44,7 +45,7 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     if (v.metaType() == QMetaType::fromType<Money>())
         return v.value<Money>().toDisplay(QLocale());
     if (v.metaType().id() == QMetaType::QDate)
-        return QLocale().toString(v.toDate(), QLocale::ShortFormat);
+        return rules::DateText(v.toDate());
     return v;
 }
 

@@ -400,6 +400,14 @@ void TdlgKeys::createActions()
                                        &TdlgKeys::ActUpdateResultsExecute);
     ActUpdateResults->setToolTip(
         tr("transfere os resultados oficiais mais recentes e regista os concursos novos"));
+    // The toolbar's commands have keys, shown in their hints.
+    Actions::setShortcut(ActNewKey, QKeySequence::New);
+    Actions::setShortcut(ActSaveKey, QKeySequence::Save);
+    Actions::setShortcut(ActCancelKey, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Actions::setShortcut(ActDeleteKey, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Actions::setShortcut(ActSearch, QKeySequence::Find);
+    Actions::setShortcut(ActPrintKey, QKeySequence::Print);
+    Actions::setShortcut(ActPrintAll, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
 }
 
 QVBoxLayout *TdlgKeys::buildDrawColumn()
@@ -842,9 +850,14 @@ void TdlgKeys::fitResultColumns()
     if (header->count() != ResultColumns)
         return;
     auto fit = [&](int column, const QStringList &texts) {
-        int width = header->sectionSizeHint(column);
+        // The delegate lays a text out a pixel or two wider than its
+        // advance ("10th prize" lost its end): a little room to spare, and
+        // never less than the rows shown ask for.
+        int width =
+            qMax(header->sectionSizeHint(column),
+                 static_cast<QAbstractItemView *>(m_resultsGrid)->sizeHintForColumn(column));
         for (const QString &text : texts)
-            width = qMax(width, metrics.horizontalAdvance(text) + margin);
+            width = qMax(width, metrics.horizontalAdvance(text) + margin + 3);
         header->setSectionResizeMode(column, QHeaderView::Fixed);
         header->resizeSection(column, width);
     };

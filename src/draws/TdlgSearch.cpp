@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
+#include "GameRules.h"
 #include "IdleUpdates.h"
 #include "KeySearch.h"
 #include "MultipleBets.h"
@@ -262,8 +263,18 @@ void TdlgSearch::ActionSearchExecute()
     }
     const QLocale locale;
     for (const SearchHit &hit : hits)
-        appendRow({QString::number(hit.drawId), hit.contestKey,
-                   locale.toString(hit.date, QLocale::ShortFormat), rules::ShortHitsLabel(hit.tier),
-                   prizeCaption(hit.tier), hit.value.toDisplay(locale)});
+        appendRow({QString::number(hit.drawId), hit.contestKey, rules::DateText(hit.date, locale),
+                   rules::ShortHitsLabel(hit.tier), prizeCaption(hit.tier),
+                   hit.value.toDisplay(locale)});
+    // A column is as wide as designed, or as its longest text in the
+    // language ("COMBINAZIONE"), with room for the cell's margins.
+    const QFontMetrics metrics(m_grid->font());
+    for (int c = 0; c < 6; ++c) {
+        int width = widths[c];
+        for (int r = 0; r < m_grid->rowCount(); ++r)
+            if (const QTableWidgetItem *item = m_grid->item(r, c))
+                width = qMax(width, metrics.horizontalAdvance(item->text()) + 12);
+        m_grid->setColumnWidth(c, width);
+    }
     QApplication::restoreOverrideCursor();
 }

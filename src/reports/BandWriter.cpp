@@ -96,6 +96,11 @@ ReportCell &ReportBand::number(ReportCell &cell, const QVariant &value)
 
 BandWriter::BandWriter() = default;
 
+qreal BandWriter::textWidth(const ReportFont &font, const QString &text)
+{
+    return QFontMetricsF(fontFor(font)).horizontalAdvance(text) / UnitsPerMm;
+}
+
 namespace {
 
 // The pages of a laid-out report, painted one at a time on demand.
@@ -129,6 +134,56 @@ public:
         for (const Placed &p : placed.at(index))
             layBand(items, bands.at(p.band), p.top, index + 1, count, texts);
         layBand(items, footer, footerTop, index + 1, count, texts);
+    }
+
+private:
+    // The text `cell` shows, as far as it is known before painting: amounts
+    // in the writer's format, page numbers as wide as the page count.
+    QString layoutText(const ReportCell &cell) const
+    {
+        if (cell.special == ReportCell::Special::PageNumber ||
+            cell.special == ReportCell::Special::PageCount)
+            return QString::number(pageCount());
+        if (cell.text.isEmpty() && cell.kind == ReportText::Kind::Money)
+            return Money::fromRaw(cell.value).toDisplay(locale);
+        return cell.text;
+    }
+
+public:
+    QStringList overflowingTexts() const override
+    {
+        QStringList found;
+        std::map<quint32, QFontMetricsF> metrics;
+        auto check = [&](const ReportBand &band) {
+            for (const ReportCell &cell : band.cells) {
+                if (cell.special == ReportCell::Special::Emblem || cell.wrap)
+                    continue;
+                const QString text = layoutText(cell);
+                if (text.isEmpty())
+                    continue;
+                const quint32 key = quint32(cell.font.family) << 24 |
+                                    quint32(cell.font.underline) << 20 |
+                                    (quint32(qRound(cell.font.points * 100)) & 0xfffff);
+                auto it = metrics.find(key);
+                if (it == metrics.end())
+                    it = metrics.emplace(key, QFontMetricsF(fontFor(cell.font))).first;
+                const qreal needs = it->second.horizontalAdvance(text) / BandWriter::UnitsPerMm;
+                if (needs > cell.box.width() + 1e-6) {
+                    const QString one = QStringLiteral("\"%1\" needs %2 mm, has %3 mm")
+                                            .arg(text)
+                                            .arg(needs, 0, 'f', 1)
+                                            .arg(cell.box.width(), 0, 'f', 1);
+                    if (!found.contains(one))
+                        found << one;
+                }
+            }
+        };
+        for (const ReportBand &band : header)
+            check(band);
+        for (const ReportBand &band : bands)
+            check(band);
+        check(footer);
+        return found;
     }
 
 private:

@@ -75,6 +75,9 @@ public:
     // painted on demand (ReportDocument::pages() paints them all).
     ReportDocument prepare() const;
 
+    // How wide `text` prints in `font`, in millimetres.
+    static qreal textWidth(const ReportFont &font, const QString &text);
+
     // Drawing units per millimetre inside the recorded pages.
     static constexpr qreal UnitsPerMm = 10;
     static constexpr qreal Margin = 10;

@@ -145,6 +145,11 @@ quint8 alignmentCode(Qt::Alignment a)
 
 } // namespace
 
+QStringList ReportDocument::overflowingTexts() const
+{
+    return m_source ? m_source->overflowingTexts() : QStringList();
+}
+
 ReportDocument::ReportDocument(std::shared_ptr<const ReportPageSource> source)
     : m_source(std::move(source))
 {

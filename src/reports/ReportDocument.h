@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -109,6 +110,9 @@ public:
     // Appends the items of page `index` (0-based) to `items` unless it is
     // null, and every text printed to `texts` unless it is null.
     virtual void page(int index, QVector<ReportItem> *items, QVector<ReportText> *texts) const = 0;
+    // Each text of one line that is wider than its box (and so is squeezed
+    // to fit when painted), described with both widths; each once.
+    virtual QStringList overflowingTexts() const { return {}; }
 };
 
 // A prepared report: its pages with the page size and orientation they were
@@ -147,6 +151,10 @@ public:
     // Paints page `index` (0-based) with `painter` scaled so that one
     // millimetre covers `pixelsPerMm` pixels.
     void paintPage(QPainter &painter, int index, qreal pixelsPerMm) const;
+
+    // Texts of one line laid out wider than their box; none for a report
+    // read from a file.
+    QStringList overflowingTexts() const;
 
     // Pages (1-based) on which a printed text contains `text`, letter case
     // distinguished, each once and in page order.

@@ -47,24 +47,34 @@ qreal width(Face &face, const QString &text)
 }
 
 // One line of text in `box`, placed where a text layout places it at the top
-// of the box, and cut at the box's edges when it does not fit.
+// of the box. A text wider than its box is squeezed across to the box's
+// width, so every letter stays; one taller than the box is cut at its foot.
 void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment alignment,
               const QString &text)
 {
     const qreal w = width(face, text);
+    const bool wide = w > box.width() && box.width() > 0;
+    const bool tall = face.metrics.height() > box.height();
     qreal x = box.left();
-    if (alignment & Qt::AlignRight)
+    if (!wide && (alignment & Qt::AlignRight))
         x = box.right() - w;
-    else if (alignment & Qt::AlignHCenter)
+    else if (!wide && (alignment & Qt::AlignHCenter))
         x = box.left() + (box.width() - w) / 2;
-    const bool cut = w > box.width() || face.metrics.height() > box.height();
-    if (cut) {
+    if (wide || tall) {
         painter.save();
-        painter.setClipRect(box, Qt::IntersectClip);
+        if (tall)
+            painter.setClipRect(box, Qt::IntersectClip);
     }
     painter.setFont(face.font);
-    painter.drawText(QPointF(x, box.top() + face.metrics.ascent()), text);
-    if (cut)
+    const qreal baseline = box.top() + face.metrics.ascent();
+    if (wide) {
+        painter.translate(x, baseline);
+        painter.scale(box.width() / w, 1);
+        painter.drawText(QPointF(0, 0), text);
+    } else {
+        painter.drawText(QPointF(x, baseline), text);
+    }
+    if (wide || tall)
         painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "ReportLayouts.h"
 
 #include "Connection.h"
+#include "GameRules.h"
 #include "Money.h"
 
 #include <QDate>
@@ -38,14 +39,32 @@ ReportBand pageHeader(const QString &title)
     return band;
 }
 
-// "Página X de Y" at the foot of every page.
+// A box of at least `width` that holds `text`, grown about the same centre.
+qreal roomFor(const QString &text, ReportFont font, qreal width, qreal padding = 0.6)
+{
+    return qMax(width, BandWriter::textWidth(font, text) + padding);
+}
+
+// A title centred where the design centres it, in a box wide enough for it.
+ReportCell &centredTitle(ReportBand &band, qreal x, qreal width, qreal y, const QString &text,
+                         ReportFont font)
+{
+    const qreal room = roomFor(text, font, width);
+    return band.centred(x - (room - width) / 2, room, y, text, font);
+}
+
+// "Página X de Y" at the foot of every page, ending where the design ends
+// it; the word between the numbers takes the room its language needs.
 ReportBand pageFooter(const QString &page, const QString &of, qreal height)
 {
     ReportBand band;
     band.height = height;
-    band.right(169.9, 1.6, page, Arial8, 30);
-    band.centred(170.4, 6.6, 1.6, QString(), Arial8).special = ReportCell::Special::PageNumber;
-    band.centred(177.5, 3.4, 1.6, of, Arial8);
+    const qreal ofWidth = roomFor(of, Arial8, 3.4);
+    const qreal ofX = 180.9 - ofWidth;
+    const qreal numberX = ofX - 0.5 - 6.6;
+    band.right(numberX - 0.5, 1.6, page, Arial8, roomFor(page, Arial8, 30));
+    band.centred(numberX, 6.6, 1.6, QString(), Arial8).special = ReportCell::Special::PageNumber;
+    band.centred(ofX, ofWidth, 1.6, of, Arial8);
     band.centred(181.5, 6.6, 1.6, QString(), Arial8).special = ReportCell::Special::PageCount;
     return band;
 }
@@ -71,7 +90,7 @@ QString dateText(const QVariant &value, const QLocale &locale)
     if (value.isNull())
         return QString();
     const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
-    return date.isValid() ? locale.toString(date, QLocale::ShortFormat) : value.toString();
+    return date.isValid() ? rules::DateText(date, locale) : value.toString();
 }
 
 // The fields of a draw and of a result row, read once by name.
@@ -180,10 +199,10 @@ ReportBand resultTitles(const ResultLabels &labels, qreal height)
 {
     ReportBand band;
     band.height = height;
-    band.centred(36.5, 10.1, 1.6, labels.prize, Tahoma9U);
-    band.centred(63.0, 11.4, 1.6, labels.hits, Tahoma9U);
-    band.centred(105.3, 26.5, 1.6, labels.winners, Tahoma9U);
-    band.centred(150.8, 13.0, 1.6, labels.value, Tahoma9U);
+    centredTitle(band, 36.5, 10.1, 1.6, labels.prize, Tahoma9U);
+    centredTitle(band, 63.0, 11.4, 1.6, labels.hits, Tahoma9U);
+    centredTitle(band, 105.3, 26.5, 1.6, labels.winners, Tahoma9U);
+    centredTitle(band, 150.8, 13.0, 1.6, labels.value, Tahoma9U);
     return band;
 }
 
@@ -192,7 +211,9 @@ ReportBand resultLine(const ResultRow &r)
     ReportBand band;
     band.height = 7.4;
     band.left(36.5, 1.6, r.premios.toString(), Tahoma9, 25);
-    band.left(63.0, 1.6, r.acertos.toString(), Tahoma9, 25);
+    // The hits run up to the winners' column: "Acertos 5 e 2 Estrelas" and
+    // its translations are long.
+    band.left(63.0, 1.6, r.acertos.toString(), Tahoma9, 44);
     band.number(band.right(132.6, 1.6, QString(), Tahoma9, 25), r.winners);
     moneyCell(band.right(163.8, 1.6, QString(), Tahoma9, 30), r.valor);
     return band;
@@ -207,7 +228,9 @@ void addBetTitles(ReportBand &band, const BetLabels &labels, qreal top)
 {
     band.left(4.2, top, labels.slip, Tahoma8U, 17);
     band.left(22.0, top, labels.bet, Tahoma8U, 15);
-    band.left(37.6, top, labels.value, Tahoma8U, 13);
+    // The value's title ends where its amounts end, as wide as its language
+    // needs ("Montant (€)").
+    band.right(50.0, top, labels.value, Tahoma8U, roomFor(labels.value, Tahoma8U, 13));
     band.left(51.1, top, labels.numbers, Tahoma8U, 30);
     band.left(123.0, top, labels.stars, Tahoma8U, 30);
 }
@@ -219,7 +242,8 @@ ReportBand slipLine(const QSqlQuery &q, qreal height, bool grey)
     if (grey)
         band.background = Grey;
     band.left(4.2, 1.6, q.value(QStringLiteral("SlipName")).toString(), Tahoma8, 33);
-    moneyCell(band.right(45.3, 1.6, QString(), Tahoma8, 14), q.value(QStringLiteral("Custo")));
+    // Room for the dearest slip, "76 230,00 €", before the numbers' column.
+    moneyCell(band.right(50.0, 1.6, QString(), Tahoma8, 18), q.value(QStringLiteral("Custo")));
     return band;
 }
 

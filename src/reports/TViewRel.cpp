@@ -287,6 +287,36 @@ void TViewRel::createActions()
     ActionSearchText = make("ActionSearchText", tr("procurar"), QStyle::SP_FileDialogContentsView);
     ActionExit = make("ActionExit", tr("sair|fechar esta janela"), QStyle::SP_DialogCloseButton);
 
+    // Every command of the toolbar has its keys, shown in its hint.
+    const struct
+    {
+        QAction *action;
+        QKeySequence keys;
+    } shortcuts[] = {
+        {ActionPrint, QKeySequence::Print},
+        {ActionLoadReport, QKeySequence::Open},
+        {ActionSaveQRP, QKeySequence::Save},
+        {ActionSavePDF, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)},
+        {ActionSaveXLS, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X)},
+        {ActionSaveHTML, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)},
+        {ActionSaveTXT, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T)},
+        {ActionFirstPage, QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {ActionPriorPage, QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {ActionNextPage, QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        {ActionLastPage, QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {ActionThumbnails, QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {ActionGotoPage, QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {ActionZoomToFit, QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {ActionZoomToWidth, QKeySequence(Qt::CTRL | Qt::Key_9)},
+        {ActionZoomTo100, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {ActionLessZoom, QKeySequence::ZoomOut},
+        {ActionMoreZoom, QKeySequence::ZoomIn},
+        {ActionSearchText, QKeySequence::Find},
+        {ActionExit, QKeySequence(Qt::CTRL | Qt::Key_W)},
+    };
+    for (const auto &s : shortcuts)
+        Actions::setShortcut(s.action, s.keys);
+
     connect(ActionPrint, &QAction::triggered, this, &TViewRel::ActionPrintExecute);
     connect(ActionLoadReport, &QAction::triggered, this, &TViewRel::ActionLoadReportExecute);
     connect(ActionSaveQRP, &QAction::triggered, this, [this] { save(2, QStringLiteral(".qrp")); });
@@ -326,7 +356,9 @@ void TViewRel::buildToolBar()
     auto add = [bar](QAction *a) {
         bar->addAction(a);
         if (QWidget *button = bar->widgetForAction(a)) {
-            button->setFixedWidth(39);
+            // The picture and the style's frame, never less than designed.
+            button->ensurePolished();
+            button->setFixedWidth(qMax(39, button->minimumSizeHint().width()));
             button->setCursor(Qt::PointingHandCursor);
         }
     };
@@ -358,8 +390,12 @@ void TViewRel::buildToolBar()
 void TViewRel::buildSidePanel()
 {
     m_side->setObjectName(QStringLiteral("SidePanel"));
+    // Narrower tab padding: both tabs show whole in the panel's width in
+    // every language ("Rechercher du texte").
+    m_side->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 5px 6px; }"));
     m_side->setFixedWidth(233);
     m_thumbs->setObjectName(QStringLiteral("ThumbGrid"));
+    m_thumbs->setAccessibleName(ActionThumbnails->text());
     m_thumbs->setUniformItemSizes(true);
     m_thumbs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_thumbs->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -411,7 +447,9 @@ void TViewRel::buildStatusBar()
         m_panels << label;
     }
     m_panels.at(3)->setText(
-        QStringLiteral("<span style=\"color:#0000ff\">%1</span>").arg(QLatin1String(WebAddress)));
+        // The light cyan of links on the dark surface (the design's blue
+        // does not read on it).
+        QStringLiteral("<span style=\"color:#7FE3FF\">%1</span>").arg(QLatin1String(WebAddress)));
     m_panels.at(3)->setTextFormat(Qt::RichText);
 }
 
@@ -438,8 +476,13 @@ void TViewRel::reportChanged()
     const int drawHeight = qRound(drawWidth * paper.height() / paper.width()) - fontHeight;
     delegate->rowSize = QSize(column, drawHeight + 20);
     delegate->leftMargin = (column - drawWidth) / 2;
-    for (int i = 0; i < m_report.pageCount(); ++i)
-        m_thumbs->addItem(QString());
+    for (int i = 0; i < m_report.pageCount(); ++i) {
+        // Drawn by the delegate; read as "Página 3" by assistive technology.
+        auto *item = new QListWidgetItem;
+        item->setData(Qt::AccessibleTextRole,
+                      QString(message(0) + QLatin1Char(' ') + QString::number(i + 1)));
+        m_thumbs->addItem(item);
+    }
     m_results->clear();
     m_results->setEnabled(false);
     m_mode = ZoomMode::Fit;

@@ -123,6 +123,19 @@ QString WeekdayName(int weekday)
     return QCoreApplication::translate("TdlgKeys", WeekdayNames[weekday - 1]);
 }
 
+QString FourDigitYearFormat(const QLocale &locale)
+{
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString DateText(const QDate &date, const QLocale &locale)
+{
+    return locale.toString(date, FourDigitYearFormat(locale));
+}
+
 QString WeekLabel(const QDate &date)
 {
     return WeekdayName(DayOfWeek(date)) + QStringLiteral(", ") +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -85,5 +86,10 @@ int WeekNumber(const QDate &date);
 QString WeekLabel(const QDate &date);
 // Weekday name of weekday 1 (Sunday) to 7 in the active language.
 QString WeekdayName(int weekday);
+
+// The locale's short date format with the year written in four digits.
+QString FourDigitYearFormat(const QLocale &locale = QLocale());
+// A date in that format: "08/01/2027" in Portugal.
+QString DateText(const QDate &date, const QLocale &locale = QLocale());
 
 } // namespace rules

@@ -69,9 +69,10 @@ QString Money::toDisplay(const QLocale &locale) const
         localDigits(QString::number(magnitude / 100), locale, true) + locale.decimalPoint() +
         localDigits(QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0')), locale,
                     false);
-    // The locale places the currency sign: its format of zero shows where.
+    // Amounts are euros whatever the locale's own currency: the locale
+    // places the € sign, and its format of zero shows where.
     const QString zero = locale.toString(0.0, 'f', 2);
-    QString shown = locale.toCurrencyString(0.0, QString(), 2);
+    QString shown = locale.toCurrencyString(0.0, QStringLiteral("€"), 2);
     const qsizetype at = shown.indexOf(zero);
     if (at >= 0)
         shown.replace(at, zero.size(), number);

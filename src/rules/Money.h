@@ -61,9 +61,9 @@ public:
     // With a Portuguese locale 1234.5 euros reads 1234,5.
     QString toPlainText(const QLocale &locale = QLocale()) const;
 
-    // The locale's currency format with two decimals, for display: every
-    // group of three digits separated, a minus sign in front when negative.
-    // With a Portuguese locale 1105232.2 euros reads "1 105 232,20 €".
+    // The locale's currency format with two decimals and the euro sign, for
+    // display: every group of three digits separated, a minus sign in front
+    // when negative. "1 105 232,20 €" in Portugal, "€1,105,232.20" in Britain.
     QString toDisplay(const QLocale &locale = QLocale()) const;
 
     // Reads an amount typed or stored as text: an optional sign, digits (group

@@ -37,6 +37,7 @@
 #include <QMap>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -255,6 +256,11 @@ void TdlgMain::createMenu()
 {
     // The headings keep their Portuguese captions in every language.
     QMenu *file = menuBar()->addMenu(QStringLiteral("Ficheiro"));
+    // F10 opens the menu from the keyboard, as on other desktops.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this,
+            [this, file] { menuBar()->setActiveAction(file->menuAction()); });
     file->addAction(ActionBets);
     file->addSeparator();
     file->addAction(ActionEuroKeys);

@@ -5,7 +5,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFont>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QVBoxLayout>
@@ -42,6 +44,64 @@ double roomyTop(double largest)
     return std::ceil(largest * 1.1 / step * 2) * step / 2;
 }
 
+// A round step (1, 2 or 5 times a power of ten) that cuts `span` into
+// about `parts` parts; never below 1 on an axis of whole numbers.
+double niceStep(double span, int parts, bool whole)
+{
+    if (span <= 0)
+        return 1;
+    const double rough = span / parts;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= rough) {
+            step = m * power;
+            break;
+        }
+    return whole ? std::max(1.0, std::round(step)) : step;
+}
+
+// Decimals that write every multiple of `step` exactly.
+int decimalsOf(double step)
+{
+    int decimals = 0;
+    while (decimals < 6 && std::abs(step - std::round(step)) > 1e-9) {
+        step *= 10;
+        ++decimals;
+    }
+    return decimals;
+}
+
+// The axis runs over [low, high] widened to whole steps, with a tick on
+// every step from 0, each written once with as many decimals as the step
+// needs: no two ticks read alike.
+void fitValueAxis(QValueAxis *axis, double low, double high, bool whole)
+{
+    const double step = niceStep(high - low, 5, whole);
+    const double from = std::floor(low / step + 1e-9) * step;
+    double to = std::ceil(high / step - 1e-9) * step;
+    if (to <= from)
+        to = from + step;
+    axis->setRange(from, to);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setMinorTickCount(0);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimalsOf(step)) +
+                         QLatin1Char('f'));
+}
+
+QStringList ticksOf(const QValueAxis *axis)
+{
+    QStringList ticks;
+    if (!axis || axis->tickInterval() <= 0)
+        return ticks;
+    const int decimals = decimalsOf(axis->tickInterval());
+    for (double v = axis->min(); v <= axis->max() + 1e-9; v += axis->tickInterval())
+        ticks << QLocale().toString(v, 'f', decimals);
+    return ticks;
+}
+
 } // namespace
 
 ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new QChart, this))
@@ -49,6 +109,9 @@ ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->chart()->setBackgroundRoundness(0);
     m_view->chart()->setMargins(QMargins(4, 4, 4, 4));
+    // Numbers on the axes and marks as the language writes them.
+    m_view->chart()->setLocalizeNumbers(true);
+    m_view->chart()->setLocale(QLocale());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -57,6 +120,7 @@ ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new
 void ChartBox::setTitle(const QString &title)
 {
     chart()->setTitle(title);
+    setAccessibleName(title);
 }
 
 QString ChartBox::title() const
@@ -82,6 +146,7 @@ void BarChart::setAxisTitles(const QString &categories, const QString &values)
 void BarChart::clear()
 {
     removeAll(chart());
+    setAccessibleDescription(QString());
 }
 
 void BarChart::setBars(const QStringList &categories, const QVector<Series> &series)
@@ -102,7 +167,8 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
         bars->append(set);
     }
     bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    // Above the bars: a short bar has no room for its value inside.
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     bars->setLabelsFormat(QStringLiteral("@value"));
     c->addSeries(bars);
 
@@ -126,10 +192,20 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
         c->addAxis(valueAxis, Qt::AlignLeft);
     }
     valueAxis->setTitleText(m_valueTitle);
-    valueAxis->setRange(0, std::max(m_minimumTop, roomyTop(largest)));
+    fitValueAxis(valueAxis, 0, std::max(m_minimumTop, roomyTop(largest)), false);
     bars->attachAxis(valueAxis);
     c->legend()->setVisible(series.size() > 1);
     c->legend()->setAlignment(Qt::AlignBottom);
+
+    // What the chart shows, in words, for those who cannot see it.
+    QStringList said;
+    for (int i = 0; i < categories.size(); ++i) {
+        QStringList values;
+        for (const Series &s : series)
+            values << s.name + QLatin1Char(' ') + QLocale().toString(s.values.value(i));
+        said << categories.at(i) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    }
+    setAccessibleDescription(said.join(QStringLiteral("; ")));
 }
 
 QStringList BarChart::categories() const
@@ -170,6 +246,11 @@ double BarChart::valueAxisMax() const
     return axis ? axis->max() : 0;
 }
 
+QStringList BarChart::valueTicks() const
+{
+    return ticksOf(valueAxisOf(chart()));
+}
+
 // ------------------------------------------------------------------ pie
 
 PieChart::PieChart(QWidget *parent) : ChartBox(parent)
@@ -187,9 +268,19 @@ void PieChart::setSlices(const QVector<Slice> &slices)
             pie->append(s.label + QLatin1Char(' ') + QString::number(s.value), s.value);
         slice->setColor(s.color);
         slice->setLabelVisible(s.value > 0);
+        // A little smaller than the chart's text, so the longest names of
+        // every language stand whole beside the pie.
+        QFont font = slice->labelFont();
+        font.setPixelSize(10);
+        slice->setLabelFont(font);
     }
-    pie->setPieSize(0.6);
+    // Room beside the pie for the longest country names of every language.
+    pie->setPieSize(0.4);
     c->addSeries(pie);
+    QStringList said;
+    for (const Slice &s : slices)
+        said << s.label + QStringLiteral(": ") + QLocale().toString(s.value);
+    setAccessibleDescription(said.join(QStringLiteral("; ")));
 }
 
 QVector<PieChart::Slice> PieChart::slices() const
@@ -221,6 +312,7 @@ void LineChart::setAxisTitles(const QString &x, const QString &y)
 void LineChart::clear()
 {
     removeAll(chart());
+    setAccessibleDescription(QString());
 }
 
 void LineChart::setPoints(const QString &name, const QColor &color, const QVector<QPointF> &points,
@@ -253,7 +345,7 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
     xAxis->setTitleText(m_xTitle);
     xAxis->setRange(xMin, xMax);
     xAxis->setTickCount(int(xMax - xMin) + 1);
-    xAxis->setLabelFormat(QStringLiteral("%d"));
+    xAxis->setLabelFormat(QStringLiteral("%.0f"));
     line->attachAxis(xAxis);
 
     QValueAxis *yAxis = valueAxisOf(c);
@@ -262,9 +354,12 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
         c->addAxis(yAxis, Qt::AlignLeft);
     }
     yAxis->setTitleText(m_yTitle);
-    yAxis->setRange(low < 0 ? -roomyTop(-low) : 0, roomyTop(high));
-    yAxis->setLabelFormat(QStringLiteral("%.0f"));
+    fitValueAxis(yAxis, low < 0 ? -roomyTop(-low) : 0, roomyTop(high), true);
     line->attachAxis(yAxis);
+    QStringList said;
+    for (const QPointF &p : points)
+        said << QLocale().toString(p.x()) + QStringLiteral(": ") + QLocale().toString(p.y());
+    setAccessibleDescription(name + QStringLiteral(" - ") + said.join(QStringLiteral("; ")));
 }
 
 QVector<QPointF> LineChart::points() const
@@ -285,6 +380,11 @@ double LineChart::valueAxisMax() const
 {
     const QValueAxis *axis = valueAxisOf(chart());
     return axis ? axis->max() : 0;
+}
+
+QStringList LineChart::valueTicks() const
+{
+    return ticksOf(valueAxisOf(chart()));
 }
 
 } // namespace Charts

@@ -33,7 +33,7 @@ protected:
 };
 
 // Bars by category, one series per legend entry, with their values written
-// on them.
+// above them.
 class BarChart : public ChartBox
 {
     Q_OBJECT
@@ -59,6 +59,8 @@ public:
     QVector<Series> series() const;
     double valueAxisMin() const;
     double valueAxisMax() const;
+    // The value axis's tick labels, bottom to top, as the chart writes them.
+    QStringList valueTicks() const;
 
 private:
     QString m_categoryTitle;
@@ -100,6 +102,8 @@ public:
     QVector<QPointF> points() const;
     double valueAxisMin() const;
     double valueAxisMax() const;
+    // The value axis's tick labels, bottom to top, as the chart writes them.
+    QStringList valueTicks() const;
 
 private:
     QString m_xTitle;

@@ -7,6 +7,7 @@
 #include "IdleUpdates.h"
 #include "LedgerViews.h"
 #include "MessageBoxes.h"
+#include "SurfaceColours.h"
 #include "TdlgDM1.h"
 
 #include <QAction>
@@ -43,11 +44,13 @@ const char *const Messages[] = {
 };
 const char *const YearTitle = QT_TRANSLATE_NOOP("TdlgPrizes", "Evolução dos prémios no Ano de");
 
-const QColor Green(0, 128, 0);
-const QColor Red(255, 0, 0);
+// Texts in the designed colours, lightened to read on the dark surface; the
+// charts keep the designed ones on their light plot.
+using SurfaceColours::Green;
+using SurfaceColours::Maroon;
+using SurfaceColours::Red;
 const QColor Teal(0, 128, 128);
-// The design's maroon, lightened so that it reads on the dark surface.
-const QColor Maroon(255, 140, 140);
+const QColor ChartRed(255, 0, 0);
 
 QLabel *coloured(QLabel *label, const QColor &color, int pixels = 0)
 {
@@ -110,13 +113,23 @@ QWidget *moneyBlock(const QString &heading, const QColor &headingColour,
                                  QStringLiteral("Euromilhões - Sexta:"), totalCaption};
     for (int i = 0; i < 3; ++i) {
         auto *caption = new QLabel(captions[i], block);
-        values[i] = coloured(new QLabel(Money().toDisplay(), block), valueColour);
+        values[i] = new QLabel(Money().toDisplay(), block);
+        if (valueColour.isValid())
+            coloured(values[i], valueColour);
         values[i]->setObjectName(QString::fromLatin1(names[i]));
         values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values[i]->setMinimumWidth(90);
+        // Wide enough for a month of the largest draws the register holds.
+        values[i]->ensurePolished();
+        values[i]->setMinimumWidth(
+            values[i]->fontMetrics().horizontalAdvance(
+                (Money::fromEuros(99999999999) + Money::fromCents(99)).toDisplay()) +
+            4);
         grid->addWidget(caption, i, 1);
         grid->addWidget(values[i], i, 2);
-        Accessibility::nameAfter(values[i], caption);
+        caption->setBuddy(values[i]);
+        QString said = captions[i];
+        said.chop(said.endsWith(QLatin1Char(':')) ? 1 : 0);
+        Accessibility::nameFigure(values[i], heading + QStringLiteral(", ") + said);
     }
     return block;
 }
@@ -195,6 +208,10 @@ QWidget *TdlgPrizes::buildWeeksPage()
     if (QCalendarWidget *calendar = JvDateEdit1->calendarWidget()) {
         calendar->setWindowTitle(QStringLiteral("Seleccione a data"));
         calendar->setToolTip(QStringLiteral("Seleccione a data"));
+        // Assistive technology reads the calendar and its days by name.
+        calendar->setAccessibleName(QStringLiteral("Seleccione a data"));
+        if (auto *days = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")))
+            days->setAccessibleName(QStringLiteral("Seleccione a data"));
         QTextCharFormat weekend;
         weekend.setForeground(Red);
         calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
@@ -223,8 +240,8 @@ QWidget *TdlgPrizes::buildWeeksPage()
     const char *const expenseNames[3] = {"JvlblGMoneyTerca", "JvlblGMoneySexta",
                                          "JvlblGMoneyTotal"};
     topGrid->addWidget(moneyBlock(QStringLiteral("Prémios"), Green,
-                                  QStringLiteral("Total de Prémios:"), prizes, prizeNames,
-                                  palette().color(QPalette::WindowText), top),
+                                  QStringLiteral("Total de Prémios:"), prizes, prizeNames, QColor(),
+                                  top),
                        0, 2, 2, 1);
     topGrid->addWidget(moneyBlock(QStringLiteral("Gastos"), Red, QStringLiteral("Total de Gastos:"),
                                   expenses, expenseNames, Red, top),
@@ -285,8 +302,8 @@ QWidget *TdlgPrizes::buildWeeksPage()
     DBChart1->setTitle(QStringLiteral("Comparação de prémios e gastos nas semanas indicadas"));
     DBChart1->setAxisTitles(QStringLiteral("Semanas"), QStringLiteral("Valor (em €)"));
     DBChart1->setMinimumTop(30.7);
-    DBChart1->setBars({},
-                      {{QStringLiteral("Prémios"), Teal, {}}, {QStringLiteral("Gastos"), Red, {}}});
+    DBChart1->setBars(
+        {}, {{QStringLiteral("Prémios"), Teal, {}}, {QStringLiteral("Gastos"), ChartRed, {}}});
     DBChart1->setMinimumSize(640, 320);
     column->addWidget(DBChart1, 1);
     return sheet;
@@ -328,7 +345,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
     auto *summary = new QGroupBox(sheet);
     auto *summaryRow = new QHBoxLayout(summary);
     summaryRow->addWidget(
-        coloured(new QLabel(QStringLiteral("Resumo do mês:"), summary), QColor(0, 0, 255)), 0,
+        coloured(new QLabel(QStringLiteral("Resumo do mês:"), summary), SurfaceColours::Blue), 0,
         Qt::AlignTop);
     QLabel *prizes[3], *expenses[3];
     const char *const prizeNames[3] = {"JvlblPTercaMensal", "JvlblPSextaMensal",
@@ -337,7 +354,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
                                          "JvlblGTotalMensal"};
     summaryRow->addWidget(moneyBlock(QStringLiteral("Prémios"), Green,
                                      QStringLiteral("Total de Prémios:"), prizes, prizeNames,
-                                     palette().color(QPalette::WindowText), summary));
+                                     QColor(), summary));
     summaryRow->addWidget(moneyBlock(QStringLiteral("Gastos"), Red,
                                      QStringLiteral("Total de Gastos:"), expenses, expenseNames,
                                      Red, summary));
@@ -474,8 +491,8 @@ void TdlgPrizes::ActionGraphicExecute()
         won << euros(prizes.at(i).total());
         spent << euros(expenses.value(i).total());
     }
-    DBChart1->setBars(
-        weeks, {{QStringLiteral("Prémios"), Teal, won}, {QStringLiteral("Gastos"), Red, spent}});
+    DBChart1->setBars(weeks, {{QStringLiteral("Prémios"), Teal, won},
+                              {QStringLiteral("Gastos"), ChartRed, spent}});
 }
 
 bool TdlgPrizes::Edit1KeyPress(QLineEdit *edit, QKeyEvent *key)

@@ -5,7 +5,9 @@
 #include "Charts.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
+#include "Money.h"
 #include "StringCounter.h"
+#include "SurfaceColours.h"
 #include "TdlgDM1.h"
 #include "WinningCountries.h"
 
@@ -16,6 +18,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -44,12 +47,14 @@ const CountryLook Looks[WinningCountries::CountryCount] = {
     {"pt", QColor(0, 128, 0)},   {"gb", QColor(0, 0, 128)},   {"ch", QColor(255, 0, 0)},
 };
 
-// The design's maroon, lightened so that it reads on the dark surface.
-const QColor Maroon(255, 140, 140);
+using SurfaceColours::Fuchsia;
+using SurfaceColours::Maroon;
+using SurfaceColours::Navy;
 const QColor TotalBars(128, 0, 255);
 const QString ButtonLook =
     QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7f9db9;"
-                   " font-family: Tahoma; font-size: 12px; padding: 0; }");
+                   " font-family: Tahoma; font-size: 12px; padding: 0; }"
+                   " QPushButton:focus { border: 2px solid #0085AA; }");
 const QString PressedLook =
     QStringLiteral("QPushButton { background: white; color: red; border: 1px solid #7f9db9;"
                    " font-family: Tahoma; font-size: 14px; font-weight: bold; padding: 0; }");
@@ -165,7 +170,8 @@ QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
     for (int n = 1; n <= 50; ++n) {
         auto *button = new QPushButton(QString::number(n), left);
         button->setObjectName(QString::fromLatin1(prefix) + QString::number(n));
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab and pressed with the space bar or Enter as well.
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setStyleSheet(ButtonLook);
         const int r = (n - 1) / 5, c = (n - 1) % 5;
         button->setGeometry(25 + 24 * c, 36 + 24 * r, 19, 19);
@@ -183,9 +189,10 @@ QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
     page.indicator->setFixedSize(40, 36);
     page.indicator->setFrameShape(QFrame::Box);
     page.indicator->setAlignment(Qt::AlignCenter);
-    page.indicator->setStyleSheet(QStringLiteral(
-        "color: red; font-family: Tahoma; font-size: 29px; font-weight: bold; border: 1px solid"
-        " #7f9db9;"));
+    page.indicator->setStyleSheet(
+        QStringLiteral("color: %1; font-family: Tahoma; font-size: 29px; font-weight: bold;"
+                       " border: 1px solid #7f9db9;")
+            .arg(SurfaceColours::Red.name()));
     grid->addWidget(page.indicator, 0, 0, 1, 3, Qt::AlignHCenter);
     grid->addWidget(new QLabel(tr("Estatísticas do número seleccionado:"), middle), 1, 0, 1, 3);
 
@@ -222,7 +229,12 @@ QWidget *TdlgStatistics::buildNumberPage(NumberPage &page, bool bets)
             grid->addWidget(value, line, 1);
             if (i == 2)
                 grid->addWidget(new QLabel(QStringLiteral("%"), middle), line, 2);
-            Accessibility::nameAfter(value, caption);
+            caption->setBuddy(value);
+            QString said = captions[i];
+            said.chop(said.endsWith(QLatin1Char(':')) ? 1 : 0);
+            Accessibility::nameFigure(
+                value, (group == 0 ? page.numberAction : page.starAction)->text() +
+                           QLatin1Char(' ') + said + (i == 2 ? QStringLiteral(" (%)") : QString()));
             ++line;
         }
     }
@@ -258,7 +270,7 @@ QWidget *TdlgStatistics::buildCountriesPage()
         0, 0, 1, 4);
     const QString titles[4] = {tr("País"), tr("N. de vezes"), tr("Percent."), tr("Montante")};
     for (int c = 0; c < 4; ++c)
-        grid->addWidget(coloured(new QLabel(titles[c], left), QColor(0, 0, 128), true), 1, c);
+        grid->addWidget(coloured(new QLabel(titles[c], left), Navy, true), 1, c);
 
     const char *codes[] = {"A", "B", "Sp", "F", "I", "L", "P", "E", "Su"};
     const QStringList names = countryNames();
@@ -273,10 +285,11 @@ QWidget *TdlgStatistics::buildCountriesPage()
         countryRow->setContentsMargins(0, 0, 0, 0);
         if (!picture.isNull())
             r.flag->setPixmap(picture);
+        r.flag->setAccessibleName(names.at(k));
         r.flag->setFixedWidth(20);
         countryRow->addWidget(r.flag);
         countryRow->addWidget(new QLabel(names.at(k), country), 1);
-        r.times = coloured(new QLabel(QStringLiteral("0"), left), QColor(255, 0, 255), true);
+        r.times = coloured(new QLabel(QStringLiteral("0"), left), Fuchsia, true);
         r.pct = new QLabel(QStringLiteral("0 %"), left);
         r.amount = new QLabel(left);
         const QString code = QString::fromLatin1(codes[k]);
@@ -285,6 +298,11 @@ QWidget *TdlgStatistics::buildCountriesPage()
         r.amount->setObjectName(QStringLiteral("Jvlbl") + code + QStringLiteral("Amount"));
         for (QLabel *value : {r.times, r.pct, r.amount})
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (int c = 1; c < 4; ++c)
+            Accessibility::nameFigure(c == 1   ? r.times
+                                      : c == 2 ? r.pct
+                                               : r.amount,
+                                      names.at(k) + QStringLiteral(", ") + titles[c]);
         grid->addWidget(country, k + 2, 0);
         grid->addWidget(r.times, k + 2, 1);
         grid->addWidget(r.pct, k + 2, 2);
@@ -292,8 +310,8 @@ QWidget *TdlgStatistics::buildCountriesPage()
         m_countries << r;
     }
     const int totals = WinningCountries::CountryCount + 2;
-    grid->addWidget(coloured(new QLabel(tr("Totais:"), left), QColor(0, 0, 128), true), totals, 0);
-    JvNTimesTotal = coloured(new QLabel(QStringLiteral("0"), left), QColor(255, 0, 255), true);
+    grid->addWidget(coloured(new QLabel(tr("Totais:"), left), Navy, true), totals, 0);
+    JvNTimesTotal = coloured(new QLabel(QStringLiteral("0"), left), Fuchsia, true);
     JvNTimesTotal->setObjectName(QStringLiteral("JvNTimesTotal"));
     JvlblTotalAmount = new QLabel(left);
     JvlblTotalAmount->setObjectName(QStringLiteral("JvlblTotalAmount"));
@@ -304,14 +322,25 @@ QWidget *TdlgStatistics::buildCountriesPage()
     grid->addWidget(hundred, totals, 2);
     grid->addWidget(JvlblTotalAmount, totals, 3);
     grid->setRowStretch(totals + 1, 1);
-    grid->setColumnMinimumWidth(3, 120);
-    row->addWidget(left, 1);
+    // The amounts column holds the widest amount a sum of the register may
+    // reach, so no figure ever loses a digit.
+    const QString widest = (Money::fromEuros(999999999999) + Money::fromCents(99)).toDisplay();
+    for (QLabel *amount : {JvlblTotalAmount, m_countries.first().amount}) {
+        amount->ensurePolished();
+        grid->setColumnMinimumWidth(
+            3, qMax(grid->columnMinimumWidth(3),
+                    amount->fontMetrics().horizontalAdvance(widest) + 2 * amount->margin() + 4));
+    }
+    row->addWidget(left);
 
+    // The pie takes the room the table leaves.
     Chart1 = new Charts::PieChart(sheet);
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setFixedSize(403, 442);
+    Chart1->setMinimumSize(240, 300);
+    Chart1->setMaximumSize(403, 442);
+    Chart1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Chart1->setTitle(tr("Gráfico do número de vezes"));
-    row->addWidget(Chart1);
+    row->addWidget(Chart1, 1);
     return sheet;
 }
 
@@ -375,6 +404,21 @@ void TdlgStatistics::FormDeactivate()
 
 bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        NumberPage *page = m_bets.buttons.contains(button)   ? &m_bets
+                           : m_keys.buttons.contains(button) ? &m_keys
+                                                             : nullptr;
+        if (page && !key->isAutoRepeat() &&
+            (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+             key->key() == Qt::Key_Enter || key->key() == Qt::Key_Select)) {
+            // A key press chooses the number as a left click does.
+            numberMouseDown(*page, button, Qt::LeftButton);
+            numberMouseUp(button);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
         auto *button = qobject_cast<QPushButton *>(watched);
         NumberPage *page = m_bets.buttons.contains(button)   ? &m_bets

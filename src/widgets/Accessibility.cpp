@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 
@@ -101,11 +102,43 @@ public:
     }
 };
 
+// The dynamic property of a value label that holds its caption.
+const char *const CaptionProperty = "sorteiraCaption";
+
+// A label showing a figure, read as its caption and the figure: "número de
+// vezes extraído: 3"; the figure alone is its value.
+class FigureInterface : public QAccessibleWidget
+{
+public:
+    explicit FigureInterface(QLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *label = static_cast<const QLabel *>(widget());
+        const QString caption = label->property(CaptionProperty).toString();
+        const QString figure = label->text();
+        switch (t) {
+        case QAccessible::Name:
+            return figure.isEmpty() ? caption : caption + QStringLiteral(": ") + figure;
+        case QAccessible::Value:
+            return figure;
+        case QAccessible::Description:
+            return caption;
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
 QAccessibleInterface *toolButtonFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("QToolButton") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QToolButton"))
         if (auto *button = qobject_cast<QToolButton *>(object))
             return new ToolButtonInterface(button);
+    if (className == QLatin1String("QLabel") && object->property(CaptionProperty).isValid())
+        return new FigureInterface(static_cast<QLabel *>(object));
     return nullptr;
 }
 
@@ -139,6 +172,10 @@ void nameControls(QWidget *root)
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *w : widgets) {
+        // Toolbar buttons are reached by Tab like every other control.
+        if (qobject_cast<QToolButton *>(w) && qobject_cast<QToolBar *>(w->parentWidget()) &&
+            w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::TabFocus);
         if (!w->accessibleName().isEmpty())
             continue;
         QString name;
@@ -148,6 +185,9 @@ void nameControls(QWidget *root)
             name = l->text().isEmpty() ? l->toolTip() : QString();
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             name = plain(g->title());
+        else if (auto *c = qobject_cast<QComboBox *>(w); c && !c->placeholderText().isEmpty())
+            // "[seleccione o ano]" reads as what it asks for.
+            name = c->placeholderText().remove(QLatin1Char('[')).remove(QLatin1Char(']'));
         else if (qobject_cast<QLineEdit *>(w) && qobject_cast<QComboBox *>(w->parentWidget()))
             // The text box of an editable list is read as the list.
             name = w->parentWidget()->accessibleName().isEmpty()
@@ -170,7 +210,20 @@ void nameAfter(QWidget *control, QLabel *label)
     QString name = plain(label->text()).trimmed();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
-    control->setAccessibleName(name.trimmed());
+    if (auto *figure = qobject_cast<QLabel *>(control))
+        nameFigure(figure, name.trimmed());
+    else
+        control->setAccessibleName(name.trimmed());
+}
+
+void nameFigure(QLabel *figure, const QString &caption)
+{
+    install();
+    figure->setProperty(CaptionProperty, caption);
+    // An interface made before the caption was known is made again.
+    QAccessibleInterface *known = QAccessible::queryAccessibleInterface(figure);
+    if (known && !dynamic_cast<FigureInterface *>(known))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 } // namespace Accessibility

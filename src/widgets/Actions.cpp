@@ -12,4 +12,13 @@ QAction *create(QObject *owner, const char *name, const QString &caption, const 
     return action;
 }
 
+void setShortcut(QAction *action, const QKeySequence &keys)
+{
+    action->setShortcut(keys);
+    QString hint = action->text();
+    hint.replace(QLatin1String("&&"), QLatin1String("&"));
+    action->setToolTip(hint + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) +
+                       QLatin1Char(')'));
+}
+
 } // namespace Actions

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 
 // The one way a window makes its commands: a QAction under the command's own
 // name ("ActSaveKey"), its caption (also its hint and the text of a button
@@ -10,6 +11,10 @@ namespace Actions {
 
 QAction *create(QObject *owner, const char *name, const QString &caption,
                 const QIcon &icon = QIcon());
+
+// Gives `action` its keyboard shortcut, shown in its hint: "imprimir a chave
+// (Ctrl+P)".
+void setShortcut(QAction *action, const QKeySequence &keys);
 
 template <class Window>
 QAction *create(Window *owner, const char *name, const QString &caption, const QIcon &icon,

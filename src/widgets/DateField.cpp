@@ -1,5 +1,7 @@
 #include "DateField.h"
 
+#include "GameRules.h"
+
 #include <QDate>
 #include <QDateEdit>
 
@@ -9,7 +11,7 @@ void prepareReadOnly(QDateEdit *edit)
 {
     edit->setReadOnly(true);
     edit->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    edit->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    edit->setDisplayFormat(fourDigitYearFormat());
     // The field's lowest date stands for "no date" and shows as a blank.
     edit->setSpecialValueText(QStringLiteral(" "));
     edit->setDate(edit->minimumDate());
@@ -22,10 +24,7 @@ void show(QDateEdit *edit, const QDate &date)
 
 QString fourDigitYearFormat(const QLocale &locale)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
+    return rules::FourDigitYearFormat(locale);
 }
 
 } // namespace DateField

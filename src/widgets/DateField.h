@@ -9,7 +9,8 @@ class QDateEdit;
 // Date fields of the windows.
 namespace DateField {
 
-// A date field that only shows: the short date format, no arrows, and blank
+// A date field that only shows: the short date format with a four-digit
+// year, no arrows, and blank
 // while it shows no date.
 void prepareReadOnly(QDateEdit *edit);
 

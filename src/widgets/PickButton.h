@@ -27,6 +27,9 @@ public:
     }
 
     QSize sizeHint() const override;
+    // The picture is drawn to the button's size: smaller rows of the same
+    // buttons (the bets window's slip) still show it whole.
+    QSize minimumSizeHint() const override { return QSize(16, 16); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

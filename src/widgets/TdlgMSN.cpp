@@ -42,6 +42,9 @@ TdlgMSN::TdlgMSN(QWidget *parent)
         new TwinkleLabel(tr("Este processo pode ser demorado."), Qt::black, Qt::red, this));
     lines->addWidget(new TwinkleLabel(tr("Por favor, aguarde ..."), Qt::black, Qt::red, this));
     row->addLayout(lines, 1);
+    // The designed width, or more where a language's sentence needs it.
+    ensurePolished();
+    setFixedSize(qMax(ClientWidth, row->sizeHint().width()), ClientHeight);
     Accessibility::nameControls(this);
 }
 
@@ -54,9 +57,9 @@ void ShowWaitNotice(QWidget *mainWindow)
     const int H = screen ? screen->geometry().height() : 768;
     const int h = TdlgMSN::ClientHeight;
     const int steps = 2 * h + 11;
-    const int left =
-        mainWindow ? mainWindow->frameGeometry().center().x() - TdlgMSN::ClientWidth / 2
-                   : (screen ? screen->geometry().center().x() : 512) - TdlgMSN::ClientWidth / 2;
+    const int left = mainWindow
+                         ? mainWindow->frameGeometry().center().x() - notice.width() / 2
+                         : (screen ? screen->geometry().center().x() : 512) - notice.width() / 2;
     int top = H + h + 5;
     notice.move(left, top);
 

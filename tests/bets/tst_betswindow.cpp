@@ -249,7 +249,7 @@ void TestBetsWindow::costAndDateFollowTheSlipShown()
     m_f->addSlip(SlipStorage::slipName(1, "10/2026"), 0, {{{1, 2, 3, 4, 5}, {1, 2}}});
     auto w = window();
     auto *date = w->findChild<QDateEdit *>(QStringLiteral("JvDBDateEdit"));
-    QCOMPARE(date->text(), QStringLiteral("06/02/26"));
+    QCOMPARE(date->text(), QStringLiteral("06/02/2026"));
     QCOMPARE(w->costLabel()->text(), QString()); // no slip
     shot(*w, QStringLiteral("bets-no-slip.png"));
     newSlip(*w);
@@ -258,7 +258,7 @@ void TestBetsWindow::costAndDateFollowTheSlipShown()
     // A draw with a stored slip shows its cost; back on a draw whose slip is
     // gone, the label is empty again.
     w->chooseDraw(1);
-    QCOMPARE(date->text(), QStringLiteral("03/02/26"));
+    QCOMPARE(date->text(), QStringLiteral("03/02/2026"));
     QCOMPARE(w->costLabel()->text(),
              QStringLiteral("Valor das Apostas: ") + Money::fromCents(250).toDisplay(QLocale()));
     w->chooseDraw(0);

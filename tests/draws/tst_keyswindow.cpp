@@ -372,7 +372,7 @@ void TestKeysWindow::noDrawLeavesTheDateEmpty()
     m_f->addDraw("5/2026", QDate(2026, 1, 16));
     auto w = window();
     date = w->findChild<QDateEdit *>(QStringLiteral("JvDBDateEdit"));
-    QCOMPARE(date->text(), QStringLiteral("16/01/26"));
+    QCOMPARE(date->text(), QStringLiteral("16/01/2026"));
     Answer yes;
     yes.with("Sim");
     w->ActDeleteKey->trigger();

@@ -1,8 +1,11 @@
 #include "BandWriter.h"
+#include "GameRules.h"
+#include "PrizeTiers.h"
 #include "ReportDocument.h"
 #include "ReportExport.h"
 #include "ReportLayouts.h"
 #include "ReportsFixture.h"
+#include "Translations.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -137,6 +140,8 @@ private Q_SLOTS:
     void textIsOneCsvLinePerPrintedLine();
     void extensionIsAddedOnlyWhenMissing_data();
     void extensionIsAddedOnlyWhenMissing();
+    void everyTextFitsItsBoxInEveryLanguage_data();
+    void everyTextFitsItsBoxInEveryLanguage();
 
 private:
     const Connection &keys() const { return m_f->dm->ConnectionKeys; }
@@ -184,8 +189,8 @@ void TestReports::everyPageShowsItsNumberAndTheCount()
                                        .arg(euros(ReportsFixture::valueOf(i, 1))));
     }
     // The draws' texts in Portuguese regional formats.
-    QVERIFY(lines.contains(QStringLiteral("Data do sorteio: | ") +
-                           QLocale().toString(QDate(2020, 1, 7), QLocale::ShortFormat)));
+    QVERIFY(
+        lines.contains(QStringLiteral("Data do sorteio: | ") + rules::DateText(QDate(2020, 1, 7))));
     QVERIFY(lines.contains(QStringLiteral("Números da chave: | 1 | - | 2 | - | 3 | - | 4 | - | 5 | "
                                           "Estrelas da chave: | 1 | - | 2")));
 }
@@ -377,9 +382,9 @@ void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt_data()
     QTest::newRow("left") << int(Qt::AlignLeft) << fits << false;
     QTest::newRow("right") << int(Qt::AlignRight) << fits << false;
     QTest::newRow("centred, underlined") << int(Qt::AlignHCenter) << fits << true;
-    QTest::newRow("left, cut") << int(Qt::AlignLeft) << tooLong << false;
-    QTest::newRow("right, cut") << int(Qt::AlignRight) << tooLong << false;
-    QTest::newRow("centred, cut") << int(Qt::AlignHCenter) << tooLong << false;
+    QTest::newRow("left, squeezed") << int(Qt::AlignLeft) << tooLong << false;
+    QTest::newRow("right, squeezed") << int(Qt::AlignRight) << tooLong << false;
+    QTest::newRow("centred, squeezed") << int(Qt::AlignHCenter) << tooLong << false;
 }
 
 void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt()
@@ -397,6 +402,32 @@ void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt()
     const ReportDocument doc = writer.prepare();
     constexpr qreal pixelsPerMm = 6;
     const QImage page = pageImage(doc, 0, pixelsPerMm);
+    const QRectF box = cell.box.translated(BandWriter::Margin, BandWriter::Margin);
+    const QRect boxPixels(
+        QPoint(qFloor(box.left() * pixelsPerMm), qFloor(box.top() * pixelsPerMm)),
+        QPoint(qCeil(box.right() * pixelsPerMm), qCeil(box.bottom() * pixelsPerMm)));
+    // Nothing outside the box, give or take a pixel of antialiasing.
+    QCOMPARE(inkedPixels(page, page.rect()), inkedPixels(page, boxPixels.adjusted(-1, -1, 1, 1)));
+    if (doc.overflowingTexts().size() == 1) {
+        // A text too long is squeezed across its box, whatever its
+        // alignment: inked from one edge to the other, every letter kept.
+        QCOMPARE(text, QStringLiteral("Acertos 5 e 2 Estrelas, e mais"));
+        int first = page.width(), last = -1;
+        for (int x = boxPixels.left() - 1; x <= boxPixels.right() + 1; ++x)
+            if (inkedPixels(page, QRect(x, boxPixels.top(), 1, boxPixels.height())) > 0) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        QVERIFY2(first <= boxPixels.left() + 2 && last >= boxPixels.right() - 2,
+                 qPrintable(QStringLiteral("inked %1 to %2 of %3 to %4")
+                                .arg(first)
+                                .arg(last)
+                                .arg(boxPixels.left())
+                                .arg(boxPixels.right())));
+        QVERIFY(doc.overflowingTexts().first().startsWith(QLatin1Char('"') + text));
+        return;
+    }
+    QVERIFY(doc.overflowingTexts().isEmpty());
 
     // The same text in the same box, laid out by Qt's text layout.
     QImage expected(page.size(), QImage::Format_RGB32);
@@ -412,7 +443,6 @@ void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt()
         f.setHintingPreference(QFont::PreferNoHinting);
         f.setKerning(false);
         painter.setFont(f);
-        const QRectF box = cell.box.translated(BandWriter::Margin, BandWriter::Margin);
         const qreal u = BandWriter::UnitsPerMm;
         painter.drawText(QRectF(box.x() * u, box.y() * u, box.width() * u, box.height() * u),
                          alignment | Qt::AlignTop, text);
@@ -423,13 +453,6 @@ void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt()
              qPrintable(QStringLiteral("%1 of %2 inked pixels differ")
                             .arg(differingPixels(page, expected))
                             .arg(inked)));
-    // Nothing outside the box, give or take a pixel of antialiasing: a text
-    // too long is cut at its edges.
-    const QRectF box = cell.box.translated(BandWriter::Margin, BandWriter::Margin);
-    const QRect boxPixels(
-        QPoint(qFloor(box.left() * pixelsPerMm), qFloor(box.top() * pixelsPerMm)),
-        QPoint(qCeil(box.right() * pixelsPerMm), qCeil(box.bottom() * pixelsPerMm)));
-    QCOMPARE(inkedPixels(page, page.rect()), inkedPixels(page, boxPixels.adjusted(-1, -1, 1, 1)));
 }
 
 void TestReports::amountsInTheReportsLocale_data()
@@ -804,6 +827,52 @@ void TestReports::extensionIsAddedOnlyWhenMissing()
     QFETCH(QString, typed);
     QFETCH(QString, saved);
     QCOMPARE(ReportExport::withExtension(typed, QStringLiteral(".pdf")), saved);
+}
+
+void TestReports::everyTextFitsItsBoxInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 6; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// Each layout, laid out in each language with the labels the program stores
+// in that language and amounts as wide as they come, has no text wider than
+// its box.
+void TestReports::everyTextFitsItsBoxInEveryLanguage()
+{
+    QFETCH(int, language);
+    Translations::apply(language);
+    const QLocale locale = Translations::localeFor(language);
+    m_f->addDraws(120);
+    ReportsFixture::withDatabase(m_f->keys, [](QSqlQuery &q) {
+        for (int k = 1; k <= rules::TierCount; ++k) {
+            q.prepare(QStringLiteral("update ResultsEuro set Premios = ?, Acertos = ?,"
+                                     " Valor = ?, N_Vencedores_Total = 9999999 where Acertos = ?"));
+            q.addBindValue(rules::PrizeLabel(k));
+            q.addBindValue(rules::HitsLabel(k));
+            q.addBindValue((Money::fromEuros(999999999) + Money::fromCents(99)).raw());
+            q.addBindValue(QStringLiteral("acerto %1").arg(k));
+            ReportsFixture::exec(q);
+        }
+    });
+    // The dearest slip: eleven numbers and twelve stars.
+    m_f->addSlip(QStringLiteral("Boletim 10 (100/2020)"), Money::fromEuros(76230).raw(),
+                 {{QStringLiteral("Aposta 1"),
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}});
+    const ReportDocument docs[] = {
+        TPrintKeys(keys(), locale).prepare(ReportsFixture::keyOf(0)),
+        TPrintAllKeys(keys(), locale).prepare(true),
+        *TPrintBet(bets(), locale).prepare(QStringLiteral("Boletim 10 (100/2020)")),
+        *TPrintAllBets(bets(), locale).prepare(),
+    };
+    QStringList faults;
+    for (const ReportDocument &doc : docs)
+        for (const QString &fault : doc.overflowingTexts())
+            faults << doc.title + QStringLiteral(": ") + fault;
+    Translations::apply(1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestReports)

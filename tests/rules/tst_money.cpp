@@ -15,6 +15,8 @@ private Q_SLOTS:
     void parseRejects();
     void display_data();
     void display();
+    void euroWhateverTheLocale_data();
+    void euroWhateverTheLocale();
 };
 
 void TestMoney::sumsAreExact()
@@ -125,6 +127,30 @@ void TestMoney::display()
     const auto back = Money::fromText(typed, QLocale(locale));
     QVERIFY2(back.has_value(), qPrintable(typed));
     QCOMPARE(back->raw(), Money::fromRaw(raw).roundedCents() * 100);
+}
+
+void TestMoney::euroWhateverTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("British pound")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "157,970.00";
+    QTest::newRow("Swiss franc") << QLocale(QLocale::German, QLocale::Switzerland) << "157";
+    QTest::newRow("US dollar") << QLocale(QLocale::English, QLocale::UnitedStates) << "157,970.00";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "157.970,00";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << "157.970,00";
+}
+
+void TestMoney::euroWhateverTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, digits);
+    const QString shown = Money::fromEuros(157970).toDisplay(locale);
+    QVERIFY2(shown.contains(QStringLiteral("€")), qPrintable(shown));
+    for (const QString &other : {QStringLiteral("£"), QStringLiteral("CHF"), QStringLiteral("$")})
+        QVERIFY2(!shown.contains(other), qPrintable(shown));
+    // The number keeps the locale's own format.
+    QVERIFY2(shown.contains(digits), qPrintable(shown));
 }
 
 QTEST_GUILESS_MAIN(TestMoney)

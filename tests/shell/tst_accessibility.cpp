@@ -3,17 +3,29 @@
 #include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
+#include "PrizeTiers.h"
+#include "ReadabilityCheck.h"
+#include "ReportLayouts.h"
+#include "StringCounter.h"
+#include "TViewRel.h"
 #include "TdlgBets.h"
 #include "TdlgKeys.h"
+#include "TdlgMSN.h"
 #include "TdlgMain.h"
+#include "TdlgPrizes.h"
 #include "TdlgSearch.h"
+#include "TdlgStatistics.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
@@ -76,6 +88,58 @@ QAccessibleInterface *accessible(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// Every shown label whose text assistive technology cannot reach: a figure
+// named after its caption alone, or a picture without a name.
+QStringList hiddenValues(QWidget *root)
+{
+    QStringList hidden;
+    for (QLabel *l : root->findChildren<QLabel *>()) {
+        if (!l->isVisible())
+            continue;
+        QAccessibleInterface *iface = accessible(l);
+        const QString name = iface->text(QAccessible::Name);
+        const QString value = iface->text(QAccessible::Value);
+        if (!l->text().isEmpty()) {
+            QString shown = l->text();
+            if (l->textFormat() != Qt::PlainText && Qt::mightBeRichText(shown))
+                continue; // rich text is read through its own text interface
+            shown.remove(QLatin1Char('&'));
+            QString heard = name + QLatin1Char(' ') + value;
+            heard.remove(QLatin1Char('&'));
+            if (!heard.contains(shown))
+                hidden << QStringLiteral("label %1 \"%2\" reads \"%3\"")
+                              .arg(l->objectName(), l->text(), name);
+        } else if (!l->pixmap().isNull() && name.trimmed().isEmpty()) {
+            hidden << QStringLiteral("picture %1 in %2 has no name")
+                          .arg(l->objectName(), l->parentWidget()->objectName());
+        }
+    }
+    return hidden;
+}
+
+// Every shown, enabled control that Tab never reaches.
+QStringList outOfTabOrder(QWidget *root)
+{
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        // Indicators that take no click (the bets window's bet-type panel)
+        // show a state; they are not controls.
+        if (!w->isVisible() || !w->isEnabled() || qobject_cast<QScrollBar *>(w) ||
+            w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        if (Readability::insideScrollArea(w, root) &&
+            !qobject_cast<QAbstractScrollArea *>(w->parentWidget()->parentWidget()))
+            continue; // cells and pieces of a grid or list
+        QAccessibleInterface *iface = accessible(w);
+        if (!iface || !interactive(iface->role()))
+            continue;
+        if (!(w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            out << Readability::describe(w) + QStringLiteral(" in ") +
+                       (w->parentWidget() ? w->parentWidget()->objectName() : QString());
+    }
+    return out;
+}
+
 QToolButton *toolbarButton(QWidget *window, QAction *action)
 {
     for (QToolBar *bar : window->findChildren<QToolBar *>())
@@ -117,11 +181,16 @@ private Q_SLOTS:
     void buttonsMadeBeforeTheFirstWindowPressLater();
     void namesFollowTheText();
     void gridsNameTheirColumns();
+    void everyWindowInEveryLanguage_data();
+    void everyWindowInEveryLanguage();
+    void previewCommandsHaveKeys();
+    void keyboardReachesMenuAndNumbers();
 
 private:
     std::unique_ptr<DrawsFixture> m_f;
     std::unique_ptr<QToolButton> m_early;
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
+    StringCounter m_counter{QStringLiteral(SORTEIRA_BIN_DIR "/Brenvik")};
 };
 
 void TestAccessibility::everyControlHasAName_data()
@@ -233,7 +302,12 @@ void TestAccessibility::pressingReturnsBeforeTheQuestion()
     QToolButton *button = toolbarButton(w.get(), command);
     QVERIFY(button);
     QAccessibleInterface *iface = accessible(button);
-    QCOMPARE(iface->text(QAccessible::Name), command->toolTip());
+    // Named by its caption; its hint adds the keys.
+    QCOMPARE(iface->text(QAccessible::Name), command->text());
+    QVERIFY2(command->toolTip().startsWith(command->text() + QStringLiteral(" (")) &&
+                 command->toolTip().endsWith(
+                     command->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')')),
+             qPrintable(command->toolTip()));
     QVERIFY(iface->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::pressAction()));
 
@@ -311,6 +385,196 @@ void TestAccessibility::gridsNameTheirColumns()
              QStringLiteral("Lista de prémios encontrados nos sorteios"));
     QCOMPARE(grid->tableInterface()->columnDescription(0), QStringLiteral("NÚMERO"));
     QCOMPARE(grid->tableInterface()->columnDescription(5), QStringLiteral("VALOR"));
+}
+
+void TestAccessibility::everyWindowInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("window");
+    for (int language = 1; language <= 6; ++language)
+        for (const char *w : {"main", "draws", "search", "bets", "first draw", "statistics",
+                              "prizes", "preview", "notice"})
+            QTest::addRow("%s in %d", w, language) << language << QString::fromLatin1(w);
+}
+
+// Each window, in each language and on the program's dark style, as a
+// keyboard or screen-reader user meets it: every control named and reached
+// by Tab, every figure in the accessibility tree, every text whole and
+// standing out from its surface.
+void TestAccessibility::everyWindowInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, window);
+    QVERIFY(Readability::applyProgramStyle());
+    QVERIFY(m_counter.load());
+    // The stored labels follow the language, as a switch rewrites them.
+    QStringList portuguese[2];
+    for (int k = 1; k <= rules::TierCount; ++k)
+        portuguese[0] << rules::PrizeLabel(k), portuguese[1] << rules::HitsLabel(k);
+    Translations::apply(language);
+    for (int k = 1; k <= rules::TierCount; ++k)
+        m_f->dm->ConnectionKeys.run(
+            QStringLiteral("update ResultsEuro set Premios = ?, Acertos = ? where Premios = ?"),
+            {rules::PrizeLabel(k), rules::HitsLabel(k), portuguese[0].at(k - 1)});
+    m_f->dm->siLangDispatcher->setActiveLanguage(language);
+    m_f->addSlip("Boletim 1 (11/2026)", 0, {{{3, 17, 21, 34, 45}, {1, 2}}});
+
+    // Working windows stand in the main window's display area.
+    QWidget area;
+    area.setFixedSize(774, 686);
+    auto *hold = new QHBoxLayout(&area);
+    hold->setContentsMargins(0, 0, 0, 0);
+    std::unique_ptr<QWidget> own;
+    QWidget *w = nullptr;
+    auto hosted = [&](QWidget *made) {
+        hold->addWidget(made, 0, Qt::AlignCenter);
+        w = made;
+        own.reset();
+        area.show();
+    };
+    if (window == QLatin1String("main")) {
+        const ProgramPaths paths = ProgramPaths::forFolder(m_f->dir.path());
+        QDir().mkpath(paths.workFolder);
+        QFile settings(paths.setsDat);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write(QStringLiteral("[General]\nTipDay=0\nLang=%1\n").arg(language).toUtf8());
+        settings.close();
+        own = std::make_unique<TdlgMain>(*m_f->dm, paths);
+    } else if (window == QLatin1String("draws")) {
+        hosted(new TdlgKeys(*m_f->dm, m_component, &area));
+    } else if (window == QLatin1String("search")) {
+        own = std::make_unique<TdlgSearch>(*m_f->dm, nullptr);
+    } else if (window == QLatin1String("bets")) {
+        hosted(new TdlgBets(*m_f->dm, &area));
+    } else if (window == QLatin1String("first draw")) {
+        own = std::make_unique<FirstDrawDialog>(QDate(2026, 1, 14));
+    } else if (window == QLatin1String("statistics")) {
+        hosted(new TdlgStatistics(*m_f->dm, m_counter, &area));
+    } else if (window == QLatin1String("prizes")) {
+        hosted(new TdlgPrizes(*m_f->dm, &area));
+    } else if (window == QLatin1String("preview")) {
+        own = std::make_unique<TViewRel>(
+            TPrintKeys(m_f->dm->ConnectionKeys, QLocale()).prepare(QStringLiteral("10/2026")));
+    } else {
+        own = std::make_unique<TdlgMSN>();
+    }
+    QWidget *root = own ? own.get() : &area;
+    if (own) {
+        w = own.get();
+        own->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(root));
+    if (auto *keys = qobject_cast<TdlgKeys *>(w)) {
+        keys->updateActions();
+        keys->ActNextRecord->trigger(); // the closed draw, with its prizes
+    }
+    if (auto *search = qobject_cast<TdlgSearch *>(w)) {
+        // The closed draw's key: the grid lists its hits under its titles.
+        wait_notice_testing::holdMs = 0;
+        wait_notice_testing::stepPauseMs = 0;
+        for (int n : {1, 2, 3, 4, 5})
+            search->numberButton(n)->click();
+        for (int s : {1, 2})
+            search->starButton(s)->click();
+        search->updateActions();
+        search->ActionSearch->trigger();
+        QTRY_VERIFY(search->grid()->rowCount() > 0);
+    }
+    QCoreApplication::processEvents();
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        root->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") +
+                          QStringLiteral("/a11y-%1-%2.png").arg(window).arg(language));
+
+    QStringList faults;
+    QStringList unnamed;
+    collectUnnamed(accessible(root), unnamed);
+    for (const QString &u : unnamed)
+        faults << QStringLiteral("unnamed: ") + u;
+    for (const QString &h : hiddenValues(root))
+        faults << QStringLiteral("hidden: ") + h;
+    for (const QString &t : outOfTabOrder(root))
+        faults << QStringLiteral("no Tab: ") + t;
+    for (const QString &c : Readability::clippedTexts(root))
+        faults << QStringLiteral("cut: ") + c;
+    if (w != root && !QRect(QPoint(0, 0), root->size()).contains(w->geometry()))
+        faults << QStringLiteral("cut: the window is larger than the display area");
+    for (const QString &c : Readability::lowContrastLabels(root))
+        faults << QStringLiteral("contrast: ") + c;
+    Translations::apply(1);
+    m_f->dm->siLangDispatcher->setActiveLanguage(1);
+    qApp->setStyleSheet(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Every command of the preview's toolbar has keys, shown in its hint; the
+// keys save the report file without the mouse.
+void TestAccessibility::previewCommandsHaveKeys()
+{
+    TViewRel preview(
+        TPrintKeys(m_f->dm->ConnectionKeys, QLocale()).prepare(QStringLiteral("10/2026")));
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    const auto bars = preview.findChildren<QToolBar *>();
+    QVERIFY(!bars.isEmpty());
+    for (QAction *a : bars.first()->actions()) {
+        if (a->isSeparator() || a->text().isEmpty() || !bars.first()->widgetForAction(a))
+            continue;
+        const QString keys = a->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY2(!keys.isEmpty(), qPrintable(a->objectName()));
+        QVERIFY2(a->toolTip().endsWith(QStringLiteral("(") + keys + QStringLiteral(")")),
+                 qPrintable(a->toolTip()));
+        QVERIFY(bars.first()->widgetForAction(a)->focusPolicy() & Qt::TabFocus);
+    }
+    QCOMPARE(preview.ActionPrint->shortcut(), QKeySequence(QKeySequence::Print));
+
+    const QString file = m_f->dir.filePath(QStringLiteral("keys.qrp"));
+    int asked = 0;
+    const auto previous = TViewRel::saveFileAsker;
+    TViewRel::saveFileAsker = [&](QWidget *, const QString &, const QString &, const QString &) {
+        ++asked;
+        return file;
+    };
+    preview.activateWindow();
+    QTest::keyClick(&preview, Qt::Key_S, Qt::ControlModifier);
+    TViewRel::saveFileAsker = previous;
+    QCOMPARE(asked, 1);
+    QVERIFY(QFile::exists(file));
+}
+
+// F10 opens the main window's menu; a number of the statistics is chosen
+// with the space bar as with a click.
+void TestAccessibility::keyboardReachesMenuAndNumbers()
+{
+    const ProgramPaths paths = ProgramPaths::forFolder(m_f->dir.path());
+    QDir().mkpath(paths.workFolder);
+    QFile settings(paths.setsDat);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nTipDay=0\n");
+    settings.close();
+    {
+        TdlgMain main(*m_f->dm, paths);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.activateWindow();
+        QTest::keyClick(&main, Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QApplication::activePopupWidget()->close();
+    }
+
+    QVERIFY(m_counter.load());
+    TdlgStatistics stats(*m_f->dm, m_counter);
+    stats.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stats));
+    QPushButton *seven = stats.keysPage().buttons.at(6);
+    QVERIFY(seven->focusPolicy() & Qt::TabFocus);
+    stats.pages()->setCurrentIndex(1);
+    seven->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(seven, Qt::Key_Space);
+    QCOMPARE(stats.keysPage().indicator->text(), QStringLiteral("7"));
+    stats.updateActions();
+    QVERIFY(stats.ActionKeyNumber->isEnabled());
+    // The button is back in its place, as after a click.
+    QCOMPARE(seven->geometry(), QRect(25 + 24, 36 + 24, 19, 19));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -4,12 +4,16 @@
 #include "Ledger.h"
 #include "LedgerViews.h"
 #include "MessageBoxAnswer.h"
+#include "ReadabilityCheck.h"
 #include "TdlgPrizes.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChart>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +68,13 @@ private Q_SLOTS:
             WriteWeeklyLedger(m_f->dm->TblGastos, d.date, Money::fromCents(d.expenseCents));
         }
     }
-    void cleanup() { m_f.reset(); }
+    void cleanup()
+    {
+        m_f.reset();
+        // A test that stopped half-way leaves no language or style behind.
+        Translations::apply(1);
+        qApp->setStyleSheet(QString());
+    }
 
     void opensOnTodayOrTheNewYear();
     void weekOfAFriday_data();
@@ -79,6 +89,10 @@ private Q_SLOTS:
     void monthSummary();
     void yearChart();
     void inEnglish();
+    void readableInEveryLanguage_data();
+    void readableInEveryLanguage();
+    void axesReadInTheLanguage_data();
+    void axesReadInTheLanguage();
 
 private:
     std::unique_ptr<TdlgPrizes> window()
@@ -371,6 +385,95 @@ void TestPrizesWindow::inEnglish()
                              "Janeiro", "Dezembro", "Resumo do mês:"})
         QVERIFY2(captions.contains(QString::fromUtf8(text)), text);
     QCoreApplication::removeTranslator(&english);
+}
+
+void TestPrizesWindow::readableInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 6; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// In every language, hosted where the main window shows it, on the
+// program's dark style, both pages show every amount whole and readable.
+void TestPrizesWindow::readableInEveryLanguage()
+{
+    QFETCH(int, language);
+    QVERIFY(Readability::applyProgramStyle());
+    Translations::apply(language);
+    // A week of the largest amounts a week may book (each replaces the
+    // draw's earlier booking).
+    const Money large = Money::fromEuros(999999999) + Money::fromCents(99);
+    WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2017, 3, 14), large);
+    WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2017, 3, 17), large);
+    WriteWeeklyLedger(m_f->dm->TblGastos, QDate(2017, 3, 14), large);
+    WriteWeeklyLedger(m_f->dm->TblGastos, QDate(2017, 3, 17), large);
+
+    QWidget area;
+    area.setFixedSize(774, 686);
+    auto *hold = new QHBoxLayout(&area);
+    hold->setContentsMargins(0, 0, 0, 0);
+    auto *w = new TdlgPrizes(*m_f->dm, &area);
+    hold->addWidget(w, 0, Qt::AlignCenter);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    w->dateEdit()->setDate(QDate(2017, 3, 17));
+    QCOMPARE(w->weekLabels().at(2)->text(),
+             (large * 2).toDisplay(Translations::localeFor(language)));
+    chooseYear(w->monthsYear(), 2017);
+    w->monthButton(3)->click();
+
+    for (int page = 0; page < 2; ++page) {
+        w->pages()->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+            area.grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") +
+                             QStringLiteral("/prizes-%1-%2.png").arg(language).arg(page));
+        QStringList faults = Readability::clippedTexts(&area);
+        if (!QRect(QPoint(0, 0), area.size()).contains(w->geometry()))
+            faults << QStringLiteral("the window is larger than the display area");
+        faults << Readability::lowContrastLabels(&area);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page + 1) +
+                                              faults.join(QStringLiteral("; "))));
+    }
+}
+
+void TestPrizesWindow::axesReadInTheLanguage_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("one zero point") << 2022 << "1";
+    QTest::newRow("one point of 7 euros") << 2021 << "8";
+    QTest::newRow("points up to 1020 euros") << 2017 << "1500";
+}
+
+// The year chart's value axis has round, distinct ticks written as the
+// window's language writes numbers; so has the weeks chart's.
+void TestPrizesWindow::axesReadInTheLanguage()
+{
+    QFETCH(int, year);
+    WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2022, 3, 4), Money());
+    auto w = window();
+    w->pages()->setCurrentIndex(1);
+    chooseYear(w->monthsYear(), year);
+    const QStringList ticks = w->yearChart()->valueTicks();
+    QVERIFY2(ticks.size() >= 2 && ticks.size() <= 11, qPrintable(ticks.join(QLatin1Char(' '))));
+    QCOMPARE(QSet<QString>(ticks.begin(), ticks.end()).size(), ticks.size());
+    QCOMPARE(ticks.first(), QStringLiteral("0"));
+    QTEST(ticks.last(), "top");
+
+    w->pages()->setCurrentIndex(0);
+    chooseYear(w->weeksYear(), 2017);
+    w->firstWeek()->setText(QStringLiteral("8"));
+    w->lastWeek()->setText(QStringLiteral("11"));
+    w->updateActions();
+    w->ActionGraphic->trigger();
+    const QStringList weekTicks = w->weeksChart()->valueTicks();
+    QCOMPARE(QSet<QString>(weekTicks.begin(), weekTicks.end()).size(), weekTicks.size());
+    for (const QString &tick : weekTicks)
+        QVERIFY2(!tick.contains(QLatin1Char('.')), qPrintable(tick));
+    QVERIFY(w->weeksChart()->chart()->localizeNumbers());
+    QCOMPARE(w->weeksChart()->chart()->locale(), QLocale());
 }
 
 QTEST_MAIN(TestPrizesWindow)

@@ -1,11 +1,14 @@
 #include "Charts.h"
 #include "GrabCheck.h"
 #include "MessageBoxAnswer.h"
+#include "ReadabilityCheck.h"
 #include "StatsFixture.h"
 #include "StringCounter.h"
 #include "TdlgStatistics.h"
+#include "Translations.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -56,7 +59,13 @@ private Q_SLOTS:
         QVERIFY(m_counter.load());
     }
     void init() { m_f = std::make_unique<StatsFixture>(); }
-    void cleanup() { m_f.reset(); }
+    void cleanup()
+    {
+        m_f.reset();
+        // A test that stopped half-way leaves no language or style behind.
+        Translations::apply(1);
+        qApp->setStyleSheet(QString());
+    }
 
     void designedState();
     void numberButtonsAndTheirRules();
@@ -67,6 +76,8 @@ private Q_SLOTS:
     void winningCountries();
     void missingCounterIsReported();
     void inEnglish();
+    void readableInEveryLanguage_data();
+    void readableInEveryLanguage();
 
 private:
     std::unique_ptr<TdlgStatistics> window(StringCounter &counter)
@@ -291,6 +302,73 @@ void TestStatsWindow::inEnglish()
     release(w->keysPage(), 7);
     QCOMPARE(w->keysPage().chart->title(), QStringLiteral("Frequency"));
     QCoreApplication::removeTranslator(&english);
+}
+
+void TestStatsWindow::readableInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = 1; language <= 6; ++language)
+        QTest::addRow("language %d", language) << language;
+}
+
+// In every language, hosted where the main window shows it, on the
+// program's dark style, each page shows every text whole and readable, the
+// largest amounts included.
+void TestStatsWindow::readableInEveryLanguage()
+{
+    QFETCH(int, language);
+    QVERIFY(Readability::applyProgramStyle());
+    Translations::apply(language);
+    const QStringList countries = TdlgStatistics::countryNames();
+    // Sums of the widest amounts one value may hold, for every country.
+    QList<QPair<QString, int>> winners;
+    for (const QString &country : countries)
+        for (int i = 0; i < 3; ++i)
+            winners << qMakePair(country, 999999999);
+    m_f->addWinners(winners);
+    m_f->addCountedDraws();
+    m_f->addCountedBets();
+
+    // The main window's display area and the way it holds a window.
+    QWidget area;
+    area.setFixedSize(774, 686);
+    auto *hold = new QHBoxLayout(&area);
+    hold->setContentsMargins(0, 0, 0, 0);
+    auto *w = new TdlgStatistics(*m_f->dm, m_counter, &area);
+    hold->addWidget(w, 0, Qt::AlignCenter);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    press(w->betsPage(), 7);
+    release(w->betsPage(), 7);
+    w->updateActions();
+    w->ActionBetNumber->trigger();
+    press(w->keysPage(), 2);
+    release(w->keysPage(), 2);
+    w->updateActions();
+    w->ActionKeyStar->trigger();
+    QCOMPARE(w->amountTotal()->text(),
+             (Money::fromEuros(999999999) * 27).toDisplay(Translations::localeFor(language)));
+
+    for (int page = 0; page < 3; ++page) {
+        w->pages()->setCurrentIndex(page);
+        if (page == 1) {
+            // Leaving page 1 cleared its number; show page 2's figures again.
+            press(w->keysPage(), 2);
+            release(w->keysPage(), 2);
+            w->updateActions();
+            w->ActionKeyStar->trigger();
+        }
+        QCoreApplication::processEvents();
+        const QByteArray name =
+            "statistics-" + QByteArray::number(language) + "-" + QByteArray::number(page) + ".png";
+        saveShot(&area, name.constData());
+        QStringList faults = Readability::clippedTexts(&area);
+        if (!QRect(QPoint(0, 0), area.size()).contains(w->geometry()))
+            faults << QStringLiteral("the window is larger than the display area");
+        faults << Readability::lowContrastLabels(&area);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page + 1) +
+                                              faults.join(QStringLiteral("; "))));
+    }
 }
 
 QTEST_MAIN(TestStatsWindow)
