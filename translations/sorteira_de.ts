@@ -55,6 +55,10 @@
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
         <translation>Die Datei %1 konnte nicht nach %2 verschoben werden.</translation>
     </message>
+    <message>
+        <source>%1 não é um registo deste programa</source>
+        <translation>%1 ist kein Register dieses Programms</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -262,6 +266,113 @@
     </message>
 </context>
 <context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é um endereço válido.</source>
+        <translation>Die Adresse der Ergebnisse „%1“ ist keine gültige Adresse.</translation>
+    </message>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é seguro: só são aceites endereços https.</source>
+        <translation>Die Adresse der Ergebnisse „%1“ ist nicht sicher: Nur https-Adressen werden akzeptiert.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido não é um arquivo ZIP</source>
+        <translation>die empfangene Datei ist kein ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP está danificado</source>
+        <translation>das ZIP-Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 ficheiros em vez de um só ficheiro de resultados</source>
+        <translation>das Archiv enthält %1 Dateien statt einer einzigen Ergebnisdatei</translation>
+    </message>
+    <message>
+        <source>o arquivo tem um ficheiro de nome inesperado (&quot;%1&quot;)</source>
+        <translation>das Archiv enthält eine Datei mit unerwartetem Namen („%1“)</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo diz ter %2 MB, mais do que um ficheiro de resultados pode ter</source>
+        <translation>die Datei %1 im Archiv gibt %2 MB an, mehr als eine Ergebnisdatei haben kann</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo não pôde ser aberto</source>
+        <translation>die Datei %1 im Archiv konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo é maior do que diz ser</source>
+        <translation>die Datei %1 im Archiv ist größer als angegeben</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo está danificado</source>
+        <translation>die Datei %1 im Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 MB</source>
+        <translation>das Archiv ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>o servidor não respondeu em %1 segundos</source>
+        <translation>der Server hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>o servidor respondeu com o erro %1 (%2)</source>
+        <translation>der Server hat mit dem Fehler %1 (%2) geantwortet</translation>
+    </message>
+    <message>
+        <source>a ligação caiu antes de o arquivo chegar inteiro</source>
+        <translation>die Verbindung brach ab, bevor das Archiv vollständig angekommen war</translation>
+    </message>
+    <message>
+        <source>o servidor não pôde ser contactado (%1)</source>
+        <translation>der Server ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>Os resultados oficiais foram transferidos.</source>
+        <translation>Die offiziellen Ergebnisse wurden heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>A transferência dos resultados foi cancelada; nada foi alterado.</source>
+        <translation>Der Download der Ergebnisse wurde abgebrochen; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados não pôde ser aberto: %1. Nada foi alterado.</source>
+        <translation>Das Ergebnisarchiv konnte nicht geöffnet werden: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Os resultados não puderam ser transferidos: %1. Nada foi alterado.</source>
+        <translation>Die Ergebnisse konnten nicht heruntergeladen werden: %1. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1 Nada foi alterado.</source>
+        <translation>Die heruntergeladenen Ergebnisse konnten nicht gelesen werden: %1 Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser registados: %1<byte value="xd"/>Nada foi alterado.</source>
+        <translation>Die heruntergeladenen Ergebnisse konnten nicht erfasst werden: %1<byte value="xd"/>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Não há resultados novos: o registo já tem todos os concursos do ficheiro oficial.</source>
+        <translation>Keine neuen Ergebnisse: Das Register enthält bereits alle Ziehungen der offiziellen Datei.</translation>
+    </message>
+    <message>
+        <source>Resultados actualizados: %1 concursos novos registados e %2 concursos fechados.</source>
+        <translation>Ergebnisse aktualisiert: %1 neue Ziehungen erfasst und %2 Ziehungen abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 concursos fechados têm no ficheiro oficial valores diferentes dos registados e ficaram como estavam; &quot;Importar resultados oficiais&quot; mostra-os.</source>
+        <translation>%1 abgeschlossene Ziehungen haben in der offiziellen Datei andere Werte als die erfassten und wurden nicht verändert; „Offizielle Ergebnisse importieren“ zeigt sie an.</translation>
+    </message>
+    <message>
+        <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
+        <translation>Die Gewinne der Tipps von %1 Ziehungen wurden nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
+        <translation>%1 Zeilen der offiziellen Datei konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
@@ -363,6 +474,66 @@
         <source>o dia %1 está registado como concurso %2</source>
         <translation>der %1 ist als Ziehung %2 erfasst</translation>
     </message>
+    <message>
+        <source>a linha tem %1 campos e o cabeçalho tem %2</source>
+        <translation>die Zeile hat %1 Felder, die Kopfzeile aber %2</translation>
+    </message>
+    <message>
+        <source>a data %1 não é de um concurso já sorteado (o primeiro foi a %2)</source>
+        <translation>das Datum %1 gehört zu keiner bereits stattgefundenen Ziehung (die erste war am %2)</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não existe.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 não é um ficheiro comum e não pode ser importado.</source>
+        <translation>%1 ist keine gewöhnliche Datei und kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem %2 MB e um ficheiro de resultados tem no máximo %3 MB.</source>
+        <translation>Die Datei %1 ist %2 MB groß, eine Ergebnisdatei hat höchstens %3 MB.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem mais de %2 MB e não pode ser importado.</source>
+        <translation>Die Datei %1 ist größer als %2 MB und kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser lido: %2</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Concursos fechados mantidos como estavam, com valores diferentes no ficheiro: %1</source>
+        <translation>Unverändert gelassene abgeschlossene Ziehungen mit anderen Werten in der Datei: %1</translation>
+    </message>
+    <message>
+        <source>chave %1 → %2</source>
+        <translation>Gewinnkombination %1 → %2</translation>
+    </message>
+    <message>
+        <source>ilegível</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>%1: falta no registo</source>
+        <translation>%1: fehlt im Register</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1, vencedores: %2 → %3</source>
+        <translation>%1, Gewinner: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 linhas de resultados a mais</source>
+        <translation>%1 überzählige Ergebniszeilen</translation>
+    </message>
+    <message>
+        <source>… e mais %1 concursos.</source>
+        <translation>… und %1 weitere Ziehungen.</translation>
+    </message>
 </context>
 <context>
     <name>SorteiraApplication</name>
@@ -402,6 +573,14 @@ Das Programm wird beendet.</translation>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
         <translation>Die Sicherungskopie wurde wiederhergestellt.<byte value="xd"/>Die bisherigen Daten liegen im Ordner „%1“.</translation>
+    </message>
+    <message>
+        <source>A última alteração dos ficheiros de dados foi interrompida antes de estar completa.<byte value="xd"/>Os dados ficam como estavam antes dela.</source>
+        <translation>Die letzte Änderung der Datendateien wurde unterbrochen, bevor sie abgeschlossen war.<byte value="xd"/>Die Daten bleiben so, wie sie vor dieser Änderung waren.</translation>
+    </message>
+    <message>
+        <source>Da última vez os ficheiros de dados não puderam ser guardados.<byte value="xd"/>Os dados dessa sessão foram recuperados da pasta de trabalho e serão guardados quando o programa fechar.</source>
+        <translation>Beim letzten Mal konnten die Datendateien nicht gespeichert werden.<byte value="xd"/>Die Daten dieser Sitzung wurden aus dem Arbeitsordner wiederhergestellt und werden beim Beenden des Programms gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1551,41 @@ Das Programm wird beendet.</translation>
         <source>A importar resultados oficiais…</source>
         <translation>Offizielle Ergebnisse werden importiert…</translation>
     </message>
+    <message>
+        <source>O concurso %1 já está registado; verifique a data do concurso mais recente.</source>
+        <translation>Die Ziehung %1 ist bereits erfasst; prüfen Sie das Datum der letzten Ziehung.</translation>
+    </message>
+    <message>
+        <source>O dia %1 já está registado como concurso %2; verifique a data do concurso mais recente.</source>
+        <translation>Der %1 ist bereits als Ziehung %2 erfasst; prüfen Sie das Datum der letzten Ziehung.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Ergebnisse aktualisieren</translation>
+    </message>
+    <message>
+        <source>transfere os resultados oficiais mais recentes e regista os concursos novos</source>
+        <translation>Lädt die neuesten offiziellen Ergebnisse herunter und erfasst die neuen Ziehungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):</source>
+        <translation>
+            <numerusform>Die Datei enthält für %n abgeschlossene Ziehung andere Werte als die erfassten:</numerusform>
+            <numerusform>Die Datei enthält für %n abgeschlossene Ziehungen andere Werte als die erfassten:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Substituir os valores registados pelos do ficheiro? Com &quot;Não&quot; os concursos fechados ficam como estão e o resto é importado.</source>
+        <translation>Die erfassten Werte durch die der Datei ersetzen? Bei „Nein“ bleiben die abgeschlossenen Ziehungen unverändert und der Rest wird importiert.</translation>
+    </message>
+    <message>
+        <source>A transferir os resultados oficiais…</source>
+        <translation>Offizielle Ergebnisse werden heruntergeladen…</translation>
+    </message>
+    <message>
+        <source>A registar os resultados oficiais…</source>
+        <translation>Offizielle Ergebnisse werden erfasst…</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -1809,6 +2023,10 @@ Das Programm wird beendet.</translation>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
         <translation>Das Installationsprogramm %1 konnte nicht geöffnet werden. Sie können es später aus dem Programmordner installieren.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Ergebnisse aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2528,37 @@ Das Programm wird beendet.</translation>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>Die heruntergeladene Datei konnte nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>outputFile</name>
+    <message>
+        <source>Não foi indicado nenhum ficheiro.</source>
+        <translation>Es wurde keine Datei angegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma ligação que não leva a nenhum ficheiro.</source>
+        <translation>„%1“ ist eine Verknüpfung, die zu keiner Datei führt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fica na pasta dos dados do programa (%2), onde nada pode ser gravado por cima dos seus ficheiros. Escolha outra pasta.</source>
+        <translation>„%1“ liegt im Datenordner des Programms (%2), in dem nichts über seine Dateien geschrieben werden darf. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma pasta.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ficheiro comum e não pode ser substituído.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei und kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>A pasta de &quot;%1&quot; não existe.</source>
+        <translation>Der Ordner von „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
     </message>
 </context>
 </TS>

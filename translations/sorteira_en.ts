@@ -55,6 +55,10 @@
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
         <translation>The file %1 could not be moved to %2.</translation>
     </message>
+    <message>
+        <source>%1 não é um registo deste programa</source>
+        <translation>%1 is not a register of this program</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -262,6 +266,113 @@
     </message>
 </context>
 <context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é um endereço válido.</source>
+        <translation>The results address &quot;%1&quot; is not a valid address.</translation>
+    </message>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é seguro: só são aceites endereços https.</source>
+        <translation>The results address &quot;%1&quot; is not secure: only https addresses are accepted.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido não é um arquivo ZIP</source>
+        <translation>the file received is not a ZIP archive</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP está danificado</source>
+        <translation>the ZIP archive is damaged</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 ficheiros em vez de um só ficheiro de resultados</source>
+        <translation>the archive holds %1 files instead of a single results file</translation>
+    </message>
+    <message>
+        <source>o arquivo tem um ficheiro de nome inesperado (&quot;%1&quot;)</source>
+        <translation>the archive holds a file with an unexpected name (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo diz ter %2 MB, mais do que um ficheiro de resultados pode ter</source>
+        <translation>the file %1 in the archive claims to be %2 MB, more than a results file can be</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo não pôde ser aberto</source>
+        <translation>the file %1 in the archive could not be opened</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo é maior do que diz ser</source>
+        <translation>the file %1 in the archive is larger than it claims to be</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo está danificado</source>
+        <translation>the file %1 in the archive is damaged</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 MB</source>
+        <translation>the archive is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>o servidor não respondeu em %1 segundos</source>
+        <translation>the server did not answer within %1 seconds</translation>
+    </message>
+    <message>
+        <source>o servidor respondeu com o erro %1 (%2)</source>
+        <translation>the server answered with the error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a ligação caiu antes de o arquivo chegar inteiro</source>
+        <translation>the connection dropped before the whole archive arrived</translation>
+    </message>
+    <message>
+        <source>o servidor não pôde ser contactado (%1)</source>
+        <translation>the server could not be reached (%1)</translation>
+    </message>
+    <message>
+        <source>Os resultados oficiais foram transferidos.</source>
+        <translation>The official results were downloaded.</translation>
+    </message>
+    <message>
+        <source>A transferência dos resultados foi cancelada; nada foi alterado.</source>
+        <translation>The download of the results was cancelled; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados não pôde ser aberto: %1. Nada foi alterado.</source>
+        <translation>The results archive could not be opened: %1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Os resultados não puderam ser transferidos: %1. Nada foi alterado.</source>
+        <translation>The results could not be downloaded: %1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1 Nada foi alterado.</source>
+        <translation>The downloaded results could not be read: %1 Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser registados: %1<byte value="xd"/>Nada foi alterado.</source>
+        <translation>The downloaded results could not be registered: %1<byte value="xd"/>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Não há resultados novos: o registo já tem todos os concursos do ficheiro oficial.</source>
+        <translation>There are no new results: the register already holds every draw of the official file.</translation>
+    </message>
+    <message>
+        <source>Resultados actualizados: %1 concursos novos registados e %2 concursos fechados.</source>
+        <translation>Results updated: %1 new draws registered and %2 draws closed.</translation>
+    </message>
+    <message>
+        <source>%1 concursos fechados têm no ficheiro oficial valores diferentes dos registados e ficaram como estavam; &quot;Importar resultados oficiais&quot; mostra-os.</source>
+        <translation>%1 closed draws have values in the official file that differ from the registered ones and were left as they were; &quot;Import official results&quot; shows them.</translation>
+    </message>
+    <message>
+        <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
+        <translation>The prizes of the bets of %1 draws were not worked out.</translation>
+    </message>
+    <message>
+        <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
+        <translation>%1 lines of the official file could not be read.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
@@ -363,6 +474,66 @@
         <source>o dia %1 está registado como concurso %2</source>
         <translation>%1 is registered as draw %2</translation>
     </message>
+    <message>
+        <source>a linha tem %1 campos e o cabeçalho tem %2</source>
+        <translation>the line has %1 fields and the header has %2</translation>
+    </message>
+    <message>
+        <source>a data %1 não é de um concurso já sorteado (o primeiro foi a %2)</source>
+        <translation>the date %1 is not that of a draw already held (the first was on %2)</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não existe.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 não é um ficheiro comum e não pode ser importado.</source>
+        <translation>%1 is not a regular file and cannot be imported.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem %2 MB e um ficheiro de resultados tem no máximo %3 MB.</source>
+        <translation>The file %1 is %2 MB, and a results file is at most %3 MB.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem mais de %2 MB e não pode ser importado.</source>
+        <translation>The file %1 is larger than %2 MB and cannot be imported.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser lido: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Concursos fechados mantidos como estavam, com valores diferentes no ficheiro: %1</source>
+        <translation>Closed draws left as they were, with different values in the file: %1</translation>
+    </message>
+    <message>
+        <source>chave %1 → %2</source>
+        <translation>winning numbers %1 → %2</translation>
+    </message>
+    <message>
+        <source>ilegível</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>%1: falta no registo</source>
+        <translation>%1: missing from the register</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1, vencedores: %2 → %3</source>
+        <translation>%1, winners: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 linhas de resultados a mais</source>
+        <translation>%1 result rows too many</translation>
+    </message>
+    <message>
+        <source>… e mais %1 concursos.</source>
+        <translation>… and %1 more draws.</translation>
+    </message>
 </context>
 <context>
     <name>SorteiraApplication</name>
@@ -402,6 +573,14 @@ The program will close.</translation>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
         <translation>The backup was restored.<byte value="xd"/>The data there was before is kept in the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A última alteração dos ficheiros de dados foi interrompida antes de estar completa.<byte value="xd"/>Os dados ficam como estavam antes dela.</source>
+        <translation>The last change to the data files was interrupted before it was complete.<byte value="xd"/>The data stays as it was before that change.</translation>
+    </message>
+    <message>
+        <source>Da última vez os ficheiros de dados não puderam ser guardados.<byte value="xd"/>Os dados dessa sessão foram recuperados da pasta de trabalho e serão guardados quando o programa fechar.</source>
+        <translation>Last time the data files could not be saved.<byte value="xd"/>The data of that session was recovered from the work folder and will be saved when the program closes.</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1551,41 @@ The program will close.</translation>
         <source>A importar resultados oficiais…</source>
         <translation>Importing official results…</translation>
     </message>
+    <message>
+        <source>O concurso %1 já está registado; verifique a data do concurso mais recente.</source>
+        <translation>Draw %1 is already registered; check the date of the latest draw.</translation>
+    </message>
+    <message>
+        <source>O dia %1 já está registado como concurso %2; verifique a data do concurso mais recente.</source>
+        <translation>%1 is already registered as draw %2; check the date of the latest draw.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Update results</translation>
+    </message>
+    <message>
+        <source>transfere os resultados oficiais mais recentes e regista os concursos novos</source>
+        <translation>downloads the latest official results and registers the new draws</translation>
+    </message>
+    <message numerus="yes">
+        <source>O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):</source>
+        <translation>
+            <numerusform>The file&apos;s values differ from the registered ones for %n closed draw:</numerusform>
+            <numerusform>The file&apos;s values differ from the registered ones for %n closed draws:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Substituir os valores registados pelos do ficheiro? Com &quot;Não&quot; os concursos fechados ficam como estão e o resto é importado.</source>
+        <translation>Replace the registered values with those of the file? With &quot;No&quot;, the closed draws stay as they are and the rest is imported.</translation>
+    </message>
+    <message>
+        <source>A transferir os resultados oficiais…</source>
+        <translation>Downloading the official results…</translation>
+    </message>
+    <message>
+        <source>A registar os resultados oficiais…</source>
+        <translation>Registering the official results…</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -1809,6 +2023,10 @@ The program will close.</translation>
     <message>
         <source>A cópia de segurança será reposta quando o programa recomeçar.</source>
         <translation>The backup will be restored when the program starts again.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Update results</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2528,37 @@ The program will close.</translation>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>The downloaded file could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>outputFile</name>
+    <message>
+        <source>Não foi indicado nenhum ficheiro.</source>
+        <translation>No file was given.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma ligação que não leva a nenhum ficheiro.</source>
+        <translation>&quot;%1&quot; is a link that leads to no file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fica na pasta dos dados do programa (%2), onde nada pode ser gravado por cima dos seus ficheiros. Escolha outra pasta.</source>
+        <translation>&quot;%1&quot; is in the program&apos;s data folder (%2), where nothing may be written over its files. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma pasta.</source>
+        <translation>&quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ficheiro comum e não pode ser substituído.</source>
+        <translation>&quot;%1&quot; is not a regular file and cannot be replaced.</translation>
+    </message>
+    <message>
+        <source>A pasta de &quot;%1&quot; não existe.</source>
+        <translation>The folder of &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
+        <translation>The folder &quot;%1&quot; could not be created: %2</translation>
     </message>
 </context>
 </TS>

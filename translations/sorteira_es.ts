@@ -55,6 +55,10 @@
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
         <translation>No se ha podido mover el archivo %1 a %2.</translation>
     </message>
+    <message>
+        <source>%1 não é um registo deste programa</source>
+        <translation>%1 no es un registro de este programa</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -262,6 +266,113 @@
     </message>
 </context>
 <context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é um endereço válido.</source>
+        <translation>La dirección de los resultados «%1» no es una dirección válida.</translation>
+    </message>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é seguro: só são aceites endereços https.</source>
+        <translation>La dirección de los resultados «%1» no es segura: solo se aceptan direcciones https.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido não é um arquivo ZIP</source>
+        <translation>el archivo recibido no es un archivo ZIP</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP está danificado</source>
+        <translation>el archivo ZIP está dañado</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 ficheiros em vez de um só ficheiro de resultados</source>
+        <translation>el archivo ZIP contiene %1 archivos en lugar de un único archivo de resultados</translation>
+    </message>
+    <message>
+        <source>o arquivo tem um ficheiro de nome inesperado (&quot;%1&quot;)</source>
+        <translation>el archivo ZIP contiene un archivo con un nombre inesperado («%1»)</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo diz ter %2 MB, mais do que um ficheiro de resultados pode ter</source>
+        <translation>el archivo %1 del ZIP dice tener %2 MB, más de lo que puede tener un archivo de resultados</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo não pôde ser aberto</source>
+        <translation>no se ha podido abrir el archivo %1 del ZIP</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo é maior do que diz ser</source>
+        <translation>el archivo %1 del ZIP es mayor de lo que dice</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo está danificado</source>
+        <translation>el archivo %1 del ZIP está dañado</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 MB</source>
+        <translation>el archivo ZIP tiene más de %1 MB</translation>
+    </message>
+    <message>
+        <source>o servidor não respondeu em %1 segundos</source>
+        <translation>el servidor no ha respondido en %1 segundos</translation>
+    </message>
+    <message>
+        <source>o servidor respondeu com o erro %1 (%2)</source>
+        <translation>el servidor ha respondido con el error %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a ligação caiu antes de o arquivo chegar inteiro</source>
+        <translation>la conexión se cortó antes de que llegara el archivo ZIP completo</translation>
+    </message>
+    <message>
+        <source>o servidor não pôde ser contactado (%1)</source>
+        <translation>no se ha podido contactar con el servidor (%1)</translation>
+    </message>
+    <message>
+        <source>Os resultados oficiais foram transferidos.</source>
+        <translation>Se han descargado los resultados oficiales.</translation>
+    </message>
+    <message>
+        <source>A transferência dos resultados foi cancelada; nada foi alterado.</source>
+        <translation>La descarga de los resultados se ha cancelado; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados não pôde ser aberto: %1. Nada foi alterado.</source>
+        <translation>No se ha podido abrir el archivo ZIP de resultados: %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Os resultados não puderam ser transferidos: %1. Nada foi alterado.</source>
+        <translation>No se han podido descargar los resultados: %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1 Nada foi alterado.</source>
+        <translation>No se han podido leer los resultados descargados: %1 No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser registados: %1<byte value="xd"/>Nada foi alterado.</source>
+        <translation>No se han podido registrar los resultados descargados: %1<byte value="xd"/>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Não há resultados novos: o registo já tem todos os concursos do ficheiro oficial.</source>
+        <translation>No hay resultados nuevos: el registro ya tiene todos los sorteos del archivo oficial.</translation>
+    </message>
+    <message>
+        <source>Resultados actualizados: %1 concursos novos registados e %2 concursos fechados.</source>
+        <translation>Resultados actualizados: %1 sorteos nuevos registrados y %2 sorteos cerrados.</translation>
+    </message>
+    <message>
+        <source>%1 concursos fechados têm no ficheiro oficial valores diferentes dos registados e ficaram como estavam; &quot;Importar resultados oficiais&quot; mostra-os.</source>
+        <translation>%1 sorteos cerrados tienen en el archivo oficial valores distintos de los registrados y se han quedado como estaban; «Importar resultados oficiales» los muestra.</translation>
+    </message>
+    <message>
+        <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
+        <translation>No se han calculado los premios de las apuestas de %1 sorteos.</translation>
+    </message>
+    <message>
+        <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
+        <translation>No se han podido leer %1 líneas del archivo oficial.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
@@ -363,6 +474,66 @@
         <source>o dia %1 está registado como concurso %2</source>
         <translation>el día %1 está registrado como sorteo %2</translation>
     </message>
+    <message>
+        <source>a linha tem %1 campos e o cabeçalho tem %2</source>
+        <translation>la línea tiene %1 campos y la cabecera tiene %2</translation>
+    </message>
+    <message>
+        <source>a data %1 não é de um concurso já sorteado (o primeiro foi a %2)</source>
+        <translation>la fecha %1 no es de un sorteo ya celebrado (el primero fue el %2)</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não existe.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 não é um ficheiro comum e não pode ser importado.</source>
+        <translation>%1 no es un archivo normal y no se puede importar.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem %2 MB e um ficheiro de resultados tem no máximo %3 MB.</source>
+        <translation>El archivo %1 tiene %2 MB y un archivo de resultados tiene como máximo %3 MB.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem mais de %2 MB e não pode ser importado.</source>
+        <translation>El archivo %1 tiene más de %2 MB y no se puede importar.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser lido: %2</source>
+        <translation>No se ha podido leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Concursos fechados mantidos como estavam, com valores diferentes no ficheiro: %1</source>
+        <translation>Sorteos cerrados que se han quedado como estaban, con valores distintos en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>chave %1 → %2</source>
+        <translation>combinación %1 → %2</translation>
+    </message>
+    <message>
+        <source>ilegível</source>
+        <translation>ilegible</translation>
+    </message>
+    <message>
+        <source>%1: falta no registo</source>
+        <translation>%1: falta en el registro</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1, vencedores: %2 → %3</source>
+        <translation>%1, acertantes: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 linhas de resultados a mais</source>
+        <translation>%1 líneas de resultados de más</translation>
+    </message>
+    <message>
+        <source>… e mais %1 concursos.</source>
+        <translation>… y %1 sorteos más.</translation>
+    </message>
 </context>
 <context>
     <name>SorteiraApplication</name>
@@ -402,6 +573,14 @@ El programa se cerrará.</translation>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
         <translation>Se ha restaurado la copia de seguridad.<byte value="xd"/>Los datos anteriores se han conservado en la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>A última alteração dos ficheiros de dados foi interrompida antes de estar completa.<byte value="xd"/>Os dados ficam como estavam antes dela.</source>
+        <translation>La última modificación de los archivos de datos se interrumpió antes de completarse.<byte value="xd"/>Los datos quedan como estaban antes de esa modificación.</translation>
+    </message>
+    <message>
+        <source>Da última vez os ficheiros de dados não puderam ser guardados.<byte value="xd"/>Os dados dessa sessão foram recuperados da pasta de trabalho e serão guardados quando o programa fechar.</source>
+        <translation>La última vez no se pudieron guardar los archivos de datos.<byte value="xd"/>Los datos de esa sesión se han recuperado de la carpeta de trabajo y se guardarán cuando se cierre el programa.</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1551,41 @@ El programa se cerrará.</translation>
         <source>A importar resultados oficiais…</source>
         <translation>Importando resultados oficiales…</translation>
     </message>
+    <message>
+        <source>O concurso %1 já está registado; verifique a data do concurso mais recente.</source>
+        <translation>El sorteo %1 ya está registrado; compruebe la fecha del sorteo más reciente.</translation>
+    </message>
+    <message>
+        <source>O dia %1 já está registado como concurso %2; verifique a data do concurso mais recente.</source>
+        <translation>El día %1 ya está registrado como sorteo %2; compruebe la fecha del sorteo más reciente.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Actualizar resultados</translation>
+    </message>
+    <message>
+        <source>transfere os resultados oficiais mais recentes e regista os concursos novos</source>
+        <translation>descarga los últimos resultados oficiales y registra los sorteos nuevos</translation>
+    </message>
+    <message numerus="yes">
+        <source>O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):</source>
+        <translation>
+            <numerusform>El archivo tiene valores distintos de los registrados para %n sorteo cerrado:</numerusform>
+            <numerusform>El archivo tiene valores distintos de los registrados para %n sorteos cerrados:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Substituir os valores registados pelos do ficheiro? Com &quot;Não&quot; os concursos fechados ficam como estão e o resto é importado.</source>
+        <translation>¿Sustituir los valores registrados por los del archivo? Con «No», los sorteos cerrados se quedan como están y el resto se importa.</translation>
+    </message>
+    <message>
+        <source>A transferir os resultados oficiais…</source>
+        <translation>Descargando los resultados oficiales…</translation>
+    </message>
+    <message>
+        <source>A registar os resultados oficiais…</source>
+        <translation>Registrando los resultados oficiales…</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -1809,6 +2023,10 @@ El programa se cerrará.</translation>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
         <translation>No se ha podido abrir el instalador %1. Puede instalarlo más tarde desde la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Actualizar resultados</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2528,37 @@ El programa se cerrará.</translation>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>No se ha podido guardar el archivo descargado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>outputFile</name>
+    <message>
+        <source>Não foi indicado nenhum ficheiro.</source>
+        <translation>No se ha indicado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma ligação que não leva a nenhum ficheiro.</source>
+        <translation>«%1» es un enlace que no lleva a ningún archivo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fica na pasta dos dados do programa (%2), onde nada pode ser gravado por cima dos seus ficheiros. Escolha outra pasta.</source>
+        <translation>«%1» está en la carpeta de datos del programa (%2), donde no se puede escribir nada encima de sus archivos. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma pasta.</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ficheiro comum e não pode ser substituído.</source>
+        <translation>«%1» no es un archivo normal y no se puede sustituir.</translation>
+    </message>
+    <message>
+        <source>A pasta de &quot;%1&quot; não existe.</source>
+        <translation>La carpeta de «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
+        <translation>No se ha podido crear la carpeta «%1»: %2</translation>
     </message>
 </context>
 </TS>

@@ -55,6 +55,10 @@
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
         <translation>Le fichier %1 n&apos;a pas pu être déplacé vers %2.</translation>
     </message>
+    <message>
+        <source>%1 não é um registo deste programa</source>
+        <translation>%1 n&apos;est pas un registre de ce programme</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -262,6 +266,113 @@
     </message>
 </context>
 <context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é um endereço válido.</source>
+        <translation>L&apos;adresse des résultats « %1 » n&apos;est pas une adresse valide.</translation>
+    </message>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é seguro: só são aceites endereços https.</source>
+        <translation>L&apos;adresse des résultats « %1 » n&apos;est pas sûre : seules les adresses https sont acceptées.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido não é um arquivo ZIP</source>
+        <translation>le fichier reçu n&apos;est pas une archive ZIP</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP está danificado</source>
+        <translation>l&apos;archive ZIP est endommagée</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 ficheiros em vez de um só ficheiro de resultados</source>
+        <translation>l&apos;archive contient %1 fichiers au lieu d&apos;un seul fichier de résultats</translation>
+    </message>
+    <message>
+        <source>o arquivo tem um ficheiro de nome inesperado (&quot;%1&quot;)</source>
+        <translation>l&apos;archive contient un fichier au nom inattendu (« %1 »)</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo diz ter %2 MB, mais do que um ficheiro de resultados pode ter</source>
+        <translation>le fichier %1 de l&apos;archive annonce %2 Mo, plus qu&apos;un fichier de résultats ne peut en faire</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo não pôde ser aberto</source>
+        <translation>le fichier %1 de l&apos;archive n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo é maior do que diz ser</source>
+        <translation>le fichier %1 de l&apos;archive est plus grand qu&apos;annoncé</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo está danificado</source>
+        <translation>le fichier %1 de l&apos;archive est endommagé</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 MB</source>
+        <translation>l&apos;archive dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>o servidor não respondeu em %1 segundos</source>
+        <translation>le serveur n&apos;a pas répondu en %1 secondes</translation>
+    </message>
+    <message>
+        <source>o servidor respondeu com o erro %1 (%2)</source>
+        <translation>le serveur a répondu par l&apos;erreur %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a ligação caiu antes de o arquivo chegar inteiro</source>
+        <translation>la connexion a été coupée avant que l&apos;archive n&apos;arrive entière</translation>
+    </message>
+    <message>
+        <source>o servidor não pôde ser contactado (%1)</source>
+        <translation>le serveur n&apos;a pas pu être contacté (%1)</translation>
+    </message>
+    <message>
+        <source>Os resultados oficiais foram transferidos.</source>
+        <translation>Les résultats officiels ont été téléchargés.</translation>
+    </message>
+    <message>
+        <source>A transferência dos resultados foi cancelada; nada foi alterado.</source>
+        <translation>Le téléchargement des résultats a été annulé ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados não pôde ser aberto: %1. Nada foi alterado.</source>
+        <translation>L&apos;archive des résultats n&apos;a pas pu être ouverte : %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Os resultados não puderam ser transferidos: %1. Nada foi alterado.</source>
+        <translation>Les résultats n&apos;ont pas pu être téléchargés : %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1 Nada foi alterado.</source>
+        <translation>Les résultats téléchargés n&apos;ont pas pu être lus : %1 Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser registados: %1<byte value="xd"/>Nada foi alterado.</source>
+        <translation>Les résultats téléchargés n&apos;ont pas pu être enregistrés : %1<byte value="xd"/>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Não há resultados novos: o registo já tem todos os concursos do ficheiro oficial.</source>
+        <translation>Aucun nouveau résultat : le registre contient déjà tous les tirages du fichier officiel.</translation>
+    </message>
+    <message>
+        <source>Resultados actualizados: %1 concursos novos registados e %2 concursos fechados.</source>
+        <translation>Résultats mis à jour : %1 nouveaux tirages enregistrés et %2 tirages clos.</translation>
+    </message>
+    <message>
+        <source>%1 concursos fechados têm no ficheiro oficial valores diferentes dos registados e ficaram como estavam; &quot;Importar resultados oficiais&quot; mostra-os.</source>
+        <translation>%1 tirages clos ont dans le fichier officiel des valeurs différentes de celles enregistrées et sont restés tels quels ; « Importer les résultats officiels » les affiche.</translation>
+    </message>
+    <message>
+        <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
+        <translation>Les gains des grilles de %1 tirages n&apos;ont pas été calculés.</translation>
+    </message>
+    <message>
+        <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
+        <translation>%1 lignes du fichier officiel n&apos;ont pas pu être lues.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
@@ -363,6 +474,66 @@
         <source>o dia %1 está registado como concurso %2</source>
         <translation>le %1 est enregistré comme tirage %2</translation>
     </message>
+    <message>
+        <source>a linha tem %1 campos e o cabeçalho tem %2</source>
+        <translation>la ligne a %1 champs et l&apos;en-tête en a %2</translation>
+    </message>
+    <message>
+        <source>a data %1 não é de um concurso já sorteado (o primeiro foi a %2)</source>
+        <translation>la date %1 n&apos;est pas celle d&apos;un tirage déjà effectué (le premier a eu lieu le %2)</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não existe.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 não é um ficheiro comum e não pode ser importado.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire et ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem %2 MB e um ficheiro de resultados tem no máximo %3 MB.</source>
+        <translation>Le fichier %1 fait %2 Mo, et un fichier de résultats fait au plus %3 Mo.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem mais de %2 MB e não pode ser importado.</source>
+        <translation>Le fichier %1 dépasse %2 Mo et ne peut pas être importé.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser lido: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
+    </message>
+    <message>
+        <source>Concursos fechados mantidos como estavam, com valores diferentes no ficheiro: %1</source>
+        <translation>Tirages clos laissés tels quels, avec des valeurs différentes dans le fichier : %1</translation>
+    </message>
+    <message>
+        <source>chave %1 → %2</source>
+        <translation>combinaison %1 → %2</translation>
+    </message>
+    <message>
+        <source>ilegível</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1: falta no registo</source>
+        <translation>%1 : absent du registre</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1 : %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1, vencedores: %2 → %3</source>
+        <translation>%1, gagnants : %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 linhas de resultados a mais</source>
+        <translation>%1 lignes de résultats en trop</translation>
+    </message>
+    <message>
+        <source>… e mais %1 concursos.</source>
+        <translation>… et %1 tirages de plus.</translation>
+    </message>
 </context>
 <context>
     <name>SorteiraApplication</name>
@@ -402,6 +573,14 @@ Le programme va se fermer.</translation>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
         <translation>La sauvegarde a été restaurée.<byte value="xd"/>Les données précédentes ont été conservées dans le dossier « %1 ».</translation>
+    </message>
+    <message>
+        <source>A última alteração dos ficheiros de dados foi interrompida antes de estar completa.<byte value="xd"/>Os dados ficam como estavam antes dela.</source>
+        <translation>La dernière modification des fichiers de données a été interrompue avant d&apos;être terminée.<byte value="xd"/>Les données restent telles qu&apos;elles étaient avant cette modification.</translation>
+    </message>
+    <message>
+        <source>Da última vez os ficheiros de dados não puderam ser guardados.<byte value="xd"/>Os dados dessa sessão foram recuperados da pasta de trabalho e serão guardados quando o programa fechar.</source>
+        <translation>La dernière fois, les fichiers de données n&apos;ont pas pu être enregistrés.<byte value="xd"/>Les données de cette session ont été récupérées dans le dossier de travail et seront enregistrées à la fermeture du programme.</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1551,41 @@ Le programme va se fermer.</translation>
         <source>A importar resultados oficiais…</source>
         <translation>Importation des résultats officiels…</translation>
     </message>
+    <message>
+        <source>O concurso %1 já está registado; verifique a data do concurso mais recente.</source>
+        <translation>Le tirage %1 est déjà enregistré ; vérifiez la date du tirage le plus récent.</translation>
+    </message>
+    <message>
+        <source>O dia %1 já está registado como concurso %2; verifique a data do concurso mais recente.</source>
+        <translation>Le %1 est déjà enregistré comme tirage %2 ; vérifiez la date du tirage le plus récent.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Mettre à jour les résultats</translation>
+    </message>
+    <message>
+        <source>transfere os resultados oficiais mais recentes e regista os concursos novos</source>
+        <translation>télécharge les derniers résultats officiels et enregistre les nouveaux tirages</translation>
+    </message>
+    <message numerus="yes">
+        <source>O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):</source>
+        <translation>
+            <numerusform>Le fichier contient des valeurs différentes de celles enregistrées pour %n tirage clos :</numerusform>
+            <numerusform>Le fichier contient des valeurs différentes de celles enregistrées pour %n tirages clos :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Substituir os valores registados pelos do ficheiro? Com &quot;Não&quot; os concursos fechados ficam como estão e o resto é importado.</source>
+        <translation>Remplacer les valeurs enregistrées par celles du fichier&#x202f;? Avec « Non », les tirages clos restent tels quels et le reste est importé.</translation>
+    </message>
+    <message>
+        <source>A transferir os resultados oficiais…</source>
+        <translation>Téléchargement des résultats officiels…</translation>
+    </message>
+    <message>
+        <source>A registar os resultados oficiais…</source>
+        <translation>Enregistrement des résultats officiels…</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -1809,6 +2023,10 @@ Le programme va se fermer.</translation>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
         <translation>Le programme d&apos;installation %1 n&apos;a pas pu être ouvert. Vous pouvez l&apos;installer plus tard depuis le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Mettre à jour les résultats</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2528,37 @@ Le programme va se fermer.</translation>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>Le fichier téléchargé n&apos;a pas pu être enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>outputFile</name>
+    <message>
+        <source>Não foi indicado nenhum ficheiro.</source>
+        <translation>Aucun fichier n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma ligação que não leva a nenhum ficheiro.</source>
+        <translation>« %1 » est un lien qui ne mène à aucun fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fica na pasta dos dados do programa (%2), onde nada pode ser gravado por cima dos seus ficheiros. Escolha outra pasta.</source>
+        <translation>« %1 » se trouve dans le dossier des données du programme (%2), où rien ne peut remplacer ses fichiers. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma pasta.</source>
+        <translation>« %1 » n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ficheiro comum e não pode ser substituído.</source>
+        <translation>« %1 » n&apos;est pas un fichier ordinaire et ne peut pas être remplacé.</translation>
+    </message>
+    <message>
+        <source>A pasta de &quot;%1&quot; não existe.</source>
+        <translation>Le dossier de « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
+        <translation>Le dossier « %1 » n&apos;a pas pu être créé : %2</translation>
     </message>
 </context>
 </TS>

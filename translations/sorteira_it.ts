@@ -55,6 +55,10 @@
         <source>O ficheiro %1 não pôde ser movido para %2.</source>
         <translation>Non è stato possibile spostare il file %1 in %2.</translation>
     </message>
+    <message>
+        <source>%1 não é um registo deste programa</source>
+        <translation>%1 non è un registro di questo programma</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -262,6 +266,113 @@
     </message>
 </context>
 <context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é um endereço válido.</source>
+        <translation>L&apos;indirizzo dei risultati &quot;%1&quot; non è un indirizzo valido.</translation>
+    </message>
+    <message>
+        <source>O endereço dos resultados &quot;%1&quot; não é seguro: só são aceites endereços https.</source>
+        <translation>L&apos;indirizzo dei risultati &quot;%1&quot; non è sicuro: sono accettati solo indirizzi https.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido não é um arquivo ZIP</source>
+        <translation>il file ricevuto non è un archivio ZIP</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP está danificado</source>
+        <translation>l&apos;archivio ZIP è danneggiato</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 ficheiros em vez de um só ficheiro de resultados</source>
+        <translation>l&apos;archivio contiene %1 file invece di un solo file di risultati</translation>
+    </message>
+    <message>
+        <source>o arquivo tem um ficheiro de nome inesperado (&quot;%1&quot;)</source>
+        <translation>l&apos;archivio contiene un file con un nome inatteso (&quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo diz ter %2 MB, mais do que um ficheiro de resultados pode ter</source>
+        <translation>il file %1 dell&apos;archivio dichiara %2 MB, più di quanti ne possa avere un file di risultati</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo não pôde ser aberto</source>
+        <translation>non è stato possibile aprire il file %1 dell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo é maior do que diz ser</source>
+        <translation>il file %1 dell&apos;archivio è più grande di quanto dichiarato</translation>
+    </message>
+    <message>
+        <source>o ficheiro %1 do arquivo está danificado</source>
+        <translation>il file %1 dell&apos;archivio è danneggiato</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 MB</source>
+        <translation>l&apos;archivio supera i %1 MB</translation>
+    </message>
+    <message>
+        <source>o servidor não respondeu em %1 segundos</source>
+        <translation>il server non ha risposto entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>o servidor respondeu com o erro %1 (%2)</source>
+        <translation>il server ha risposto con l&apos;errore %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a ligação caiu antes de o arquivo chegar inteiro</source>
+        <translation>la connessione è caduta prima che l&apos;archivio arrivasse per intero</translation>
+    </message>
+    <message>
+        <source>o servidor não pôde ser contactado (%1)</source>
+        <translation>non è stato possibile contattare il server (%1)</translation>
+    </message>
+    <message>
+        <source>Os resultados oficiais foram transferidos.</source>
+        <translation>I risultati ufficiali sono stati scaricati.</translation>
+    </message>
+    <message>
+        <source>A transferência dos resultados foi cancelada; nada foi alterado.</source>
+        <translation>Il download dei risultati è stato annullato; non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>O arquivo de resultados não pôde ser aberto: %1. Nada foi alterado.</source>
+        <translation>Non è stato possibile aprire l&apos;archivio dei risultati: %1. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Os resultados não puderam ser transferidos: %1. Nada foi alterado.</source>
+        <translation>Non è stato possibile scaricare i risultati: %1. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1 Nada foi alterado.</source>
+        <translation>Non è stato possibile leggere i risultati scaricati: %1 Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser registados: %1<byte value="xd"/>Nada foi alterado.</source>
+        <translation>Non è stato possibile registrare i risultati scaricati: %1<byte value="xd"/>Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Não há resultados novos: o registo já tem todos os concursos do ficheiro oficial.</source>
+        <translation>Non ci sono risultati nuovi: il registro contiene già tutte le estrazioni del file ufficiale.</translation>
+    </message>
+    <message>
+        <source>Resultados actualizados: %1 concursos novos registados e %2 concursos fechados.</source>
+        <translation>Risultati aggiornati: %1 nuove estrazioni registrate e %2 estrazioni chiuse.</translation>
+    </message>
+    <message>
+        <source>%1 concursos fechados têm no ficheiro oficial valores diferentes dos registados e ficaram como estavam; &quot;Importar resultados oficiais&quot; mostra-os.</source>
+        <translation>%1 estrazioni chiuse hanno nel file ufficiale valori diversi da quelli registrati e sono rimaste com&apos;erano; &quot;Importa i risultati ufficiali&quot; le mostra.</translation>
+    </message>
+    <message>
+        <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
+        <translation>Le vincite delle giocate di %1 estrazioni non sono state calcolate.</translation>
+    </message>
+    <message>
+        <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
+        <translation>Non è stato possibile leggere %1 righe del file ufficiale.</translation>
+    </message>
+</context>
+<context>
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
@@ -363,6 +474,66 @@
         <source>o dia %1 está registado como concurso %2</source>
         <translation>il %1 è registrato come estrazione %2</translation>
     </message>
+    <message>
+        <source>a linha tem %1 campos e o cabeçalho tem %2</source>
+        <translation>la riga ha %1 campi e l&apos;intestazione ne ha %2</translation>
+    </message>
+    <message>
+        <source>a data %1 não é de um concurso já sorteado (o primeiro foi a %2)</source>
+        <translation>la data %1 non è di un&apos;estrazione già avvenuta (la prima è stata il %2)</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não existe.</source>
+        <translation>Il file %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>%1 não é um ficheiro comum e não pode ser importado.</source>
+        <translation>%1 non è un file normale e non può essere importato.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem %2 MB e um ficheiro de resultados tem no máximo %3 MB.</source>
+        <translation>Il file %1 è di %2 MB e un file di risultati è al massimo di %3 MB.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 tem mais de %2 MB e não pode ser importado.</source>
+        <translation>Il file %1 supera i %2 MB e non può essere importato.</translation>
+    </message>
+    <message>
+        <source>O ficheiro %1 não pôde ser lido: %2</source>
+        <translation>Non è stato possibile leggere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Concursos fechados mantidos como estavam, com valores diferentes no ficheiro: %1</source>
+        <translation>Estrazioni chiuse lasciate com&apos;erano, con valori diversi nel file: %1</translation>
+    </message>
+    <message>
+        <source>chave %1 → %2</source>
+        <translation>combinazione %1 → %2</translation>
+    </message>
+    <message>
+        <source>ilegível</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>%1: falta no registo</source>
+        <translation>%1: manca nel registro</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1, vencedores: %2 → %3</source>
+        <translation>%1, vincitori: %2 → %3</translation>
+    </message>
+    <message>
+        <source>%1 linhas de resultados a mais</source>
+        <translation>%1 righe di risultati in più</translation>
+    </message>
+    <message>
+        <source>… e mais %1 concursos.</source>
+        <translation>… e altre %1 estrazioni.</translation>
+    </message>
 </context>
 <context>
     <name>SorteiraApplication</name>
@@ -402,6 +573,14 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
         <translation>La copia di backup è stata ripristinata.<byte value="xd"/>I dati precedenti sono rimasti nella cartella &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A última alteração dos ficheiros de dados foi interrompida antes de estar completa.<byte value="xd"/>Os dados ficam como estavam antes dela.</source>
+        <translation>L&apos;ultima modifica dei file di dati si è interrotta prima di essere completata.<byte value="xd"/>I dati restano come erano prima di quella modifica.</translation>
+    </message>
+    <message>
+        <source>Da última vez os ficheiros de dados não puderam ser guardados.<byte value="xd"/>Os dados dessa sessão foram recuperados da pasta de trabalho e serão guardados quando o programa fechar.</source>
+        <translation>L&apos;ultima volta non è stato possibile salvare i file di dati.<byte value="xd"/>I dati di quella sessione sono stati recuperati dalla cartella di lavoro e verranno salvati alla chiusura del programma.</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1551,41 @@ Il programma verrà chiuso.</translation>
         <source>A importar resultados oficiais…</source>
         <translation>Importazione dei risultati ufficiali…</translation>
     </message>
+    <message>
+        <source>O concurso %1 já está registado; verifique a data do concurso mais recente.</source>
+        <translation>L&apos;estrazione %1 è già registrata; controlla la data dell&apos;estrazione più recente.</translation>
+    </message>
+    <message>
+        <source>O dia %1 já está registado como concurso %2; verifique a data do concurso mais recente.</source>
+        <translation>Il %1 è già registrato come estrazione %2; controlla la data dell&apos;estrazione più recente.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Aggiorna i risultati</translation>
+    </message>
+    <message>
+        <source>transfere os resultados oficiais mais recentes e regista os concursos novos</source>
+        <translation>scarica i risultati ufficiali più recenti e registra le nuove estrazioni</translation>
+    </message>
+    <message numerus="yes">
+        <source>O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):</source>
+        <translation>
+            <numerusform>Il file ha valori diversi da quelli registrati per %n estrazione chiusa:</numerusform>
+            <numerusform>Il file ha valori diversi da quelli registrati per %n estrazioni chiuse:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Substituir os valores registados pelos do ficheiro? Com &quot;Não&quot; os concursos fechados ficam como estão e o resto é importado.</source>
+        <translation>Sostituire i valori registrati con quelli del file? Con &quot;No&quot; le estrazioni chiuse restano come sono e il resto viene importato.</translation>
+    </message>
+    <message>
+        <source>A transferir os resultados oficiais…</source>
+        <translation>Download dei risultati ufficiali…</translation>
+    </message>
+    <message>
+        <source>A registar os resultados oficiais…</source>
+        <translation>Registrazione dei risultati ufficiali…</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -1809,6 +2023,10 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde a partir da pasta do programa.</source>
         <translation>Non è stato possibile aprire il programma di installazione %1. Puoi installarlo più tardi dalla cartella del programma.</translation>
+    </message>
+    <message>
+        <source>Actualizar resultados</source>
+        <translation>Aggiorna i risultati</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2528,37 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
         <translation>Non è stato possibile salvare il file scaricato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>outputFile</name>
+    <message>
+        <source>Não foi indicado nenhum ficheiro.</source>
+        <translation>Non è stato indicato nessun file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; é uma ligação que não leva a nenhum ficheiro.</source>
+        <translation>&quot;%1&quot; è un collegamento che non porta a nessun file.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; fica na pasta dos dados do programa (%2), onde nada pode ser gravado por cima dos seus ficheiros. Escolha outra pasta.</source>
+        <translation>&quot;%1&quot; si trova nella cartella dei dati del programma (%2), dove non si può scrivere nulla sopra i suoi file. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é uma pasta.</source>
+        <translation>&quot;%1&quot; non è una cartella.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não é um ficheiro comum e não pode ser substituído.</source>
+        <translation>&quot;%1&quot; non è un file normale e non può essere sostituito.</translation>
+    </message>
+    <message>
+        <source>A pasta de &quot;%1&quot; não existe.</source>
+        <translation>La cartella di &quot;%1&quot; non esiste.</translation>
+    </message>
+    <message>
+        <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
+        <translation>Non è stato possibile creare la cartella &quot;%1&quot;: %2</translation>
     </message>
 </context>
 </TS>

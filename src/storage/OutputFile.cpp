@@ -20,7 +20,7 @@ QStringList protectedFolders; // as given; resolved when judged
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("OutputFile", text);
+    return QCoreApplication::translate("outputFile", text);
 }
 
 // Where `path` leads: every link on the way followed, ".." taken away; the
