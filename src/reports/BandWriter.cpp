@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,19 @@ QString familyName(ReportFamily family)
                                       ? QStringLiteral("Tahoma")
                                       : QStringLiteral("DejaVu Sans");
     return family == ReportFamily::Tahoma ? tahoma : QStringLiteral("Liberation Sans");
+}
+
+QFont fontFor(const ReportFont &f)
+{
+    QFont font(ReportFonts::familyName(f.family));
+    // Sizes in drawing units, not points: the pages are painted at any
+    // resolution, and a pixel size scales with the painter.
+    font.setPixelSize(qMax(1, qRound(f.points * 25.4 / 72.0 * BandWriter::UnitsPerMm)));
+    font.setUnderline(f.underline);
+    font.setStyleStrategy(QFont::PreferOutline);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(false);
+    return font;
 }
 
 } // namespace ReportFonts
@@ -98,7 +112,7 @@ BandWriter::BandWriter() = default;
 
 qreal BandWriter::textWidth(const ReportFont &font, const QString &text)
 {
-    return QFontMetricsF(fontFor(font)).horizontalAdvance(text) / UnitsPerMm;
+    return QFontMetricsF(ReportFonts::fontFor(font)).horizontalAdvance(text) / UnitsPerMm;
 }
 
 namespace {
@@ -166,7 +180,7 @@ public:
                                     (quint32(qRound(cell.font.points * 100)) & 0xfffff);
                 auto it = metrics.find(key);
                 if (it == metrics.end())
-                    it = metrics.emplace(key, QFontMetricsF(fontFor(cell.font))).first;
+                    it = metrics.emplace(key, QFontMetricsF(ReportFonts::fontFor(cell.font))).first;
                 const qreal needs = it->second.horizontalAdvance(text) / BandWriter::UnitsPerMm;
                 if (needs > cell.box.width() + 1e-6) {
                     const QString one = QStringLiteral("\"%1\" needs %2 mm, has %3 mm")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 #include "ReportDocument.h"
 
 #include <QColor>
@@ -95,4 +97,6 @@ namespace ReportFonts {
 void ensureLoaded();
 // The family name that stands for `family`.
 QString familyName(ReportFamily family);
+// The font a report text is drawn and measured with, sized in drawing units.
+QFont fontFor(const ReportFont &font);
 } // namespace ReportFonts

@@ -10,19 +10,6 @@
 
 namespace {
 
-QFont fontFor(const ReportFont &f)
-{
-    QFont font(ReportFonts::familyName(f.family));
-    // Sizes in drawing units, not points: the pages are painted at any
-    // resolution, and a pixel size scales with the painter.
-    font.setPixelSize(qMax(1, qRound(f.points * 25.4 / 72.0 * BandWriter::UnitsPerMm)));
-    font.setUnderline(f.underline);
-    font.setStyleStrategy(QFont::PreferOutline);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    return font;
-}
-
 // A font of the reports with what drawing a line of text needs, and the
 // widths of the texts drawn with it, measured once: most texts of a report
 // repeat (labels, numbers, dashes).
@@ -90,7 +77,7 @@ struct ReportItemPainter::Faces
                             (quint32(qRound(f.points * 100)) & 0xfffff);
         std::unique_ptr<Face> &found = byKey[key];
         if (!found) {
-            const QFont font = fontFor(f);
+            const QFont font = ReportFonts::fontFor(f);
             found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}});
         }
         return *found;

@@ -311,80 +311,82 @@ void TestLanguages::questionsTakeTheirLanguagesPunctuation()
               QCoreApplication::translate("TdlgKeys", "Registar o concurso") +
               QStringLiteral(" 42/2026")),
           "registerQuestion");
-    void TestLanguages::localeFollowsTheLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QLocale>("system");
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("amount");
-        QTest::addColumn<QString>("date");
-        const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
-        const QLocale swiss(QLocale::German, QLocale::Switzerland);
-        QTest::newRow("pt under a British system") << 1 << gb << "pt_PT"
-                                                   << "157 970,00 €"
-                                                   << "08/01/2027";
-        QTest::newRow("en under a British system") << 2 << gb << "en_GB"
-                                                   << "€157,970.00"
-                                                   << "08/01/2027";
-        QTest::newRow("en under a Swiss system") << 2 << swiss << "en_IE"
-                                                 << "€157,970.00"
-                                                 << "08/01/2027";
-        QTest::newRow("de under a Swiss system") << 5 << swiss << "de_CH"
-                                                 << "157’970.00 €"
-                                                 << "08.01.2027";
-        QTest::newRow("fr under a British system") << 3 << gb << "fr_FR"
-                                                   << "157 970,00 €"
-                                                   << "08/01/2027";
-        QTest::newRow("es under a British system") << 4 << gb << "es_ES"
-                                                   << "157.970,00 €"
-                                                   << "8/1/2027";
-        QTest::newRow("it under a Swiss system") << 6 << swiss << "it_IT"
-                                                 << "157.970,00 €"
-                                                 << "08/01/2027";
-        QTest::newRow("no language") << 0 << gb << "pt_PT"
-                                     << "157 970,00 €"
-                                     << "08/01/2027";
-    }
+}
 
-    // Amounts are euros in the number format of the interface language, never
-    // in the system's currency.
-    void TestLanguages::localeFollowsTheLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(QLocale, system);
-        QFETCH(QString, amount);
-        const QLocale locale = Translations::localeFor(language, system);
-        QTEST(locale.name(), "locale");
-        // Group separators differ only in their kind of space.
-        QString shown = Money::fromEuros(157970).toDisplay(locale);
-        shown.replace(QChar(0x202f), QLatin1Char(' ')).replace(QChar(0xa0), QLatin1Char(' '));
-        QCOMPARE(shown, amount);
-        QTEST(locale.toString(QDate(2027, 1, 8), DateField::fourDigitYearFormat(locale)), "date");
-    }
+void TestLanguages::localeFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QLocale>("system");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("date");
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale swiss(QLocale::German, QLocale::Switzerland);
+    QTest::newRow("pt under a British system") << 1 << gb << "pt_PT"
+                                               << "157 970,00 €"
+                                               << "08/01/2027";
+    QTest::newRow("en under a British system") << 2 << gb << "en_GB"
+                                               << "€157,970.00"
+                                               << "08/01/2027";
+    QTest::newRow("en under a Swiss system") << 2 << swiss << "en_IE"
+                                             << "€157,970.00"
+                                             << "08/01/2027";
+    QTest::newRow("de under a Swiss system") << 5 << swiss << "de_CH"
+                                             << "157’970.00 €"
+                                             << "08.01.2027";
+    QTest::newRow("fr under a British system") << 3 << gb << "fr_FR"
+                                               << "157 970,00 €"
+                                               << "08/01/2027";
+    QTest::newRow("es under a British system") << 4 << gb << "es_ES"
+                                               << "157.970,00 €"
+                                               << "8/1/2027";
+    QTest::newRow("it under a Swiss system") << 6 << swiss << "it_IT"
+                                             << "157.970,00 €"
+                                             << "08/01/2027";
+    QTest::newRow("no language") << 0 << gb << "pt_PT"
+                                 << "157 970,00 €"
+                                 << "08/01/2027";
+}
 
-    void TestLanguages::qtsOwnTextsFollowTheLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("cancel");
-        QTest::newRow("pt") << 1 << "Cancelar";
-        QTest::newRow("en") << 2 << "Cancel";
-        QTest::newRow("fr") << 3 << "Annuler";
-        QTest::newRow("es") << 4 << "Cancelar";
-        QTest::newRow("de") << 5 << "Abbrechen";
-        QTest::newRow("it") << 6 << "Annulla";
-    }
+// Amounts are euros in the number format of the interface language, never
+// in the system's currency.
+void TestLanguages::localeFollowsTheLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QLocale, system);
+    QFETCH(QString, amount);
+    const QLocale locale = Translations::localeFor(language, system);
+    QTEST(locale.name(), "locale");
+    // Group separators differ only in their kind of space.
+    QString shown = Money::fromEuros(157970).toDisplay(locale);
+    shown.replace(QChar(0x202f), QLatin1Char(' ')).replace(QChar(0xa0), QLatin1Char(' '));
+    QCOMPARE(shown, amount);
+    QTEST(locale.toString(QDate(2027, 1, 8), DateField::fourDigitYearFormat(locale)), "date");
+}
 
-    // The buttons and dialogs Qt makes itself (file and print dialogs, its
-    // standard buttons) speak the program's language, and follow a switch.
-    void TestLanguages::qtsOwnTextsFollowTheLanguage()
-    {
-        QFETCH(int, language);
-        Translations::apply(language == 2 ? 3 : 2); // another language first
-        Translations::apply(language);
-        QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
-        QDialogButtonBox box(QDialogButtonBox::Cancel);
-        QTEST(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), "cancel");
-    }
+void TestLanguages::qtsOwnTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("pt") << 1 << "Cancelar";
+    QTest::newRow("en") << 2 << "Cancel";
+    QTest::newRow("fr") << 3 << "Annuler";
+    QTest::newRow("es") << 4 << "Cancelar";
+    QTest::newRow("de") << 5 << "Abbrechen";
+    QTest::newRow("it") << 6 << "Annulla";
+}
 
-    QTEST_MAIN(TestLanguages)
+// The buttons and dialogs Qt makes itself (file and print dialogs, its
+// standard buttons) speak the program's language, and follow a switch.
+void TestLanguages::qtsOwnTextsFollowTheLanguage()
+{
+    QFETCH(int, language);
+    Translations::apply(language == 2 ? 3 : 2); // another language first
+    Translations::apply(language);
+    QTEST(QCoreApplication::translate("QPlatformTheme", "Cancel"), "cancel");
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    QTEST(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), "cancel");
+}
+
+QTEST_MAIN(TestLanguages)
 #include "tst_languages.moc"
