@@ -1,6 +1,7 @@
 #include "DrawsFixture.h"
 #include "FirstDrawDialog.h"
 #include "Ledger.h"
+#include "LoopbackHttpServer.h"
 #include "MessageBoxAnswer.h"
 #include "PickButton.h"
 #include "PrizeEvaluation.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,7 +29,11 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
 #include <QTimer>
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 #include <functional>
 
@@ -104,6 +110,7 @@ private Q_SLOTS:
     void cancellingTheImportChangesNothing();
     void importAsksBeforeChangingClosedDraws_data();
     void importAsksBeforeChangingClosedDraws();
+    void updateResultsFetchesAndRegisters();
 
 private:
     std::unique_ptr<TdlgKeys> window()
@@ -1072,6 +1079,41 @@ void TestKeysWindow::importAsksBeforeChangingClosedDraws()
                                                            "offset 2"))
                  .toLongLong(),
              Money::fromCents(tier3).raw());
+}
+
+void TestKeysWindow::updateResultsFetchesAndRegisters()
+{
+    // The operator's archive, served on this machine.
+    QFile sample(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv"));
+    QVERIFY(sample.open(QIODevice::ReadOnly));
+    QByteArray zip;
+    {
+        QBuffer buffer(&zip);
+        QuaZip archive(&buffer);
+        QVERIFY(archive.open(QuaZip::mdCreate));
+        QuaZipFile file(&archive);
+        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("results.csv"))));
+        file.write(sample.readAll());
+        file.close();
+        archive.close();
+    }
+    LoopbackHttpServer server;
+    server.serve(QStringLiteral("/results.zip"), zip);
+    const auto setup = TdlgKeys::resultsSetup;
+    TdlgKeys::resultsSetup = [&server] {
+        ResultsDownload::Setup s;
+        s.source = server.url(QStringLiteral("/results.zip"));
+        return s;
+    };
+    auto w = window();
+    Answer told;
+    told.with("Ok");
+    w->ActUpdateResults->trigger();
+    TdlgKeys::resultsSetup = setup;
+    QTRY_COMPARE(told.shown, 1);
+    QVERIFY2(told.text.contains(QStringLiteral("6 concursos novos")), qPrintable(told.text));
+    QCOMPARE(w->keyList()->count(), 6);
+    QCOMPARE(w->keyList()->currentText(), QStringLiteral("41/2026"));
 }
 
 QTEST_MAIN(TestKeysWindow)
