@@ -126,9 +126,7 @@ public:
     ~StoredData()
     {
         m_dm.reset();
-        if (!m_work.isEmpty())
-            QDir(m_work).removeRecursively();
-        QDir().rmdir(m_paths.workFolder); // only when nothing else is in it
+        DataFiles(m_paths).removeToolFolder(m_work);
     }
 
     // False, with the reason said, when the data cannot be opened.

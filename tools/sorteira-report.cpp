@@ -68,17 +68,10 @@ QString workingCopy(const QString &folder, const QString &name, const QString &w
 // A private folder for the working copy, removed with everything in it.
 struct ToolFolder
 {
-    explicit ToolFolder(const DataFiles &files)
-        : path(files.makeToolFolder()), work(files.paths().workFolder)
-    {
-    }
-    ~ToolFolder()
-    {
-        QDir(path).removeRecursively();
-        QDir().rmdir(work); // only when nothing else is in it
-    }
+    explicit ToolFolder(const DataFiles &files) : files(files), path(files.makeToolFolder()) {}
+    ~ToolFolder() { files.removeToolFolder(path); }
+    const DataFiles &files;
     const QString path;
-    const QString work;
 };
 
 } // namespace

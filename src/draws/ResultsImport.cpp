@@ -175,7 +175,6 @@ struct Columns
     std::array<int, 2> stars{};
     int sortedNumbers = -1, sortedStars = -1;
     std::array<int, 13> winners{}, values{};
-    int needed = 0; // fields a line must have
     int fields = 0; // fields of the header
 };
 
@@ -396,7 +395,6 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
         const int index = names.value(name, -1);
         if (index < 0)
             missing << name;
-        c.needed = qMax(c.needed, index + 1);
         return index;
     };
     auto optional = [&](const QString &name) { return names.value(name, -1); };
@@ -410,16 +408,10 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
     if (std::find(c.numbers.begin(), c.numbers.end(), -1) != c.numbers.end()) {
         c.numbers.fill(-1);
         c.sortedNumbers = need(SortedNumbersColumn);
-    } else {
-        for (int col : c.numbers)
-            c.needed = qMax(c.needed, col + 1);
     }
     if (std::find(c.stars.begin(), c.stars.end(), -1) != c.stars.end()) {
         c.stars.fill(-1);
         c.sortedStars = need(SortedStarsColumn);
-    } else {
-        for (int col : c.stars)
-            c.needed = qMax(c.needed, col + 1);
     }
     for (int k = 1; k <= rules::TierCount; ++k) {
         c.winners[size_t(k - 1)] = need(winnersColumn(k));

@@ -1030,6 +1030,36 @@ void TdlgKeys::ActCancelResultsExecute()
     showWinnerText();
 }
 
+namespace {
+
+// A window-modal progress of the results commands, shown at once and kept
+// up until it is closed.
+void prepareProgress(QProgressDialog &progress, const QString &name, const QString &title)
+{
+    progress.setObjectName(name);
+    progress.setWindowTitle(title);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+}
+
+// Tells `progress` how far the work is (counts of any size, scaled to what a
+// progress bar holds) and asks whether the player cancelled.
+ResultsImport::Progress progressTeller(QProgressDialog &progress)
+{
+    return [&progress](qint64 done, qint64 total) {
+        const qint64 scale = qMax<qint64>(1, total / 100000 + 1);
+        progress.setMaximum(int(qMax<qint64>(1, total / scale)));
+        progress.setValue(int(done / scale));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+}
+
+} // namespace
+
 void TdlgKeys::ActImportResultsExecute()
 {
     const QString path = importFileAsker(this);
@@ -1037,22 +1067,10 @@ void TdlgKeys::ActImportResultsExecute()
         return;
     QProgressDialog progress(tr("A importar resultados oficiais…"), KeysMessage(KeysText::Cancel),
                              0, 1, this);
-    progress.setObjectName(QStringLiteral("ImportProgress"));
-    progress.setWindowTitle(tr("Importar resultados oficiais"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
+    prepareProgress(progress, QStringLiteral("ImportProgress"), tr("Importar resultados oficiais"));
     // Progress is shown from the first byte read: reading a long file takes
     // a while before the first draw is written.
-    const auto tell = [&progress](qint64 done, qint64 total) {
-        const qint64 scale = qMax<qint64>(1, total / 100000 + 1);
-        progress.setMaximum(int(qMax<qint64>(1, total / scale)));
-        progress.setValue(int(done / scale));
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
-    };
-    progress.setValue(0);
+    const ResultsImport::Progress tell = progressTeller(progress);
     const ResultsImport::Parsed parsed = ResultsImport::parseFile(path, tell);
     if (parsed.cancelled) {
         progress.close();
@@ -1115,13 +1133,7 @@ void TdlgKeys::ActUpdateResultsExecute()
 {
     QProgressDialog progress(tr("A transferir os resultados oficiais…"),
                              KeysMessage(KeysText::Cancel), 0, 0, this);
-    progress.setObjectName(QStringLiteral("UpdateProgress"));
-    progress.setWindowTitle(tr("Actualizar resultados"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setValue(0);
+    prepareProgress(progress, QStringLiteral("UpdateProgress"), tr("Actualizar resultados"));
     ResultsDownload download(resultsSetup());
     connect(&download, &ResultsDownload::progress, &progress, [&progress](qint64 got, qint64 all) {
         // Sizes in kilobytes: a progress bar counts in int.
@@ -1141,12 +1153,7 @@ void TdlgKeys::ActUpdateResultsExecute()
     }
     progress.setLabelText(tr("A registar os resultados oficiais…"));
     const ResultsDownload::Registered registered = ResultsDownload::registerResults(
-        m_dm, m_component, download.results(), [&progress](qint64 done, qint64 total) {
-            progress.setMaximum(int(qMax<qint64>(1, total)));
-            progress.setValue(int(done));
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+        m_dm, m_component, download.results(), progressTeller(progress));
     progress.close();
     // The newest draw, which the fetch may have brought.
     m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));

@@ -154,6 +154,13 @@ void DataFiles::removeToolFolders() const
         QDir(work.filePath(name)).removeRecursively();
 }
 
+void DataFiles::removeToolFolder(const QString &folder) const
+{
+    if (!folder.isEmpty())
+        QDir(folder).removeRecursively();
+    QDir().rmdir(m_paths.workFolder); // only when nothing else is in it
+}
+
 void DataFiles::prepareWorkFolder() const
 {
     // The working copies are the data in the clear: only the user may enter.

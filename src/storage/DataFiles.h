@@ -81,6 +81,9 @@ public:
     QString makeToolFolder() const;
     // Removes what tools left in the work folder (a tool that was killed).
     void removeToolFolders() const;
+    // Removes one tool's folder, and the work folder when nothing else is
+    // left in it.
+    void removeToolFolder(const QString &folder) const;
 
     // Copies the stored file behind the working copy `working` (eurob.mdb or
     // eurok.mdb) to "eurob.dll.v<version>" beside it, before that file's
