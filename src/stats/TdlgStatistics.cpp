@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Actions.h"
 #include "Charts.h"
+#include "Commands.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
 #include "Money.h"
@@ -86,7 +87,7 @@ QRadioButton *radioFor(QAction *action, QWidget *parent)
         radio->setText(action->text());
         radio->setEnabled(action->isEnabled());
     });
-    QObject::connect(radio, &QRadioButton::clicked, action, [action] { action->trigger(); });
+    Commands::connect(radio, &QRadioButton::clicked, action, [action] { action->trigger(); });
     return radio;
 }
 
@@ -137,7 +138,7 @@ TdlgStatistics::TdlgStatistics(TdlgDM1 &dm, StringCounter &counter, QWidget *par
     m_pages->addTab(buildNumberPage(m_bets, true), tr("Apostas"));
     m_pages->addTab(buildNumberPage(m_keys, false), tr("Chaves"));
     m_pages->addTab(buildCountriesPage(), tr("Países Vencedores"));
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+    Commands::connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         // Leaving a number page clears its selection.
         if (m_lastPage == 0)
             pageExit(m_bets);
@@ -372,11 +373,10 @@ void TdlgStatistics::FormShow()
 {
     // The text of this warning is the same in every language.
     if (!m_counter.load())
-        MessageBoxes::show(
+        MessageBoxes::warn(
             this, tr("Atenção"),
             QStringLiteral("Falta o ficheiro Brenvik.dll no computador.\r\r"
-                           "Por favor, contacte o Autor para repôr o ficheiro am falta."),
-            MessageBoxes::Type::Warning);
+                           "Por favor, contacte o Autor para repôr o ficheiro am falta."));
     m_pages->setCurrentIndex(0);
 
     const QStringList names = countryNames();
