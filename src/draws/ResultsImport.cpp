@@ -1,5 +1,6 @@
 #include "ResultsImport.h"
 
+#include "Csv.h"
 #include "GameRules.h"
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
@@ -48,40 +49,6 @@ QString winnersColumn(int tier)
 QString valueColumn(int tier)
 {
     return QStringLiteral("rapport_du_rang%1_euro_millions").arg(tier);
-}
-
-// One line split at the separator; a field in double quotes may hold the
-// separator, and a doubled quote inside it stands for one.
-QStringList splitLine(const QString &line, QChar separator)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
-            field.clear();
-            quoted = true;
-        } else if (c == separator) {
-            fields << field.trimmed();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field.trimmed();
-    return fields;
 }
 
 QString decode(const QByteArray &content)
@@ -372,19 +339,27 @@ ResultsImport::Parsed ResultsImport::parseFile(const QString &path, const Progre
 ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Progress &progress)
 {
     Parsed parsed;
-    const QStringList lines = decode(content).split(QLatin1Char('\n'));
-    int headerLine = 0;
-    while (headerLine < lines.size() && lines.at(headerLine).trimmed().isEmpty())
+    const QString text = decode(content);
+    // The header is the first line that is not blank.
+    qsizetype at = 0;
+    int headerLine = 1;
+    QString header;
+    while (at < text.size()) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        header = text.mid(at, end < 0 ? -1 : end - at).trimmed();
+        at = end < 0 ? text.size() : end + 1;
+        if (!header.isEmpty())
+            break;
         ++headerLine;
-    if (headerLine >= lines.size()) {
+    }
+    if (header.isEmpty()) {
         parsed.notResultsReason =
             QCoreApplication::translate("ResultsImport", "O ficheiro está vazio.");
         return parsed;
     }
-    const QString header = lines.at(headerLine).trimmed();
     const QChar separator = header.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
     QHash<QString, int> names;
-    const QStringList headerFields = splitLine(header, separator);
+    const QStringList headerFields = csv::split(header, separator);
     for (int i = 0; i < headerFields.size(); ++i)
         names.insert(headerFields.at(i).toLower(), i);
 
@@ -430,18 +405,19 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
     parsed.isResultsFile = true;
 
     QHash<QString, int> seen; // contest key -> line
-    for (int i = headerLine + 1; i < lines.size(); ++i) {
-        if (progress && i % 256 == 0 && !progress(i, lines.size())) {
+    csv::Reader rows(text.mid(at), separator, headerLine + 1);
+    rows.setExpectedFields(c.fields);
+    QStringList fields;
+    int line = 0;
+    for (int read = 0; rows.next(&fields, &line); ++read) {
+        if (progress && read % 256 == 0 && !progress(rows.position(), rows.size())) {
             parsed.cancelled = true;
             parsed.draws.clear();
             return parsed;
         }
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty())
-            continue;
         Draw draw;
-        draw.line = i + 1;
-        const QString fault = readRow(splitLine(line, separator), c, &draw);
+        draw.line = line;
+        const QString fault = readRow(fields, c, &draw);
         if (!fault.isEmpty()) {
             parsed.refused.append({draw.line, fault});
             continue;
