@@ -414,8 +414,10 @@ bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
             (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
              key->key() == Qt::Key_Enter || key->key() == Qt::Key_Select)) {
             // A key press chooses the number as a left click does.
-            numberMouseDown(*page, button, Qt::LeftButton);
-            numberMouseUp(button);
+            Commands::run(button, [&] {
+                numberMouseDown(*page, button, Qt::LeftButton);
+                numberMouseUp(button);
+            });
             return true;
         }
     }
@@ -426,10 +428,13 @@ bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
                                                              : nullptr;
         if (page) {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (event->type() == QEvent::MouseButtonPress)
-                numberMouseDown(*page, button, mouse->button());
-            else
-                numberMouseUp(button);
+            // Choosing a number reads the register: a command of its own.
+            Commands::run(button, [&] {
+                if (event->type() == QEvent::MouseButtonPress)
+                    numberMouseDown(*page, button, mouse->button());
+                else
+                    numberMouseUp(button);
+            });
             return true;
         }
     }
