@@ -136,6 +136,7 @@ private Q_SLOTS:
     void pageAtTheBoundsPaintsInTime();
     void pdfHoldsTheText();
     void xlsReadBackAsNumbers();
+    void xlsLongerThanOneSheet();
     void htmlReadBack();
     void textIsOneCsvLinePerPrintedLine();
     void extensionIsAddedOnlyWhenMissing_data();
@@ -758,6 +759,64 @@ void TestReports::xlsReadBackAsNumbers()
         }
         QCOMPARE(rows, expected);
     }
+}
+
+// A report longer than a sheet goes on over further sheets, each but the
+// last full, named after the first with their number; every line of the
+// report is there once, in order.
+void TestReports::xlsLongerThanOneSheet()
+{
+    if (QProcess::execute(python3(), {QStringLiteral("-c"), QStringLiteral("import xlrd")}) != 0)
+        QSKIP("python3-xlrd is not installed");
+    m_f->addDraws(20000);
+    const ReportDocument doc = TPrintAllKeys(keys()).prepare(false);
+    const QString xls = m_f->dir.filePath(QStringLiteral("long.xls"));
+    QString error;
+    QVERIFY2(ReportExport::toXls(doc, xls, &error), qPrintable(error));
+    const QString script = QStringLiteral("import sys, xlrd\n"
+                                          "b = xlrd.open_workbook(sys.argv[1])\n"
+                                          "for s in b.sheets():\n"
+                                          "    print('#%s|%d' % (s.name, s.nrows))\n"
+                                          "    for r in range(s.nrows):\n"
+                                          "        out = []\n"
+                                          "        for cell in s.row(r):\n"
+                                          "            if cell.ctype == 0: continue\n"
+                                          "            out.append(cell.value if cell.ctype == 1 "
+                                          "else repr(cell.value))\n"
+                                          "        print(' | '.join(out))\n");
+    const QStringList read =
+        QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, xls}))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList sheets, rows;
+    for (const QString &line : read)
+        (line.startsWith(QLatin1Char('#')) ? sheets : rows) << line;
+    QStringList expected;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const ReportLine &line : doc.lines(p)) {
+            QStringList cells;
+            for (const ReportText &t : line)
+                cells << (t.kind == ReportText::Kind::Text ? t.text
+                          : t.kind == ReportText::Kind::Number
+                              ? QStringLiteral("%1.0").arg(t.value)
+                              : pythonFloat(double(t.value) / 10000.0));
+            expected << cells.join(QLatin1String(" | "));
+        }
+    QVERIFY(expected.size() > 5 * 65536);
+    const int sheetCount = int((expected.size() + 65535) / 65536);
+    QCOMPARE(sheets.size(), sheetCount);
+    const QString name = doc.title.left(31);
+    for (int i = 0; i < sheetCount; ++i) {
+        const QString number = QStringLiteral(" (%1)").arg(i + 1);
+        QCOMPARE(sheets.at(i),
+                 QStringLiteral("#%1|%2")
+                     .arg(i == 0 ? name : doc.title.left(31 - int(number.size())) + number)
+                     .arg(i + 1 < sheetCount ? 65536 : expected.size() - 65536 * i));
+    }
+    QCOMPARE(rows.size(), expected.size());
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i) != expected.at(i))
+            QFAIL(qPrintable(
+                QStringLiteral("row %1: %2 / %3").arg(i).arg(rows.at(i), expected.at(i))));
 }
 
 void TestReports::htmlReadBack()
