@@ -145,11 +145,13 @@ static int firstStatisticInFreshProcess(const QString &keys, const QString &bets
 // The bet statistic as the statistics window's statement reads it from the
 // bets themselves: every cell of AN1 to AN11 compared with the number
 // through `like`, and every cell that holds a value counted, in one pass.
+// A column without any value adds 0, as in the count the program reads.
 static QString statisticOverEveryBet(int number)
 {
     QStringList first, multiple, filled;
     for (int i = 1; i <= 11; ++i) {
-        (i <= 5 ? first : multiple) << QString("sum(abs(AN%1 like '%2'))").arg(i).arg(number);
+        (i <= 5 ? first : multiple)
+            << QString("coalesce(sum(abs(AN%1 like '%2')), 0)").arg(i).arg(number);
         filled << QString("sum(abs(AN%1 is not null))").arg(i);
     }
     return QString("select round((Soma * 100.0) / BetsNumbersTotal), Soma, BetsNumbersTotal from ("
@@ -237,7 +239,11 @@ int main(int argc, char **argv)
             const QList<QByteArray> times = ours.left(cut).split(' ');
             for (int i = 1; i < times.size(); ++i)
                 warm.add(times.at(i).toDouble());
-            agree = agree && ours.mid(cut + 1).trimmed() == theirs.trimmed().replace(".0", "");
+            if (ours.mid(cut + 1).trimmed() != theirs.trimmed().replace(".0", "")) {
+                std::fprintf(stderr, "statistic: %s / sqlite3: %s\n", ours.constData(),
+                             theirs.constData());
+                agree = false;
+            }
             QProcess repeated;
             repeated.start("sqlite3", {"-readonly", bets});
             repeated.write(".timer on\n");
