@@ -12,8 +12,9 @@
 
 namespace {
 
-// A text of one line shaped once: its glyphs, placed from the left end of
-// the line with the baseline `ascent` below its top, and its advance. An
+// A text of one line (other than a figure) shaped once and kept: its
+// glyphs, placed from the left end of the line with the baseline `ascent`
+// below its top, and its advance. An
 // underlined text keeps its whole layout, which draws the underline as wide
 // as a text drawn at a point has it.
 struct Shaped
@@ -34,7 +35,37 @@ struct Face
     QFont font;
     QFontMetricsF metrics;
     QHash<QString, Shaped> shaped;
+    QHash<char16_t, qreal> advances; // of the characters of figures
 };
+
+// Figures (numbers, amounts, dates, keys) are written with characters that
+// the font neither joins nor kerns (kerning is off in the reports' fonts):
+// such a text is as wide as its characters' advances together, so it is
+// measured without shaping it and shaped once, when drawn. Most of them
+// appear once in a report, so they are not kept.
+bool isFigure(const QString &text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u' ' || u == u',' || u == u'.' || u == u'-' ||
+              u == u'/' || u == u':' || u == u'%' || u == u'+' || u == u'(' || u == u')' ||
+              u == 0x00A0 || u == 0x202F || u == 0x20AC))
+            return false;
+    }
+    return true;
+}
+
+qreal figureWidth(Face &face, const QString &text)
+{
+    qreal w = 0;
+    for (QChar c : text) {
+        auto it = face.advances.constFind(c.unicode());
+        if (it == face.advances.constEnd())
+            it = face.advances.insert(c.unicode(), face.metrics.horizontalAdvance(c));
+        w += *it;
+    }
+    return w;
+}
 
 const Shaped &shapedText(Face &face, const QString &text)
 {
@@ -69,8 +100,9 @@ const Shaped &shapedText(Face &face, const QString &text)
 void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment alignment,
               const QString &text)
 {
-    const Shaped &shaped = shapedText(face, text);
-    const qreal w = shaped.width;
+    const bool figure = isFigure(text);
+    const Shaped *shaped = figure ? nullptr : &shapedText(face, text);
+    const qreal w = figure ? figureWidth(face, text) : shaped->width;
     const bool wide = w > box.width() && box.width() > 0;
     const bool tall = face.metrics.height() > box.height();
     qreal x = box.left();
@@ -90,11 +122,11 @@ void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment al
         painter.scale(box.width() / w, 1);
         at = QPointF(0, 0);
     }
-    if (shaped.underlined) {
-        shaped.underlined->draw(&painter, at - QPointF(0, shaped.ascent));
-    } else if (shaped.oneLine) {
-        for (const QGlyphRun &run : shaped.runs)
-            painter.drawGlyphRun(at - QPointF(0, shaped.ascent), run);
+    if (shaped && shaped->underlined) {
+        shaped->underlined->draw(&painter, at - QPointF(0, shaped->ascent));
+    } else if (shaped && shaped->oneLine) {
+        for (const QGlyphRun &run : shaped->runs)
+            painter.drawGlyphRun(at - QPointF(0, shaped->ascent), run);
     } else {
         painter.setFont(face.font);
         painter.drawText(at, text);
@@ -116,7 +148,7 @@ struct ReportItemPainter::Faces
         std::unique_ptr<Face> &found = byKey[key];
         if (!found) {
             const QFont font = ReportFonts::fontFor(f);
-            found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}});
+            found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}, {}});
         }
         return *found;
     }
