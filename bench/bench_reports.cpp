@@ -4,7 +4,9 @@
 // page is on screen, and the peak memory of that process once every page is
 // painted, searched and the thumbnails were scrolled through. The first page is also
 // timed on a register of 20 draws, as its time should not grow with the
-// report.
+// report. Last, the PDF export at 2 000 and at 20 000 draws next to the same
+// page items drawn on `QPdfWriter` pages with plain `drawText` calls, in
+// turns, the texts of both files compared (`pdftotext`).
 #include "BandWriter.h"
 #include "BenchFigures.h"
 #include "Emblem.h"
