@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -226,6 +227,10 @@ QByteArray pdfLetters(const QString &fileName)
 // are compared and the benchmark stops when they differ.
 bool comparePdf(const QString &folder, int draws, int rounds)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        std::fprintf(stderr, "bench_reports: pdftotext (Debian package poppler-utils) is needed\n");
+        return false;
+    }
     const QString keys = folder + "/eurok.mdb", bets = folder + "/eurob.mdb";
     fill(keys, bets, draws);
     TdlgDM1 dm(bets, keys, nullptr);
