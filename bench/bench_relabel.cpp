@@ -165,9 +165,11 @@ int main(int argc, char **argv)
     }
     printComparison("Re-label 5 000 draws (65 000 rows) Portuguese to English, one transaction, "
                     "rows compared",
-                    oursForward, "three UPDATE statements over a table of label pairs",
+                    oursForward,
+                    "UPDATE statements over a table of label pairs (results, then months), same "
+                    "transaction and direction",
                     theirsForward, 1.3);
     printComparison("The same, English to Portuguese", oursBack,
-                    "the same three statements, English to Portuguese", theirsBack, 1.3);
+                    "the same statements, English to Portuguese", theirsBack, 1.3);
     return 0;
 }
