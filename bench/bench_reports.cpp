@@ -256,15 +256,18 @@ bool comparePdf(const QString &folder, int draws, int rounds)
                      qint64(a.size()), qint64(b.size()));
         return false;
     }
+    const auto spaced = [](int n) {
+        return QLocale(QLocale::English).toString(n).replace(QLatin1Char(','), QLatin1Char(' '));
+    };
     const QByteArray work =
-        QStringLiteral("PDF export of the all-draws report, %1 draws (%2 pages), "
-                       "every page laid out; texts compared")
-            .arg(QLocale(QLocale::English).toString(draws).replace(',', ' '))
-            .arg(doc.pageCount())
+        QStringLiteral("PDF export of the all-draws report, %1 draws (%2 pages), every page laid "
+                       "out; texts of both files compared")
+            .arg(spaced(draws), spaced(doc.pageCount()))
             .toUtf8();
     printComparison(work.constData(), exported,
-                    "the same items drawn on `QPdfWriter` pages with `drawText` at a point", plain,
-                    1.2);
+                    "the same page items drawn on `QPdfWriter` pages, each text with `drawText` "
+                    "at a point",
+                    plain, 1.2);
     return true;
 }
 
