@@ -365,15 +365,18 @@ bool fillBetCounts(const QSqlDatabase &db, QString *error)
 {
     const QStringList columns = betColumns();
     // One read of every bet: cell_counts gives [column, value, count]
-    // triples, which become the rows of the table.
+    // triples, the column by its place among the arguments, which become the
+    // rows of the table.
+    QString names;
+    for (int i = 0; i < columns.size(); ++i)
+        names += QStringLiteral(" when %1 then '%2'").arg(i).arg(columns.at(i));
     const QString fill =
         QStringLiteral("insert into main.ApostasContagem (Coluna, Valor, Vezes)"
-                       " select case when Col < 11 then 'AN' || (Col + 1)"
-                       " else 'AS' || (Col - 10) end, Val, N from ("
+                       " select case Col%1 end, Val, N from ("
                        "select json_extract(value, '$[0]') as Col,"
                        " json_extract(value, '$[1]') as Val, json_extract(value, '$[2]') as N"
-                       " from json_each((select cell_counts(%1) from main.ApostasEuro)))")
-            .arg(columns.join(QStringLiteral(", ")));
+                       " from json_each((select cell_counts(%2) from main.ApostasEuro)))")
+            .arg(names, columns.join(QStringLiteral(", ")));
     QSqlDatabase target = db;
     if (!target.transaction()) {
         if (error)
