@@ -218,6 +218,7 @@ void TestStatsWindow::firstBetStatisticOfAnOlderFileWaits()
     QCOMPARE(steps, 0);
     QCOMPARE(values(bets), QStringList({"22", "2", "9", "9", "2", "22"}));
     QVERIFY(!QApplication::overrideCursor());
+    saveShot(w.get(), "statistics-older-file.png");
 }
 
 void TestStatsWindow::rightButtonKeepsTheNumber()
