@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "GameRules.h"
 #include "MultipleBets.h"
+#include "PrizeTiers.h"
 #include "ProgramError.h"
 #include "SqlFunctions.h"
 #include "TdlgDM1.h"
@@ -253,6 +254,26 @@ namespace {
 // One statement of the engine's own interface, prepared once and run again for
 // each key, whose row reads as the same values a query of the data layer
 // gives (integers, reals, texts, NULL).
+// A value as a query of the data layer gives it (integers, reals, texts,
+// NULL).
+QVariant variantOf(sqlite3_value *value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(value);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                 sqlite3_value_bytes(value));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)),
+                          sqlite3_value_bytes(value));
+    default:
+        return QVariant();
+    }
+}
+
 class KeyStatement
 {
 public:
@@ -304,24 +325,7 @@ public:
                    ? sqlite3_column_int64(m_statement, column)
                    : 0;
     }
-    QVariant value(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return qlonglong(sqlite3_column_int64(m_statement, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(m_statement, column);
-        case SQLITE_TEXT:
-            return QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-                sqlite3_column_bytes(m_statement, column));
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                              sqlite3_column_bytes(m_statement, column));
-        default:
-            return QVariant();
-        }
-    }
+    QVariant value(int column) const { return variantOf(cell(column)); }
 
 private:
     sqlite3 *m_db;
@@ -540,60 +544,49 @@ void DrawVerdicts::readDraws(const Connection &keys)
 
 namespace {
 
-// The result rows of one key after another, as CheckDraws reads them:
-// their values through the index that holds them, then their winner counts
-// from the table in one run of IDs (a key's rows are written together)
-// instead of one seek for each row.
+// The result rows of one key after another, as CheckDraws reads them: the
+// first and the last ID of the key from its index, then the rows between in
+// one run of the table (a key's rows are written together) instead of one
+// seek for each row.
 class ResultRows
 {
 public:
     explicit ResultRows(sqlite3 *db)
-        : m_values(db, QStringLiteral("select ID, Valor from ResultsEuro where Chave = ?1"
-                                      " order by ID")),
-          m_counts(db, QStringLiteral("select ID, N_Vencedores_Total from ResultsEuro"
-                                      " where ID between ?1 and ?2")),
-          m_rows(db, QStringLiteral("select Valor, N_Vencedores_Total from ResultsEuro"
+        : m_bounds(db, QStringLiteral("select (select ID from ResultsEuro where Chave = ?1"
+                                      " order by ID limit 1), (select ID from ResultsEuro"
+                                      " where Chave = ?1 order by ID desc limit 1)")),
+          m_run(db, QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"
+                                   " where ID between ?1 and ?2")),
+          m_rows(db, QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"
                                     " where Chave = ?1 order by ID"))
     {
     }
 
     // Calls row(n, value, count) for the rows of `key` in the order of their
-    // IDs; `value` and `count` read as KeyStatement::value() gives them.
+    // IDs, n from 1, with the stored value and winner count.
     template <class Row> void read(const QString &key, const Row &row)
     {
-        m_values.bind(key);
-        m_ids.clear();
-        m_valueRows.clear();
-        while (m_values.next()) {
-            m_ids << m_values.integer(0);
-            m_valueRows << m_values.value(1);
-        }
-        if (m_ids.isEmpty())
-            return;
-        const qint64 first = m_ids.first(), last = m_ids.last();
-        if (last - first >= 4 * qint64(m_ids.size()) + 16) {
-            // Rows far apart: each read by the key.
-            m_rows.bind(key);
-            for (int n = 1; m_rows.next(); ++n)
-                row(n, m_rows.value(0), m_rows.value(1));
-            return;
-        }
-        m_counts.bind(first, last);
-        int at = 0;
-        while (m_counts.next() && at < m_ids.size()) {
-            if (m_counts.integer(0) != m_ids.at(at))
+        m_bounds.bind(key);
+        if (!m_bounds.next() || m_bounds.type(0) != SQLITE_INTEGER)
+            return; // no rows
+        const qint64 first = m_bounds.integer(0), last = m_bounds.integer(1);
+        KeyStatement *rows = &m_run;
+        if (last - first < 4 * rules::TierCount)
+            m_run.bind(first, last);
+        else
+            (rows = &m_rows)->bind(key); // rows far apart: each read by the key
+        const QByteArray bytes = key.toUtf8();
+        int n = 0;
+        while (rows->next()) {
+            sqlite3_value *chave = rows->cell(0);
+            if (sqlite3_value_type(chave) != SQLITE_TEXT || text(chave) != bytes)
                 continue; // a row of another key between them
-            row(at + 1, m_valueRows.at(at), m_counts.value(1));
-            ++at;
+            row(++n, rows->cell(1), rows->cell(2));
         }
-        for (; at < m_ids.size(); ++at) // gone meanwhile: cannot happen in one read
-            row(at + 1, m_valueRows.at(at), QVariant());
     }
 
 private:
-    KeyStatement m_values, m_counts, m_rows;
-    QVector<qint64> m_ids;
-    QVector<QVariant> m_valueRows;
+    KeyStatement m_bounds, m_run, m_rows;
 };
 
 // The faults of the draws listed under `key`, from what was read of the draws
@@ -616,15 +609,16 @@ QStringList judgeListed(ResultRows &results, const QString &key,
     for (const auto &draw : drawFaults.value(key))
         add(draw.second);
     int rows = 0;
-    results.read(key, [&](int row, const QVariant &value, const QVariant &count) {
+    results.read(key, [&](int row, sqlite3_value *value, sqlite3_value *count) {
         rows = row;
-        qint64 raw = 0, winners = 0;
-        const bool money = isWhole(value, &raw);
-        *values << (money ? raw : 0);
-        const bool usual = money && raw >= 0 && raw <= MaxAmountRaw &&
-                           (count.isNull() || (isWhole(count, &winners) && winners >= 0));
+        const int valueType = sqlite3_value_type(value), countType = sqlite3_value_type(count);
+        const qint64 raw = valueType == SQLITE_INTEGER ? sqlite3_value_int64(value) : 0;
+        *values << raw;
+        const bool usual = valueType == SQLITE_INTEGER && raw >= 0 && raw <= MaxAmountRaw &&
+                           (countType == SQLITE_NULL ||
+                            (countType == SQLITE_INTEGER && sqlite3_value_int64(count) >= 0));
         if (!usual)
-            add(DrawJudge::resultRowFaults(row, value, count));
+            add(DrawJudge::resultRowFaults(row, variantOf(value), variantOf(count)));
     });
     add(DrawJudge::countFaults(repeated.value(key, 1), rows));
     return reasons;

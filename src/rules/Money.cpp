@@ -43,9 +43,9 @@ MoneyDisplay::MoneyDisplay(const QLocale &locale)
       m_grouped(!locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)),
       m_decimalPoint(locale.decimalPoint()), m_negativeSign(locale.negativeSign())
 {
-    const bool latinDigits = locale.zeroDigit() == QLatin1String("0");
-    for (int d = 0; d < 10; ++d)
-        m_digits[d] = latinDigits ? QString(QLatin1Char(char('0' + d))) : locale.toString(d);
+    if (locale.zeroDigit() != QLatin1String("0"))
+        for (int d = 0; d < 10; ++d)
+            m_digits[d] = locale.toString(d);
     // Amounts are euros whatever the locale's own currency: the locale
     // places the € sign, and its format of zero shows where.
     const QString zero = locale.toString(0.0, 'f', 2);
@@ -71,7 +71,11 @@ QString MoneyDisplay::digits(const QString &plain, bool grouped) const
     for (qsizetype i = 0; i < plain.size(); ++i) {
         if (grouped && i > 0 && (plain.size() - i) % 3 == 0)
             text += m_group;
-        text += m_digits[plain.at(i).unicode() - '0'];
+        const int digit = plain.at(i).unicode() - '0';
+        if (m_digits[digit].isNull())
+            text += plain.at(i);
+        else
+            text += m_digits[digit];
     }
     return text;
 }

@@ -90,7 +90,7 @@ private:
     // Decimal digits in the locale's digits, grouped by three when `grouped`.
     QString digits(const QString &plain, bool grouped) const;
 
-    QString m_digits[10];
+    QString m_digits[10]; // null for the digits 0 to 9 themselves
     QString m_group;
     bool m_grouped = true;
     QString m_decimalPoint;

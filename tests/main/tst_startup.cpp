@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -797,9 +798,17 @@ void TestStartup::unreadableSettingsAreReplacedByDefaults()
     QVERIFY2(!messages.contains("was not founded"), messages.constData());
     finish(*p, SIGTERM);
     QCOMPARE(p->exitCode(), 0);
-    // Only the defaults are carried forward, nothing of the unreadable file.
+    // Only the defaults are carried forward, nothing of the unreadable file;
+    // the start adds the digests of the data files it found sound.
     CryptFile(home.path("sets.dll"), plain, SettingsPassPhrase(), false);
-    QCOMPARE(readFile(plain), QByteArray("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n"));
+    const QByteArray defaults("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n");
+    const QByteArray carried = readFile(plain);
+    QCOMPARE(carried.left(defaults.size()), defaults);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\[Checked\\]\n(euro[bk]\\.dll=[0-9a-f]{64}\n){2}$"))
+            .match(QString::fromLatin1(carried.mid(defaults.size())))
+            .hasMatch(),
+        carried.constData());
 
     auto again = home.start();
     messages.clear();
