@@ -314,15 +314,19 @@ DrawFaults CheckDraws(const Connection &keys, const QStringList &only, ResultVal
 
 DrawFaults DrawVerdicts::faults(const Connection &keys, const QStringList &only)
 {
-    if (stale(keys))
+    if (stale(keys)) {
         m_verdicts.clear();
+        m_all.reset();
+    }
     // Inside a write transaction of this connection a verdict may rest on rows
     // a rollback takes back without a trace in the counters: what is read now
     // serves this call only.
     const bool writing =
         sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE;
-    if (writing)
+    if (writing) {
         m_verdicts.clear();
+        m_all.reset();
+    }
     QStringList unknown;
     for (const QString &key : only)
         if (!m_verdicts.contains(key))
@@ -353,9 +357,26 @@ Money DrawVerdicts::value(const QString &key, int tier) const
     return Money::fromRaw(it->values.at(tier - 1));
 }
 
+const DrawFaults &DrawVerdicts::allFaults(const Connection &keys)
+{
+    if (stale(keys)) {
+        m_verdicts.clear();
+        m_all.reset();
+    }
+    const bool writing =
+        sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE;
+    if (writing || !m_all)
+        m_all = CheckDraws(keys);
+    // What was read inside a write transaction serves this call only.
+    if (writing)
+        m_connection = nullptr;
+    return *m_all;
+}
+
 void DrawVerdicts::clear()
 {
     m_verdicts.clear();
+    m_all.reset();
     m_connection = nullptr;
 }
 

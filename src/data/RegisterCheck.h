@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 class Connection;
 class TdlgDM1;
 
@@ -53,6 +55,8 @@ public:
     // The value of the tier's result row (1 to 13) of a draw that the last
     // call of faults() named; 0 for one it did not or that has no such row.
     Money value(const QString &key, int tier) const;
+    // The faults of every draw of the file, as CheckDraws(keys) gives them.
+    const DrawFaults &allFaults(const Connection &keys);
     void clear();
 
 private:
@@ -64,6 +68,7 @@ private:
         QVector<qint64> values;
     };
     QHash<QString, Verdict> m_verdicts;
+    std::optional<DrawFaults> m_all;
     const void *m_connection = nullptr;
     qint64 m_changes = -1;
     qint64 m_version = -1;
