@@ -593,12 +593,12 @@ void OverviewPage::showFigures()
         Charts::BarChart *chart = stars ? m_starsChart : m_numbersChart;
         chart->setBars(categories, {{NumberOverview::text(OT::Count), CountBars, counts},
                                     {NumberOverview::text(OT::Expected), ExpectedBars, expected}});
-        // Fifty numbers under one axis: small labels, written upwards.
+        // Fifty numbers under one axis: small labels.
         for (QAbstractAxis *axis : chart->chart()->axes(Qt::Horizontal)) {
             QFont small = axis->labelsFont();
-            small.setPointSizeF(7);
+            small.setPointSizeF(stars ? 8 : 6.5);
             axis->setLabelsFont(small);
-            axis->setLabelsAngle(stars ? 0 : -90);
+            axis->setTruncateLabels(false);
         }
     }
 
