@@ -1,5 +1,6 @@
 #include "SlipModel.h"
 
+#include "BetsMessages.h"
 #include "MultipleBets.h"
 
 #include <algorithm>
@@ -17,12 +18,12 @@ bool SlipModel::isMultiple() const
 int SlipModel::guard(int column) const
 {
     if (column <= 1)
-        return -1;
+        return BetsText::None;
     if (!isComplete(column - 1))
-        return 14 + column;
+        return BetsText::FirstBetIncomplete + column - 2;
     if (isMultiple())
-        return 15;
-    return -1;
+        return BetsText::MultipleOnlyInFirstColumn;
+    return BetsText::None;
 }
 
 int SlipModel::toggle(QVector<int> &list, int value)
@@ -41,26 +42,33 @@ int SlipModel::column1Limit(bool numberToggle) const
 {
     const int n = int(numbers(1).size()), s = int(stars(1).size());
     if (numberToggle && n > rules::MaxBetNumbers)
-        return 9;
+        return BetsText::AtMostElevenNumbers;
     // The message that names each size's star limit.
     static const struct
     {
-        int numbers, message;
-    } starLimits[] = {{11, 10}, {10, 11}, {9, 12}, {8, 13}, {7, 14}};
+        int numbers;
+        BetsText::Entry message;
+    } starLimits[] = {{11, BetsText::ElevenNumbersTwoStars},
+                      {10, BetsText::TenNumbersThreeStars},
+                      {9, BetsText::NineNumbersFourStars},
+                      {8, BetsText::EightNumbersFiveStars},
+                      {7, BetsText::SevenNumbersNineStars}};
     for (const auto &limit : starLimits)
         if (n == limit.numbers && s > rules::MaxMultipleStars(n))
             return limit.message;
-    return -1;
+    return BetsText::None;
 }
 
 int SlipModel::toggleNumber(int column, int value)
 {
     QVector<int> &list = m_numbers[column - 1];
     if (toggle(list, value) == 0)
-        return -1; // removing never breaks a limit
-    const int message =
-        column == 1 ? column1Limit(true) : (list.size() > rules::BetNumbers ? 15 : -1);
-    if (message >= 0)
+        return BetsText::None; // removing never breaks a limit
+    const int message = column == 1
+                            ? column1Limit(true)
+                            : (list.size() > rules::BetNumbers ? BetsText::MultipleOnlyInFirstColumn
+                                                               : BetsText::None);
+    if (message != BetsText::None)
         list.removeAll(value);
     return message;
 }
@@ -69,10 +77,12 @@ int SlipModel::toggleStar(int column, int value)
 {
     QVector<int> &list = m_stars[column - 1];
     if (toggle(list, value) == 0)
-        return -1;
-    const int message =
-        column == 1 ? column1Limit(false) : (list.size() > rules::BetStars ? 15 : -1);
-    if (message >= 0)
+        return BetsText::None;
+    const int message = column == 1
+                            ? column1Limit(false)
+                            : (list.size() > rules::BetStars ? BetsText::MultipleOnlyInFirstColumn
+                                                             : BetsText::None);
+    if (message != BetsText::None)
         list.removeAll(value);
     return message;
 }

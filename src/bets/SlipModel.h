@@ -25,8 +25,8 @@ public:
     bool isMultiple() const;
 
     // The guards of a click in `column`: the message entry that refuses it
-    // (14 + k for an incomplete column before, 15 for a multiple column 1),
-    // or -1. Closed draws and missing slips are the window's to check.
+    // (BetsText: an incomplete column before, or a multiple column 1), or
+    // BetsText::None. Closed draws and missing slips are the window's to check.
     int guard(int column) const;
 
     // Marks or unmarks a value; a change that breaks the column's limits is

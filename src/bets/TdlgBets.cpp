@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Actions.h"
 #include "BetsMessages.h"
+#include "Commands.h"
 #include "DateField.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
@@ -92,8 +93,10 @@ TdlgBets::TdlgBets(TdlgDM1 &dm, QWidget *parent)
     bottom->addWidget(buildRandomPanel(), 2);
     column->addLayout(bottom);
 
-    connect(m_draws, &QComboBox::activated, this, [this](int index) { chooseDraw(index); });
-    connect(m_slips, &QComboBox::activated, this, [this](int index) { chooseSlip(index); });
+    Commands::connect(m_draws, &QComboBox::activated, this,
+                      [this](int index) { chooseDraw(index); });
+    Commands::connect(m_slips, &QComboBox::activated, this,
+                      [this](int index) { chooseSlip(index); });
 
     // Showing: the newest draw, its slips and their bets.
     Dataset *draws = m_dm.TblDrawsEuro;
@@ -217,7 +220,8 @@ QHBoxLayout *TdlgBets::buildColumns()
         auto *stars = new PickGrid(PickButton::Kind::Star,
                                    {3, 1, QSize(30, 30), QStringLiteral("S%1_").arg(c)}, frame);
         for (PickGrid *grid : {numbers, stars}) {
-            connect(grid, &PickGrid::clicked, this, [this, c](PickButton *b) { Click(b, c); });
+            Commands::connect(grid, &PickGrid::clicked, this,
+                              [this, c](PickButton *b) { Click(b, c); });
             // The stars, larger, stand in the middle of the column.
             inner->addWidget(grid, 0, grid == stars ? Qt::AlignHCenter : Qt::Alignment());
         }
@@ -307,14 +311,14 @@ QGroupBox *TdlgBets::buildRandomPanel()
     for (const auto &size : SlipModel::multipleSizes())
         m_multipleChoice->addItem(label.arg(size.first).arg(size.second));
     for (QComboBox *box : {m_simpleChoice, m_multipleChoice})
-        box->setPlaceholderText(BetsMessage(20));
-    connect(m_simpleChoice, &QComboBox::activated, this, [this](int index) {
+        box->setPlaceholderText(BetsMessage(BetsText::ChooseSlip));
+    Commands::connect(m_simpleChoice, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
             return;
         m_multipleChoice->setCurrentIndex(-1);
         m_randomSimple->setChecked(true);
     });
-    connect(m_multipleChoice, &QComboBox::activated, this, [this](int index) {
+    Commands::connect(m_multipleChoice, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
             return;
         m_simpleChoice->setCurrentIndex(-1);
@@ -449,7 +453,8 @@ void TdlgBets::ActLoad()
     SlipStorage(m_dm).ActLoad(m_slip);
     // The stored cost of the slip shown; a slip without bets yet costs nothing.
     const Money cost = m_dm.TblBoletinsEuro->field(QStringLiteral("Custo")).asMoney();
-    m_cost->setText(BetsMessage(6) + QLatin1Char(' ') + cost.toDisplay(QLocale()));
+    m_cost->setText(BetsMessage(BetsText::BetsValue) + QLatin1Char(' ') +
+                    cost.toDisplay(QLocale()));
     showSlip();
     EvaluateSlip();
 }
@@ -502,10 +507,11 @@ void TdlgBets::EvaluateSlip()
         if (m_evaluation.resetPanel)
             ResetBetType();
         m_rbSimple->setChecked(true);
-        m_apSimple->setText(m_evaluation.bets == 1 ? QStringLiteral("1 Aposta")
-                                                   : QString::number(m_evaluation.bets) +
-                                                         QLatin1Char(' ') + BetsMessage(0));
-        m_valorSimple->setText(BetsMessage(1) + QLatin1Char(' ') +
+        m_apSimple->setText(m_evaluation.bets == 1
+                                ? QStringLiteral("1 Aposta")
+                                : QString::number(m_evaluation.bets) + QLatin1Char(' ') +
+                                      BetsMessage(BetsText::Bets));
+        m_valorSimple->setText(BetsMessage(BetsText::Value) + QLatin1Char(' ') +
                                m_evaluation.cost.toDisplay(locale));
         break;
     case SlipModel::Outcome::Multiple:
@@ -513,8 +519,9 @@ void TdlgBets::EvaluateSlip()
         m_rbMult->setChecked(true);
         m_panelNumbers.value(m_evaluation.numberCount - 5)->setMarked(true);
         m_panelStars.value(m_evaluation.starCount - 2)->setMarked(true);
-        m_apMultip->setText(QString::number(m_evaluation.bets) + QLatin1Char(' ') + BetsMessage(0));
-        m_valorMult->setText(BetsMessage(1) + QLatin1Char(' ') +
+        m_apMultip->setText(QString::number(m_evaluation.bets) + QLatin1Char(' ') +
+                            BetsMessage(BetsText::Bets));
+        m_valorMult->setText(BetsMessage(BetsText::Value) + QLatin1Char(' ') +
                              m_evaluation.cost.toDisplay(locale));
         break;
     }
@@ -522,8 +529,8 @@ void TdlgBets::EvaluateSlip()
 
 void TdlgBets::message(int entry, int sound)
 {
-    MessageBoxes::show(this, BetsMessage(4), BetsMessage(entry), MessageBoxes::Type::Information,
-                       MessageBoxes::Ok, sound);
+    MessageBoxes::show(this, BetsMessage(BetsText::Attention), BetsMessage(entry),
+                       MessageBoxes::Type::Information, MessageBoxes::Ok, sound);
 }
 
 void TdlgBets::Click(PickButton *button, int column)
@@ -531,7 +538,7 @@ void TdlgBets::Click(PickButton *button, int column)
     if (drawClosed() || !slipChosen())
         return;
     const int refused = m_slip.guard(column);
-    if (refused >= 0) {
+    if (refused != BetsText::None) {
         message(refused, Sounds::Okay);
         return;
     }
@@ -540,7 +547,7 @@ void TdlgBets::Click(PickButton *button, int column)
                              : m_slip.toggleStar(column, button->value());
     button->setMarked(number ? m_slip.hasNumber(column, button->value())
                              : m_slip.hasStar(column, button->value()));
-    if (limit >= 0)
+    if (limit != BetsText::None)
         message(limit, -1);
     EvaluateSlip();
     // The slip is being edited from now on.
@@ -557,11 +564,11 @@ void TdlgBets::AskSaveChanges()
     if (m_asking || !isEditing())
         return;
     m_asking = true;
-    const auto answer = MessageBoxes::show(
-        this, BetsMessage(4), BetsMessage(21) + QStringLiteral("\r\r") + BetsMessage(22),
-        MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
-        MessageBoxes::Yes);
-    if (answer == MessageBoxes::Yes)
+    // Keeping what was typed is the safe answer here.
+    if (MessageBoxes::ask(this, BetsMessage(BetsText::Attention),
+                          BetsMessage(BetsText::ChangesNotSaved) + QStringLiteral("\r\r") +
+                              BetsMessage(BetsText::SaveNow),
+                          MessageBoxes::Yes))
         ActSaveBetExecute();
     else
         ActCancelBetExecute();
@@ -571,9 +578,9 @@ void TdlgBets::AskSaveChanges()
 void TdlgBets::ActNewBolExecute()
 {
     const QString name = SlipStorage(m_dm).ActNewBol(drawKey());
-    MessageBoxes::show(this, BetsMessage(7),
-                       BetsMessage(8) + QLatin1Char(' ') + name + QLatin1Char('.'),
-                       MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+    MessageBoxes::inform(this, BetsMessage(BetsText::Information),
+                         BetsMessage(BetsText::SlipWillBeNamed) + QLatin1Char(' ') + name +
+                             QLatin1Char('.'));
     fillSlipSelector();
     const int index = m_slips->findText(name);
     m_slips->setCurrentIndex(index);
@@ -585,7 +592,7 @@ void TdlgBets::ActSaveBetExecute()
 {
     const auto result = SlipStorage(m_dm).ActSaveBet(m_slip, drawDate());
     if (result == SlipStorage::SaveResult::FirstColumnIncomplete) {
-        message(16, Sounds::Okay);
+        message(BetsText::FirstBetIncomplete, Sounds::Okay);
         // Nothing stored changes: the stored slip is shown again.
         m_dm.TblBoletinsEuro->cancel();
         m_dm.TblApostasEuro->cancel();
@@ -605,12 +612,9 @@ void TdlgBets::ActDeleteBolExecute()
     if (!slipChosen())
         return;
     const QString name = m_dm.TblBoletinsEuro->field(QStringLiteral("Nome")).asString();
-    const auto answer =
-        MessageBoxes::show(this, BetsMessage(4),
-                           LanguageDispatcher::question(BetsMessage(5) + QLatin1Char(' ') + name),
-                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
-                           Sounds::DingDong, MessageBoxes::No);
-    if (answer != MessageBoxes::Yes) {
+    if (!MessageBoxes::ask(this, BetsMessage(BetsText::Attention),
+                           LanguageDispatcher::question(BetsMessage(BetsText::WantToDelete) +
+                                                        QLatin1Char(' ') + name))) {
         ActCancelBetExecute();
         return;
     }

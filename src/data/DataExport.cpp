@@ -1,6 +1,7 @@
 #include "DataExport.h"
 
 #include "Connection.h"
+#include "Csv.h"
 #include "Money.h"
 #include "OutputFile.h"
 #include "ProgramError.h"
@@ -82,16 +83,6 @@ QStringList fileNames()
     return names;
 }
 
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 void exportData(const Connection &keys, const Connection &bets, const QString &folder)
 {
     for (const Table &t : tables()) {
@@ -103,16 +94,14 @@ void exportData(const Connection &keys, const Connection &bets, const QString &f
             header << record.fieldName(i);
             isMoney << t.money.contains(record.fieldName(i));
         }
-        QString text = header.join(QLatin1Char(';')) + QLatin1Char('\n');
+        QString text = csv::record(header, QLatin1Char(';'));
         while (query.next()) {
             QStringList fields;
             for (int i = 0; i < record.count(); ++i) {
                 const QVariant v = query.value(i);
-                fields << (v.isNull()      ? QString()
-                           : isMoney.at(i) ? moneyText(v)
-                                           : csvField(v.toString()));
+                fields << (v.isNull() ? QString() : isMoney.at(i) ? moneyText(v) : v.toString());
             }
-            text += fields.join(QLatin1Char(';')) + QLatin1Char('\n');
+            text += csv::record(fields, QLatin1Char(';'));
         }
         const QString path = QDir(folder).filePath(QString::fromLatin1(t.file));
         QSaveFile file(path);

@@ -19,8 +19,4 @@ QStringList fileNames();
 // DataError when a table cannot be read.
 void exportData(const Connection &keys, const Connection &bets, const QString &folder);
 
-// One field as written: text with ";", a quote or a line break goes in
-// double quotes, a quote doubled.
-QString csvField(const QString &text);
-
 } // namespace dataExport

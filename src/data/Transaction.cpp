@@ -21,3 +21,10 @@ void RunInTransaction(const Connection &connection, const std::function<void()> 
         throw;
     }
 }
+
+void RunInPairedTransactions(const Connection &first, const Connection &second,
+                             const std::function<void()> &work, const std::function<void()> &undo)
+{
+    RunInTransaction(
+        first, [&] { RunInTransaction(second, work, [] {}); }, undo);
+}

@@ -1,6 +1,7 @@
 #include "FirstDrawDialog.h"
 
 #include "Accessibility.h"
+#include "Commands.h"
 #include "DateField.h"
 #include "GameRules.h"
 #include "MessageBoxes.h"
@@ -66,8 +67,8 @@ FirstDrawDialog::FirstDrawDialog(const QDate &today, QWidget *parent)
     column->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_ordinal, &QSpinBox::valueChanged, this, &FirstDrawDialog::showKey);
-    connect(m_date, &QDateEdit::dateChanged, this, &FirstDrawDialog::showKey);
+    Commands::connect(m_ordinal, &QSpinBox::valueChanged, this, &FirstDrawDialog::showKey);
+    Commands::connect(m_date, &QDateEdit::dateChanged, this, &FirstDrawDialog::showKey);
     showKey();
     Accessibility::nameControls(this);
 }
@@ -75,10 +76,9 @@ FirstDrawDialog::FirstDrawDialog(const QDate &today, QWidget *parent)
 void FirstDrawDialog::accept()
 {
     if (!isDrawDay(date())) {
-        MessageBoxes::show(this, tr("Atenção"),
-                           tr("O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha "
-                              "uma data num desses dias."),
-                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::inform(this, tr("Atenção"),
+                             tr("O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha "
+                                "uma data num desses dias."));
         m_date->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "ResultsImport.h"
 
+#include "Csv.h"
 #include "GameRules.h"
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
@@ -48,40 +49,6 @@ QString winnersColumn(int tier)
 QString valueColumn(int tier)
 {
     return QStringLiteral("rapport_du_rang%1_euro_millions").arg(tier);
-}
-
-// One line split at the separator; a field in double quotes may hold the
-// separator, and a doubled quote inside it stands for one.
-QStringList splitLine(const QString &line, QChar separator)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                    field += c;
-                    ++i;
-                } else {
-                    quoted = false;
-                }
-            } else {
-                field += c;
-            }
-        } else if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
-            field.clear();
-            quoted = true;
-        } else if (c == separator) {
-            fields << field.trimmed();
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields << field.trimmed();
-    return fields;
 }
 
 QString decode(const QByteArray &content)
@@ -372,19 +339,27 @@ ResultsImport::Parsed ResultsImport::parseFile(const QString &path, const Progre
 ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Progress &progress)
 {
     Parsed parsed;
-    const QStringList lines = decode(content).split(QLatin1Char('\n'));
-    int headerLine = 0;
-    while (headerLine < lines.size() && lines.at(headerLine).trimmed().isEmpty())
+    const QString text = decode(content);
+    // The header is the first line that is not blank.
+    qsizetype at = 0;
+    int headerLine = 1;
+    QString header;
+    while (at < text.size()) {
+        const qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        header = text.mid(at, end < 0 ? -1 : end - at).trimmed();
+        at = end < 0 ? text.size() : end + 1;
+        if (!header.isEmpty())
+            break;
         ++headerLine;
-    if (headerLine >= lines.size()) {
+    }
+    if (header.isEmpty()) {
         parsed.notResultsReason =
             QCoreApplication::translate("ResultsImport", "O ficheiro está vazio.");
         return parsed;
     }
-    const QString header = lines.at(headerLine).trimmed();
     const QChar separator = header.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
     QHash<QString, int> names;
-    const QStringList headerFields = splitLine(header, separator);
+    const QStringList headerFields = csv::split(header, separator);
     for (int i = 0; i < headerFields.size(); ++i)
         names.insert(headerFields.at(i).toLower(), i);
 
@@ -430,18 +405,19 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
     parsed.isResultsFile = true;
 
     QHash<QString, int> seen; // contest key -> line
-    for (int i = headerLine + 1; i < lines.size(); ++i) {
-        if (progress && i % 256 == 0 && !progress(i, lines.size())) {
+    csv::Reader rows(text.mid(at), separator, headerLine + 1);
+    rows.setExpectedFields(c.fields);
+    QStringList fields;
+    int line = 0;
+    for (int read = 0; rows.next(&fields, &line); ++read) {
+        if (progress && read % 256 == 0 && !progress(rows.position(), rows.size())) {
             parsed.cancelled = true;
             parsed.draws.clear();
             return parsed;
         }
-        const QString line = lines.at(i).trimmed();
-        if (line.isEmpty())
-            continue;
         Draw draw;
-        draw.line = i + 1;
-        const QString fault = readRow(splitLine(line, separator), c, &draw);
+        draw.line = line;
+        const QString fault = readRow(fields, c, &draw);
         if (!fault.isEmpty()) {
             parsed.refused.append({draw.line, fault});
             continue;
@@ -713,12 +689,151 @@ QString ResultsImport::differencesText(const QVector<Difference> &differences, i
     return lines.join(QLatin1Char('\r'));
 }
 
+namespace {
+
+// What the import reads before it writes: the register, and the draws that
+// have slips.
+struct Before
+{
+    Register reg;
+    QSet<QString> withSlips;
+};
+
+Before readBefore(TdlgDM1 &dm)
+{
+    Before b;
+    b.reg = readRegister(dm);
+    QSqlQuery q = dm.ConnectionBets.run(QStringLiteral("select distinct Chave from BoletinsEuro"));
+    while (q.next())
+        b.withSlips.insert(q.value(0).toString());
+    return b;
+}
+
+// What became of one draw of the file.
+enum class Merged
+{
+    Added,
+    Updated,
+    Unchanged,
+    Kept,
+    Clashed
+};
+
+// Writes the draws of a file into the register, one at a time, with its
+// statements prepared once.
+class DrawMerger
+{
+public:
+    DrawMerger(TdlgDM1 &dm, const Register &reg, ResultsImport::ClosedDraws closed)
+        : m_reg(reg), m_closed(closed), m_language(dm.siLangDispatcher->activeLanguage()),
+          m_insertDraw(dm.ConnectionKeys.database(),
+                       QStringLiteral("insert into DrawsEuro (E1, E2, E3, E4, E5, ES1, ES2, "
+                                      "Chave, Data, isClosed) values (?, ?, ?, ?, ?, ?, ?, ?, "
+                                      "?, 1)")),
+          m_updateDraw(dm.ConnectionKeys.database(),
+                       QStringLiteral("update DrawsEuro set E1 = ?, E2 = ?, E3 = ?, E4 = ?, "
+                                      "E5 = ?, ES1 = ?, ES2 = ?, isClosed = 1 where Chave = ?")),
+          m_insertResult(dm.ConnectionKeys.database(),
+                         QStringLiteral("insert into ResultsEuro (Chave, Premios, Acertos, Valor, "
+                                        "N_Vencedores_Total, Lang) values (?, ?, ?, ?, ?, ?)")),
+          m_updateResult(dm.ConnectionKeys.database(),
+                         QStringLiteral("update ResultsEuro set Valor = ?, N_Vencedores_Total = ? "
+                                        "where ID = ?"))
+    {
+        for (int k = 1; k <= rules::TierCount; ++k) {
+            m_prizeLabels << rules::PrizeLabel(k);
+            m_hitsLabels << rules::HitsLabel(k);
+        }
+    }
+
+    // Adds or changes the draw `d` as the register and `closed` allow;
+    // `clash` gets the reason a clashing draw is refused.
+    Merged merge(const ResultsImport::Draw &d, QString *clash)
+    {
+        *clash = clashOf(d, m_reg);
+        if (!clash->isEmpty())
+            return Merged::Clashed;
+        const auto found = m_reg.draws.constFind(d.key);
+        if (found == m_reg.draws.constEnd()) {
+            m_insertDraw.run(keyValues(d) << d.key << d.date.toString(Qt::ISODate));
+            for (int k = 0; k < rules::TierCount; ++k)
+                writeResult(d, k, {});
+            return Merged::Added;
+        }
+        const QVector<StoredResult> rows = m_reg.results.value(d.key);
+        const Change change = changeOf(d, *found, rows);
+        if (change.isEmpty())
+            return Merged::Unchanged;
+        if (found->closed && m_closed == ResultsImport::ClosedDraws::Keep)
+            return Merged::Kept;
+        if (change.drawRow)
+            m_updateDraw.run(keyValues(d) << d.key);
+        for (int k : change.resultRows)
+            writeResult(d, k, rows);
+        return Merged::Updated;
+    }
+
+private:
+    static QVariantList keyValues(const ResultsImport::Draw &d)
+    {
+        QVariantList v;
+        for (int n : d.numbers)
+            v << n;
+        for (int s : d.stars)
+            v << s;
+        return v;
+    }
+    void writeResult(const ResultsImport::Draw &d, int k, const QVector<StoredResult> &rows)
+    {
+        const qint64 value = d.values[size_t(k)].raw();
+        const int winners = d.winners[size_t(k)];
+        if (k >= rows.size())
+            m_insertResult.run(
+                {d.key, m_prizeLabels.at(k), m_hitsLabels.at(k), value, winners, m_language});
+        else
+            m_updateResult.run({value, winners, rows.at(k).id});
+    }
+
+    const Register &m_reg;
+    ResultsImport::ClosedDraws m_closed;
+    int m_language;
+    QStringList m_prizeLabels, m_hitsLabels;
+    Statement m_insertDraw, m_updateDraw, m_insertResult, m_updateResult;
+};
+
+} // namespace
+
+int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void()> &tick)
+{
+    if (keys.isEmpty())
+        return 0;
+    // As when the draw is loaded in the draws window.
+    Dataset *draws = m_dm.TblDrawsEuro;
+    Dataset *results = m_dm.TblResultsEuro;
+    if (!draws->isActive())
+        draws->open();
+    else
+        draws->refresh();
+    if (!results->isActive())
+        results->open();
+    else
+        results->refresh();
+    int unbooked = 0;
+    for (const QString &key : keys) {
+        tick();
+        if (!draws->locate(QStringLiteral("Chave"), {key}))
+            continue;
+        const PrizesWon::Listing listing = PrizesWon(m_dm, m_component).ActPrizes(1);
+        if (listing.outcome != PrizesWon::Outcome::Listed)
+            ++unbooked;
+    }
+    return unbooked;
+}
+
 ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &progress,
                                           ClosedDraws closed)
 {
-    Dataset *draws = m_dm.TblDrawsEuro;
-    Dataset *results = m_dm.TblResultsEuro;
-    if (draws->isEditing() || results->isEditing())
+    if (m_dm.TblDrawsEuro->isEditing() || m_dm.TblResultsEuro->isEditing())
         throw DataError(QCoreApplication::translate(
                             "ResultsImport",
                             "Guarde ou cancele primeiro a alteração em curso no registo de "
@@ -729,132 +844,47 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
         if (progress && !progress(done, total))
             throw Cancelled();
     };
-
-    const Register reg = readRegister(m_dm);
-    QSet<QString> withSlips;
-    {
-        QSqlQuery q =
-            m_dm.ConnectionBets.run(QStringLiteral("select distinct Chave from BoletinsEuro"));
-        while (q.next())
-            withSlips.insert(q.value(0).toString());
-    }
-
-    const int language = m_dm.siLangDispatcher->activeLanguage();
-    QStringList prizeLabels, hitsLabels;
-    for (int k = 1; k <= rules::TierCount; ++k) {
-        prizeLabels << rules::PrizeLabel(k);
-        hitsLabels << rules::HitsLabel(k);
-    }
-
-    auto keyValues = [](const Draw &d) {
-        QVariantList v;
-        for (int n : d.numbers)
-            v << n;
-        for (int s : d.stars)
-            v << s;
-        return v;
-    };
-
-    QStringList toBook;
+    const Before before = readBefore(m_dm);
+    const QVector<const Draw *> order = oldestFirst(parsed.draws);
     Summary counts;
     QVector<Refusal> clashes;
-    auto refreshAll = [&] {
-        for (Dataset *d : {draws, results, m_dm.TblPremios})
+    auto refreshAll = [this] {
+        for (Dataset *d : {m_dm.TblDrawsEuro, m_dm.TblResultsEuro, m_dm.TblPremios})
             d->refreshIfOpen();
     };
-    const QVector<const Draw *> order = oldestFirst(parsed.draws);
     try {
-        RunInTransaction(
-            m_dm.ConnectionKeys,
+        RunInPairedTransactions(
+            m_dm.ConnectionKeys, m_dm.ConnectionBets,
             [&] {
-                const QSqlDatabase db = m_dm.ConnectionKeys.database();
-                Statement insertDraw(
-                    db, QStringLiteral("insert into DrawsEuro (E1, E2, E3, E4, E5, ES1, ES2, "
-                                       "Chave, Data, isClosed) values (?, ?, ?, ?, ?, ?, ?, ?, "
-                                       "?, 1)"));
-                Statement updateDraw(
-                    db, QStringLiteral("update DrawsEuro set E1 = ?, E2 = ?, E3 = ?, E4 = ?, "
-                                       "E5 = ?, ES1 = ?, ES2 = ?, isClosed = 1 where Chave = ?"));
-                Statement insertResult(
-                    db, QStringLiteral("insert into ResultsEuro (Chave, Premios, Acertos, Valor, "
-                                       "N_Vencedores_Total, Lang) values (?, ?, ?, ?, ?, ?)"));
-                Statement updateResult(
-                    db, QStringLiteral("update ResultsEuro set Valor = ?, N_Vencedores_Total = ? "
-                                       "where ID = ?"));
-                auto writeResult = [&](const Draw &d, int k, const QVector<StoredResult> &rows) {
-                    const qint64 value = d.values[size_t(k)].raw();
-                    const int winners = d.winners[size_t(k)];
-                    if (k >= rows.size())
-                        insertResult.run(
-                            {d.key, prizeLabels.at(k), hitsLabels.at(k), value, winners, language});
-                    else
-                        updateResult.run({value, winners, rows.at(k).id});
-                };
+                DrawMerger merger(m_dm, before.reg, closed);
+                QStringList toBook;
                 for (int i = 0; i < total; ++i) {
                     if (i % 64 == 0)
                         tick(i);
                     const Draw &d = *order.at(i);
-                    const QString clash = clashOf(d, reg);
-                    if (!clash.isEmpty()) {
+                    QString clash;
+                    switch (merger.merge(d, &clash)) {
+                    case Merged::Clashed:
                         clashes.append({d.line, clash});
                         continue;
-                    }
-                    const auto found = reg.draws.constFind(d.key);
-                    if (found == reg.draws.constEnd()) {
-                        insertDraw.run(keyValues(d) << d.key << d.date.toString(Qt::ISODate));
-                        for (int k = 0; k < rules::TierCount; ++k)
-                            writeResult(d, k, {});
-                        ++counts.added;
-                        if (withSlips.contains(d.key))
-                            toBook << d.key;
-                        continue;
-                    }
-                    const QVector<StoredResult> rows = reg.results.value(d.key);
-                    const Change change = changeOf(d, *found, rows);
-                    if (change.isEmpty()) {
+                    case Merged::Unchanged:
                         ++counts.unchanged;
                         continue;
-                    }
-                    if (found->closed && closed == ClosedDraws::Keep) {
+                    case Merged::Kept:
                         ++counts.kept;
                         continue;
+                    case Merged::Added:
+                        ++counts.added;
+                        break;
+                    case Merged::Updated:
+                        ++counts.updated;
+                        break;
                     }
-                    if (change.drawRow)
-                        updateDraw.run(keyValues(d) << d.key);
-                    for (int k : change.resultRows)
-                        writeResult(d, k, rows);
-                    ++counts.updated;
-                    if (withSlips.contains(d.key))
+                    if (before.withSlips.contains(d.key))
                         toBook << d.key;
                 }
                 tick(total);
-                if (toBook.isEmpty())
-                    return;
-                // The slips' prizes of every draw closed or changed, booked as
-                // when the draw is loaded in the draws window.
-                RunInTransaction(
-                    m_dm.ConnectionBets,
-                    [&] {
-                        const bool wasOpen = draws->isActive();
-                        if (!wasOpen)
-                            draws->open();
-                        else
-                            draws->refresh();
-                        if (!results->isActive())
-                            results->open();
-                        else
-                            results->refresh();
-                        for (const QString &key : qAsConst(toBook)) {
-                            tick(total);
-                            if (!draws->locate(QStringLiteral("Chave"), {key}))
-                                continue;
-                            const PrizesWon::Listing listing =
-                                PrizesWon(m_dm, m_component).ActPrizes(1);
-                            if (listing.outcome != PrizesWon::Outcome::Listed)
-                                ++counts.unbooked;
-                        }
-                    },
-                    [] {});
+                counts.unbooked = bookPrizes(toBook, [&] { tick(total); });
             },
             refreshAll);
     } catch (const Cancelled &) {

@@ -114,6 +114,11 @@ public:
                 ClosedDraws closed = ClosedDraws::Keep);
 
 private:
+    // Works out and books the prizes of the slips of the draws `keys`, as
+    // when each is loaded in the draws window; the number not booked (the
+    // component missing, or a damaged draw). `tick` runs before each.
+    int bookPrizes(const QStringList &keys, const std::function<void()> &tick);
+
     TdlgDM1 &m_dm;
     PrizeComponent &m_component;
 };

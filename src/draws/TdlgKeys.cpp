@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
+#include "Commands.h"
 #include "DateField.h"
 #include "DrawStorage.h"
 #include "FirstDrawDialog.h"
@@ -9,6 +10,7 @@
 #include "HeaderProxy.h"
 #include "IdleUpdates.h"
 #include "KeysMessages.h"
+#include "LimitedTextEdit.h"
 #include "MessageBoxes.h"
 #include "PickButton.h"
 #include "PickGrid.h"
@@ -17,9 +19,12 @@
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
 #include "ReportHook.h"
+#include "ResultsGrid.h"
 #include "ResultsImport.h"
 #include "TdlgDM1.h"
 #include "TdlgSearch.h"
+#include "TypedResults.h"
+#include "WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,264 +53,6 @@
 #include <limits>
 #include <optional>
 
-namespace {
-
-// The results grid: the first prize row in red once it has winners, odd tier
-// rows on the tooltip colour.
-class ResultsModel : public HeaderProxy
-{
-public:
-    using HeaderProxy::HeaderProxy;
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::ForegroundRole) {
-            const int premios = sourceColumnOf(QStringLiteral("Premios"));
-            const int winners = sourceColumnOf(QStringLiteral("N_Vencedores_Total"));
-            const QString label = sourceModel()->index(index.row(), premios).data().toString();
-            const int count = sourceModel()->index(index.row(), winners).data(Qt::EditRole).toInt();
-            return QColor(label == rules::PrizeLabel(1) && count > 0 ? Qt::red : Qt::black);
-        }
-        if (role == Qt::BackgroundRole)
-            return index.row() % 2 == 0
-                       ? QVariant(QApplication::palette().color(QPalette::ToolTipBase))
-                       : QVariant(QColor(Qt::white));
-        return HeaderProxy::data(index, role);
-    }
-};
-
-// Paints the focused cell on the focus colour, lets the window watch the keys
-// typed into an editor, and lets it refuse a typed value: a refused text is
-// not written to the row, and the editor can be opened again with it.
-class ResultsDelegate : public QStyledItemDelegate
-{
-public:
-    // True with the text to write; false with the refusal in words.
-    using Check = std::function<bool(const QModelIndex &, const QString &typed, QString *result)>;
-    using Refused = std::function<void(const QPersistentModelIndex &, const QString &typed,
-                                       const QString &message)>;
-
-    ResultsDelegate(QObject *keyWatcher, Check check, Refused refused, QObject *parent)
-        : QStyledItemDelegate(parent), m_watcher(keyWatcher), m_check(std::move(check)),
-          m_refused(std::move(refused))
-    {
-    }
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
-    {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor)
-            editor->installEventFilter(m_watcher);
-        m_editor = editor;
-        return editor;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (line && m_retry.isValid() && m_retry == index) {
-            line->setText(m_retryText);
-            m_retry = QPersistentModelIndex();
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override
-    {
-        auto *line = qobject_cast<QLineEdit *>(editor);
-        if (!line) {
-            QStyledItemDelegate::setModelData(editor, model, index);
-            return;
-        }
-        QString result;
-        if (!m_check(index, line->text(), &result)) {
-            m_lastRefused = true;
-            m_refused(QPersistentModelIndex(index), line->text(), result);
-            return;
-        }
-        model->setData(index, result, Qt::EditRole);
-    }
-
-    // Writes the text of an open editor to its row and closes the editor;
-    // false when the text was refused.
-    bool commitOpenEditor()
-    {
-        if (!m_editor || m_editor->isHidden()) // none, or one the grid has let go
-            return true;
-        QWidget *editor = m_editor;
-        m_lastRefused = false;
-        Q_EMIT commitData(editor);
-        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
-        return !m_lastRefused;
-    }
-    // Closes an open editor without writing its text.
-    void discardOpenEditor()
-    {
-        if (m_editor && !m_editor->isHidden())
-            Q_EMIT closeEditor(m_editor, QAbstractItemDelegate::NoHint);
-    }
-    // The next editor opened on `index` starts with `typed`.
-    void retryWith(const QModelIndex &index, const QString &typed)
-    {
-        m_retry = index;
-        m_retryText = typed;
-    }
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        if (option.state & QStyle::State_HasFocus) {
-            painter->fillRect(option.rect, QColor(57, 114, 196));
-            QStyleOptionViewItem o = option;
-            o.state &= ~QStyle::State_Selected;
-            o.palette.setColor(QPalette::Text, Qt::white);
-            o.backgroundBrush = QBrush(QColor(57, 114, 196));
-            QStyledItemDelegate::paint(painter, o, index);
-            return;
-        }
-        QStyledItemDelegate::paint(painter, option, index);
-    }
-
-private:
-    QObject *m_watcher;
-    Check m_check;
-    Refused m_refused;
-    mutable QPointer<QWidget> m_editor;
-    mutable QPersistentModelIndex m_retry;
-    mutable QString m_retryText;
-    mutable bool m_lastRefused = false;
-};
-
-// A tier value as typed: digits, then optionally the locale's decimal
-// separator (or '.') and at most the four decimals Money keeps. No sign, no
-// thousands separator, no exponent.
-std::optional<Money> typedTierValue(const QString &typed, const QLocale &locale)
-{
-    const QString point = locale.decimalPoint();
-    const QString separators = point == QLatin1String(".")
-                                   ? QStringLiteral("\\.")
-                                   : QRegularExpression::escape(point) + QStringLiteral("|\\.");
-    const QRegularExpression form(QStringLiteral("^[0-9]+(?:(?:%1)[0-9]{1,4})?$").arg(separators));
-    QString text = typed.trimmed();
-    if (!form.match(text).hasMatch())
-        return std::nullopt;
-    text.replace(QLatin1Char('.'), point);
-    return Money::fromText(text, locale);
-}
-
-// A winner count as typed: digits only, up to the largest 32-bit integer.
-std::optional<int> typedWinners(const QString &typed)
-{
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return std::nullopt;
-    for (QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok);
-    if (!ok || value > qulonglong(std::numeric_limits<int>::max()))
-        return std::nullopt;
-    return int(value);
-}
-
-// The winning countries' text box: it takes no more than the stored field
-// holds, cutting a paste to the room left, and ignores a clipboard that offers
-// no format at all.
-class LimitedTextEdit : public QPlainTextEdit
-{
-public:
-    LimitedTextEdit(int maxLength, QWidget *parent) : QPlainTextEdit(parent), m_maxLength(maxLength)
-    {
-        setTabChangesFocus(true);
-    }
-    int maxLength() const { return m_maxLength; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        const QString text = event->text();
-        const bool inserts =
-            !text.isEmpty() && (text.at(0).isPrint() || event->key() == Qt::Key_Return ||
-                                event->key() == Qt::Key_Enter);
-        if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
-            room() < text.size()) {
-            event->accept();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-    void inputMethodEvent(QInputMethodEvent *event) override
-    {
-        const QString commit = event->commitString();
-        if (commit.size() > room()) {
-            QInputMethodEvent cut(event->preeditString(), event->attributes());
-            cut.setCommitString(fitted(commit), event->replacementStart(),
-                                event->replacementLength());
-            QPlainTextEdit::inputMethodEvent(&cut);
-            return;
-        }
-        QPlainTextEdit::inputMethodEvent(event);
-    }
-    bool canInsertFromMimeData(const QMimeData *source) const override
-    {
-        return source && !source->formats().isEmpty() &&
-               QPlainTextEdit::canInsertFromMimeData(source);
-    }
-    void insertFromMimeData(const QMimeData *source) override
-    {
-        if (!source || source->formats().isEmpty() || !source->hasText())
-            return;
-        QMimeData plain;
-        plain.setText(fitted(source->text()));
-        QPlainTextEdit::insertFromMimeData(&plain);
-    }
-
-private:
-    // Characters that can still be added in place of the selection.
-    int room() const
-    {
-        const int length = document()->characterCount() - 1;
-        const int selected = textCursor().selectionEnd() - textCursor().selectionStart();
-        return m_maxLength - (length - selected);
-    }
-    QString fitted(QString text) const
-    {
-        const int left = qMax(0, room());
-        if (text.size() > left) {
-            text.truncate(left);
-            if (!text.isEmpty() && text.back().isHighSurrogate())
-                text.chop(1);
-        }
-        return text;
-    }
-
-    int m_maxLength;
-};
-
-// The columns of the results grid.
-enum ResultColumn
-{
-    PrizeColumn,
-    HitsColumn,
-    WinnersColumn,
-    ValueColumn,
-    ResultColumns
-};
-
-QTableView *makeGrid(QWidget *parent, const QString &name)
-{
-    auto *grid = new QTableView(parent);
-    grid->setObjectName(name);
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->horizontalHeader()->setHighlightSections(false);
-    return grid;
-}
-
-} // namespace
-
 std::function<bool(QWidget *, QString *, QDate *)> TdlgKeys::firstDrawAsker =
     [](QWidget *parent, QString *key, QDate *date) {
         FirstDrawDialog dialog(QDate::currentDate(), parent);
@@ -331,8 +78,8 @@ TdlgKeys::TdlgKeys(TdlgDM1 &dm, PrizeComponent &component, QWidget *parent)
     : QWidget(parent), m_dm(dm), m_component(component), m_keyList(new QComboBox(this)),
       m_date(new QDateEdit(this)), m_week(new QLabel(this)), m_link(new QLabel(this)),
       m_betsCaption(new QLabel(tr("Apostas"), this)),
-      m_betsGrid(makeGrid(this, QStringLiteral("JvDBGridApostas"))),
-      m_resultsGrid(makeGrid(this, QStringLiteral("JvDBGridResults"))),
+      m_betsGrid(resultsGrid::makeGrid(this, QStringLiteral("JvDBGridApostas"))),
+      m_resultsGrid(resultsGrid::makeGrid(this, QStringLiteral("JvDBGridResults"))),
       m_betsModel(new HeaderProxy(this)), m_resultsModel(new ResultsModel(this)),
       m_winner(new LimitedTextEdit(
           dm.TblResultsEuro->fieldDef(dm.TblResultsEuro->fieldIndex(QStringLiteral("Vencedor")))
@@ -447,12 +194,12 @@ QVBoxLayout *TdlgKeys::buildDrawColumn()
     // Both blocks keep their buttons' own spacing, as in the search window.
     left->addWidget(new QLabel(tr("5 Números"), this));
     auto *numbers = new PickGrid(PickButton::Kind::Number, {6, 2, {}, {}}, this);
-    connect(numbers, &PickGrid::clicked, this, &TdlgKeys::KN_Click);
+    Commands::connect(numbers, &PickGrid::clicked, this, &TdlgKeys::KN_Click);
     m_numbers = numbers->buttons();
     left->addWidget(numbers);
     left->addWidget(new QLabel(tr("2 Estrelas"), this));
     auto *stars = new PickGrid(PickButton::Kind::Star, {3, 2, {}, {}}, this);
-    connect(stars, &PickGrid::clicked, this, &TdlgKeys::KN_Click);
+    Commands::connect(stars, &PickGrid::clicked, this, &TdlgKeys::KN_Click);
     m_stars = stars->buttons();
     left->addWidget(stars);
     auto *toolbar = new QToolBar(this);
@@ -542,8 +289,7 @@ void TdlgKeys::buildResultsRegion(QVBoxLayout *right)
             const bool tell = isActiveWindow();
             QTimer::singleShot(0, this, [this, index, typed, message, tell] {
                 if (tell)
-                    MessageBoxes::show(this, KeysMessage(KeysText::Attention), message,
-                                       MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+                    MessageBoxes::warn(this, KeysMessage(KeysText::Attention), message);
                 if (!index.isValid())
                     return;
                 m_resultsGrid->setCurrentIndex(index);
@@ -588,10 +334,10 @@ void TdlgKeys::connectKeyList()
         if (m_dm.TblDrawsEuro->locate(QStringLiteral("Chave"), {m_keyList->itemText(index)}))
             ActLoadKeys();
     };
-    connect(m_keyList, &QComboBox::activated, this, loadListed);
+    Commands::connect(m_keyList, &QComboBox::activated, this, loadListed);
     // A key typed into the list: the list itself goes to a key it holds; any
     // other is told and the list returns to the draw shown.
-    connect(m_keyList->lineEdit(), &QLineEdit::returnPressed, this, [this, loadListed] {
+    Commands::connect(m_keyList->lineEdit(), &QLineEdit::returnPressed, this, [this, loadListed] {
         if (m_loading)
             return;
         const QString typed = m_keyList->currentText().trimmed();
@@ -603,9 +349,8 @@ void TdlgKeys::connectKeyList()
             }
             return;
         }
-        MessageBoxes::show(this, KeysMessage(KeysText::Attention),
-                           tr("Não existe nenhum concurso com a chave %1.").arg(typed),
-                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::inform(this, KeysMessage(KeysText::Attention),
+                             tr("Não existe nenhum concurso com a chave %1.").arg(typed));
         const int shown = m_dm.TblDrawsEuro->recNo();
         m_keyList->setCurrentIndex(shown);
         m_keyList->setEditText(shown >= 0 ? m_keyList->itemText(shown) : QString());
@@ -765,8 +510,8 @@ bool TdlgKeys::checkTypedResult(const QModelIndex &index, const QString &typed,
         results->rowValue(index.row(), results->fieldIndex(QStringLiteral("Premios"))).toString();
     const QLocale locale;
     switch (index.column()) {
-    case ValueColumn:
-        if (const auto value = typedTierValue(typed, locale)) {
+    case resultsGrid::ValueColumn:
+        if (const auto value = typedResults::tierValue(typed, locale)) {
             *result = value->toPlainText(locale);
             return true;
         }
@@ -776,8 +521,8 @@ bool TdlgKeys::checkTypedResult(const QModelIndex &index, const QString &typed,
                       .arg(locale.decimalPoint(),
                            QStringLiteral("1234") + locale.decimalPoint() + QStringLiteral("56"));
         return false;
-    case WinnersColumn:
-        if (const auto winners = typedWinners(typed)) {
+    case resultsGrid::WinnersColumn:
+        if (const auto winners = typedResults::winners(typed)) {
             *result = QString::number(*winners);
             return true;
         }
@@ -795,22 +540,15 @@ bool TdlgKeys::checkTypedResult(const QModelIndex &index, const QString &typed,
 void TdlgKeys::ActPrizes()
 {
     m_prizeList->clear();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrizesWon::Listing listing;
-    try {
-        listing = PrizesWon(m_dm, m_component).ActPrizes(separatorLength());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
+    WaitCursor waiting;
+    const PrizesWon::Listing listing = PrizesWon(m_dm, m_component).ActPrizes(separatorLength());
+    waiting.release();
     // The bets grid follows the draw on screen, whatever its state.
     m_betsCaption->setText(listing.betsCaption.isEmpty() ? tr("Apostas") : listing.betsCaption);
     m_betsGrid->resizeColumnsToContents();
     if (listing.outcome == PrizesWon::Outcome::ComponentMissing) {
-        MessageBoxes::show(this, KeysMessage(KeysText::Attention),
-                           KeysMessage(KeysText::MissingComponent), MessageBoxes::Type::Warning,
-                           MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::warn(this, KeysMessage(KeysText::Attention),
+                           KeysMessage(KeysText::MissingComponent));
         return;
     }
     m_prizeList->addItems(listing.lines);
@@ -847,7 +585,7 @@ void TdlgKeys::fitResultColumns()
                             1) +
                        (m_resultsGrid->showGrid() ? 1 : 0);
     QHeaderView *header = m_resultsGrid->horizontalHeader();
-    if (header->count() != ResultColumns)
+    if (header->count() != resultsGrid::Columns)
         return;
     auto fit = [&](int column, const QStringList &texts) {
         // The delegate lays a text out a pixel or two wider than its
@@ -864,17 +602,18 @@ void TdlgKeys::fitResultColumns()
     QStringList prizes;
     for (int k = 1; k <= rules::TierCount; ++k)
         prizes << rules::PrizeLabel(k);
-    fit(PrizeColumn, prizes);
-    fit(WinnersColumn, {static_cast<QStyledItemDelegate *>(m_resultsGrid->itemDelegate())
-                            ->displayText(qlonglong(std::numeric_limits<int>::max()), QLocale())});
-    fit(ValueColumn, {Money::fromEuros(190000000).toDisplay(QLocale())}); // the jackpot's cap
-    header->setSectionResizeMode(HitsColumn, QHeaderView::Stretch);
+    fit(resultsGrid::PrizeColumn, prizes);
+    fit(resultsGrid::WinnersColumn,
+        {static_cast<QStyledItemDelegate *>(m_resultsGrid->itemDelegate())
+             ->displayText(qlonglong(std::numeric_limits<int>::max()), QLocale())});
+    fit(resultsGrid::ValueColumn,
+        {Money::fromEuros(190000000).toDisplay(QLocale())}); // the jackpot's cap
+    header->setSectionResizeMode(resultsGrid::HitsColumn, QHeaderView::Stretch);
 }
 
 void TdlgKeys::information(int entry, const QString &caption)
 {
-    MessageBoxes::show(this, caption, KeysMessage(entry), MessageBoxes::Type::Information,
-                       MessageBoxes::Ok, Sounds::Okay);
+    MessageBoxes::inform(this, caption, KeysMessage(entry));
 }
 
 void TdlgKeys::KN_Click(PickButton *button)
@@ -923,8 +662,7 @@ void TdlgKeys::ActNewKeyExecute()
         const auto next = DrawStorage(m_dm).nextDraw(&why);
         if (!next) {
             if (!why.isEmpty())
-                MessageBoxes::show(this, KeysMessage(KeysText::Attention), why,
-                                   MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+                MessageBoxes::warn(this, KeysMessage(KeysText::Attention), why);
             ActLoadKeys();
             return;
         }
@@ -942,10 +680,9 @@ void TdlgKeys::ActNewKeyExecute()
         }
     }
     DrawStorage(m_dm).ActNewKey(sChave, date);
-    MessageBoxes::show(this, KeysMessage(KeysText::Information),
-                       KeysMessage(KeysText::DrawRegistered) + QLatin1Char(' ') + sChave +
-                           QStringLiteral(".\r") + KeysMessage(KeysText::AfterTheDraw),
-                       MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+    MessageBoxes::inform(this, KeysMessage(KeysText::Information),
+                         KeysMessage(KeysText::DrawRegistered) + QLatin1Char(' ') + sChave +
+                             QStringLiteral(".\r") + KeysMessage(KeysText::AfterTheDraw));
     ActLoadKeys();
 }
 
@@ -953,19 +690,18 @@ void TdlgKeys::ActDeleteKeyExecute()
 {
     DrawStorage storage(m_dm);
     const QString key = m_dm.TblDrawsEuro->field(QStringLiteral("Chave")).asString();
-    const auto answer = MessageBoxes::show(
-        this, KeysMessage(KeysText::Attention),
-        DrawStorage::deleteQuestion(key, storage.slipCount(key)), MessageBoxes::Type::Confirmation,
-        MessageBoxes::No | MessageBoxes::Yes, Sounds::DingDong, MessageBoxes::No);
-    if (answer != MessageBoxes::Yes) {
+    if (!MessageBoxes::ask(this, KeysMessage(KeysText::Attention),
+                           DrawStorage::deleteQuestion(key, storage.slipCount(key)))) {
         ActLoadKeys();
         return;
     }
     try {
         storage.ActDeleteKey();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        // The list follows the register, whether the draw went or not.
         ActLoadKeys();
-        throw;
+        Commands::report(ActDeleteKey, e);
+        return;
     }
     ActLoadKeys();
 }
@@ -1076,14 +812,12 @@ void TdlgKeys::ActImportResultsExecute()
         progress.close();
         ResultsImport::Summary cancelled;
         cancelled.cancelled = true;
-        MessageBoxes::show(this, KeysMessage(KeysText::Information), cancelled.text(),
-                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::inform(this, KeysMessage(KeysText::Information), cancelled.text());
         return;
     }
     if (!parsed.isResultsFile) {
         progress.close();
-        MessageBoxes::show(this, KeysMessage(KeysText::Attention), parsed.notResultsReason,
-                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::warn(this, KeysMessage(KeysText::Attention), parsed.notResultsReason);
         return;
     }
     ResultsImport import(m_dm, m_component);
@@ -1092,7 +826,7 @@ void TdlgKeys::ActImportResultsExecute()
     const QVector<ResultsImport::Difference> differences = import.differences(parsed);
     if (!differences.isEmpty()) {
         progress.hide();
-        const auto answer = MessageBoxes::show(
+        const auto answer = MessageBoxes::askOrCancel(
             this, KeysMessage(KeysText::Attention),
             tr("O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):",
                nullptr, int(differences.size())) +
@@ -1100,8 +834,6 @@ void TdlgKeys::ActImportResultsExecute()
                 QLatin1Char('\r') +
                 tr("Substituir os valores registados pelos do ficheiro? Com \"Não\" os "
                    "concursos fechados ficam como estão e o resto é importado."),
-            MessageBoxes::Type::Confirmation,
-            MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel, Sounds::DingDong,
             MessageBoxes::No);
         if (answer == MessageBoxes::Cancel)
             return;
@@ -1112,10 +844,12 @@ void TdlgKeys::ActImportResultsExecute()
     ResultsImport::Summary summary;
     try {
         summary = import.run(parsed, tell, closed);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        // Whatever the import did is in the list, also when it failed.
         progress.close();
         ActLoadKeys();
-        throw;
+        Commands::report(ActImportResults, e);
+        return;
     }
     progress.close();
     // The newest draw, which the import may have brought.
@@ -1194,12 +928,12 @@ void TdlgKeys::ActPrintKeyExecute()
 
 void TdlgKeys::ActPrintAllExecute()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor waiting;
     const auto answer = MessageBoxes::show(
         this, KeysMessage(KeysText::Attention), KeysMessage(KeysText::PrintResultsToo),
         MessageBoxes::Type::Confirmation,
         MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel, Sounds::DingDong);
-    QApplication::restoreOverrideCursor();
+    waiting.release();
     if (answer == MessageBoxes::Cancel)
         return;
     ReportHook::print(this, m_dm,
@@ -1213,13 +947,11 @@ void TdlgKeys::hideEvent(QHideEvent *event)
     if (m_asking || !m_dm.TblDrawsEuro->isEditing())
         return;
     m_asking = true;
-    const auto answer =
-        MessageBoxes::show(this, KeysMessage(KeysText::Attention),
-                           KeysMessage(KeysText::ChangesNotSaved) + QStringLiteral("\r\r") +
-                               KeysMessage(KeysText::SaveNow),
-                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
-                           Sounds::DingDong, MessageBoxes::Yes);
-    if (answer == MessageBoxes::Yes)
+    // Keeping what was typed is the safe answer here.
+    if (MessageBoxes::ask(this, KeysMessage(KeysText::Attention),
+                          KeysMessage(KeysText::ChangesNotSaved) + QStringLiteral("\r\r") +
+                              KeysMessage(KeysText::SaveNow),
+                          MessageBoxes::Yes))
         ActSaveKeyExecute();
     else
         ActCancelKeyExecute();

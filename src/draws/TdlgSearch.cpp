@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
+#include "Commands.h"
 #include "GameRules.h"
 #include "IdleUpdates.h"
 #include "KeySearch.h"
@@ -11,6 +12,7 @@
 #include "PrizeTiers.h"
 #include "TdlgDM1.h"
 #include "TdlgMSN.h"
+#include "WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -131,7 +133,7 @@ QHBoxLayout *TdlgSearch::buildPicks()
     auto *numbersBox = new QVBoxLayout;
     numbersBox->addWidget(new QLabel(tr("5 Números"), this));
     auto *numbers = new PickGrid(PickButton::Kind::Number, {6, 2, {}, {}}, this);
-    connect(numbers, &PickGrid::clicked, this, &TdlgSearch::KN_Click);
+    Commands::connect(numbers, &PickGrid::clicked, this, &TdlgSearch::KN_Click);
     m_numbers = numbers->buttons();
     numbersBox->addWidget(numbers);
     numbersBox->addStretch(1);
@@ -139,7 +141,7 @@ QHBoxLayout *TdlgSearch::buildPicks()
     auto *starsBox = new QVBoxLayout;
     starsBox->addWidget(new QLabel(tr("2 Estrelas"), this));
     auto *stars = new PickGrid(PickButton::Kind::Star, {3, 2, {}, {}}, this);
-    connect(stars, &PickGrid::clicked, this, &TdlgSearch::KN_Click);
+    Commands::connect(stars, &PickGrid::clicked, this, &TdlgSearch::KN_Click);
     m_stars = stars->buttons();
     starsBox->addWidget(stars);
     starsBox->addStretch(1);
@@ -247,20 +249,14 @@ void TdlgSearch::ActionSearchExecute()
     for (int c = 0; c < 6; ++c)
         m_grid->item(0, c)->setData(Qt::UserRole, true);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor waiting;
     ShowWaitNotice(m_mainWindow ? m_mainWindow : this);
     rules::DrawKey combination;
     for (int i = 0; i < rules::BetNumbers; ++i)
         combination.numbers[size_t(i)] = NumbersKey.at(i).toInt();
     for (int i = 0; i < 2; ++i)
         combination.stars[size_t(i)] = StarsKey.at(i).toInt();
-    QVector<SearchHit> hits;
-    try {
-        hits = SearchKey(m_dm, combination);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
+    const QVector<SearchHit> hits = SearchKey(m_dm, combination);
     const QLocale locale;
     for (const SearchHit &hit : hits)
         appendRow({QString::number(hit.drawId), hit.contestKey, rules::DateText(hit.date, locale),

@@ -2,8 +2,9 @@
 
 #include <QApplication>
 
-// The application object. An error that escapes an event handler (a database
-// or file error) is shown in an error box and the program goes on.
+// The application object. Errors end at the command that caused them
+// (Commands::run); one that escapes an event handler all the same is logged
+// here as a last resort, shown in the error box, and the program goes on.
 class SorteiraApplication : public QApplication
 {
     Q_OBJECT

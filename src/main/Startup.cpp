@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "Commands.h"
 #include "DataBackup.h"
 #include "DataFiles.h"
 #include "InstanceLock.h"
@@ -124,6 +125,10 @@ int RunSorteira(int argc, char **argv)
     if (const auto status = HandleInformationSwitches(argc, argv))
         return *status;
     SorteiraApplication app(argc, argv);
+    // A failed command speaks as start-up's own error messages do.
+    Commands::setReporter([](const QString &text, const QString &details) {
+        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), text, details);
+    });
 
     // 1. Wait for the instance that restarted us.
     const PidSwitch pid = ParsePidSwitch(app.arguments().mid(1));

@@ -1,6 +1,7 @@
 #include "ReportExport.h"
 
 #include "Biff8Workbook.h"
+#include "Csv.h"
 #include "ReportDocument.h"
 
 #include "OutputFile.h"
@@ -45,16 +46,6 @@ QMap<qint64, int> columnsOf(const ReportDocument &report)
     for (auto it = columns.begin(); it != columns.end(); ++it)
         it.value() = i++;
     return columns;
-}
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
 } // namespace
@@ -181,8 +172,8 @@ bool ReportExport::toText(const ReportDocument &report, const QString &fileName,
         for (const ReportLine &line : report.lines(p)) {
             QStringList fields;
             for (const ReportText &t : line)
-                fields << csvField(t.text);
-            text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+                fields << t.text;
+            text += csv::record(fields, QLatin1Char(','));
         }
     }
     return writeFile(fileName, text.toUtf8(), error);

@@ -3,6 +3,7 @@
 #include "ReportLayouts.h"
 #include "TViewRel.h"
 #include "TdlgDM1.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 
@@ -17,8 +18,8 @@ TViewRel *ReportPrinting::preview(QWidget *parent, TdlgDM1 &dm, ReportHook::Repo
 {
     using R = ReportHook::Report;
     std::optional<ReportDocument> doc;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
+    WaitCursor waiting;
+    {
         switch (report) {
         case R::Key:
             doc = TPrintKeys(dm.ConnectionKeys).prepare(choice);
@@ -40,11 +41,8 @@ TViewRel *ReportPrinting::preview(QWidget *parent, TdlgDM1 &dm, ReportHook::Repo
             break;
         }
         }
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
+    waiting.release();
     if (!doc)
         return nullptr;
     // A window of its own over the program, which waits while it is open.

@@ -2,10 +2,12 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
+#include "Commands.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
 #include "Pictures.h"
 #include "ReportExport.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -55,7 +57,25 @@ const char *const Messages[] = {
     /* 14 */ QT_TRANSLATE_NOOP("TViewRel", "Sem título"),
 };
 
-QString message(int n)
+// The entries of the list, by name.
+enum Message : int
+{
+    PageWord = 0,
+    OfWord = 1,
+    QrpFilter = 2,
+    PdfFilter = 3,
+    XlsFilter = 4,
+    HtmlFilter = 5,
+    TxtFilter = 6,
+    PageRangeFrom = 8,
+    TypePageNumber = 9,
+    SaveAs = 11,
+    NoResults = 12,
+    FileMissing = 13,
+    Untitled = 14,
+};
+
+QString message(Message n)
 {
     return QCoreApplication::translate("TViewRel", Messages[n]);
 }
@@ -317,32 +337,40 @@ void TViewRel::createActions()
     for (const auto &s : shortcuts)
         Actions::setShortcut(s.action, s.keys);
 
-    connect(ActionPrint, &QAction::triggered, this, &TViewRel::ActionPrintExecute);
-    connect(ActionLoadReport, &QAction::triggered, this, &TViewRel::ActionLoadReportExecute);
-    connect(ActionSaveQRP, &QAction::triggered, this, [this] { save(2, QStringLiteral(".qrp")); });
-    connect(ActionSavePDF, &QAction::triggered, this, [this] { save(3, QStringLiteral(".pdf")); });
-    connect(ActionSaveXLS, &QAction::triggered, this, [this] { save(4, QStringLiteral(".xls")); });
-    connect(ActionSaveHTML, &QAction::triggered, this,
-            [this] { save(5, QStringLiteral(".html")); });
-    connect(ActionSaveTXT, &QAction::triggered, this, [this] { save(6, QStringLiteral(".txt")); });
-    connect(ActionFirstPage, &QAction::triggered, this, [this] { selectPage(1); });
-    connect(ActionPriorPage, &QAction::triggered, this, [this] { selectPage(m_page - 1); });
-    connect(ActionNextPage, &QAction::triggered, this, [this] { selectPage(m_page + 1); });
-    connect(ActionLastPage, &QAction::triggered, this,
-            [this] { selectPage(m_report.pageCount()); });
-    connect(ActionThumbnails, &QAction::triggered, this, &TViewRel::ActionThumbnailsExecute);
-    connect(ActionGotoPage, &QAction::triggered, this, &TViewRel::ActionGotoPageExecute);
-    connect(ActionZoomToFit, &QAction::triggered, this, [this] {
+    Commands::connect(ActionPrint, &QAction::triggered, this, &TViewRel::ActionPrintExecute);
+    Commands::connect(ActionLoadReport, &QAction::triggered, this,
+                      &TViewRel::ActionLoadReportExecute);
+    Commands::connect(ActionSaveQRP, &QAction::triggered, this,
+                      [this] { save(QrpFilter, QStringLiteral(".qrp")); });
+    Commands::connect(ActionSavePDF, &QAction::triggered, this,
+                      [this] { save(PdfFilter, QStringLiteral(".pdf")); });
+    Commands::connect(ActionSaveXLS, &QAction::triggered, this,
+                      [this] { save(XlsFilter, QStringLiteral(".xls")); });
+    Commands::connect(ActionSaveHTML, &QAction::triggered, this,
+                      [this] { save(HtmlFilter, QStringLiteral(".html")); });
+    Commands::connect(ActionSaveTXT, &QAction::triggered, this,
+                      [this] { save(TxtFilter, QStringLiteral(".txt")); });
+    Commands::connect(ActionFirstPage, &QAction::triggered, this, [this] { selectPage(1); });
+    Commands::connect(ActionPriorPage, &QAction::triggered, this,
+                      [this] { selectPage(m_page - 1); });
+    Commands::connect(ActionNextPage, &QAction::triggered, this,
+                      [this] { selectPage(m_page + 1); });
+    Commands::connect(ActionLastPage, &QAction::triggered, this,
+                      [this] { selectPage(m_report.pageCount()); });
+    Commands::connect(ActionThumbnails, &QAction::triggered, this,
+                      &TViewRel::ActionThumbnailsExecute);
+    Commands::connect(ActionGotoPage, &QAction::triggered, this, &TViewRel::ActionGotoPageExecute);
+    Commands::connect(ActionZoomToFit, &QAction::triggered, this, [this] {
         m_mode = ZoomMode::Fit;
         applyZoom();
     });
-    connect(ActionZoomToWidth, &QAction::triggered, this, [this] {
+    Commands::connect(ActionZoomToWidth, &QAction::triggered, this, [this] {
         m_mode = ZoomMode::Width;
         applyZoom();
     });
-    connect(ActionZoomTo100, &QAction::triggered, this, [this] { setZoom(100); });
-    connect(ActionLessZoom, &QAction::triggered, this, &TViewRel::ActionLessZoomExecute);
-    connect(ActionMoreZoom, &QAction::triggered, this, &TViewRel::ActionMoreZoomExecute);
+    Commands::connect(ActionZoomTo100, &QAction::triggered, this, [this] { setZoom(100); });
+    Commands::connect(ActionLessZoom, &QAction::triggered, this, &TViewRel::ActionLessZoomExecute);
+    Commands::connect(ActionMoreZoom, &QAction::triggered, this, &TViewRel::ActionMoreZoomExecute);
     connect(ActionSearchText, &QAction::triggered, this, &TViewRel::ActionSearchTextExecute);
     connect(ActionExit, &QAction::triggered, this, &QWidget::close);
 }
@@ -401,7 +429,7 @@ void TViewRel::buildSidePanel()
     m_thumbs->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_thumbs->setItemDelegate(new ThumbDelegate(&m_report, m_thumbs));
     m_thumbs->viewport()->installEventFilter(this);
-    connect(m_thumbs, &QListWidget::currentRowChanged, this, [this](int row) {
+    Commands::connect(m_thumbs, &QListWidget::currentRowChanged, this, [this](int row) {
         // A row the user picks shows its page; one set by selectPage does not.
         if (m_selecting || row < 0)
             return;
@@ -421,12 +449,13 @@ void TViewRel::buildSidePanel()
     button->setDefaultAction(ActionSearchText);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     row->addWidget(button);
-    connect(m_searchField, &QLineEdit::returnPressed, ActionSearchText, &QAction::trigger);
+    Commands::connect(m_searchField, &QLineEdit::returnPressed, ActionSearchText,
+                      &QAction::trigger);
     layout->addWidget(box);
     m_results->setObjectName(QStringLiteral("SearchResultBox"));
     m_results->setEnabled(false);
     layout->addWidget(m_results, 1);
-    connect(m_results, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+    Commands::connect(m_results, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int page = item ? item->data(Qt::UserRole).toInt() : 0;
         selectPage(page >= 1 && page <= m_report.pageCount() ? page : 1);
     });
@@ -480,7 +509,7 @@ void TViewRel::reportChanged()
         // Drawn by the delegate; read as "Página 3" by assistive technology.
         auto *item = new QListWidgetItem;
         item->setData(Qt::AccessibleTextRole,
-                      QString(message(0) + QLatin1Char(' ') + QString::number(i + 1)));
+                      QString(message(PageWord) + QLatin1Char(' ') + QString::number(i + 1)));
         m_thumbs->addItem(item);
     }
     m_results->clear();
@@ -510,8 +539,8 @@ void TViewRel::selectPage(int page)
 
 void TViewRel::showPageInfo()
 {
-    const QString info = message(0) + QLatin1Char(' ') + QString::number(m_page) +
-                         QLatin1Char(' ') + message(1) + QLatin1Char(' ') +
+    const QString info = message(PageWord) + QLatin1Char(' ') + QString::number(m_page) +
+                         QLatin1Char(' ') + message(OfWord) + QLatin1Char(' ') +
                          QString::number(m_report.pageCount());
     m_pageInfo->setText(info);
     m_panels.at(2)->setText(info);
@@ -586,8 +615,9 @@ void TViewRel::ActionThumbnailsExecute()
 void TViewRel::ActionGotoPageExecute()
 {
     QString text = QString::number(m_page);
-    pageAsker(this, message(8) + QLatin1Char(' ') + QString::number(m_report.pageCount()),
-              message(9), &text);
+    pageAsker(this,
+              message(PageRangeFrom) + QLatin1Char(' ') + QString::number(m_report.pageCount()),
+              message(TypePageNumber), &text);
     // OK or Cancel, the box's text decides: digits only, or nothing happens.
     for (QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -607,12 +637,13 @@ void TViewRel::ActionSearchTextExecute()
     m_results->setEnabled(true);
     const QVector<int> pages = m_report.pagesContaining(m_searchField->text());
     for (int page : pages) {
-        auto *item = new QListWidgetItem(message(0) + QLatin1Char(' ') + QString::number(page));
+        auto *item =
+            new QListWidgetItem(message(PageWord) + QLatin1Char(' ') + QString::number(page));
         item->setData(Qt::UserRole, page);
         m_results->addItem(item);
     }
     if (pages.isEmpty()) {
-        m_results->addItem(message(12));
+        m_results->addItem(message(NoResults));
         m_results->setEnabled(false);
     }
 }
@@ -647,12 +678,13 @@ void TViewRel::ActionPrintExecute()
 void TViewRel::save(int filterEntry, const QString &extension)
 {
     const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                             QLatin1Char('/') + message(14) + extension;
-    QString name = saveFileAsker(this, message(11), dialogFilter(message(filterEntry)), proposed);
+                             QLatin1Char('/') + message(Untitled) + extension;
+    QString name =
+        saveFileAsker(this, message(SaveAs), dialogFilter(message(Message(filterEntry))), proposed);
     if (name.isEmpty())
         return;
     name = ReportExport::withExtension(name, extension);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor waiting;
     QString error;
     bool ok = false;
     if (extension == QLatin1String(".qrp"))
@@ -665,7 +697,7 @@ void TViewRel::save(int filterEntry, const QString &extension)
         ok = ReportExport::toHtml(m_report, name, &error);
     else
         ok = ReportExport::toText(m_report, name, &error);
-    QApplication::restoreOverrideCursor();
+    waiting.release();
     if (!ok)
         MessageBoxes::show(
             this, windowTitle(),
@@ -681,16 +713,15 @@ void TViewRel::ActionLoadReportExecute()
     if (name.isEmpty())
         return;
     if (!QFileInfo::exists(name)) {
-        MessageBoxes::show(this, windowTitle(), message(13), MessageBoxes::Type::Information);
+        MessageBoxes::inform(this, windowTitle(), message(FileMissing));
         return;
     }
     ReportDocument loaded;
     QString error;
     if (!ReportDocument::load(name, &loaded, &error)) {
-        MessageBoxes::show(
-            this, windowTitle(),
-            tr("O relatório %1 não pode ser aberto: %2").arg(QDir::toNativeSeparators(name), error),
-            MessageBoxes::Type::Warning);
+        MessageBoxes::warn(this, windowTitle(),
+                           tr("O relatório %1 não pode ser aberto: %2")
+                               .arg(QDir::toNativeSeparators(name), error));
         return;
     }
     m_report = std::move(loaded);

@@ -1,6 +1,7 @@
 #include "TdlgAbout.h"
 
 #include "Accessibility.h"
+#include "Commands.h"
 #include "Documents.h"
 #include "Pictures.h"
 #include "SystemInfo.h"
@@ -78,7 +79,7 @@ TdlgAbout::TdlgAbout(int language, QWidget *parent)
     m_warning->setFixedHeight(152);
     column->addWidget(m_warning);
 
-    connect(m_pages, &QTabWidget::currentChanged, this, &TdlgAbout::LMDPageControlChange);
+    Commands::connect(m_pages, &QTabWidget::currentChanged, this, &TdlgAbout::LMDPageControlChange);
     FormShow();
     Accessibility::nameControls(this);
 }

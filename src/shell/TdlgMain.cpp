@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "Actions.h"
+#include "Commands.h"
 #include "CryptFile.h"
 #include "DataBackup.h"
 #include "DataExport.h"
@@ -16,6 +17,7 @@
 #include "PrizeEvaluation.h"
 #include "ProgramError.h"
 #include "RelabelResults.h"
+#include "SessionBackup.h"
 #include "StoredLabels.h"
 #include "TdlgAbout.h"
 #include "TdlgDM1.h"
@@ -24,6 +26,7 @@
 #include "TdlgTips.h"
 #include "TdlgUpdate.h"
 #include "Translations.h"
+#include "WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,73 +179,127 @@ void TdlgMain::FormCreate()
     Accessibility::nameControls(this);
 }
 
+// The window's commands, once: each makes its action, takes its caption again
+// after a language switch, and runs its handler.
+struct TdlgMain::Command
+{
+    QAction *TdlgMain::*action;
+    const char *name;
+    const char *caption; // translated in the window's context when `translated`
+    bool translated;
+    int image; // -1: none
+    void (TdlgMain::*execute)();
+};
+
+// The commands that host a working window, with the window's title.
+struct TdlgMain::Hosting
+{
+    WorkingWindow kind;
+    QAction *TdlgMain::*action;
+    MainMessages::Position title;
+};
+
+const QVector<TdlgMain::Command> &TdlgMain::commands()
+{
+    static const QVector<Command> table = {
+        {&TdlgMain::ActionInform, "ActionInform", QT_TR_NOOP("Euromilhões...?"), true, 0, nullptr},
+        {&TdlgMain::ActionBets, "ActionBets", QT_TR_NOOP("Registo de Apostas"), true, 1, nullptr},
+        {&TdlgMain::ActionEuroKeys, "ActionEuroKeys", QT_TR_NOOP("Registo de Chaves"), true, 2,
+         nullptr},
+        {&TdlgMain::ActionPrizes, "ActionPrizes", QT_TR_NOOP("Prémios ganhos"), true, 3, nullptr},
+        {&TdlgMain::ActionClose, "ActionClose", QT_TR_NOOP("Sair"), true, 4, nullptr},
+        {&TdlgMain::ActionAcerca, "ActionAcerca", QT_TR_NOOP("Acerca do programa"), true, 5,
+         nullptr},
+        {&TdlgMain::ActionDeutsch, "ActionDeutsch", "Deutsch", false, 6, nullptr},
+        {&TdlgMain::ActionEnglish, "ActionEnglish", "English", false, 7, nullptr},
+        {&TdlgMain::ActionEspanol, "ActionEspanol", "Español", false, 8, nullptr},
+        {&TdlgMain::ActionFrench, "ActionFrench", "Français", false, 9, nullptr},
+        {&TdlgMain::ActionItaliano, "ActionItaliano", "Italiano", false, 10, nullptr},
+        {&TdlgMain::ActionPortugues, "ActionPortugues", "Português", false, 11, nullptr},
+        {&TdlgMain::ActionTipOfDay, "ActionTipOfDay", QT_TR_NOOP("Dicas && Truques..."), true, 12,
+         &TdlgMain::ActionTipOfDayExecute},
+        {&TdlgMain::ActionStatistics, "ActionStatistics", QT_TR_NOOP("Ver Estatísticas"), true, 13,
+         nullptr},
+        {&TdlgMain::ActionUpdates, "ActionUpdates", QT_TR_NOOP("Actualizações"), true, 16,
+         &TdlgMain::ActionUpdatesExecute},
+        {&TdlgMain::ActionHelpGerman, "ActionHelpGerman", "in Deutsch", false, -1, nullptr},
+        {&TdlgMain::ActionHelpEnglish, "ActionHelpEnglish", "in English", false, -1, nullptr},
+        {&TdlgMain::ActionHelpSpanish, "ActionHelpSpanish", "en Español", false, -1, nullptr},
+        {&TdlgMain::ActionHelpFrench, "ActionHelpFrench", "en Français", false, -1, nullptr},
+        {&TdlgMain::ActionHelpItalian, "ActionHelpItalian", "in Italiano", false, -1, nullptr},
+        {&TdlgMain::ActionHelpPortuguese, "ActionHelpPortuguese", "em Português", false, -1,
+         nullptr},
+        {&TdlgMain::ActionImportResults, "ActionImportResults",
+         QT_TR_NOOP("Importar resultados oficiais…"), true, -1,
+         &TdlgMain::ActionImportResultsExecute},
+        {&TdlgMain::ActionUpdateResults, "ActionUpdateResults", QT_TR_NOOP("Actualizar resultados"),
+         true, -1, &TdlgMain::ActionUpdateResultsExecute},
+        {&TdlgMain::ActionExport, "ActionExport", QT_TR_NOOP("Exportar dados…"), true, -1,
+         &TdlgMain::ActionExportExecute},
+        {&TdlgMain::ActionBackup, "ActionBackup", QT_TR_NOOP("Cópia de segurança…"), true, -1,
+         &TdlgMain::ActionBackupExecute},
+        {&TdlgMain::ActionRestore, "ActionRestore", QT_TR_NOOP("Repor cópia de segurança…"), true,
+         -1, &TdlgMain::ActionRestoreExecute},
+    };
+    return table;
+}
+
+const QVector<TdlgMain::Hosting> &TdlgMain::hostings()
+{
+    static const QVector<Hosting> table = {
+        {Information, &TdlgMain::ActionInform, MainMessages::InformationTitle},
+        {Bets, &TdlgMain::ActionBets, MainMessages::BetsTitle},
+        {Keys, &TdlgMain::ActionEuroKeys, MainMessages::KeysTitle},
+        {Prizes, &TdlgMain::ActionPrizes, MainMessages::PrizesTitle},
+        {Statistics, &TdlgMain::ActionStatistics, MainMessages::StatisticsTitle},
+        {About, &TdlgMain::ActionAcerca, MainMessages::AboutTitle},
+    };
+    return table;
+}
+
+QString TdlgMain::captionOf(const Command &command)
+{
+    return command.translated ? tr(command.caption) : QString::fromUtf8(command.caption);
+}
+
 void TdlgMain::createActions()
 {
-    auto make = [this](QAction *&action, const char *name, const QString &caption, int image) {
-        action =
-            Actions::create(this, name, caption, image >= 0 ? Pictures::glyph(image) : QIcon());
-    };
-    make(ActionInform, "ActionInform", tr("Euromilhões...?"), 0);
-    make(ActionBets, "ActionBets", tr("Registo de Apostas"), 1);
-    make(ActionEuroKeys, "ActionEuroKeys", tr("Registo de Chaves"), 2);
-    make(ActionPrizes, "ActionPrizes", tr("Prémios ganhos"), 3);
-    make(ActionClose, "ActionClose", tr("Sair"), 4);
-    make(ActionAcerca, "ActionAcerca", tr("Acerca do programa"), 5);
-    make(ActionDeutsch, "ActionDeutsch", QStringLiteral("Deutsch"), 6);
-    make(ActionEnglish, "ActionEnglish", QStringLiteral("English"), 7);
-    make(ActionEspanol, "ActionEspanol", QStringLiteral("Español"), 8);
-    make(ActionFrench, "ActionFrench", QStringLiteral("Français"), 9);
-    make(ActionItaliano, "ActionItaliano", QStringLiteral("Italiano"), 10);
-    make(ActionPortugues, "ActionPortugues", QStringLiteral("Português"), 11);
-    make(ActionTipOfDay, "ActionTipOfDay", tr("Dicas && Truques..."), 12);
-    make(ActionStatistics, "ActionStatistics", tr("Ver Estatísticas"), 13);
-    make(ActionUpdates, "ActionUpdates", tr("Actualizações"), 16);
-    make(ActionHelpGerman, "ActionHelpGerman", QStringLiteral("in Deutsch"), -1);
-    make(ActionHelpEnglish, "ActionHelpEnglish", QStringLiteral("in English"), -1);
-    make(ActionHelpSpanish, "ActionHelpSpanish", QStringLiteral("en Español"), -1);
-    make(ActionHelpFrench, "ActionHelpFrench", QStringLiteral("en Français"), -1);
-    make(ActionHelpItalian, "ActionHelpItalian", QStringLiteral("in Italiano"), -1);
-    make(ActionHelpPortuguese, "ActionHelpPortuguese", QStringLiteral("em Português"), -1);
-
-    make(ActionImportResults, "ActionImportResults", tr("Importar resultados oficiais…"), -1);
-    make(ActionUpdateResults, "ActionUpdateResults", tr("Actualizar resultados"), -1);
-    connect(ActionUpdateResults, &QAction::triggered, this, &TdlgMain::ActionUpdateResultsExecute);
-    make(ActionExport, "ActionExport", tr("Exportar dados…"), -1);
-    make(ActionBackup, "ActionBackup", tr("Cópia de segurança…"), -1);
-    make(ActionRestore, "ActionRestore", tr("Repor cópia de segurança…"), -1);
-    connect(ActionImportResults, &QAction::triggered, this, &TdlgMain::ActionImportResultsExecute);
-    connect(ActionExport, &QAction::triggered, this, &TdlgMain::ActionExportExecute);
-    connect(ActionBackup, &QAction::triggered, this, &TdlgMain::ActionBackupExecute);
-    connect(ActionRestore, &QAction::triggered, this, &TdlgMain::ActionRestoreExecute);
-
-    m_hostingActions = {ActionInform, ActionBets,       ActionEuroKeys,
-                        ActionPrizes, ActionStatistics, ActionAcerca};
-    connect(ActionInform, &QAction::triggered, this, [this] { host(Information); });
-    connect(ActionBets, &QAction::triggered, this, [this] { host(Bets); });
-    connect(ActionEuroKeys, &QAction::triggered, this, [this] { host(Keys); });
-    connect(ActionPrizes, &QAction::triggered, this, [this] { host(Prizes); });
-    connect(ActionStatistics, &QAction::triggered, this, [this] { host(Statistics); });
-    connect(ActionAcerca, &QAction::triggered, this, [this] { host(About); });
+    for (const Command &c : commands()) {
+        QAction *&action = this->*(c.action);
+        action = Actions::create(this, c.name, captionOf(c),
+                                 c.image >= 0 ? Pictures::glyph(c.image) : QIcon());
+        if (c.execute)
+            Commands::connect(action, &QAction::triggered, this, c.execute);
+    }
+    for (const Hosting &h : hostings()) {
+        QAction *action = this->*(h.action);
+        m_hostingActions << action;
+        const WorkingWindow kind = h.kind;
+        Commands::connect(action, &QAction::triggered, this, [this, kind] { host(kind); });
+    }
     connect(ActionClose, &QAction::triggered, this, &QWidget::close);
-    connect(ActionTipOfDay, &QAction::triggered, this, &TdlgMain::ActionTipOfDayExecute);
-    connect(ActionUpdates, &QAction::triggered, this, &TdlgMain::ActionUpdatesExecute);
 
     for (const auto &l : languageActions()) {
         const int language = l.second;
-        connect(l.first, &QAction::triggered, this, [this, language] { switchLanguage(language); });
+        Commands::connect(l.first, &QAction::triggered, this,
+                          [this, language] { switchLanguage(language); });
     }
 
     const QList<QPair<QAction *, int>> videos = {
-        {ActionHelpPortuguese, 63}, {ActionHelpEnglish, 64}, {ActionHelpSpanish, 65},
-        {ActionHelpFrench, 66},     {ActionHelpGerman, 67},  {ActionHelpItalian, 68}};
+        {ActionHelpPortuguese, MainMessages::HelpVideoPortugueseMissing},
+        {ActionHelpEnglish, MainMessages::HelpVideoEnglishMissing},
+        {ActionHelpSpanish, MainMessages::HelpVideoSpanishMissing},
+        {ActionHelpFrench, MainMessages::HelpVideoFrenchMissing},
+        {ActionHelpGerman, MainMessages::HelpVideoGermanMissing},
+        {ActionHelpItalian, MainMessages::HelpVideoItalianMissing}};
     static const char *const files[] = {"video-portugues.exe", "video-english.exe",
                                         "video-espanhol.exe",  "video-français.exe",
                                         "video-deutsch.exe",   "video-italiano.exe"};
     for (int i = 0; i < videos.size(); ++i) {
         const QString file = QString::fromUtf8(files[i]);
         const int missing = videos.at(i).second;
-        connect(videos.at(i).first, &QAction::triggered, this,
-                [this, file, missing] { openHelp(file, missing); });
+        Commands::connect(videos.at(i).first, &QAction::triggered, this,
+                          [this, file, missing] { openHelp(file, missing); });
     }
 }
 
@@ -259,8 +316,8 @@ void TdlgMain::createMenu()
     // F10 opens the menu from the keyboard, as on other desktops.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("MenuKey"));
-    connect(menuKey, &QShortcut::activated, this,
-            [this, file] { menuBar()->setActiveAction(file->menuAction()); });
+    Commands::connect(menuKey, &QShortcut::activated, this,
+                      [this, file] { menuBar()->setActiveAction(file->menuAction()); });
     file->addAction(ActionBets);
     file->addSeparator();
     file->addAction(ActionEuroKeys);
@@ -316,8 +373,8 @@ void TdlgMain::createNavigationBar()
     for (int i = 0; i < items.size(); ++i)
         m_bar->addSection(QString::fromLatin1(SectionNames[i]), tr(SectionCaptions[i]), items.at(i),
                           i != Idioma && i != Ajuda);
-    connect(m_bar, &NavigationBar::sectionExpanded, this,
-            &TdlgMain::LMDExplorerBarStorageSectionsExpand);
+    Commands::connect(m_bar, &NavigationBar::sectionExpanded, this,
+                      &TdlgMain::LMDExplorerBarStorageSectionsExpand);
 }
 
 void TdlgMain::LMDExplorerBarStorageSectionsExpand(int index)
@@ -364,18 +421,12 @@ void TdlgMain::ShowWorkingWindow(const WindowFactory &factory)
 
 void TdlgMain::host(WorkingWindow kind)
 {
-    static const QMap<int, QPair<int, QAction *TdlgMain::*>> titles = {
-        {Bets, {0, &TdlgMain::ActionBets}},
-        {Keys, {1, &TdlgMain::ActionEuroKeys}},
-        {Information, {2, &TdlgMain::ActionInform}},
-        {About, {3, &TdlgMain::ActionAcerca}},
-        {Prizes, {4, &TdlgMain::ActionPrizes}},
-        {Statistics, {5, &TdlgMain::ActionStatistics}}};
-    const auto entry = titles.value(kind);
-    QAction *own = this->*(entry.second);
-    const bool busy = kind == Bets || kind == Keys;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto entry = std::find_if(hostings().cbegin(), hostings().cend(),
+                                    [kind](const Hosting &h) { return h.kind == kind; });
+    Q_ASSERT(entry != hostings().cend());
+    QAction *own = this->*(entry->action);
+    // The bets and draws windows read their tables as they open.
+    WaitCursor waiting(kind == Bets || kind == Keys);
     for (QAction *a : qAsConst(m_hostingActions))
         a->setEnabled(a != own);
     WindowFactory factory = factories().value(kind);
@@ -395,16 +446,8 @@ void TdlgMain::host(WorkingWindow kind)
         }
         }
     }
-    try {
-        ShowWorkingWindow(factory);
-    } catch (...) {
-        if (busy)
-            QApplication::restoreOverrideCursor();
-        throw;
-    }
-    setWindowTitle(message(entry.first));
-    if (busy)
-        QApplication::restoreOverrideCursor();
+    ShowWorkingWindow(factory);
+    setWindowTitle(message(entry->title));
 }
 
 void TdlgMain::updateActions()
@@ -422,11 +465,9 @@ void TdlgMain::switchLanguage(int language)
         return;
     // The switch ends in a restart: ask first, then settle any pending edit
     // as closing the program would, so nothing typed is lost on the way.
-    if (MessageBoxes::show(this, message(MainMessages::Attention),
+    if (!MessageBoxes::ask(this, message(MainMessages::Attention),
                            message(MainMessages::SwitchRestarts) + QStringLiteral("\r\r") +
-                               message(MainMessages::SwitchNow),
-                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
-                           Sounds::DingDong, MessageBoxes::No) != MessageBoxes::Yes)
+                               message(MainMessages::SwitchNow)))
         return;
     if (!FormClose())
         return;
@@ -435,7 +476,7 @@ void TdlgMain::switchLanguage(int language)
     const int previous = activeLanguage();
     setActiveLanguage(language);
     Translations::apply(language);
-    bool waiting = false;
+    WaitCursor waiting(false);
     try {
         // The settings take the new language before the stored labels do:
         // a run that ends before the rewrite is committed leaves them apart,
@@ -443,16 +484,14 @@ void TdlgMain::switchLanguage(int language)
         SaveSettings(m_paths.setsDat, *this);
         language_switch_testing::reach(Step::SettingsSaved);
         if (relabel::NeedsRelabel(m_dm, language)) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            waiting = true;
+            waiting.engage();
             ShowWaitNotice(this);
         }
         relabel::RelabelResults(m_dm, StoredLabels::fromResources(), language);
-    } catch (...) {
+    } catch (const std::exception &e) {
         // Nothing was rewritten: the program stays in the language its
-        // stored labels are in.
-        if (waiting)
-            QApplication::restoreOverrideCursor();
+        // stored labels are in, and says why in it.
+        waiting.release();
         setActiveLanguage(previous);
         Translations::apply(previous);
         try {
@@ -460,10 +499,14 @@ void TdlgMain::switchLanguage(int language)
         } catch (const ProgramError &) {
             // The error that stopped the switch is the one to tell.
         }
-        throw;
+        QAction *origin = nullptr;
+        for (const auto &l : languageActions())
+            if (l.second == language)
+                origin = l.first;
+        Commands::report(origin, e);
+        return;
     }
-    if (waiting)
-        QApplication::restoreOverrideCursor();
+    waiting.release();
     language_switch_testing::reach(Step::Committed);
     if (m_restart && m_restart())
         return;
@@ -473,21 +516,14 @@ void TdlgMain::switchLanguage(int language)
 
 void TdlgMain::retranslate()
 {
-    const QList<QPair<QAction *, const char *>> captions = {
-        {ActionInform, QT_TR_NOOP("Euromilhões...?")},
-        {ActionBets, QT_TR_NOOP("Registo de Apostas")},
-        {ActionEuroKeys, QT_TR_NOOP("Registo de Chaves")},
-        {ActionPrizes, QT_TR_NOOP("Prémios ganhos")},
-        {ActionClose, QT_TR_NOOP("Sair")},
-        {ActionAcerca, QT_TR_NOOP("Acerca do programa")},
-        {ActionTipOfDay, QT_TR_NOOP("Dicas && Truques...")},
-        {ActionStatistics, QT_TR_NOOP("Ver Estatísticas")},
-        {ActionUpdates, QT_TR_NOOP("Actualizações")}};
-    for (const auto &c : captions) {
-        const QString caption = tr(c.second);
-        c.first->setText(caption);
-        c.first->setIconText(caption);
-        c.first->setToolTip(QString(caption).replace(QLatin1String("&&"), QLatin1String("&")));
+    for (const Command &c : commands()) {
+        if (!c.translated)
+            continue;
+        QAction *action = this->*(c.action);
+        const QString caption = captionOf(c);
+        action->setText(caption);
+        action->setIconText(caption);
+        action->setToolTip(QString(caption).replace(QLatin1String("&&"), QLatin1String("&")));
     }
     for (int i = 0; i < m_bar->count(); ++i)
         m_bar->header(i)->setText(tr(SectionCaptions[i]));
@@ -508,8 +544,7 @@ void TdlgMain::openHelp(const QString &file, int missingMessage)
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
         return;
     }
-    MessageBoxes::show(this, message(6), message(missingMessage), MessageBoxes::Type::Information,
-                       MessageBoxes::Ok, Sounds::Okay);
+    MessageBoxes::inform(this, message(MainMessages::Attention), message(missingMessage));
 }
 
 void TdlgMain::ActionImportResultsExecute()
@@ -566,8 +601,7 @@ void TdlgMain::resultsFetched(ResultsDownload::Outcome outcome)
         ResultsDownload::registerResults(m_dm, PrizeComponent::instance(), download->results());
     if (!registered.ok || registered.summary.added + registered.summary.updated == 0)
         return;
-    MessageBoxes::show(this, message(6), registered.message, MessageBoxes::Type::Information,
-                       MessageBoxes::Ok, Sounds::Okay);
+    MessageBoxes::inform(this, message(MainMessages::Attention), registered.message);
 }
 
 void TdlgMain::ActionExportExecute()
@@ -580,59 +614,28 @@ void TdlgMain::ActionExportExecute()
         if (QFileInfo::exists(QDir(folder).filePath(name)))
             existing << name;
     if (!existing.isEmpty() &&
-        MessageBoxes::show(
-            this, message(6),
+        !MessageBoxes::ask(
+            this, message(MainMessages::Attention),
             tr("A pasta %1 já tem os ficheiros %2.\rQuer substituí-los?")
-                .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", "))),
-            MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
-            Sounds::DingDong, MessageBoxes::No) != MessageBoxes::Yes)
+                .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", ")))))
         return;
     dataExport::exportData(m_dm.ConnectionKeys, m_dm.ConnectionBets, folder);
-    MessageBoxes::show(
-        this, message(6),
-        tr("Os dados foram exportados para a pasta %1.").arg(QDir::toNativeSeparators(folder)),
-        MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+    MessageBoxes::inform(
+        this, message(MainMessages::Attention),
+        tr("Os dados foram exportados para a pasta %1.").arg(QDir::toNativeSeparators(folder)));
 }
 
 void TdlgMain::ActionBackupExecute()
 {
-    const QString suggested =
-        QDir::home().filePath(QStringLiteral("sorteira-%1.sorteira-backup")
-                                  .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
-    QString target = fileAsker(this, FileQuestion::BackupFile, suggested);
+    const QString target =
+        fileAsker(this, FileQuestion::BackupFile, sessionBackup::suggestedName(QDir::homePath()));
     if (target.isEmpty())
         return;
-    // The restore lists backups by their extension.
-    const QString extension = QStringLiteral(".sorteira-backup");
-    if (!target.endsWith(extension, Qt::CaseInsensitive))
-        target += extension;
-    // What the stored files would hold if the program ended now: the working
-    // copies and the settings of this session, encrypted as at exit, made in
-    // the private work folder.
-    QTemporaryDir work(QDir(m_paths.workFolder).filePath(QStringLiteral("backup-XXXXXX")));
-    if (!work.isValid())
-        throw FileError(work.errorString());
-    const QString settings = work.filePath(QStringLiteral("sets.dat"));
-    SaveSettings(settings, *this);
-    QVector<dataBackup::Entry> sources;
-    const QPair<QString, QString> files[] = {{QStringLiteral("eurok.dll"), m_dm.keysPath()},
-                                             {QStringLiteral("eurob.dll"), m_dm.betsPath()},
-                                             {QStringLiteral("sets.dll"), settings}};
-    for (const auto &f : files) {
-        dataBackup::Entry e;
-        e.name = f.first;
-        e.source = work.filePath(f.first);
-        CryptFile(f.second, e.source,
-                  f.first == QLatin1String("sets.dll") ? SettingsPassPhrase()
-                                                       : DatabasePassPhrase(),
-                  true, false);
-        sources << e;
-    }
-    dataBackup::write(target, sources);
-    MessageBoxes::show(
-        this, message(6),
-        tr("A cópia de segurança foi guardada em %1.").arg(QDir::toNativeSeparators(target)),
-        MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+    const QString file = sessionBackup::withExtension(target);
+    sessionBackup::write(file, m_paths, m_dm.keysPath(), m_dm.betsPath(), *this);
+    MessageBoxes::inform(
+        this, message(MainMessages::Attention),
+        tr("A cópia de segurança foi guardada em %1.").arg(QDir::toNativeSeparators(file)));
 }
 
 void TdlgMain::ActionRestoreExecute()
@@ -642,14 +645,9 @@ void TdlgMain::ActionRestoreExecute()
         return;
     dataBackup::Manifest manifest;
     try {
-        // The files are opened to check them: in the private work folder.
-        QTemporaryDir check(QDir(m_paths.workFolder).filePath(QStringLiteral("restore-XXXXXX")));
-        if (!check.isValid())
-            throw FileError(check.errorString());
-        manifest = dataBackup::readAndCheck(backup, check.path());
+        manifest = sessionBackup::check(backup, m_paths);
     } catch (const ProgramError &e) {
-        MessageBoxes::show(this, message(6), e.message(), MessageBoxes::Type::Warning,
-                           MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::warn(this, message(MainMessages::Attention), e.message());
         return;
     }
     const QString question =
@@ -659,9 +657,7 @@ void TdlgMain::ActionRestoreExecute()
         QStringLiteral("\r\r") +
         tr("Os dados actuais são postos de lado numa pasta do programa, e o programa recomeça "
            "com os dados da cópia.");
-    if (MessageBoxes::show(this, message(6), question, MessageBoxes::Type::Confirmation,
-                           MessageBoxes::Yes | MessageBoxes::No, Sounds::DingDong,
-                           MessageBoxes::No) != MessageBoxes::Yes)
+    if (!MessageBoxes::ask(this, message(MainMessages::Attention), question))
         return;
     // Unsaved changes are settled first, as when the program closes.
     if (!FormClose())
@@ -669,14 +665,12 @@ void TdlgMain::ActionRestoreExecute()
     try {
         dataBackup::stage(m_paths, backup);
     } catch (const ProgramError &e) {
-        MessageBoxes::show(this, message(6), e.message(), MessageBoxes::Type::Warning,
-                           MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::warn(this, message(MainMessages::Attention), e.message());
         return;
     }
     if (!m_restart || !m_restart())
-        MessageBoxes::show(this, message(6),
-                           tr("A cópia de segurança será reposta quando o programa recomeçar."),
-                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::inform(this, message(MainMessages::Attention),
+                             tr("A cópia de segurança será reposta quando o programa recomeçar."));
 }
 
 void TdlgMain::ActionTipOfDayExecute()
@@ -689,9 +683,8 @@ void TdlgMain::ActionTipOfDayExecute()
 void TdlgMain::ActionUpdatesExecute()
 {
     if (!m_update->isConfigured()) {
-        MessageBoxes::show(this, message(71),
-                           m_update->describe(UpdateCheck::Outcome::NotConfigured),
-                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::inform(this, message(MainMessages::Updates),
+                             m_update->describe(UpdateCheck::Outcome::NotConfigured));
         return;
     }
     if (m_update->isBusy())
@@ -712,31 +705,31 @@ void TdlgMain::updateChecked(UpdateCheck::Outcome outcome)
     if (!asked)
         return;
     if (outcome == UpdateCheck::Outcome::UpToDate)
-        MessageBoxes::show(this, message(71), message(72) + QStringLiteral("\r\r") + message(73),
-                           MessageBoxes::Type::Information, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::inform(this, message(MainMessages::Updates),
+                             message(MainMessages::NoNewVersion) + QStringLiteral("\r\r") +
+                                 message(MainMessages::UpToDate));
     else
-        MessageBoxes::show(this, message(71), m_update->describe(outcome),
-                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::warn(this, message(MainMessages::Updates), m_update->describe(outcome));
 }
 
 void TdlgMain::offerUpdate()
 {
-    const QString text = message(69) + QStringLiteral("\r") +
+    const QString text = message(MainMessages::NewVersion) + QStringLiteral("\r") +
                          m_update->describe(UpdateCheck::Outcome::NewerVersion) +
-                         QStringLiteral("\r\r") + message(70);
-    if (MessageBoxes::show(this, message(6), text, MessageBoxes::Type::Confirmation,
-                           MessageBoxes::Yes | MessageBoxes::No, Sounds::Okay) != MessageBoxes::Yes)
+                         QStringLiteral("\r\r") + message(MainMessages::UpdateNow);
+    if (MessageBoxes::show(this, message(MainMessages::Attention), text,
+                           MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
+                           Sounds::Okay) != MessageBoxes::Yes)
         return;
-    TdlgUpdate dialog(*m_update, message(49), this);
+    TdlgUpdate dialog(*m_update, message(MainMessages::Update), this);
     const UpdateCheck::Outcome outcome = dialog.run();
     if (outcome == UpdateCheck::Outcome::Cancelled)
         return;
     if (outcome != UpdateCheck::Outcome::Downloaded) {
-        MessageBoxes::show(this, message(49), m_update->describe(outcome),
-                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+        MessageBoxes::warn(this, message(MainMessages::Update), m_update->describe(outcome));
         return;
     }
-    if (MessageBoxes::show(this, message(49),
+    if (MessageBoxes::show(this, message(MainMessages::Update),
                            m_update->describe(outcome) + QStringLiteral("\r\r") +
                                tr("Fechar o programa e instalar a nova versão agora?"),
                            MessageBoxes::Type::Confirmation, MessageBoxes::Yes | MessageBoxes::No,
@@ -749,18 +742,16 @@ void TdlgMain::installUpdate(const QString &file)
     // The file is checked again right before it is used.
     if (!m_update->isVerified(file)) {
         QFile::remove(file);
-        MessageBoxes::show(this, message(49),
+        MessageBoxes::warn(this, message(MainMessages::Update),
                            tr("O ficheiro da nova versão foi alterado depois de transferido e foi "
-                              "apagado."),
-                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+                              "apagado."));
         return;
     }
     if (!m_install || !m_install(file)) {
-        MessageBoxes::show(this, message(49),
+        MessageBoxes::warn(this, message(MainMessages::Update),
                            tr("Não foi possível abrir o instalador %1. Pode instalá-lo mais tarde "
                               "a partir da pasta do programa.")
-                               .arg(QDir::toNativeSeparators(file)),
-                           MessageBoxes::Type::Warning, MessageBoxes::Ok, Sounds::Okay);
+                               .arg(QDir::toNativeSeparators(file)));
         return;
     }
     // The usual exit: pending edits are asked about, the data files stored.
@@ -789,7 +780,10 @@ void TdlgMain::FormShow()
 
 void TdlgMain::closeEvent(QCloseEvent *event)
 {
-    if (FormClose())
+    // An edit that cannot be stored keeps the window open, and says why.
+    bool settled = false;
+    Commands::run(ActionClose, [&] { settled = FormClose(); });
+    if (settled)
         event->accept();
     else
         event->ignore();
@@ -798,11 +792,11 @@ void TdlgMain::closeEvent(QCloseEvent *event)
 bool TdlgMain::FormClose()
 {
     auto ask = [this] {
-        return MessageBoxes::show(this, message(6),
-                                  message(8) + QStringLiteral("\r\r") + message(9),
-                                  MessageBoxes::Type::Confirmation,
-                                  MessageBoxes::Yes | MessageBoxes::No | MessageBoxes::Cancel,
-                                  Sounds::DingDong, MessageBoxes::Cancel);
+        return MessageBoxes::askOrCancel(this, message(MainMessages::Attention),
+                                         message(MainMessages::ChangesNotSaved) +
+                                             QStringLiteral("\r\r") +
+                                             message(MainMessages::SaveNow),
+                                         MessageBoxes::Cancel);
     };
     auto *editor = dynamic_cast<EditingWindow *>(m_hosted.data());
     auto settle = [editor](MessageBoxes::Button answer, const QList<Dataset *> &tables) {

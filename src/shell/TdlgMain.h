@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QVector>
 
 #include <functional>
 
@@ -135,6 +136,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    struct Command;
+    struct Hosting;
+    static const QVector<Command> &commands();
+    static const QVector<Hosting> &hostings();
+    static QString captionOf(const Command &command);
+
     void FormCreate();
     void FormShow();
     bool FormClose();

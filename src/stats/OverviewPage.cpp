@@ -3,11 +3,10 @@
 #include "Accessibility.h"
 #include "Actions.h"
 #include "Charts.h"
+#include "Commands.h"
 #include "DateField.h"
 #include "GameRules.h"
 #include "IdleUpdates.h"
-#include "MessageBoxes.h"
-#include "ProgramError.h"
 #include "ReportHook.h"
 #include "SurfaceColours.h"
 #include "TdlgDM1.h"
@@ -214,16 +213,6 @@ OverviewPage::OverviewPage(TdlgDM1 &dm, QWidget *parent)
 
 OverviewPage::~OverviewPage() = default;
 
-template <class Work> void OverviewPage::guarded(Work work)
-{
-    try {
-        work();
-    } catch (const ProgramError &e) {
-        MessageBoxes::show(this, NumberOverview::text(OT::Title), e.message(),
-                           MessageBoxes::Type::Error);
-    }
-}
-
 QWidget *OverviewPage::buildRangeBar()
 {
     auto *bar = new QWidget(this);
@@ -255,7 +244,7 @@ QWidget *OverviewPage::buildRangeBar()
     dates->addWidget(toLabel);
     dates->addWidget(m_toEdit);
     for (QDateEdit *edit : {m_fromEdit, m_toEdit})
-        connect(edit, &QDateEdit::dateChanged, this, [this] { datesEdited(); });
+        Commands::connect(edit, &QDateEdit::dateChanged, this, [this] { datesEdited(); });
     dates->addSpacing(16);
     auto *recentLabel = new QLabel(tr("Sorteios recentes:"), bar);
     m_recentSpin = new QSpinBox(bar);
@@ -264,7 +253,7 @@ QWidget *OverviewPage::buildRangeBar()
     m_recentSpin->setValue(kept().recent);
     m_recentSpin->setMinimumWidth(m_recentSpin->sizeHint().width() + 8);
     Accessibility::nameAfter(m_recentSpin, recentLabel);
-    connect(m_recentSpin, &QSpinBox::valueChanged, this, [this](int value) {
+    Commands::connect(m_recentSpin, &QSpinBox::valueChanged, this, [this](int value) {
         kept().recent = value;
         if (m_shown)
             refresh();
@@ -451,17 +440,15 @@ void OverviewPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown && !event->spontaneous()) {
         m_shown = true;
-        refresh();
+        Commands::run(this, [this] { refresh(); });
     }
 }
 
 void OverviewPage::refresh()
 {
     m_shown = true;
-    guarded([this] {
-        m_figures = m_overview.compute(m_range, m_recentSpin->value());
-        showFigures();
-    });
+    m_figures = m_overview.compute(m_range, m_recentSpin->value());
+    showFigures();
 }
 
 void OverviewPage::ActionLastExecute(int draws)

@@ -74,6 +74,7 @@ public:
 
     // The range shown; kept for the next page made while the program runs.
     NumberOverview::Range range() const;
+    // Throws DataError when the draws cannot be read.
     void setRange(const NumberOverview::Range &range);
     int recentCount() const;
     const NumberOverview::Figures &figures() const { return m_figures; }
@@ -120,11 +121,9 @@ private:
     void ActionCopyTableExecute();
     void ActionPrintOverviewExecute();
     void datesEdited();
-    // Works out the figures of the range and shows them.
+    // Works out the figures of the range and shows them. Throws DataError.
     void refresh();
     void showFigures();
-    // Runs `work`, showing a failure of the data in the error box.
-    template <class Work> void guarded(Work work);
 
     TdlgDM1 &m_dm;
     NumberOverview m_overview;

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Actions.h"
 #include "Charts.h"
+#include "Commands.h"
 #include "DateField.h"
 #include "IdleUpdates.h"
 #include "LedgerViews.h"
@@ -227,7 +228,7 @@ QWidget *TdlgPrizes::buildWeeksPage()
                              QStringLiteral("Ano Seguinte"));
     }
     Accessibility::nameAfter(JvDateEdit1, dateCaption);
-    connect(JvDateEdit1, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
+    Commands::connect(JvDateEdit1, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
     JvlblDates = new QLabel(top);
     JvlblDates->setObjectName(QStringLiteral("JvlblDates"));
     JvlblDates->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -320,7 +321,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
     JvComboBox1->setObjectName(QStringLiteral("JvComboBox1"));
     JvComboBox1->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
     JvComboBox1->setMinimumWidth(170);
-    connect(JvComboBox1, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
+    Commands::connect(JvComboBox1, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
     topRow->addWidget(JvComboBox1, 0, Qt::AlignTop);
     auto *monthGrid = new QGridLayout;
     const QString names[12] = {
@@ -335,7 +336,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
     for (int m = 1; m <= 12; ++m) {
         auto *radio = new QRadioButton(names[m - 1], top);
         radio->setObjectName(QString::fromLatin1(objects[m - 1]));
-        connect(radio, &QRadioButton::clicked, this, [this, m] { monthClick(m); });
+        Commands::connect(radio, &QRadioButton::clicked, this, [this, m] { monthClick(m); });
         monthGrid->addWidget(radio, (m - 1) % 3, (m - 1) / 3);
         m_months << radio;
     }
@@ -468,13 +469,11 @@ void TdlgPrizes::ActionGraphicExecute()
     const int first = Edit1->text().toInt(&firstOk);
     const int last = Edit2->text().toInt(&lastOk);
     if (!firstOk || !lastOk || first < 1 || first > 53 || last < 1 || last > 53) {
-        MessageBoxes::show(this, message(Attention), message(WeeksOutOfRange),
-                           MessageBoxes::Type::Information);
+        MessageBoxes::inform(this, message(Attention), message(WeeksOutOfRange));
         return;
     }
     if (first >= last) {
-        MessageBoxes::show(this, message(Attention), message(WeeksInWrongOrder),
-                           MessageBoxes::Type::Information);
+        MessageBoxes::inform(this, message(Attention), message(WeeksInWrongOrder));
         return;
     }
     const int year = chosenYear(JvComboBox2);

@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "Actions.h"
 #include "Charts.h"
+#include "Commands.h"
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
 #include "Money.h"
@@ -87,7 +88,7 @@ QRadioButton *radioFor(QAction *action, QWidget *parent)
         radio->setText(action->text());
         radio->setEnabled(action->isEnabled());
     });
-    QObject::connect(radio, &QRadioButton::clicked, action, [action] { action->trigger(); });
+    Commands::connect(radio, &QRadioButton::clicked, action, [action] { action->trigger(); });
     return radio;
 }
 
@@ -140,7 +141,7 @@ TdlgStatistics::TdlgStatistics(TdlgDM1 &dm, StringCounter &counter, QWidget *par
     m_pages->addTab(buildCountriesPage(), tr("Países Vencedores"));
     m_overview = new OverviewPage(dm, m_pages);
     m_pages->addTab(m_overview, tr("Visão Geral"));
-    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+    Commands::connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         // Leaving a number page clears its selection.
         if (m_lastPage == 0)
             pageExit(m_bets);
@@ -375,11 +376,10 @@ void TdlgStatistics::FormShow()
 {
     // The text of this warning is the same in every language.
     if (!m_counter.load())
-        MessageBoxes::show(
+        MessageBoxes::warn(
             this, tr("Atenção"),
             QStringLiteral("Falta o ficheiro Brenvik.dll no computador.\r\r"
-                           "Por favor, contacte o Autor para repôr o ficheiro am falta."),
-            MessageBoxes::Type::Warning);
+                           "Por favor, contacte o Autor para repôr o ficheiro am falta."));
     m_pages->setCurrentIndex(0);
 
     const QStringList names = countryNames();

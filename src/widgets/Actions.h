@@ -1,12 +1,15 @@
 #pragma once
 
+#include "Commands.h"
+
 #include <QAction>
 #include <QIcon>
 #include <QKeySequence>
 
 // The one way a window makes its commands: a QAction under the command's own
 // name ("ActSaveKey"), its caption (also its hint and the text of a button
-// showing it, dots kept), its picture, and the handler it runs.
+// showing it, dots kept), its picture, and the handler it runs. The handler
+// runs as a command (Commands::run): what it throws ends in the error box.
 namespace Actions {
 
 QAction *create(QObject *owner, const char *name, const QString &caption,
@@ -21,7 +24,8 @@ QAction *create(Window *owner, const char *name, const QString &caption, const Q
                 void (Window::*execute)())
 {
     QAction *action = create(owner, name, caption, icon);
-    QObject::connect(action, &QAction::triggered, owner, execute);
+    Commands::connect(action, &QAction::triggered, owner,
+                      [owner, execute] { (owner->*execute)(); });
     return action;
 }
 

@@ -67,4 +67,46 @@ Button show(QWidget *parent, const QString &caption, const QString &text, Type t
     return byWidget.value(box.clickedButton(), (buttons & Cancel) ? Cancel : Ok);
 }
 
+void inform(QWidget *parent, const QString &caption, const QString &text)
+{
+    show(parent, caption, text, Type::Information, Ok, Sounds::Okay);
+}
+
+void warn(QWidget *parent, const QString &caption, const QString &text)
+{
+    show(parent, caption, text, Type::Warning, Ok, Sounds::Okay);
+}
+
+bool ask(QWidget *parent, const QString &caption, const QString &text, Button safe)
+{
+    return show(parent, caption, text, Type::Confirmation, Yes | No, Sounds::DingDong, safe) == Yes;
+}
+
+Button askOrCancel(QWidget *parent, const QString &caption, const QString &text, Button safe)
+{
+    return show(parent, caption, text, Type::Confirmation, Yes | No | Cancel, Sounds::DingDong,
+                safe);
+}
+
+void showFailure(QWidget *parent, const QString &caption, const QString &text,
+                 const QString &details)
+{
+    QString body = text;
+    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Critical, caption, body, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.addButton(QCoreApplication::translate("MessageBoxes", "Ok"), QMessageBox::AcceptRole)
+        ->setObjectName(QStringLiteral("Ok"));
+    if (!details.isEmpty()) {
+        QString more = details;
+        more.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        box.setDetailedText(more);
+        for (QAbstractButton *button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::ActionRole)
+                button->setText(QCoreApplication::translate("StartupMessages", "Mais detalhes"));
+    }
+    Sounds::play(Sounds::Okay);
+    box.exec();
+}
+
 } // namespace MessageBoxes

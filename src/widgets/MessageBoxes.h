@@ -37,4 +37,22 @@ enum Button
 Button show(QWidget *parent, const QString &caption, const QString &text, Type type,
             int buttons = Ok, int sound = -1, Button defaultButton = NoButton);
 
+// The usual boxes: information and warnings with "Ok" and the sound "okay".
+void inform(QWidget *parent, const QString &caption, const QString &text);
+void warn(QWidget *parent, const QString &caption, const QString &text);
+
+// A question with "Sim" and "Não" and the sound "ding-dong"; true for "Sim".
+// Enter, Escape and closing the box give `safe`, "Não" unless the question
+// is harmless either way and says "Sim".
+bool ask(QWidget *parent, const QString &caption, const QString &text, Button safe = No);
+
+// A question with "Sim", "Não" and "Cancelar"; Enter gives `safe`, Escape and
+// closing the box "Cancelar".
+Button askOrCancel(QWidget *parent, const QString &caption, const QString &text, Button safe = No);
+
+// An error box for a failure: the text in words, the technical text behind
+// "Mais detalhes" when there is one.
+void showFailure(QWidget *parent, const QString &caption, const QString &text,
+                 const QString &details);
+
 } // namespace MessageBoxes

@@ -1,3 +1,4 @@
+#include "Commands.h"
 #include "CryptFile.h"
 #include "DataBackup.h"
 #include "EditingWindow.h"
@@ -438,13 +439,16 @@ void TestMainWindow::languageSwitchFailureKeepsEverything()
     wait_notice_testing::stepPauseMs = 0;
     MessageBoxAnswer confirm;
     confirm.with(QStringLiteral("Sim"));
-    bool failed = false;
-    try {
-        main.ActionFrench->trigger();
-    } catch (const ProgramError &) {
-        failed = true;
-    }
-    QVERIFY(failed);
+    QStringList told;
+    Commands::setReporter([&told](const QString &text, const QString &details) {
+        told << text + QLatin1Char('|') + details;
+    });
+    const auto reporter = qScopeGuard([] { Commands::setReporter({}); });
+    main.ActionFrench->trigger();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().startsWith(QStringLiteral("Não foi possível concluir \"Français\".")),
+             qPrintable(told.first()));
+    QVERIFY2(told.first().contains(QStringLiteral("disk full")), qPrintable(told.first()));
     QCOMPARE(restarts, 0);
     QCOMPARE(main.activeLanguage(), 1);
     QCOMPARE(TdlgMain::message(6), QStringLiteral("Atenção"));
