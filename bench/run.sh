@@ -18,7 +18,7 @@ for tool in openssl sqlite3; do
 done
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTEIRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_cryptfile bench_startup bench_draws bench_bets \
-    bench_relabel bench_import bench_fetch bench_stats bench_reports >/dev/null
+    bench_relabel bench_import bench_fetch bench_stats bench_overview bench_reports >/dev/null
 cd "${TMPDIR:-/tmp}"
 echo "| Work | Sorteira, median (min) | Baseline, median (min) | Ratio | Target |"
 echo "|---|---|---|---|---|"
@@ -29,6 +29,7 @@ echo "|---|---|---|---|---|"
 "$build/bin/bench_import"
 "$build/bin/bench_fetch"
 "$build/bin/bench_stats"
+"$build/bin/bench_overview"
 "$build/bin/bench_reports"
 if command -v xvfb-run >/dev/null; then
     xvfb-run -a "$build/bin/bench_bets"

@@ -136,7 +136,27 @@ public:
         }
     }
 
-    template <class Row> void resultRow(const Row &q) { resultOf(q.value(0).toString(), q, 1); }
+    // A row of the whole file: consecutive rows of one draw look its key up
+    // once.
+    template <class Row> void resultRow(const Row &q)
+    {
+        const QByteArrayView key = q.text(0);
+        if (!m_lastKey || key != QByteArrayView(*m_lastKey)) {
+            m_lastKey = key.toByteArray();
+            m_lastName = QString::fromUtf8(key);
+            m_lastKnown = draws.contains(m_lastName);
+            if (m_lastKnown && !m_rowsStarted) {
+                // Every draw's count exists before the first row: the
+                // counts stay where they are while the rows are read.
+                for (auto it = draws.cbegin(); it != draws.cend(); ++it)
+                    rows.insert(it.key(), 0);
+                m_rowsStarted = true;
+            }
+            m_lastRows = m_lastKnown ? &rows[m_lastName] : nullptr;
+        }
+        if (m_lastRows)
+            judgeRow(m_lastName, ++*m_lastRows, q, 1);
+    }
 
     // A result row of the draw `name` whose value and winner count are the
     // columns `at` and `at` + 1 of `q`.
@@ -144,7 +164,12 @@ public:
     {
         if (!draws.contains(name))
             return; // result rows of no draw pay nothing
-        const int row = ++rows[name];
+        judgeRow(name, ++rows[name], q, at);
+    }
+
+    // Row number `row` of the draw `name`.
+    template <class Row> void judgeRow(const QString &name, int row, const Row &q, int at)
+    {
         if (!isMoney(q.value(at)))
             fault(name, QCoreApplication::translate(
                             "RegisterCheck",
@@ -195,23 +220,14 @@ private:
     DrawFaults faults;
     QHash<QString, int> draws;
     QHash<QString, int> rows;
+    std::optional<QByteArray> m_lastKey;
+    QString m_lastName;
+    bool m_lastKnown = false;
+    bool m_rowsStarted = false;
+    int *m_lastRows = nullptr;
 };
 
 } // namespace
-
-DrawFaults CheckDraws(const Connection &keys, const QString &key)
-{
-    if (!key.isNull())
-        return CheckDraws(keys, QStringList{key});
-    DrawJudge judge;
-    QSqlQuery draws = keys.run(DrawColumns);
-    while (draws.next())
-        judge.drawRow(draws);
-    QSqlQuery results = keys.run(ResultColumns + QStringLiteral(" order by Chave, ID"));
-    while (results.next())
-        judge.resultRow(results);
-    return judge.finish();
-}
 
 namespace {
 
@@ -248,6 +264,13 @@ public:
             throw DataError(QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
     }
+    // The bytes of a text column, valid until the next step.
+    QByteArrayView text(int column) const
+    {
+        return QByteArrayView(
+            reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
+            sqlite3_column_bytes(m_statement, column));
+    }
     qint64 integer(int column) const
     {
         return sqlite3_column_type(m_statement, column) == SQLITE_INTEGER
@@ -279,6 +302,23 @@ private:
 };
 
 } // namespace
+
+DrawFaults CheckDraws(const Connection &keys, const QString &key)
+{
+    if (!key.isNull())
+        return CheckDraws(keys, QStringList{key});
+    DrawJudge judge;
+    sqlite3 *db = sqliteHandle(keys.database());
+    KeyStatement draws(db, DrawColumns);
+    while (draws.next())
+        judge.drawRow(draws);
+    // In stored order, which needs no sort: each draw's rows come in the
+    // order they were stored, whatever lies between them.
+    KeyStatement results(db, ResultColumns + QStringLiteral(" order by ID"));
+    while (results.next())
+        judge.resultRow(results);
+    return judge.finish();
+}
 
 DrawFaults CheckDraws(const Connection &keys, const QStringList &only, ResultValues *values)
 {

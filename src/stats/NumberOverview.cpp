@@ -2,14 +2,18 @@
 
 #include "Connection.h"
 #include "GameRules.h"
+#include "ProgramError.h"
+#include "SqlFunctions.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
+#include <QScopeGuard>
 
 #include <boost/math/distributions/chi_squared.hpp>
 
 #include <algorithm>
 #include <array>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -174,31 +178,57 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
     };
     QVector<Draw> draws;
     QStringList damagedDates; // oldest first
-    const QVariant from =
-        range.from.isValid() ? QVariant(range.from.toString(Qt::ISODate)) : QVariant();
-    const QVariant to = range.to.isValid() ? QVariant(range.to.toString(Qt::ISODate)) : QVariant();
-    QSqlQuery q = m_keys.run(
-        QStringLiteral("select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2 from DrawsEuro"
-                       " where isClosed = 1 and (? is null or Data >= ?) and (? is null or"
-                       " Data <= ?) order by Data, ID"),
-        {from, from, to, to});
-    while (q.next()) {
-        const QVariant key = q.value(0);
-        const QString date = q.value(1).toString();
-        if (key.typeId() != QMetaType::QString || key.toString().isEmpty() ||
-            faults.contains(key.toString())) {
+    // One ordered read through the engine's own interface: the dates are
+    // bound, the columns read as the integers and texts they are.
+    sqlite3 *db = sqliteHandle(m_keys.database());
+    sqlite3_stmt *statement = nullptr;
+    const QByteArray text =
+        QByteArrayLiteral("select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2 from DrawsEuro"
+                          " where isClosed = 1 and (?1 is null or Data >= ?1) and"
+                          " (?2 is null or Data <= ?2) order by Data, ID");
+    if (!db || sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) !=
+                   SQLITE_OK)
+        throw DataError(QString::fromUtf8(db ? sqlite3_errmsg(db)
+                                             : "The connection to the draws is not open."));
+    const auto finalize = qScopeGuard([statement] { sqlite3_finalize(statement); });
+    const QByteArray from =
+        range.from.isValid() ? range.from.toString(Qt::ISODate).toUtf8() : QByteArray();
+    const QByteArray to =
+        range.to.isValid() ? range.to.toString(Qt::ISODate).toUtf8() : QByteArray();
+    for (const auto &[index, value] : {std::pair{1, &from}, std::pair{2, &to}}) {
+        if (value->isNull())
+            sqlite3_bind_null(statement, index);
+        else
+            sqlite3_bind_text(statement, index, value->constData(), int(value->size()),
+                              SQLITE_STATIC);
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        const QString date =
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
+                              sqlite3_column_bytes(statement, 1));
+        const QString key =
+            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
+                              sqlite3_column_bytes(statement, 0));
+        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT || key.isEmpty() ||
+            faults.contains(key)) {
             damagedDates << date;
             continue;
         }
         Draw d;
         for (int i = 0; i < 5; ++i)
-            d.numbers[i] = q.value(2 + i).toInt();
+            d.numbers[i] = sqlite3_column_int(statement, 2 + i);
         for (int i = 0; i < 2; ++i)
-            d.stars[i] = q.value(7 + i).toInt();
-        d.pool = starPool(QDate::fromString(date, Qt::ISODate));
+            d.stars[i] = sqlite3_column_int(statement, 7 + i);
+        // ISO dates compare as their texts.
+        d.pool = date < QLatin1String("2011-05-10")   ? 9
+                 : date < QLatin1String("2016-09-27") ? 11
+                                                      : 12;
         d.date = date;
         draws << d;
     }
+    if (step != SQLITE_DONE)
+        throw DataError(QString::fromUtf8(sqlite3_errmsg(db)));
     if (range.last > 0 && draws.size() > range.last) {
         draws.remove(0, draws.size() - range.last);
         // Damaged draws older than the range's oldest are outside it.
@@ -241,15 +271,15 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
                 ++f.numberPairs[o * Numbers + n];
             }
         }
-        // A star's positions count only the draws in which it could be drawn.
+        for (const int star : d.stars) {
+            ++f.stars[star - 1].count;
+            if (i >= recentFrom)
+                ++f.stars[star - 1].recent;
+        }
+        // A star's gaps count only the draws in which it could be drawn.
         for (int s = 0; s < d.pool; ++s) {
-            const bool drawn = d.stars[0] == s + 1 || d.stars[1] == s + 1;
-            if (drawn) {
-                ++f.stars[s].count;
+            if (d.stars[0] == s + 1 || d.stars[1] == s + 1)
                 starSeen[s].at(f.stars[s].eligible);
-                if (i >= recentFrom)
-                    ++f.stars[s].recent;
-            }
             ++f.stars[s].eligible;
         }
         const int a = std::min(d.stars[0], d.stars[1]) - 1;
