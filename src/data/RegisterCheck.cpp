@@ -22,7 +22,9 @@ namespace {
 // 1 to `max`; empty positions (NULL or 0) are left out. False otherwise.
 bool distinctInRange(const QVariantList &positions, int max, QVector<int> *values)
 {
-    QSet<qint64> seen;
+    // The game's numbers and stars fit the bits of one word.
+    static_assert(rules::MaxNumber < 64 && rules::MaxStar < 64);
+    quint64 seen = 0;
     for (const QVariant &v : positions) {
         if (v.isNull())
             continue;
@@ -31,13 +33,30 @@ bool distinctInRange(const QVariantList &positions, int max, QVector<int> *value
             return false;
         if (n == 0)
             continue;
-        if (n < 1 || n > max || seen.contains(n))
+        if (n < 1 || n > max || max >= 64 || (seen & (quint64(1) << n)))
             return false;
-        seen.insert(n);
+        seen |= quint64(1) << n;
         if (values)
             *values << int(n);
     }
     return true;
+}
+
+// A date written YYYY-MM-DD, invalid for any other text.
+QDate isoDate(const QString &text)
+{
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return QDate();
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            const QChar c = text.at(i);
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return QDate();
+            parts[p] = parts[p] * 10 + (c.unicode() - '0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
 }
 
 bool isMoney(const QVariant &value)
@@ -101,9 +120,8 @@ public:
             keyFault(name);
         const QVariant data = q.value(9);
         const QString text = data.toString();
-        const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
-                               ? QDate::fromString(text, Qt::ISODate)
-                               : QDate();
+        const QDate date =
+            data.typeId() == QMetaType::QString && text.size() == 10 ? isoDate(text) : QDate();
         if (!date.isValid())
             fault(
                 name,
@@ -512,8 +530,10 @@ QString Report::text() const
 Report CheckRegister(TdlgDM1 &dm)
 {
     Report report;
+    // Kept by the data module until the draws file changes: the statistics
+    // start from this verdict.
     if (dm.ConnectionKeys.isOpen())
-        report.draws = CheckDraws(dm.ConnectionKeys);
+        report.draws = dm.DrawVerdicts.allFaults(dm.ConnectionKeys);
     if (!dm.ConnectionBets.isOpen())
         return report;
     QStringList columns = {QStringLiteral("A.Nome"), QStringLiteral("B.Nome"),

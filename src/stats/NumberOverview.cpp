@@ -163,7 +163,10 @@ int NumberOverview::starPool(const QDate &date)
     return 12;
 }
 
-NumberOverview::NumberOverview(const Connection &keys) : m_keys(keys) {}
+NumberOverview::NumberOverview(const Connection &keys, registerCheck::DrawVerdicts *verdicts)
+    : m_keys(keys), m_verdicts(verdicts ? *verdicts : m_ownVerdicts)
+{
+}
 
 NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
 {

@@ -133,7 +133,10 @@ public:
     // 27 September 2016, 12 from then on.
     static int starPool(const QDate &date);
 
-    explicit NumberOverview(const Connection &keys);
+    // `verdicts`, when given, are the register check's verdicts the program
+    // keeps (the data module's); otherwise the overview keeps its own.
+    explicit NumberOverview(const Connection &keys,
+                            registerCheck::DrawVerdicts *verdicts = nullptr);
 
     // Reads the range's draws and works out every figure. The verdicts of the
     // register check are kept until the draws file changes, so another range
@@ -151,5 +154,6 @@ public:
 
 private:
     const Connection &m_keys;
-    registerCheck::DrawVerdicts m_verdicts;
+    registerCheck::DrawVerdicts m_ownVerdicts;
+    registerCheck::DrawVerdicts &m_verdicts;
 };

@@ -158,7 +158,8 @@ QVariant OverviewTableModel::headerData(int section, Qt::Orientation orientation
 // ------------------------------------------------------------------- page
 
 OverviewPage::OverviewPage(TdlgDM1 &dm, QWidget *parent)
-    : QWidget(parent), m_dm(dm), m_overview(dm.ConnectionKeys), m_range(kept().range)
+    : QWidget(parent), m_dm(dm), m_overview(dm.ConnectionKeys, &dm.DrawVerdicts),
+      m_range(kept().range)
 {
     setObjectName(QStringLiteral("OverviewPage"));
     ActionLast10 =
