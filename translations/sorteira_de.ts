@@ -585,10 +585,6 @@
         <translation>doppelte Zahlen</translation>
     </message>
     <message>
-        <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation>die Zeile hat %1 Felder, müsste aber mindestens %2 haben</translation>
-    </message>
-    <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
         <translation>das Datum „%1“ ist nicht lesbar (Tag/Monat/Jahr)</translation>
     </message>

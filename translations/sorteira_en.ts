@@ -585,10 +585,6 @@
         <translation>repeated numbers</translation>
     </message>
     <message>
-        <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation>the line has %1 fields and should have at least %2</translation>
-    </message>
-    <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
         <translation>the date &quot;%1&quot; cannot be read (day/month/year)</translation>
     </message>

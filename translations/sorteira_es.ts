@@ -585,10 +585,6 @@
         <translation>números repetidos</translation>
     </message>
     <message>
-        <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation>la línea tiene %1 campos y debería tener al menos %2</translation>
-    </message>
-    <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
         <translation>la fecha «%1» no se puede leer (día/mes/año)</translation>
     </message>

@@ -585,10 +585,6 @@
         <translation>numéros en double</translation>
     </message>
     <message>
-        <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation>la ligne a %1 champs et devrait en avoir au moins %2</translation>
-    </message>
-    <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
         <translation>la date « %1 » est illisible (jour/mois/année)</translation>
     </message>

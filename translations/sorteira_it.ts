@@ -585,10 +585,6 @@
         <translation>numeri ripetuti</translation>
     </message>
     <message>
-        <source>a linha tem %1 campos e devia ter pelo menos %2</source>
-        <translation>la riga ha %1 campi e ne dovrebbe avere almeno %2</translation>
-    </message>
-    <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
         <translation>la data &quot;%1&quot; non è leggibile (giorno/mese/anno)</translation>
     </message>

@@ -569,9 +569,9 @@ void TdlgBets::AskSaveChanges()
                           BetsMessage(BetsText::ChangesNotSaved) + QStringLiteral("\r\r") +
                               BetsMessage(BetsText::SaveNow),
                           MessageBoxes::Yes))
-        ActSaveBetExecute();
+        Commands::run(ActSaveBet, [this] { ActSaveBetExecute(); });
     else
-        ActCancelBetExecute();
+        Commands::run(ActCancelBet, [this] { ActCancelBetExecute(); });
     m_asking = false;
 }
 

@@ -952,9 +952,9 @@ void TdlgKeys::hideEvent(QHideEvent *event)
                           KeysMessage(KeysText::ChangesNotSaved) + QStringLiteral("\r\r") +
                               KeysMessage(KeysText::SaveNow),
                           MessageBoxes::Yes))
-        ActSaveKeyExecute();
+        Commands::run(ActSaveKey, [this] { ActSaveKeyExecute(); });
     else
-        ActCancelKeyExecute();
+        Commands::run(ActCancelKey, [this] { ActCancelKeyExecute(); });
     // A key that could not be stored is not kept half-entered.
     if (m_dm.TblDrawsEuro->isEditing())
         m_dm.TblDrawsEuro->cancel();

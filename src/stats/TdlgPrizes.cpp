@@ -176,7 +176,7 @@ TdlgPrizes::TdlgPrizes(TdlgDM1 &dm, QWidget *parent)
     QStringList years;
     for (int y : LedgerViews::offeredYears(m_dm.ConnectionBets, m_dm.ConnectionKeys))
         years << QString::number(y);
-    for (QComboBox *box : {JvComboBox1, JvComboBox2}) {
+    for (QComboBox *box : {m_monthsYear, m_weeksYear}) {
         box->addItems(years);
         box->setCurrentIndex(-1);
     }
@@ -201,12 +201,12 @@ QWidget *TdlgPrizes::buildWeeksPage()
     top->setMinimumHeight(88);
     auto *topGrid = new QGridLayout(top);
     auto *dateCaption = new QLabel(QStringLiteral("Data:"), top);
-    JvDateEdit1 = new QDateEdit(top);
-    JvDateEdit1->setObjectName(QStringLiteral("JvDateEdit1"));
-    JvDateEdit1->setCalendarPopup(true);
-    JvDateEdit1->setDisplayFormat(DateField::fourDigitYearFormat());
-    JvDateEdit1->setDate(QDate::currentDate());
-    if (QCalendarWidget *calendar = JvDateEdit1->calendarWidget()) {
+    m_weekDate = new QDateEdit(top);
+    m_weekDate->setObjectName(QStringLiteral("JvDateEdit1"));
+    m_weekDate->setCalendarPopup(true);
+    m_weekDate->setDisplayFormat(DateField::fourDigitYearFormat());
+    m_weekDate->setDate(QDate::currentDate());
+    if (QCalendarWidget *calendar = m_weekDate->calendarWidget()) {
         calendar->setWindowTitle(QStringLiteral("Seleccione a data"));
         calendar->setToolTip(QStringLiteral("Seleccione a data"));
         // Assistive technology reads the calendar and its days by name.
@@ -227,14 +227,14 @@ QWidget *TdlgPrizes::buildWeeksPage()
             year->setToolTip(QStringLiteral("Ano Anterior") + QStringLiteral(" / ") +
                              QStringLiteral("Ano Seguinte"));
     }
-    Accessibility::nameAfter(JvDateEdit1, dateCaption);
-    Commands::connect(JvDateEdit1, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
-    JvlblDates = new QLabel(top);
-    JvlblDates->setObjectName(QStringLiteral("JvlblDates"));
-    JvlblDates->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    Accessibility::nameAfter(m_weekDate, dateCaption);
+    Commands::connect(m_weekDate, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
+    m_weekCaption = new QLabel(top);
+    m_weekCaption->setObjectName(QStringLiteral("JvlblDates"));
+    m_weekCaption->setStyleSheet(QStringLiteral("font-weight: bold;"));
     topGrid->addWidget(dateCaption, 0, 0);
-    topGrid->addWidget(JvDateEdit1, 0, 1);
-    topGrid->addWidget(JvlblDates, 1, 1);
+    topGrid->addWidget(m_weekDate, 0, 1);
+    topGrid->addWidget(m_weekCaption, 1, 1);
 
     QLabel *prizes[3], *expenses[3];
     const char *const prizeNames[3] = {"JvlblPMoneyTerca", "JvlblPMoneySexta", "JvlblPMoneyTotal"};
@@ -248,12 +248,12 @@ QWidget *TdlgPrizes::buildWeeksPage()
                                   expenses, expenseNames, Red, top),
                        0, 3, 2, 1);
     coloured(prizes[2], Green);
-    JvlblPMoneyTerca = prizes[0];
-    JvlblPMoneySexta = prizes[1];
-    JvlblPMoneyTotal = prizes[2];
-    JvlblGMoneyTerca = expenses[0];
-    JvlblGMoneySexta = expenses[1];
-    JvlblGMoneyTotal = expenses[2];
+    m_prizesTuesday = prizes[0];
+    m_prizesFriday = prizes[1];
+    m_prizesTotal = prizes[2];
+    m_expensesTuesday = expenses[0];
+    m_expensesFriday = expenses[1];
+    m_expensesTotal = expenses[2];
     topGrid->addWidget(
         coloured(new QLabel(QStringLiteral("Seleccione sempre o dia do último concurso da semana - "
                                            "Sexta-Feira."),
@@ -264,22 +264,22 @@ QWidget *TdlgPrizes::buildWeeksPage()
     column->addWidget(top);
 
     auto *bar = new QHBoxLayout;
-    JvComboBox2 = new QComboBox(sheet);
-    JvComboBox2->setObjectName(QStringLiteral("JvComboBox2"));
-    JvComboBox2->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
-    JvComboBox2->setMinimumWidth(170);
-    Edit1 = new QLineEdit(sheet);
-    Edit2 = new QLineEdit(sheet);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2->setObjectName(QStringLiteral("Edit2"));
+    m_weeksYear = new QComboBox(sheet);
+    m_weeksYear->setObjectName(QStringLiteral("JvComboBox2"));
+    m_weeksYear->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
+    m_weeksYear->setMinimumWidth(170);
+    m_firstWeek = new QLineEdit(sheet);
+    m_lastWeek = new QLineEdit(sheet);
+    m_firstWeek->setObjectName(QStringLiteral("Edit1"));
+    m_lastWeek->setObjectName(QStringLiteral("Edit2"));
     auto *from = new QLabel(QStringLiteral("da semana"), sheet);
     auto *to = new QLabel(QStringLiteral("até à semana"), sheet);
-    for (QLineEdit *edit : {Edit1, Edit2}) {
+    for (QLineEdit *edit : {m_firstWeek, m_lastWeek}) {
         edit->setMaxLength(2);
         edit->setFixedWidth(36);
     }
-    Accessibility::nameAfter(Edit1, from);
-    Accessibility::nameAfter(Edit2, to);
+    Accessibility::nameAfter(m_firstWeek, from);
+    Accessibility::nameAfter(m_lastWeek, to);
     auto *graphic = new QPushButton(sheet);
     graphic->setText(ActionGraphic->text());
     connect(graphic, &QPushButton::clicked, ActionGraphic, &QAction::trigger);
@@ -287,26 +287,26 @@ QWidget *TdlgPrizes::buildWeeksPage()
         graphic->setText(ActionGraphic->text());
         graphic->setEnabled(ActionGraphic->isEnabled());
     });
-    bar->addWidget(JvComboBox2);
+    bar->addWidget(m_weeksYear);
     bar->addWidget(from);
-    bar->addWidget(Edit1);
+    bar->addWidget(m_firstWeek);
     bar->addWidget(to);
-    bar->addWidget(Edit2);
+    bar->addWidget(m_lastWeek);
     bar->addWidget(graphic);
     bar->addStretch(1);
     column->addLayout(bar);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, JvComboBox2);
+    setTabOrder(m_firstWeek, m_lastWeek);
+    setTabOrder(m_lastWeek, m_weeksYear);
 
-    DBChart1 = new Charts::BarChart(sheet);
-    DBChart1->setObjectName(QStringLiteral("DBChart1"));
-    DBChart1->setTitle(QStringLiteral("Comparação de prémios e gastos nas semanas indicadas"));
-    DBChart1->setAxisTitles(QStringLiteral("Semanas"), QStringLiteral("Valor (em €)"));
-    DBChart1->setMinimumTop(30.7);
-    DBChart1->setBars(
+    m_weeksChart = new Charts::BarChart(sheet);
+    m_weeksChart->setObjectName(QStringLiteral("DBChart1"));
+    m_weeksChart->setTitle(QStringLiteral("Comparação de prémios e gastos nas semanas indicadas"));
+    m_weeksChart->setAxisTitles(QStringLiteral("Semanas"), QStringLiteral("Valor (em €)"));
+    m_weeksChart->setMinimumTop(30.7);
+    m_weeksChart->setBars(
         {}, {{QStringLiteral("Prémios"), Teal, {}}, {QStringLiteral("Gastos"), ChartRed, {}}});
-    DBChart1->setMinimumSize(640, 320);
-    column->addWidget(DBChart1, 1);
+    m_weeksChart->setMinimumSize(640, 320);
+    column->addWidget(m_weeksChart, 1);
     return sheet;
 }
 
@@ -317,12 +317,12 @@ QWidget *TdlgPrizes::buildMonthsPage()
 
     auto *top = new QGroupBox(sheet);
     auto *topRow = new QHBoxLayout(top);
-    JvComboBox1 = new QComboBox(top);
-    JvComboBox1->setObjectName(QStringLiteral("JvComboBox1"));
-    JvComboBox1->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
-    JvComboBox1->setMinimumWidth(170);
-    Commands::connect(JvComboBox1, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
-    topRow->addWidget(JvComboBox1, 0, Qt::AlignTop);
+    m_monthsYear = new QComboBox(top);
+    m_monthsYear->setObjectName(QStringLiteral("JvComboBox1"));
+    m_monthsYear->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
+    m_monthsYear->setMinimumWidth(170);
+    Commands::connect(m_monthsYear, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
+    topRow->addWidget(m_monthsYear, 0, Qt::AlignTop);
     auto *monthGrid = new QGridLayout;
     const QString names[12] = {
         QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
@@ -361,33 +361,33 @@ QWidget *TdlgPrizes::buildMonthsPage()
                                      Red, summary));
     summaryRow->addStretch(1);
     coloured(prizes[2], Green, 13);
-    JvlblPTercaMensal = prizes[0];
-    JvlblPSextaMensal = prizes[1];
-    JvlblPTotalMensal = prizes[2];
-    JvlblGTercaMensal = expenses[0];
-    JvlblGSextaMensal = expenses[1];
-    JvlblGTotalMensal = expenses[2];
+    m_monthPrizesTuesday = prizes[0];
+    m_monthPrizesFriday = prizes[1];
+    m_monthPrizesTotal = prizes[2];
+    m_monthExpensesTuesday = expenses[0];
+    m_monthExpensesFriday = expenses[1];
+    m_monthExpensesTotal = expenses[2];
     column->addWidget(summary);
 
-    DBChart2 = new Charts::LineChart(sheet);
-    DBChart2->setObjectName(QStringLiteral("DBChart2"));
-    DBChart2->setTitle(QStringLiteral("Evolução dos prémios no Ano"));
-    DBChart2->setAxisTitles(QStringLiteral("Meses"), QStringLiteral("Valor (em €)"));
-    DBChart2->setMinimumSize(640, 320);
-    column->addWidget(DBChart2, 1);
+    m_monthsChart = new Charts::LineChart(sheet);
+    m_monthsChart->setObjectName(QStringLiteral("DBChart2"));
+    m_monthsChart->setTitle(QStringLiteral("Evolução dos prémios no Ano"));
+    m_monthsChart->setAxisTitles(QStringLiteral("Meses"), QStringLiteral("Valor (em €)"));
+    m_monthsChart->setMinimumSize(640, 320);
+    column->addWidget(m_monthsChart, 1);
     return sheet;
 }
 
 QVector<QLabel *> TdlgPrizes::weekLabels() const
 {
-    return {JvlblPMoneyTerca, JvlblPMoneySexta, JvlblPMoneyTotal,
-            JvlblGMoneyTerca, JvlblGMoneySexta, JvlblGMoneyTotal};
+    return {m_prizesTuesday,   m_prizesFriday,   m_prizesTotal,
+            m_expensesTuesday, m_expensesFriday, m_expensesTotal};
 }
 
 QVector<QLabel *> TdlgPrizes::monthLabels() const
 {
-    return {JvlblPTercaMensal, JvlblPSextaMensal, JvlblPTotalMensal,
-            JvlblGTercaMensal, JvlblGSextaMensal, JvlblGTotalMensal};
+    return {m_monthPrizesTuesday,   m_monthPrizesFriday,   m_monthPrizesTotal,
+            m_monthExpensesTuesday, m_monthExpensesFriday, m_monthExpensesTotal};
 }
 
 int TdlgPrizes::chosenYear(const QComboBox *box) const
@@ -401,8 +401,8 @@ int TdlgPrizes::chosenYear(const QComboBox *box) const
 
 void TdlgPrizes::updateActions()
 {
-    ActionGraphic->setEnabled(chosenYear(JvComboBox2) != 0 && !Edit1->text().isEmpty() &&
-                              !Edit2->text().isEmpty());
+    ActionGraphic->setEnabled(chosenYear(m_weeksYear) != 0 && !m_firstWeek->text().isEmpty() &&
+                              !m_lastWeek->text().isEmpty());
 }
 
 void TdlgPrizes::showEvent(QShowEvent *event)
@@ -423,8 +423,8 @@ void TdlgPrizes::FormShow()
         query->clearSql();
     }
     {
-        const QSignalBlocker quiet(JvDateEdit1);
-        JvDateEdit1->setDate(initialDate(QDate::currentDate()));
+        const QSignalBlocker quiet(m_weekDate);
+        m_weekDate->setDate(initialDate(QDate::currentDate()));
     }
     JvDateEdit1Change();
 }
@@ -433,20 +433,20 @@ void TdlgPrizes::JvDateEdit1Change()
 {
     for (QLabel *label : weekLabels())
         label->setText(Money().toDisplay());
-    const QDate date = JvDateEdit1->date();
+    const QDate date = m_weekDate->date();
     if (date.dayOfWeek() != Qt::Friday)
         return;
     int weekYear = 0;
     const int week = LedgerViews::weekOfFriday(date, &weekYear);
-    JvlblDates->setText(message(Week) + QLatin1Char(' ') + QString::number(week));
+    m_weekCaption->setText(message(Week) + QLatin1Char(' ') + QString::number(week));
     const struct
     {
         Dataset *query;
         const char *ledger;
         QLabel *tuesday, *friday, *total;
     } ledgers[] = {
-        {m_dm.QryPremios, "Premios", JvlblPMoneyTerca, JvlblPMoneySexta, JvlblPMoneyTotal},
-        {m_dm.QryGastos, "Gastos", JvlblGMoneyTerca, JvlblGMoneySexta, JvlblGMoneyTotal},
+        {m_dm.QryPremios, "Premios", m_prizesTuesday, m_prizesFriday, m_prizesTotal},
+        {m_dm.QryGastos, "Gastos", m_expensesTuesday, m_expensesFriday, m_expensesTotal},
     };
     for (const auto &l : ledgers) {
         const LedgerViews::WeekAmounts amounts =
@@ -466,8 +466,8 @@ void TdlgPrizes::JvDateEdit1Change()
 void TdlgPrizes::ActionGraphicExecute()
 {
     bool firstOk = false, lastOk = false;
-    const int first = Edit1->text().toInt(&firstOk);
-    const int last = Edit2->text().toInt(&lastOk);
+    const int first = m_firstWeek->text().toInt(&firstOk);
+    const int last = m_lastWeek->text().toInt(&lastOk);
     if (!firstOk || !lastOk || first < 1 || first > 53 || last < 1 || last > 53) {
         MessageBoxes::inform(this, message(Attention), message(WeeksOutOfRange));
         return;
@@ -476,7 +476,7 @@ void TdlgPrizes::ActionGraphicExecute()
         MessageBoxes::inform(this, message(Attention), message(WeeksInWrongOrder));
         return;
     }
-    const int year = chosenYear(JvComboBox2);
+    const int year = chosenYear(m_weeksYear);
     if (year == 0)
         return;
     const QVector<LedgerViews::WeekAmounts> prizes =
@@ -490,8 +490,8 @@ void TdlgPrizes::ActionGraphicExecute()
         won << euros(prizes.at(i).total());
         spent << euros(expenses.value(i).total());
     }
-    DBChart1->setBars(weeks, {{QStringLiteral("Prémios"), Teal, won},
-                              {QStringLiteral("Gastos"), ChartRed, spent}});
+    m_weeksChart->setBars(weeks, {{QStringLiteral("Prémios"), Teal, won},
+                                  {QStringLiteral("Gastos"), ChartRed, spent}});
 }
 
 bool TdlgPrizes::Edit1KeyPress(QLineEdit *edit, QKeyEvent *key)
@@ -505,7 +505,8 @@ bool TdlgPrizes::Edit1KeyPress(QLineEdit *edit, QKeyEvent *key)
     if (text.size() != 1 || !text.at(0).isDigit() || text.at(0) > QLatin1Char('9'))
         return true; // discarded
     if (edit->text().size() >= edit->maxLength() && !edit->hasSelectedText()) {
-        (edit == Edit1 ? static_cast<QWidget *>(Edit2) : JvComboBox2)->setFocus(Qt::TabFocusReason);
+        (edit == m_firstWeek ? static_cast<QWidget *>(m_lastWeek) : m_weeksYear)
+            ->setFocus(Qt::TabFocusReason);
         return true;
     }
     return false;
@@ -525,7 +526,7 @@ void TdlgPrizes::JvComboBox1Change()
     JvComboBox1Enter();
     for (QLabel *label : monthLabels())
         label->setText(Money().toDisplay());
-    const int year = chosenYear(JvComboBox1);
+    const int year = chosenYear(m_monthsYear);
     if (year == 0)
         return;
     const QVector<LedgerViews::MonthTotal> months =
@@ -536,15 +537,16 @@ void TdlgPrizes::JvComboBox1Change()
         total += m.total;
         points << QPointF(m.month, euros(m.total));
     }
-    DBChart2->setTitle(message(YearChartTitle) + QLatin1Char(' ') + QString::number(year) +
-                       QLatin1Char(' ') + message(TotalIs) + QLatin1Char(' ') + total.toDisplay());
-    DBChart2->setPoints(QStringLiteral("Prémios"), Teal, points, 1, 12);
+    m_monthsChart->setTitle(message(YearChartTitle) + QLatin1Char(' ') + QString::number(year) +
+                            QLatin1Char(' ') + message(TotalIs) + QLatin1Char(' ') +
+                            total.toDisplay());
+    m_monthsChart->setPoints(QStringLiteral("Prémios"), Teal, points, 1, 12);
 }
 
 void TdlgPrizes::monthClick(int month)
 {
     QRadioButton *radio = m_months.value(month - 1);
-    const int year = chosenYear(JvComboBox1);
+    const int year = chosenYear(m_monthsYear);
     if (year == 0) {
         radio->setAutoExclusive(false);
         radio->setChecked(false);
@@ -564,11 +566,11 @@ void TdlgPrizes::monthClick(int month)
 
 bool TdlgPrizes::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched == JvComboBox1)
+    if (event->type() == QEvent::FocusIn && watched == m_monthsYear)
         JvComboBox1Enter();
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if ((watched == Edit1 || watched == Edit2) &&
+        if ((watched == m_firstWeek || watched == m_lastWeek) &&
             Edit1KeyPress(static_cast<QLineEdit *>(watched), key))
             return true;
         // Popups (the calendar, a selector's list) keep their own Enter.

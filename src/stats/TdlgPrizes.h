@@ -47,19 +47,19 @@ public:
     QAction *ActionGraphic;
 
     QTabWidget *pages() const { return m_pages; }
-    QDateEdit *dateEdit() const { return JvDateEdit1; }
-    QLabel *weekCaption() const { return JvlblDates; }
+    QDateEdit *dateEdit() const { return m_weekDate; }
+    QLabel *weekCaption() const { return m_weekCaption; }
     // Prizes then expenses: Tuesday, Friday, total.
     QVector<QLabel *> weekLabels() const;
-    QComboBox *weeksYear() const { return JvComboBox2; }
-    QLineEdit *firstWeek() const { return Edit1; }
-    QLineEdit *lastWeek() const { return Edit2; }
-    Charts::BarChart *weeksChart() const { return DBChart1; }
-    QComboBox *monthsYear() const { return JvComboBox1; }
+    QComboBox *weeksYear() const { return m_weeksYear; }
+    QLineEdit *firstWeek() const { return m_firstWeek; }
+    QLineEdit *lastWeek() const { return m_lastWeek; }
+    Charts::BarChart *weeksChart() const { return m_weeksChart; }
+    QComboBox *monthsYear() const { return m_monthsYear; }
     QRadioButton *monthButton(int month) const { return m_months.value(month - 1); }
     // Prizes then expenses: Tuesday, Friday, total.
     QVector<QLabel *> monthLabels() const;
-    Charts::LineChart *yearChart() const { return DBChart2; }
+    Charts::LineChart *yearChart() const { return m_monthsChart; }
 
     void updateActions();
 
@@ -82,17 +82,19 @@ private:
 
     TdlgDM1 &m_dm;
     QTabWidget *m_pages;
-    QDateEdit *JvDateEdit1 = nullptr;
-    QLabel *JvlblDates = nullptr;
-    QLabel *JvlblPMoneyTerca = nullptr, *JvlblPMoneySexta = nullptr, *JvlblPMoneyTotal = nullptr;
-    QLabel *JvlblGMoneyTerca = nullptr, *JvlblGMoneySexta = nullptr, *JvlblGMoneyTotal = nullptr;
-    QComboBox *JvComboBox2 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    Charts::BarChart *DBChart1 = nullptr;
-    QComboBox *JvComboBox1 = nullptr;
+    QDateEdit *m_weekDate = nullptr;
+    QLabel *m_weekCaption = nullptr;
+    QLabel *m_prizesTuesday = nullptr, *m_prizesFriday = nullptr, *m_prizesTotal = nullptr;
+    QLabel *m_expensesTuesday = nullptr, *m_expensesFriday = nullptr, *m_expensesTotal = nullptr;
+    QComboBox *m_weeksYear = nullptr;
+    QLineEdit *m_firstWeek = nullptr;
+    QLineEdit *m_lastWeek = nullptr;
+    Charts::BarChart *m_weeksChart = nullptr;
+    QComboBox *m_monthsYear = nullptr;
     QVector<QRadioButton *> m_months;
-    QLabel *JvlblPTercaMensal = nullptr, *JvlblPSextaMensal = nullptr, *JvlblPTotalMensal = nullptr;
-    QLabel *JvlblGTercaMensal = nullptr, *JvlblGSextaMensal = nullptr, *JvlblGTotalMensal = nullptr;
-    Charts::LineChart *DBChart2 = nullptr;
+    QLabel *m_monthPrizesTuesday = nullptr, *m_monthPrizesFriday = nullptr,
+           *m_monthPrizesTotal = nullptr;
+    QLabel *m_monthExpensesTuesday = nullptr, *m_monthExpensesFriday = nullptr,
+           *m_monthExpensesTotal = nullptr;
+    Charts::LineChart *m_monthsChart = nullptr;
 };

@@ -315,21 +315,21 @@ QWidget *TdlgStatistics::buildCountriesPage()
     }
     const int totals = WinningCountries::CountryCount + 2;
     grid->addWidget(coloured(new QLabel(tr("Totais:"), left), Navy, true), totals, 0);
-    JvNTimesTotal = coloured(new QLabel(QStringLiteral("0"), left), Fuchsia, true);
-    JvNTimesTotal->setObjectName(QStringLiteral("JvNTimesTotal"));
-    JvlblTotalAmount = new QLabel(left);
-    JvlblTotalAmount->setObjectName(QStringLiteral("JvlblTotalAmount"));
+    m_firstPrizesTotal = coloured(new QLabel(QStringLiteral("0"), left), Fuchsia, true);
+    m_firstPrizesTotal->setObjectName(QStringLiteral("JvNTimesTotal"));
+    m_amountTotal = new QLabel(left);
+    m_amountTotal->setObjectName(QStringLiteral("JvlblTotalAmount"));
     auto *hundred = new QLabel(QStringLiteral("(+-)100%"), left);
-    for (QLabel *value : {JvNTimesTotal, hundred, JvlblTotalAmount})
+    for (QLabel *value : {m_firstPrizesTotal, hundred, m_amountTotal})
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    grid->addWidget(JvNTimesTotal, totals, 1);
+    grid->addWidget(m_firstPrizesTotal, totals, 1);
     grid->addWidget(hundred, totals, 2);
-    grid->addWidget(JvlblTotalAmount, totals, 3);
+    grid->addWidget(m_amountTotal, totals, 3);
     grid->setRowStretch(totals + 1, 1);
     // The amounts column holds the widest amount a sum of the register may
     // reach, so no figure ever loses a digit.
     const QString widest = (Money::fromEuros(999999999999) + Money::fromCents(99)).toDisplay();
-    for (QLabel *amount : {JvlblTotalAmount, m_countries.first().amount}) {
+    for (QLabel *amount : {m_amountTotal, m_countries.first().amount}) {
         amount->ensurePolished();
         grid->setColumnMinimumWidth(
             3, qMax(grid->columnMinimumWidth(3),
@@ -338,13 +338,13 @@ QWidget *TdlgStatistics::buildCountriesPage()
     row->addWidget(left);
 
     // The pie takes the room the table leaves.
-    Chart1 = new Charts::PieChart(sheet);
-    Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setMinimumSize(240, 300);
-    Chart1->setMaximumSize(403, 442);
-    Chart1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    Chart1->setTitle(tr("Gráfico do número de vezes"));
-    row->addWidget(Chart1, 1);
+    m_firstPrizesPie = new Charts::PieChart(sheet);
+    m_firstPrizesPie->setObjectName(QStringLiteral("Chart1"));
+    m_firstPrizesPie->setMinimumSize(240, 300);
+    m_firstPrizesPie->setMaximumSize(403, 442);
+    m_firstPrizesPie->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_firstPrizesPie->setTitle(tr("Gráfico do número de vezes"));
+    row->addWidget(m_firstPrizesPie, 1);
     return sheet;
 }
 
@@ -393,9 +393,9 @@ void TdlgStatistics::FormShow()
         r.amount->setText(figures.amounts.at(k).toDisplay());
         slices << Charts::PieChart::Slice{names.at(k), double(figures.counts.at(k)), Looks[k].pie};
     }
-    JvNTimesTotal->setText(QString::number(figures.total));
-    JvlblTotalAmount->setText(figures.totalAmount.toDisplay());
-    Chart1->setSlices(slices);
+    m_firstPrizesTotal->setText(QString::number(figures.total));
+    m_amountTotal->setText(figures.totalAmount.toDisplay());
+    m_firstPrizesPie->setSlices(slices);
 }
 
 void TdlgStatistics::FormDeactivate()
@@ -417,8 +417,10 @@ bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
             (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
              key->key() == Qt::Key_Enter || key->key() == Qt::Key_Select)) {
             // A key press chooses the number as a left click does.
-            numberMouseDown(*page, button, Qt::LeftButton);
-            numberMouseUp(button);
+            Commands::run(button, [&] {
+                numberMouseDown(*page, button, Qt::LeftButton);
+                numberMouseUp(button);
+            });
             return true;
         }
     }
@@ -429,10 +431,13 @@ bool TdlgStatistics::eventFilter(QObject *watched, QEvent *event)
                                                              : nullptr;
         if (page) {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            if (event->type() == QEvent::MouseButtonPress)
-                numberMouseDown(*page, button, mouse->button());
-            else
-                numberMouseUp(button);
+            // Choosing a number reads the register: a command of its own.
+            Commands::run(button, [&] {
+                if (event->type() == QEvent::MouseButtonPress)
+                    numberMouseDown(*page, button, mouse->button());
+                else
+                    numberMouseUp(button);
+            });
             return true;
         }
     }

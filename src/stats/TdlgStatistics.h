@@ -72,9 +72,9 @@ public:
     const NumberPage &betsPage() const { return m_bets; }
     const NumberPage &keysPage() const { return m_keys; }
     const QVector<CountryRow> &countryRows() const { return m_countries; }
-    QLabel *timesTotal() const { return JvNTimesTotal; }
-    QLabel *amountTotal() const { return JvlblTotalAmount; }
-    Charts::PieChart *pie() const { return Chart1; }
+    QLabel *timesTotal() const { return m_firstPrizesTotal; }
+    QLabel *amountTotal() const { return m_amountTotal; }
+    Charts::PieChart *pie() const { return m_firstPrizesPie; }
     OverviewPage *overviewPage() const { return m_overview; }
 
     void updateActions();
@@ -105,9 +105,9 @@ private:
     NumberPage m_bets;
     NumberPage m_keys;
     QVector<CountryRow> m_countries;
-    QLabel *JvNTimesTotal = nullptr;
-    QLabel *JvlblTotalAmount = nullptr;
-    Charts::PieChart *Chart1 = nullptr;
+    QLabel *m_firstPrizesTotal = nullptr;
+    QLabel *m_amountTotal = nullptr;
+    Charts::PieChart *m_firstPrizesPie = nullptr;
     OverviewPage *m_overview = nullptr;
     QPoint OldPos;
     QPushButton *m_pressed = nullptr; // moved by a left press until released
