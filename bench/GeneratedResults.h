@@ -4,7 +4,9 @@
 // fetch benchmarks: Draws draws of the real calendar from the first draw of
 // 13 February 2004 on (Fridays, and Tuesdays too from 10 May 2011), random keys,
 // real-looking tier values; `inserts` gets the same rows as plain INSERT
-// statements in one transaction.
+// statements in one transaction. `count` draws instead of Draws; with
+// `starsOfTheirDay`, each draw's stars come from the stars of its date (1 to 9
+// before 10 May 2011, 1 to 11 before 27 September 2016, then 1 to 12).
 #include <QByteArray>
 #include <QDate>
 #include <QRandomGenerator>
@@ -16,7 +18,7 @@ namespace {
 
 constexpr int Draws = 2000;
 
-QByteArray resultsFile(QByteArray *inserts)
+QByteArray resultsFile(QByteArray *inserts, int count = Draws, bool starsOfTheirDay = false)
 {
     QStringList header = {"annee_numero_de_tirage", "jour_de_tirage", "date_de_tirage"};
     for (int i = 1; i <= 5; ++i)
@@ -32,7 +34,7 @@ QByteArray resultsFile(QByteArray *inserts)
     QRandomGenerator g(3);
     QDate d(2004, 2, 13);
     int ordinal = 0;
-    for (int n = 0; n < Draws; ++n) {
+    for (int n = 0; n < count; ++n) {
         if (n > 0) {
             const int year = d.year();
             do
@@ -48,8 +50,12 @@ QByteArray resultsFile(QByteArray *inserts)
             if (!numbers.contains(v))
                 numbers << v;
         }
+        const int pool = !starsOfTheirDay         ? 12
+                         : d < QDate(2011, 5, 10) ? 9
+                         : d < QDate(2016, 9, 27) ? 11
+                                                  : 12;
         while (stars.size() < 2) {
-            const int v = int(g.bounded(12)) + 1;
+            const int v = int(g.bounded(pool)) + 1;
             if (!stars.contains(v))
                 stars << v;
         }

@@ -2,6 +2,7 @@
 // files, without the program's windows.
 //
 //   sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]
+//   sorteira-report statistics FORMAT OUT [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--last N]
 //   sorteira-report --help | --version
 
 #include "Connection.h"
@@ -9,6 +10,7 @@
 #include "DataFiles.h"
 #include "DatabaseFile.h"
 #include "InstanceLock.h"
+#include "NumberOverview.h"
 #include "OutputFile.h"
 #include "PassPhrases.h"
 #include "ProgramError.h"
@@ -17,6 +19,7 @@
 #include "ReportLayouts.h"
 #include "ToolCommandLine.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,14 +35,22 @@ void say(const QString &text)
 
 const QStringList Synopsis = {
     QStringLiteral("LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]"),
+    QStringLiteral("statistics FORMAT OUT [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--last N]"),
 };
 
 const QString Description =
     QStringLiteral("Prints one of the reports of Sorteira into the file OUT.\n"
                    "\n"
                    "LAYOUT: key (one draw, --draw KEY), all-keys, all-keys-results,\n"
-                   "        bet (one slip, --slip NAME), all-bets\n"
+                   "        bet (one slip, --slip NAME), all-bets,\n"
+                   "        statistics (every number and star over the closed, sound draws\n"
+                   "        from --from to --to, of them the --last N newest)\n"
                    "FORMAT: pdf, xls, html, txt, qrp\n"
+                   "\n"
+                   "The txt form of statistics is for other programs: one line per number,\n"
+                   "N|n|count|expected|gap|avg_gap|max_gap, one per star, S|s|..., then\n"
+                   "PAIR|a|b|count for the 20 most and the 20 least frequent number pairs,\n"
+                   "CHI2|numbers|statistic|df|p and CHI2|stars|statistic|df|p.\n"
                    "\n"
                    "Reads the stored data files of the program folder (SORTEIRA_HOME, or the\n"
                    "folder sorteira-datafile where prints) without changing them; refuses\n"
@@ -91,6 +102,15 @@ int main(int argc, char **argv)
                     QStringLiteral("KEY")});
     line.addOption({QStringLiteral("slip"), QStringLiteral("The slip of the bet layout."),
                     QStringLiteral("NAME")});
+    line.addOption({QStringLiteral("from"),
+                    QStringLiteral("The oldest draw date of the statistics layout."),
+                    QStringLiteral("DD/MM/YYYY")});
+    line.addOption({QStringLiteral("to"),
+                    QStringLiteral("The newest draw date of the statistics layout."),
+                    QStringLiteral("DD/MM/YYYY")});
+    line.addOption({QStringLiteral("last"),
+                    QStringLiteral("The statistics of the N newest closed draws only."),
+                    QStringLiteral("N")});
     if (const auto status = line.parse(arguments))
         return *status;
     QString draw = line.value(QStringLiteral("draw"));
@@ -101,9 +121,9 @@ int main(int argc, char **argv)
     if (args.size() > 3)
         return line.usageError(QStringLiteral("too many arguments: '%1'.").arg(args.at(3)));
     const QString layout = args.at(0), format = args.at(1), out = args.at(2);
-    const QStringList layouts = {QStringLiteral("key"), QStringLiteral("all-keys"),
-                                 QStringLiteral("all-keys-results"), QStringLiteral("bet"),
-                                 QStringLiteral("all-bets")};
+    const QStringList layouts = {
+        QStringLiteral("key"), QStringLiteral("all-keys"), QStringLiteral("all-keys-results"),
+        QStringLiteral("bet"), QStringLiteral("all-bets"), QStringLiteral("statistics")};
     const QStringList formats = {QStringLiteral("pdf"), QStringLiteral("xls"),
                                  QStringLiteral("html"), QStringLiteral("txt"),
                                  QStringLiteral("qrp")};
@@ -113,6 +133,32 @@ int main(int argc, char **argv)
         return line.usageError(QStringLiteral("unknown format '%1'.").arg(format));
     if (layout == QLatin1String("bet") && slip.isEmpty())
         return line.usageError(QStringLiteral("the layout bet needs --slip NAME."));
+    NumberOverview::Range range;
+    for (const char *name : {"from", "to", "last"}) {
+        const QString option = QString::fromLatin1(name);
+        if (!line.isSet(option))
+            continue;
+        if (layout != QLatin1String("statistics"))
+            return line.usageError(
+                QStringLiteral("--%1 belongs to the layout statistics.").arg(option));
+        const QString value = line.value(option);
+        if (option == QLatin1String("last")) {
+            bool ok = false;
+            range.last = value.toInt(&ok);
+            if (!ok || range.last < 1)
+                return line.usageError(
+                    QStringLiteral("--last needs a whole number of draws from 1, not '%1'.")
+                        .arg(value));
+            continue;
+        }
+        const QDate date = QDate::fromString(value, QStringLiteral("dd/MM/yyyy"));
+        if (!date.isValid())
+            return line.usageError(
+                QStringLiteral("--%1 '%2' is not a date written DD/MM/YYYY.").arg(option, value));
+        (option == QLatin1String("from") ? range.from : range.to) = date;
+    }
+    if (range.from.isValid() && range.to.isValid() && range.from > range.to)
+        return line.usageError(QStringLiteral("--from comes after --to."));
     QGuiApplication app(argc, argv);
 
     const ProgramPaths paths = ProgramPaths::fromEnvironment();
@@ -145,7 +191,8 @@ int main(int argc, char **argv)
         const DataFiles files(paths);
         files.removeToolFolders();
         const ToolFolder work(files);
-        const bool drawsReport = layout.contains(QLatin1String("key"));
+        const bool drawsReport =
+            layout.contains(QLatin1String("key")) || layout == QLatin1String("statistics");
         Connection connection(QStringLiteral("sorteira-report"));
         const QString file = workingCopy(
             paths.programFolder,
@@ -171,6 +218,14 @@ int main(int argc, char **argv)
         } else if (layout == QLatin1String("all-keys") ||
                    layout == QLatin1String("all-keys-results")) {
             doc = TPrintAllKeys(connection).prepare(layout.endsWith(QLatin1String("results")));
+        } else if (layout == QLatin1String("statistics")) {
+            NumberOverview overview(connection);
+            const NumberOverview::Figures figures = overview.compute(range);
+            if (figures.draws == 0)
+                say(NumberOverview::text(NumberOverview::Text::EmptyRange));
+            if (figures.damaged > 0)
+                say(NumberOverview::text(NumberOverview::Text::Damaged).arg(figures.damaged));
+            doc = TPrintStatistics(connection).prepare(figures);
         } else if (layout == QLatin1String("bet")) {
             doc = TPrintBet(connection).prepare(slip);
             if (!doc)

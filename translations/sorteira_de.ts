@@ -127,6 +127,192 @@
     </message>
 </context>
 <context>
+    <name>NumberOverview</name>
+    <message>
+        <source>Estatísticas dos números e estrelas</source>
+        <translation>Statistik der Zahlen und Sterne</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Estrela</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>% sorteios</source>
+        <translation>% der Ziehungen</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Desvio</source>
+        <translation>Abweichung</translation>
+    </message>
+    <message>
+        <source>Desde a última</source>
+        <translation>Seit zuletzt</translation>
+    </message>
+    <message>
+        <source>Intervalo médio</source>
+        <translation>Mittlerer Abstand</translation>
+    </message>
+    <message>
+        <source>Maior intervalo</source>
+        <translation>Längster Abstand</translation>
+    </message>
+    <message>
+        <source>Nos últimos %1</source>
+        <translation>In den letzten %1</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Paar</translation>
+    </message>
+    <message>
+        <source>Pares de números mais frequentes</source>
+        <translation>Häufigste Zahlenpaare</translation>
+    </message>
+    <message>
+        <source>Pares de números menos frequentes</source>
+        <translation>Seltenste Zahlenpaare</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas mais frequentes</source>
+        <translation>Häufigste Sternpaare</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas menos frequentes</source>
+        <translation>Seltenste Sternpaare</translation>
+    </message>
+    <message>
+        <source>Teste do qui-quadrado</source>
+        <translation>Chi-Quadrat-Test</translation>
+    </message>
+    <message>
+        <source>Qui-quadrado</source>
+        <translation>Chi-Quadrat</translation>
+    </message>
+    <message>
+        <source>Graus de liberdade</source>
+        <translation>Freiheitsgrade</translation>
+    </message>
+    <message>
+        <source>Valor p</source>
+        <translation>p-Wert</translation>
+    </message>
+    <message>
+        <source>%1: compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: mit einer fairen Ziehung vereinbar (Niveau 1 %).</translation>
+    </message>
+    <message>
+        <source>%1: não compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: nicht mit einer fairen Ziehung vereinbar (Niveau 1 %).</translation>
+    </message>
+    <message>
+        <source>%1: sorteios insuficientes para o teste.</source>
+        <translation>%1: zu wenige Ziehungen für den Test.</translation>
+    </message>
+    <message>
+        <source>Cada sorteio é independente dos anteriores: um número que não sai há muito tempo não fica por isso mais provável.</source>
+        <translation>Jede Ziehung ist von den vorigen unabhängig: Eine Zahl, die lange nicht gezogen wurde, ist deshalb nicht wahrscheinlicher.</translation>
+    </message>
+    <message>
+        <source>%1 sorteios, de %2 a %3</source>
+        <translation>%1 Ziehungen, vom %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Não há sorteios fechados e válidos no intervalo escolhido.</source>
+        <translation>Im gewählten Zeitraum gibt es keine abgeschlossenen, gültigen Ziehungen.</translation>
+    </message>
+    <message>
+        <source>Sorteios danificados deixados de fora: %1</source>
+        <translation>Ausgelassene beschädigte Ziehungen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>últimos 10</source>
+        <translation>letzte 10</translation>
+    </message>
+    <message>
+        <source>últimos 25</source>
+        <translation>letzte 25</translation>
+    </message>
+    <message>
+        <source>últimos 50</source>
+        <translation>letzte 50</translation>
+    </message>
+    <message>
+        <source>últimos 100</source>
+        <translation>letzte 100</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>copiar tabela</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>imprimir</source>
+        <translation>drucken</translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Até:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Sorteios recentes:</source>
+        <translation>Letzte Ziehungen:</translation>
+    </message>
+    <message>
+        <source>Pares</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares</source>
+        <translation>Paarkarte</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada número</source>
+        <translation>Wie oft jede Zahl gezogen wurde</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada estrela</source>
+        <translation>Wie oft jeder Stern gezogen wurde</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares de números: quanto mais escura a casa, mais vezes os dois números saíram juntos.</source>
+        <translation>Karte der Zahlenpaare: Je dunkler das Feld, desto öfter wurden beide Zahlen zusammen gezogen.</translation>
+    </message>
+    <message>
+        <source>O teste compara as vezes que cada número e cada estrela saiu com as vezes esperadas num sorteio justo. Um valor p abaixo de 1 % diria que as diferenças são grandes demais para serem só acaso.</source>
+        <translation>Der Test vergleicht, wie oft jede Zahl und jeder Stern gezogen wurde, mit der Anzahl, die bei einer fairen Ziehung zu erwarten ist. Ein p-Wert unter 1 % hieße, dass die Unterschiede zu groß sind, um nur Zufall zu sein.</translation>
+    </message>
+</context>
+<context>
     <name>PendingWindow</name>
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
@@ -749,6 +935,17 @@ Das Programm wird beendet.</translation>
         <source>Chaves do Euromilhões</source>
         <translation>EuroMillionen-Ziehungen</translation>
     </message>
+    <message>
+        <source>Página</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>von</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintStatistics</name>
     <message>
         <source>Página</source>
         <translation>Seite</translation>
@@ -2351,6 +2548,10 @@ Das Programm wird beendet.</translation>
     <message>
         <source>Suíça</source>
         <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>Visão Geral</source>
+        <translation>Überblick</translation>
     </message>
 </context>
 <context>

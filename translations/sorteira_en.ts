@@ -127,6 +127,192 @@
     </message>
 </context>
 <context>
+    <name>NumberOverview</name>
+    <message>
+        <source>Estatísticas dos números e estrelas</source>
+        <translation>Number and Lucky Star statistics</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation>Lucky Stars</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Estrela</source>
+        <translation>Lucky Star</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>% sorteios</source>
+        <translation>% of draws</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>Desvio</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Desde a última</source>
+        <translation>Since last</translation>
+    </message>
+    <message>
+        <source>Intervalo médio</source>
+        <translation>Average gap</translation>
+    </message>
+    <message>
+        <source>Maior intervalo</source>
+        <translation>Longest gap</translation>
+    </message>
+    <message>
+        <source>Nos últimos %1</source>
+        <translation>In the last %1</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Pares de números mais frequentes</source>
+        <translation>Most frequent number pairs</translation>
+    </message>
+    <message>
+        <source>Pares de números menos frequentes</source>
+        <translation>Least frequent number pairs</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas mais frequentes</source>
+        <translation>Most frequent Lucky Star pairs</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas menos frequentes</source>
+        <translation>Least frequent Lucky Star pairs</translation>
+    </message>
+    <message>
+        <source>Teste do qui-quadrado</source>
+        <translation>Chi-square test</translation>
+    </message>
+    <message>
+        <source>Qui-quadrado</source>
+        <translation>Chi-square</translation>
+    </message>
+    <message>
+        <source>Graus de liberdade</source>
+        <translation>Degrees of freedom</translation>
+    </message>
+    <message>
+        <source>Valor p</source>
+        <translation>p-value</translation>
+    </message>
+    <message>
+        <source>%1: compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: consistent with a fair draw (1 % level).</translation>
+    </message>
+    <message>
+        <source>%1: não compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: not consistent with a fair draw (1 % level).</translation>
+    </message>
+    <message>
+        <source>%1: sorteios insuficientes para o teste.</source>
+        <translation>%1: not enough draws for the test.</translation>
+    </message>
+    <message>
+        <source>Cada sorteio é independente dos anteriores: um número que não sai há muito tempo não fica por isso mais provável.</source>
+        <translation>Each draw is independent of the ones before: a number that has not come out for a long time is no more likely for that.</translation>
+    </message>
+    <message>
+        <source>%1 sorteios, de %2 a %3</source>
+        <translation>%1 draws, from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Não há sorteios fechados e válidos no intervalo escolhido.</source>
+        <translation>There are no closed, sound draws in the chosen range.</translation>
+    </message>
+    <message>
+        <source>Sorteios danificados deixados de fora: %1</source>
+        <translation>Damaged draws left out: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>últimos 10</source>
+        <translation>last 10</translation>
+    </message>
+    <message>
+        <source>últimos 25</source>
+        <translation>last 25</translation>
+    </message>
+    <message>
+        <source>últimos 50</source>
+        <translation>last 50</translation>
+    </message>
+    <message>
+        <source>últimos 100</source>
+        <translation>last 100</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>copiar tabela</source>
+        <translation>copy table</translation>
+    </message>
+    <message>
+        <source>imprimir</source>
+        <translation>print</translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>Até:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Sorteios recentes:</source>
+        <translation>Recent draws:</translation>
+    </message>
+    <message>
+        <source>Pares</source>
+        <translation>Pairs</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares</source>
+        <translation>Pair map</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada número</source>
+        <translation>Times each number came out</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada estrela</source>
+        <translation>Times each Lucky Star came out</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares de números: quanto mais escura a casa, mais vezes os dois números saíram juntos.</source>
+        <translation>Map of the number pairs: the darker the square, the more often the two numbers came out together.</translation>
+    </message>
+    <message>
+        <source>O teste compara as vezes que cada número e cada estrela saiu com as vezes esperadas num sorteio justo. Um valor p abaixo de 1 % diria que as diferenças são grandes demais para serem só acaso.</source>
+        <translation>The test compares how often each number and each Lucky Star came out with how often a fair draw would bring them out. A p-value below 1 % would say the differences are too large to be chance alone.</translation>
+    </message>
+</context>
+<context>
     <name>PendingWindow</name>
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
@@ -749,6 +935,17 @@ The program will close.</translation>
         <source>Chaves do Euromilhões</source>
         <translation>EuroMillions draws</translation>
     </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>of</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintStatistics</name>
     <message>
         <source>Página</source>
         <translation>Page</translation>
@@ -2351,6 +2548,10 @@ The program will close.</translation>
     <message>
         <source>Suíça</source>
         <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>Visão Geral</source>
+        <translation>Overview</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,192 @@
     </message>
 </context>
 <context>
+    <name>NumberOverview</name>
+    <message>
+        <source>Estatísticas dos números e estrelas</source>
+        <translation>Estadísticas de números y estrellas</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation>Estrellas</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Estrela</source>
+        <translation>Estrella</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>% sorteios</source>
+        <translation>% de sorteos</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Desvio</source>
+        <translation>Desviación</translation>
+    </message>
+    <message>
+        <source>Desde a última</source>
+        <translation>Desde la última</translation>
+    </message>
+    <message>
+        <source>Intervalo médio</source>
+        <translation>Intervalo medio</translation>
+    </message>
+    <message>
+        <source>Maior intervalo</source>
+        <translation>Mayor intervalo</translation>
+    </message>
+    <message>
+        <source>Nos últimos %1</source>
+        <translation>En los últimos %1</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Pareja</translation>
+    </message>
+    <message>
+        <source>Pares de números mais frequentes</source>
+        <translation>Parejas de números más frecuentes</translation>
+    </message>
+    <message>
+        <source>Pares de números menos frequentes</source>
+        <translation>Parejas de números menos frecuentes</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas mais frequentes</source>
+        <translation>Parejas de estrellas más frecuentes</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas menos frequentes</source>
+        <translation>Parejas de estrellas menos frecuentes</translation>
+    </message>
+    <message>
+        <source>Teste do qui-quadrado</source>
+        <translation>Prueba de chi cuadrado</translation>
+    </message>
+    <message>
+        <source>Qui-quadrado</source>
+        <translation>Chi cuadrado</translation>
+    </message>
+    <message>
+        <source>Graus de liberdade</source>
+        <translation>Grados de libertad</translation>
+    </message>
+    <message>
+        <source>Valor p</source>
+        <translation>Valor p</translation>
+    </message>
+    <message>
+        <source>%1: compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: compatible con un sorteo justo (nivel del 1 %).</translation>
+    </message>
+    <message>
+        <source>%1: não compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: no compatible con un sorteo justo (nivel del 1 %).</translation>
+    </message>
+    <message>
+        <source>%1: sorteios insuficientes para o teste.</source>
+        <translation>%1: sorteos insuficientes para la prueba.</translation>
+    </message>
+    <message>
+        <source>Cada sorteio é independente dos anteriores: um número que não sai há muito tempo não fica por isso mais provável.</source>
+        <translation>Cada sorteo es independiente de los anteriores: un número que lleva mucho tiempo sin salir no es por ello más probable.</translation>
+    </message>
+    <message>
+        <source>%1 sorteios, de %2 a %3</source>
+        <translation>%1 sorteos, del %2 al %3</translation>
+    </message>
+    <message>
+        <source>Não há sorteios fechados e válidos no intervalo escolhido.</source>
+        <translation>No hay sorteos cerrados y válidos en el intervalo elegido.</translation>
+    </message>
+    <message>
+        <source>Sorteios danificados deixados de fora: %1</source>
+        <translation>Sorteos dañados excluidos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>últimos 10</source>
+        <translation>últimos 10</translation>
+    </message>
+    <message>
+        <source>últimos 25</source>
+        <translation>últimos 25</translation>
+    </message>
+    <message>
+        <source>últimos 50</source>
+        <translation>últimos 50</translation>
+    </message>
+    <message>
+        <source>últimos 100</source>
+        <translation>últimos 100</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>todos</translation>
+    </message>
+    <message>
+        <source>copiar tabela</source>
+        <translation>copiar tabla</translation>
+    </message>
+    <message>
+        <source>imprimir</source>
+        <translation>imprimir</translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>Até:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>Sorteios recentes:</source>
+        <translation>Sorteos recientes:</translation>
+    </message>
+    <message>
+        <source>Pares</source>
+        <translation>Parejas</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares</source>
+        <translation>Mapa de parejas</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada número</source>
+        <translation>Veces que salió cada número</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada estrela</source>
+        <translation>Veces que salió cada estrella</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares de números: quanto mais escura a casa, mais vezes os dois números saíram juntos.</source>
+        <translation>Mapa de parejas de números: cuanto más oscura la casilla, más veces salieron juntos los dos números.</translation>
+    </message>
+    <message>
+        <source>O teste compara as vezes que cada número e cada estrela saiu com as vezes esperadas num sorteio justo. Um valor p abaixo de 1 % diria que as diferenças são grandes demais para serem só acaso.</source>
+        <translation>La prueba compara las veces que salió cada número y cada estrella con las que daría un sorteo justo. Un valor p por debajo del 1 % diría que las diferencias son demasiado grandes para ser solo azar.</translation>
+    </message>
+</context>
+<context>
     <name>PendingWindow</name>
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
@@ -749,6 +935,17 @@ El programa se cerrará.</translation>
         <source>Chaves do Euromilhões</source>
         <translation>Sorteos de Euromillones</translation>
     </message>
+    <message>
+        <source>Página</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintStatistics</name>
     <message>
         <source>Página</source>
         <translation>Página</translation>
@@ -2351,6 +2548,10 @@ El programa se cerrará.</translation>
     <message>
         <source>Suíça</source>
         <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>Visão Geral</source>
+        <translation>Vista general</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,192 @@
     </message>
 </context>
 <context>
+    <name>NumberOverview</name>
+    <message>
+        <source>Estatísticas dos números e estrelas</source>
+        <translation>Statistiques des numéros et des étoiles</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation>Étoiles</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Estrela</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>% sorteios</source>
+        <translation>% des tirages</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Desvio</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>Desde a última</source>
+        <translation>Depuis la dernière</translation>
+    </message>
+    <message>
+        <source>Intervalo médio</source>
+        <translation>Intervalle moyen</translation>
+    </message>
+    <message>
+        <source>Maior intervalo</source>
+        <translation>Plus long intervalle</translation>
+    </message>
+    <message>
+        <source>Nos últimos %1</source>
+        <translation>Dans les %1 derniers</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Paire</translation>
+    </message>
+    <message>
+        <source>Pares de números mais frequentes</source>
+        <translation>Paires de numéros les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Pares de números menos frequentes</source>
+        <translation>Paires de numéros les moins fréquentes</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas mais frequentes</source>
+        <translation>Paires d&apos;étoiles les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas menos frequentes</source>
+        <translation>Paires d&apos;étoiles les moins fréquentes</translation>
+    </message>
+    <message>
+        <source>Teste do qui-quadrado</source>
+        <translation>Test du khi-deux</translation>
+    </message>
+    <message>
+        <source>Qui-quadrado</source>
+        <translation>Khi-deux</translation>
+    </message>
+    <message>
+        <source>Graus de liberdade</source>
+        <translation>Degrés de liberté</translation>
+    </message>
+    <message>
+        <source>Valor p</source>
+        <translation>Valeur p</translation>
+    </message>
+    <message>
+        <source>%1: compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1 : compatible avec un tirage équitable (seuil de 1 %).</translation>
+    </message>
+    <message>
+        <source>%1: não compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1 : non compatible avec un tirage équitable (seuil de 1 %).</translation>
+    </message>
+    <message>
+        <source>%1: sorteios insuficientes para o teste.</source>
+        <translation>%1 : pas assez de tirages pour le test.</translation>
+    </message>
+    <message>
+        <source>Cada sorteio é independente dos anteriores: um número que não sai há muito tempo não fica por isso mais provável.</source>
+        <translation>Chaque tirage est indépendant des précédents : un numéro qui n&apos;est pas sorti depuis longtemps n&apos;a pas plus de chances pour autant.</translation>
+    </message>
+    <message>
+        <source>%1 sorteios, de %2 a %3</source>
+        <translation>%1 tirages, du %2 au %3</translation>
+    </message>
+    <message>
+        <source>Não há sorteios fechados e válidos no intervalo escolhido.</source>
+        <translation>Aucun tirage clos et valide dans la période choisie.</translation>
+    </message>
+    <message>
+        <source>Sorteios danificados deixados de fora: %1</source>
+        <translation>Tirages endommagés laissés de côté : %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>últimos 10</source>
+        <translation>10 derniers</translation>
+    </message>
+    <message>
+        <source>últimos 25</source>
+        <translation>25 derniers</translation>
+    </message>
+    <message>
+        <source>últimos 50</source>
+        <translation>50 derniers</translation>
+    </message>
+    <message>
+        <source>últimos 100</source>
+        <translation>100 derniers</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>copiar tabela</source>
+        <translation>copier le tableau</translation>
+    </message>
+    <message>
+        <source>imprimir</source>
+        <translation>imprimer</translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>Du :</translation>
+    </message>
+    <message>
+        <source>Até:</source>
+        <translation>Au :</translation>
+    </message>
+    <message>
+        <source>Sorteios recentes:</source>
+        <translation>Tirages récents :</translation>
+    </message>
+    <message>
+        <source>Pares</source>
+        <translation>Paires</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares</source>
+        <translation>Carte des paires</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada número</source>
+        <translation>Sorties de chaque numéro</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada estrela</source>
+        <translation>Sorties de chaque étoile</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares de números: quanto mais escura a casa, mais vezes os dois números saíram juntos.</source>
+        <translation>Carte des paires de numéros : plus la case est foncée, plus les deux numéros sont sortis ensemble.</translation>
+    </message>
+    <message>
+        <source>O teste compara as vezes que cada número e cada estrela saiu com as vezes esperadas num sorteio justo. Um valor p abaixo de 1 % diria que as diferenças são grandes demais para serem só acaso.</source>
+        <translation>Le test compare les sorties de chaque numéro et de chaque étoile à celles qu&apos;un tirage équitable donnerait. Une valeur p inférieure à 1 % dirait que les écarts sont trop grands pour n&apos;être que le hasard.</translation>
+    </message>
+</context>
+<context>
     <name>PendingWindow</name>
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
@@ -749,6 +935,17 @@ Le programme va se fermer.</translation>
         <source>Chaves do Euromilhões</source>
         <translation>Tirages EuroMillions</translation>
     </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>sur</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintStatistics</name>
     <message>
         <source>Página</source>
         <translation>Page</translation>
@@ -2351,6 +2548,10 @@ Le programme va se fermer.</translation>
     <message>
         <source>Suíça</source>
         <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>Visão Geral</source>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
 </context>
 <context>

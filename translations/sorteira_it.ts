@@ -127,6 +127,192 @@
     </message>
 </context>
 <context>
+    <name>NumberOverview</name>
+    <message>
+        <source>Estatísticas dos números e estrelas</source>
+        <translation>Statistiche di numeri e stelle</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>Estrelas</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Estrela</source>
+        <translation>Stella</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>% sorteios</source>
+        <translation>% delle estrazioni</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Atteso</translation>
+    </message>
+    <message>
+        <source>Desvio</source>
+        <translation>Scarto</translation>
+    </message>
+    <message>
+        <source>Desde a última</source>
+        <translation>Dall&apos;ultima</translation>
+    </message>
+    <message>
+        <source>Intervalo médio</source>
+        <translation>Intervallo medio</translation>
+    </message>
+    <message>
+        <source>Maior intervalo</source>
+        <translation>Intervallo massimo</translation>
+    </message>
+    <message>
+        <source>Nos últimos %1</source>
+        <translation>Negli ultimi %1</translation>
+    </message>
+    <message>
+        <source>Par</source>
+        <translation>Coppia</translation>
+    </message>
+    <message>
+        <source>Pares de números mais frequentes</source>
+        <translation>Coppie di numeri più frequenti</translation>
+    </message>
+    <message>
+        <source>Pares de números menos frequentes</source>
+        <translation>Coppie di numeri meno frequenti</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas mais frequentes</source>
+        <translation>Coppie di stelle più frequenti</translation>
+    </message>
+    <message>
+        <source>Pares de estrelas menos frequentes</source>
+        <translation>Coppie di stelle meno frequenti</translation>
+    </message>
+    <message>
+        <source>Teste do qui-quadrado</source>
+        <translation>Test del chi quadrato</translation>
+    </message>
+    <message>
+        <source>Qui-quadrado</source>
+        <translation>Chi quadrato</translation>
+    </message>
+    <message>
+        <source>Graus de liberdade</source>
+        <translation>Gradi di libertà</translation>
+    </message>
+    <message>
+        <source>Valor p</source>
+        <translation>Valore p</translation>
+    </message>
+    <message>
+        <source>%1: compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: compatibile con un&apos;estrazione equa (livello dell&apos;1 %).</translation>
+    </message>
+    <message>
+        <source>%1: não compatível com um sorteio justo (nível de 1 %).</source>
+        <translation>%1: non compatibile con un&apos;estrazione equa (livello dell&apos;1 %).</translation>
+    </message>
+    <message>
+        <source>%1: sorteios insuficientes para o teste.</source>
+        <translation>%1: estrazioni insufficienti per il test.</translation>
+    </message>
+    <message>
+        <source>Cada sorteio é independente dos anteriores: um número que não sai há muito tempo não fica por isso mais provável.</source>
+        <translation>Ogni estrazione è indipendente dalle precedenti: un numero che non esce da molto tempo non è per questo più probabile.</translation>
+    </message>
+    <message>
+        <source>%1 sorteios, de %2 a %3</source>
+        <translation>%1 estrazioni, dal %2 al %3</translation>
+    </message>
+    <message>
+        <source>Não há sorteios fechados e válidos no intervalo escolhido.</source>
+        <translation>Nessuna estrazione chiusa e valida nel periodo scelto.</translation>
+    </message>
+    <message>
+        <source>Sorteios danificados deixados de fora: %1</source>
+        <translation>Estrazioni danneggiate escluse: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OverviewPage</name>
+    <message>
+        <source>últimos 10</source>
+        <translation>ultime 10</translation>
+    </message>
+    <message>
+        <source>últimos 25</source>
+        <translation>ultime 25</translation>
+    </message>
+    <message>
+        <source>últimos 50</source>
+        <translation>ultime 50</translation>
+    </message>
+    <message>
+        <source>últimos 100</source>
+        <translation>ultime 100</translation>
+    </message>
+    <message>
+        <source>todos</source>
+        <translation>tutte</translation>
+    </message>
+    <message>
+        <source>copiar tabela</source>
+        <translation>copia tabella</translation>
+    </message>
+    <message>
+        <source>imprimir</source>
+        <translation>stampa</translation>
+    </message>
+    <message>
+        <source>De:</source>
+        <translation>Dal:</translation>
+    </message>
+    <message>
+        <source>Até:</source>
+        <translation>Al:</translation>
+    </message>
+    <message>
+        <source>Sorteios recentes:</source>
+        <translation>Estrazioni recenti:</translation>
+    </message>
+    <message>
+        <source>Pares</source>
+        <translation>Coppie</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares</source>
+        <translation>Mappa delle coppie</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada número</source>
+        <translation>Uscite di ogni numero</translation>
+    </message>
+    <message>
+        <source>Vezes que saiu cada estrela</source>
+        <translation>Uscite di ogni stella</translation>
+    </message>
+    <message>
+        <source>Mapa dos pares de números: quanto mais escura a casa, mais vezes os dois números saíram juntos.</source>
+        <translation>Mappa delle coppie di numeri: più la casella è scura, più spesso i due numeri sono usciti insieme.</translation>
+    </message>
+    <message>
+        <source>O teste compara as vezes que cada número e cada estrela saiu com as vezes esperadas num sorteio justo. Um valor p abaixo de 1 % diria que as diferenças são grandes demais para serem só acaso.</source>
+        <translation>Il test confronta le uscite di ogni numero e di ogni stella con quelle attese in un&apos;estrazione equa. Un valore p sotto l&apos;1 % direbbe che le differenze sono troppo grandi per essere solo caso.</translation>
+    </message>
+</context>
+<context>
     <name>PendingWindow</name>
     <message>
         <source>Esta janela ainda não faz parte desta versão do programa.</source>
@@ -749,6 +935,17 @@ Il programma verrà chiuso.</translation>
         <source>Chaves do Euromilhões</source>
         <translation>Estrazioni EuroMillions</translation>
     </message>
+    <message>
+        <source>Página</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>de</source>
+        <translation>di</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintStatistics</name>
     <message>
         <source>Página</source>
         <translation>Pagina</translation>
@@ -2351,6 +2548,10 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>Suíça</source>
         <translation>Svizzera</translation>
+    </message>
+    <message>
+        <source>Visão Geral</source>
+        <translation>Panoramica</translation>
     </message>
 </context>
 <context>

@@ -677,6 +677,18 @@ Money DrawVerdicts::value(const QString &key, int tier) const
     return Money::fromRaw(it->values.at(tier - 1));
 }
 
+const DrawFaults &DrawVerdicts::allFaults(const Connection &keys)
+{
+    if (stale(keys) || writing(keys))
+        clearKept();
+    if (!m_all)
+        m_all = CheckDraws(keys);
+    // What was read inside a write transaction serves this call only.
+    if (writing(keys))
+        m_connection = nullptr;
+    return *m_all;
+}
+
 void DrawVerdicts::clear()
 {
     clearKept();
@@ -686,6 +698,7 @@ void DrawVerdicts::clear()
 void DrawVerdicts::clearKept()
 {
     m_verdicts.clear();
+    m_all.reset();
     m_haveDraws = false;
     m_draws.clear();
     m_repeated.clear();
@@ -785,7 +798,7 @@ Report CheckRegister(TdlgDM1 &dm)
 {
     Report report;
     if (dm.ConnectionKeys.isOpen())
-        report.draws = CheckDraws(dm.ConnectionKeys);
+        report.draws = dm.DrawVerdicts.allFaults(dm.ConnectionKeys);
     if (!dm.ConnectionBets.isOpen())
         return report;
     QStringList columns = {QStringLiteral("A.Nome"), QStringLiteral("B.Nome"),

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <optional>
+
 class Connection;
 class TdlgDM1;
 
@@ -71,6 +73,9 @@ public:
     // in one pass that also judges each draw's own values, and kept like the
     // verdicts. Throws DataError.
     QVector<RegisterDraw> draws(const Connection &keys);
+    // The faults of every draw of the file, as CheckDraws(keys) gives them,
+    // kept like the verdicts.
+    const DrawFaults &allFaults(const Connection &keys);
     void clear();
 
 private:
@@ -87,6 +92,7 @@ private:
     };
     QHash<QString, Verdict> m_verdicts;
     bool m_haveDraws = false;
+    std::optional<DrawFaults> m_all;
     QVector<RegisterDraw> m_draws;
     // Keys stored more than once, with the number of their draws.
     QHash<QString, int> m_repeated;

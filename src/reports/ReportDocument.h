@@ -124,6 +124,10 @@ class ReportDocument
 {
 public:
     QString title;
+    // What the text export writes in place of the printed lines, for a report
+    // whose text form is read by other programs; empty for the others. The
+    // report file does not keep it.
+    QString machineText;
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 

@@ -163,6 +163,8 @@ bool ReportExport::toHtml(const ReportDocument &report, const QString &fileName,
 
 bool ReportExport::toText(const ReportDocument &report, const QString &fileName, QString *error)
 {
+    if (!report.machineText.isEmpty())
+        return writeFile(fileName, report.machineText.toUtf8(), error);
     QString text;
     for (int p = 0; p < report.pageCount(); ++p) {
         for (const ReportLine &line : report.lines(p)) {

@@ -15,7 +15,8 @@ bool toPdf(const ReportDocument &report, const QString &fileName, QString *error
 bool toXls(const ReportDocument &report, const QString &fileName, QString *error = nullptr);
 // One HTML document: one table per page, one row per printed line.
 bool toHtml(const ReportDocument &report, const QString &fileName, QString *error = nullptr);
-// Comma-separated text, one line per printed line.
+// Comma-separated text, one line per printed line; a report's machine text
+// when it has one.
 bool toText(const ReportDocument &report, const QString &fileName, QString *error = nullptr);
 
 // `fileName` with `extension` (".pdf") appended unless the name already

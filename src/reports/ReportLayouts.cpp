@@ -14,6 +14,7 @@ namespace {
 const QColor Grey(240, 240, 240);
 constexpr ReportFont Arial8{ReportFamily::Arial, 8, false};
 constexpr ReportFont Arial9{ReportFamily::Arial, 9, false};
+constexpr ReportFont Arial9U{ReportFamily::Arial, 9, true};
 constexpr ReportFont Arial14{ReportFamily::Arial, 14, false};
 constexpr ReportFont Tahoma8{ReportFamily::Tahoma, 8, false};
 constexpr ReportFont Tahoma8U{ReportFamily::Tahoma, 8, true};
@@ -459,4 +460,200 @@ std::optional<ReportDocument> TPrintAllBets::prepare() const
     if (!any)
         return std::nullopt;
     return writer.prepare();
+}
+
+namespace {
+
+using OT = NumberOverview::Text;
+
+QString decimalText(const QLocale &locale, double value, int decimals)
+{
+    QString text = locale.toString(value, 'f', decimals);
+    // No "-0,00" for a deviation that rounds to nothing.
+    if (text.startsWith(locale.negativeSign()) &&
+        locale.toDouble(text.mid(locale.negativeSign().size())) == 0)
+        text.remove(0, locale.negativeSign().size());
+    return text;
+}
+
+ReportBand heading(const QString &text)
+{
+    ReportBand band;
+    band.height = 7.4;
+    band.keepWithNext = true;
+    band.left(0, 1.6, text, Arial9U, 190);
+    return band;
+}
+
+// A line of text across the page, on two lines when it needs them.
+ReportBand plainLine(const QString &text, qreal height = 5.6)
+{
+    ReportBand band;
+    band.height = height;
+    band.left(0, 1.0, text, Tahoma8, 190).wrap = true;
+    return band;
+}
+
+// The columns of the numbers' and the stars' table: where each ends.
+constexpr qreal ItemColumns[] = {14, 36, 58, 80, 102, 128, 154, 180};
+
+ReportBand itemTitles(const QString &first)
+{
+    ReportBand band;
+    band.height = 6.4;
+    band.background = Grey;
+    band.ruleBelow = true;
+    band.keepWithNext = true;
+    const QString titles[] = {first,
+                              NumberOverview::text(OT::Count),
+                              NumberOverview::text(OT::Share),
+                              NumberOverview::text(OT::Expected),
+                              NumberOverview::text(OT::Deviation),
+                              NumberOverview::text(OT::Gap),
+                              NumberOverview::text(OT::AverageGap),
+                              NumberOverview::text(OT::LongestGap)};
+    for (int c = 0; c < 8; ++c)
+        band.right(ItemColumns[c], 1.4, titles[c], Tahoma8U,
+                   roomFor(titles[c], Tahoma8U, c == 0 ? 14 : 22));
+    return band;
+}
+
+ReportBand itemLine(const NumberOverview::Item &item, const QLocale &locale)
+{
+    ReportBand band;
+    band.height = 4.6;
+    const auto share = item.share();
+    const QString cells[] = {
+        QString::number(item.value),
+        QString::number(item.count),
+        share ? decimalText(locale, *share * 100, 1) + QStringLiteral(" %") : QStringLiteral("-"),
+        decimalText(locale, item.expected, 2),
+        decimalText(locale, item.deviation(), 2),
+        QString::number(item.gap),
+        item.avgGap ? decimalText(locale, *item.avgGap, 1) : QStringLiteral("-"),
+        QString::number(item.maxGap)};
+    for (int c = 0; c < 8; ++c)
+        band.right(ItemColumns[c], 0.6, cells[c], Tahoma8, 20);
+    return band;
+}
+
+// Two lists of pairs side by side: the most frequent left, the least right.
+void addPairs(BandWriter &writer, const QString &mostTitle, const QString &leastTitle,
+              const QVector<NumberOverview::Pair> &most, const QVector<NumberOverview::Pair> &least,
+              const QLocale &locale)
+{
+    ReportBand titles;
+    titles.height = 12.4;
+    titles.keepWithNext = true;
+    titles.left(0, 1.6, mostTitle, Arial9U, 94);
+    titles.left(96, 1.6, leastTitle, Arial9U, 94);
+    const QString columns[] = {NumberOverview::text(OT::Pair), NumberOverview::text(OT::Count),
+                               NumberOverview::text(OT::Expected)};
+    const qreal ends[] = {20, 44, 70};
+    for (const qreal x : {0.0, 96.0})
+        for (int c = 0; c < 3; ++c)
+            titles.right(x + ends[c], 7.0, columns[c], Tahoma8U,
+                         roomFor(columns[c], Tahoma8U, c == 0 ? 18 : 22));
+    titles.ruleBelow = true;
+    writer.add(titles);
+    const int rows = int(std::max(most.size(), least.size()));
+    for (int i = 0; i < rows; ++i) {
+        ReportBand band;
+        band.height = 4.6;
+        const QVector<NumberOverview::Pair> *lists[] = {&most, &least};
+        for (int side = 0; side < 2; ++side) {
+            if (i >= lists[side]->size())
+                continue;
+            const NumberOverview::Pair &p = lists[side]->at(i);
+            const qreal x = side * 96.0;
+            band.right(x + ends[0], 0.6, QStringLiteral("%1 - %2").arg(p.a).arg(p.b), Tahoma8, 18);
+            band.right(x + ends[1], 0.6, QString::number(p.count), Tahoma8, 20);
+            band.right(x + ends[2], 0.6, decimalText(locale, p.expected, 4), Tahoma8, 20);
+        }
+        writer.add(band);
+    }
+}
+
+ReportBand testLine(const NumberOverview::Test &test, OT what, const QLocale &locale)
+{
+    ReportBand band;
+    band.height = 5.6;
+    band.left(0, 1.0, NumberOverview::text(what), Tahoma8, 30);
+    if (test.available) {
+        band.right(60, 1.0, decimalText(locale, test.statistic, 4), Tahoma8, 28);
+        band.right(88, 1.0, QString::number(test.degrees), Tahoma8, 26);
+        band.right(116, 1.0, decimalText(locale, test.p, 4), Tahoma8, 26);
+    } else {
+        for (const qreal x : {60.0, 88.0, 116.0})
+            band.right(x, 1.0, QStringLiteral("-"), Tahoma8, 26);
+    }
+    return band;
+}
+
+} // namespace
+
+TPrintStatistics::TPrintStatistics(const Connection &keys, const QLocale &locale)
+    : m_keys(keys), m_locale(locale)
+{
+}
+
+ReportDocument TPrintStatistics::prepare(const NumberOverview::Range &range) const
+{
+    NumberOverview overview(m_keys);
+    return prepare(overview.compute(range));
+}
+
+ReportDocument TPrintStatistics::prepare(const NumberOverview::Figures &f) const
+{
+    const QString title = NumberOverview::text(OT::Title);
+    BandWriter writer;
+    writer.setLocale(m_locale);
+    writer.setTitle(title);
+    writer.setPageHeader({pageHeader(title)});
+    writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.9));
+
+    writer.add(plainLine(f.draws > 0 ? NumberOverview::text(OT::RangeSummary)
+                                           .arg(f.draws)
+                                           .arg(rules::DateText(f.first, m_locale),
+                                                rules::DateText(f.last, m_locale))
+                                     : NumberOverview::text(OT::EmptyRange)));
+    if (f.damaged > 0)
+        writer.add(plainLine(NumberOverview::text(OT::Damaged).arg(f.damaged)));
+    writer.add(plainLine(NumberOverview::text(OT::Independent), 10.4));
+
+    writer.add(heading(NumberOverview::text(OT::Numbers)));
+    writer.add(itemTitles(NumberOverview::text(OT::Number)));
+    for (const NumberOverview::Item &item : f.numbers)
+        writer.add(itemLine(item, m_locale));
+    writer.add(heading(NumberOverview::text(OT::Stars)));
+    writer.add(itemTitles(NumberOverview::text(OT::Star)));
+    for (const NumberOverview::Item &item : f.stars)
+        writer.add(itemLine(item, m_locale));
+
+    addPairs(writer, NumberOverview::text(OT::MostNumberPairs),
+             NumberOverview::text(OT::LeastNumberPairs), f.topNumberPairs, f.bottomNumberPairs,
+             m_locale);
+    addPairs(writer, NumberOverview::text(OT::MostStarPairs),
+             NumberOverview::text(OT::LeastStarPairs), f.topStarPairs, f.bottomStarPairs, m_locale);
+
+    writer.add(heading(NumberOverview::text(OT::Test)));
+    ReportBand titles;
+    titles.height = 6.4;
+    titles.background = Grey;
+    titles.ruleBelow = true;
+    titles.keepWithNext = true;
+    const QString columns[] = {NumberOverview::text(OT::Statistic),
+                               NumberOverview::text(OT::Degrees), NumberOverview::text(OT::PValue)};
+    const qreal ends[] = {60, 88, 116};
+    for (int c = 0; c < 3; ++c)
+        titles.right(ends[c], 1.4, columns[c], Tahoma8U, roomFor(columns[c], Tahoma8U, 26));
+    writer.add(titles);
+    writer.add(testLine(f.numbersTest, OT::Numbers, m_locale));
+    writer.add(testLine(f.starsTest, OT::Stars, m_locale));
+    writer.add(plainLine(NumberOverview::verdict(f.numbersTest, OT::Numbers)));
+    writer.add(plainLine(NumberOverview::verdict(f.starsTest, OT::Stars)));
+
+    ReportDocument doc = writer.prepare();
+    doc.machineText = NumberOverview::machineText(f);
+    return doc;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandWriter.h"
+#include "NumberOverview.h"
 #include "ReportDocument.h"
 
 #include <QCoreApplication>
@@ -63,5 +64,22 @@ public:
 
 private:
     const Connection &m_bets;
+    QLocale m_locale;
+};
+
+// The number and star overview of a range of draws: frequencies, gaps, pairs
+// and the two goodness-of-fit tests. Its text export is the overview's form
+// for other programs (NumberOverview::machineText).
+class TPrintStatistics
+{
+    Q_DECLARE_TR_FUNCTIONS(TPrintStatistics)
+public:
+    explicit TPrintStatistics(const Connection &keys, const QLocale &locale = QLocale());
+    ReportDocument prepare(const NumberOverview::Range &range) const;
+    // From figures already worked out.
+    ReportDocument prepare(const NumberOverview::Figures &figures) const;
+
+private:
+    const Connection &m_keys;
     QLocale m_locale;
 };

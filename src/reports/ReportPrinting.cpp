@@ -34,6 +34,12 @@ TViewRel *ReportPrinting::preview(QWidget *parent, TdlgDM1 &dm, ReportHook::Repo
         case R::AllBets:
             doc = TPrintAllBets(dm.ConnectionBets).prepare();
             break;
+        case R::Statistics: {
+            NumberOverview::Range range;
+            if (ReportHook::readStatisticsChoice(choice, &range.from, &range.to, &range.last))
+                doc = TPrintStatistics(dm.ConnectionKeys).prepare(range);
+            break;
+        }
         }
     }
     waiting.release();

@@ -166,7 +166,7 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
         }
         bars->append(set);
     }
-    bars->setLabelsVisible(true);
+    bars->setLabelsVisible(m_valueLabels);
     // Above the bars: a short bar has no room for its value inside.
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     bars->setLabelsFormat(QStringLiteral("@value"));

@@ -51,6 +51,9 @@ public:
     // The value axis starts at 0 and reaches at least `max`, growing to fit
     // the largest value.
     void setMinimumTop(double max) { m_minimumTop = max; }
+    // Whether each bar's value is written above it (the default); many
+    // narrow bars leave no room for them.
+    void setValueLabelsVisible(bool visible) { m_valueLabels = visible; }
     void setBars(const QStringList &categories, const QVector<Series> &series);
     void clear();
 
@@ -66,6 +69,7 @@ private:
     QString m_categoryTitle;
     QString m_valueTitle;
     double m_minimumTop = 0;
+    bool m_valueLabels = true;
 };
 
 // Slices with their label and value marked beside them.

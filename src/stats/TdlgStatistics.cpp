@@ -7,6 +7,7 @@
 #include "IdleUpdates.h"
 #include "MessageBoxes.h"
 #include "Money.h"
+#include "OverviewPage.h"
 #include "StringCounter.h"
 #include "SurfaceColours.h"
 #include "TdlgDM1.h"
@@ -140,6 +141,8 @@ TdlgStatistics::TdlgStatistics(TdlgDM1 &dm, StringCounter &counter, QWidget *par
     m_pages->addTab(buildNumberPage(m_bets, true), tr("Apostas"));
     m_pages->addTab(buildNumberPage(m_keys, false), tr("Chaves"));
     m_pages->addTab(buildCountriesPage(), tr("Países Vencedores"));
+    m_overview = new OverviewPage(dm, m_pages);
+    m_pages->addTab(m_overview, tr("Visão Geral"));
     Commands::connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         // Leaving a number page clears its selection.
         if (m_lastPage == 0)

@@ -10,6 +10,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class OverviewPage;
 class QTabWidget;
 class StringCounter;
 class TdlgDM1;
@@ -19,8 +20,9 @@ class PieChart;
 } // namespace Charts
 
 // The statistics: how often each number was bet (page "Apostas") and drawn
-// (page "Chaves") as a number and as a star, and how often each country won
-// the first prize (page "Países Vencedores").
+// (page "Chaves") as a number and as a star, how often each country won the
+// first prize (page "Países Vencedores"), and every number and star of a range
+// of draws at a glance (page "Visão Geral", OverviewPage).
 class TdlgStatistics : public QWidget
 {
     Q_OBJECT
@@ -73,6 +75,7 @@ public:
     QLabel *timesTotal() const { return m_firstPrizesTotal; }
     QLabel *amountTotal() const { return m_amountTotal; }
     Charts::PieChart *pie() const { return m_firstPrizesPie; }
+    OverviewPage *overviewPage() const { return m_overview; }
 
     void updateActions();
 
@@ -105,6 +108,7 @@ private:
     QLabel *m_firstPrizesTotal = nullptr;
     QLabel *m_amountTotal = nullptr;
     Charts::PieChart *m_firstPrizesPie = nullptr;
+    OverviewPage *m_overview = nullptr;
     QPoint OldPos;
     QPushButton *m_pressed = nullptr; // moved by a left press until released
     int m_lastPage = 0;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QDate;
 class QWidget;
 class TdlgDM1;
 
@@ -18,8 +19,16 @@ enum class Report
     AllKeys,            // every draw, without results
     AllKeysWithResults, // every draw with its results
     Bet,                // one slip; `choice` is its name
-    AllBets             // every slip with its bets
+    AllBets,            // every slip with its bets
+    Statistics          // the numbers and stars of a range of draws; `choice` is
+                        // statisticsChoice() of that range
 };
+
+// The range of the statistics report as one text: the first and the last
+// date (ISO, empty when open) and the count of newest draws, joined by "|".
+QString statisticsChoice(const QDate &from, const QDate &to, int last);
+// The range back from such a text; false when it is not one.
+bool readStatisticsChoice(const QString &choice, QDate *from, QDate *to, int *last);
 
 using Printer =
     std::function<void(QWidget *parent, TdlgDM1 &dm, Report report, const QString &choice)>;

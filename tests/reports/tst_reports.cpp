@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void extensionIsAddedOnlyWhenMissing();
     void everyTextFitsItsBoxInEveryLanguage_data();
     void everyTextFitsItsBoxInEveryLanguage();
+    void statisticsPrintsTheFiguresAndExportsTheMachineText();
 
 private:
     const Connection &keys() const { return m_f->dm->ConnectionKeys; }
@@ -991,6 +993,7 @@ void TestReports::everyTextFitsItsBoxInEveryLanguage()
         TPrintAllKeys(keys(), locale).prepare(true),
         *TPrintBet(bets(), locale).prepare(QStringLiteral("Boletim 10 (100/2020)")),
         *TPrintAllBets(bets(), locale).prepare(),
+        TPrintStatistics(keys(), locale).prepare(NumberOverview::Range{}),
     };
     QStringList faults;
     for (const ReportDocument &doc : docs)
@@ -998,6 +1001,39 @@ void TestReports::everyTextFitsItsBoxInEveryLanguage()
             faults << doc.title + QStringLiteral(": ") + fault;
     Translations::apply(1);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Draws 1 to 4 of the fixture: numbers 1-5, 2-6, 3-7 and 4-8, stars 1 with
+// 2, 3, 4 and 5, all with twelve stars to draw from.
+void TestReports::statisticsPrintsTheFiguresAndExportsTheMachineText()
+{
+    m_f->addDraws(4);
+    NumberOverview overview(keys());
+    const NumberOverview::Figures figures = overview.compute({});
+    const ReportDocument doc = TPrintStatistics(keys()).prepare(figures);
+    const QStringList lines = allLines(doc);
+    QVERIFY2(lines.contains(QStringLiteral("4 sorteios, de 07/01/2020 a 28/01/2020")),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    // Number 4 in every draw: expected 4 x 5/50; star 1 too: 4 x 2/12.
+    QVERIFY(lines.contains(QStringLiteral("4 | 4 | 100,0 % | 0,40 | 3,60 | 0 | 0,0 | 0")));
+    QVERIFY(lines.contains(QStringLiteral("1 | 4 | 100,0 % | 0,67 | 3,33 | 0 | 0,0 | 0")));
+    QVERIFY(lines.contains(QStringLiteral("50 | 0 | 0,0 % | 0,40 | -0,40 | 4 | - | 4")));
+    QVERIFY(lines.contains(QStringLiteral("4 - 5 | 4 | 0,0327 | 1 - 6 | 0 | 0,0327")));
+    QVERIFY(lines.contains(
+        QStringLiteral("Números: não compatível com um sorteio justo (nível de 1 %).")));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("statistics.txt"));
+    QVERIFY(ReportExport::toText(doc, file));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), NumberOverview::machineText(figures).toUtf8());
+    // The other exports print the pages.
+    const QString html = dir.filePath(QStringLiteral("statistics.html"));
+    QVERIFY(ReportExport::toHtml(doc, html));
+    QFile page(html);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(page.readAll()).contains(QStringLiteral("Maior intervalo")));
 }
 
 QTEST_MAIN(TestReports)

@@ -97,7 +97,7 @@ private:
 void TestStatsWindow::designedState()
 {
     auto w = window(m_counter);
-    QCOMPARE(w->pages()->count(), 3);
+    QCOMPARE(w->pages()->count(), 4);
     QCOMPARE(w->pages()->tabText(0), QStringLiteral("Apostas"));
     QCOMPARE(w->pages()->tabText(2), QStringLiteral("Países Vencedores"));
     QCOMPARE(w->pages()->currentIndex(), 0);

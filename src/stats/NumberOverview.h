@@ -1,0 +1,159 @@
+#pragma once
+
+#include "RegisterCheck.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <optional>
+
+class Connection;
+
+// Every number and star of a range of draws at a glance: how often each came
+// out against how often it could be expected to, how long since it last came
+// out, which pairs came out together, and a goodness-of-fit test of the
+// counts. The range's draws are the closed draws whose rows pass the register
+// check, oldest first; a damaged draw is left out and counted.
+class NumberOverview
+{
+public:
+    // Draws dated from `from` to `to` (either null: unbounded), and of them
+    // the `last` newest when it is above 0.
+    struct Range
+    {
+        QDate from;
+        QDate to;
+        int last = 0;
+    };
+
+    // One number or star.
+    struct Item
+    {
+        int value = 0;
+        qint64 count = 0;    // draws of the range holding it
+        qint64 eligible = 0; // draws in which it could be drawn
+        double expected = 0;
+        qint64 gap = 0;               // eligible draws after its latest appearance
+        std::optional<double> avgGap; // mean run between two appearances
+        qint64 maxGap = 0;            // longest run of eligible draws without it
+        qint64 recent = 0;            // count in the last `recentDraws` draws of the range
+
+        // Share of the eligible draws holding it; none without such draws.
+        std::optional<double> share() const
+        {
+            return eligible > 0 ? std::optional<double>(double(count) / double(eligible))
+                                : std::nullopt;
+        }
+        double deviation() const { return double(count) - expected; }
+    };
+
+    struct Pair
+    {
+        int a = 0;
+        int b = 0;
+        qint64 count = 0;
+        double expected = 0;
+    };
+
+    // A chi-square goodness-of-fit test of the counts against the expected
+    // counts, over the cells expected above 0; none with fewer than two.
+    struct Test
+    {
+        bool available = false;
+        double statistic = 0;
+        int degrees = 0;
+        double p = 0;
+        // At the 1 % level.
+        bool consistent() const { return available && p >= Level; }
+        static constexpr double Level = 0.01;
+    };
+
+    struct Figures
+    {
+        qint64 draws = 0;   // in the range
+        qint64 damaged = 0; // closed draws of the range's dates left out
+        QDate first, last;  // dates of the oldest and newest draw of the range
+        int recentDraws = 0;
+        QVector<Item> numbers; // 1 to 50
+        QVector<Item> stars;   // 1 to 12
+        QVector<Pair> topNumberPairs, bottomNumberPairs;
+        QVector<Pair> topStarPairs, bottomStarPairs;
+        // numberPairs[(a - 1) * 50 + (b - 1)] for a < b, mirrored for a > b.
+        QVector<qint64> numberPairs;
+        double numberPairExpected = 0;
+        Test numbersTest, starsTest;
+
+        qint64 numberPair(int a, int b) const { return numberPairs.at((a - 1) * 50 + (b - 1)); }
+    };
+
+    // The texts the overview is shown and printed with, in the interface
+    // language.
+    enum class Text
+    {
+        Title,
+        Numbers,
+        Stars,
+        Number,
+        Star,
+        Count,
+        Share,
+        Expected,
+        Deviation,
+        Gap,
+        AverageGap,
+        LongestGap,
+        Recent, // "%1": how many draws
+        Pair,
+        MostNumberPairs,
+        LeastNumberPairs,
+        MostStarPairs,
+        LeastStarPairs,
+        Test,
+        Statistic,
+        Degrees,
+        PValue,
+        Consistent,    // "%1": numbers or stars
+        NotConsistent, // "%1": numbers or stars
+        NoTest,        // "%1": numbers or stars
+        Independent,
+        RangeSummary, // "%1" draws, from "%2" to "%3"
+        EmptyRange,
+        Damaged, // "%1": how many
+    };
+    static QString text(Text which);
+    // One plain sentence on what `test` of `what` (numbers or stars) says.
+    static QString verdict(const Test &test, Text what);
+
+    static constexpr int PairsListed = 20;
+    static constexpr int DefaultRecent = 25;
+
+    // How many stars could be drawn on `date`: 9 before 10 May 2011, 11 before
+    // 27 September 2016, 12 from then on.
+    static int starPool(const QDate &date);
+
+    // `verdicts`, when given, are the register check's verdicts the program
+    // keeps (the data module's); otherwise the overview keeps its own.
+    explicit NumberOverview(const Connection &keys,
+                            registerCheck::DrawVerdicts *verdicts = nullptr);
+
+    // Reads the range's draws and works out every figure. The verdicts of the
+    // register check are kept until the draws file changes, so another range
+    // over the same file reads the draws alone. Throws DataError.
+    Figures compute(const Range &range, int recent = DefaultRecent);
+
+    // The figures as lines for other programs: N|n|count|expected|gap|avg_gap|
+    // max_gap per number, S|… per star, PAIR|a|b|count for the most and the
+    // least frequent number pairs, CHI2|numbers|… and CHI2|stars|…; "." as
+    // the decimal separator, four decimals, "-" for a value that does not
+    // exist. Each line ends with a line feed.
+    static QString machineText(const Figures &figures);
+    // A value as machineText writes it.
+    static QString decimal(double value);
+
+private:
+    const Connection &m_keys;
+    registerCheck::DrawVerdicts m_ownVerdicts;
+    registerCheck::DrawVerdicts &m_verdicts;
+};

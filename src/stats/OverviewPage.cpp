@@ -1,0 +1,639 @@
+#include "OverviewPage.h"
+
+#include "Accessibility.h"
+#include "Actions.h"
+#include "Charts.h"
+#include "Commands.h"
+#include "DateField.h"
+#include "GameRules.h"
+#include "IdleUpdates.h"
+#include "ReportHook.h"
+#include "SurfaceColours.h"
+#include "TdlgDM1.h"
+
+#include <QAbstractAxis>
+#include <QAction>
+#include <QChart>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QShowEvent>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+using OT = NumberOverview::Text;
+using Cell = OverviewTableModel::Cell;
+
+// The range and the count of recent draws chosen last, kept while the
+// program runs: every statistics window made afterwards starts from them.
+struct Kept
+{
+    NumberOverview::Range range;
+    int recent = NumberOverview::DefaultRecent;
+};
+Kept &kept()
+{
+    static Kept k;
+    return k;
+}
+
+const QColor CountBars(0, 128, 0);
+const QColor ExpectedBars(128, 0, 255);
+
+Cell whole(qint64 value)
+{
+    return {QString::number(value), double(value), {}, {}};
+}
+
+Cell decimal(double value, int decimals)
+{
+    QString text = QLocale().toString(value, 'f', decimals);
+    if (QLocale().toDouble(text) == 0)
+        text = QLocale().toString(0.0, 'f', decimals); // never "-0,00"
+    return {text, value, {}, {}};
+}
+
+Cell optionalDecimal(const std::optional<double> &value, int decimals, double scale = 1)
+{
+    // A value that does not exist sorts below every value that does.
+    return value ? decimal(*value * scale, decimals) : Cell{QStringLiteral("-"), -1, {}, {}};
+}
+
+// The map of the pairs shows colours only; its counts are its text for the
+// copy and for screen readers.
+class ColourOnlyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text.clear();
+    }
+};
+
+} // namespace
+
+// ------------------------------------------------------------------ model
+
+void OverviewTableModel::setHeaders(const QStringList &columns, const QStringList &rows)
+{
+    if (columns == m_columns && rows == m_rows)
+        return;
+    beginResetModel();
+    m_columns = columns;
+    m_rows = rows;
+    endResetModel();
+}
+
+void OverviewTableModel::setCells(QVector<QVector<Cell>> rows)
+{
+    beginResetModel();
+    m_cells = std::move(rows);
+    endResetModel();
+}
+
+int OverviewTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_cells.size());
+}
+
+int OverviewTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant OverviewTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_cells.size() ||
+        index.column() >= m_cells.at(index.row()).size())
+        return QVariant();
+    const Cell &cell = m_cells.at(index.row()).at(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return cell.text;
+    case SortRole:
+        return cell.sortValue;
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return cell.background.isValid() ? QVariant(cell.background) : QVariant();
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return cell.spoken.isEmpty() ? QVariant() : QVariant(cell.spoken);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant OverviewTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    const QStringList &names = orientation == Qt::Horizontal ? m_columns : m_rows;
+    if (section >= 0 && section < names.size())
+        return names.at(section);
+    return orientation == Qt::Vertical ? QVariant(section + 1) : QVariant();
+}
+
+// ------------------------------------------------------------------- page
+
+OverviewPage::OverviewPage(TdlgDM1 &dm, QWidget *parent)
+    : QWidget(parent), m_dm(dm), m_overview(dm.ConnectionKeys, &dm.DrawVerdicts),
+      m_range(kept().range)
+{
+    setObjectName(QStringLiteral("OverviewPage"));
+    ActionLast10 =
+        Actions::create(this, "ActionLast10", tr("últimos 10"), &OverviewPage::ActionLast10Execute);
+    ActionLast25 =
+        Actions::create(this, "ActionLast25", tr("últimos 25"), &OverviewPage::ActionLast25Execute);
+    ActionLast50 =
+        Actions::create(this, "ActionLast50", tr("últimos 50"), &OverviewPage::ActionLast50Execute);
+    ActionLast100 = Actions::create(this, "ActionLast100", tr("últimos 100"),
+                                    &OverviewPage::ActionLast100Execute);
+    ActionAllDraws =
+        Actions::create(this, "ActionAllDraws", tr("todos"), &OverviewPage::ActionAllDrawsExecute);
+    ActionCopyTable = Actions::create(this, "ActionCopyTable", tr("copiar tabela"),
+                                      &OverviewPage::ActionCopyTableExecute);
+    ActionPrintOverview = Actions::create(this, "ActionPrintOverview", tr("imprimir"),
+                                          &OverviewPage::ActionPrintOverviewExecute);
+    Actions::setShortcut(ActionCopyTable, QKeySequence::Copy);
+    Actions::setShortcut(ActionPrintOverview, QKeySequence::Print);
+    for (QAction *action : {ActionCopyTable, ActionPrintOverview}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(buildRangeBar());
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("OverviewSummary"));
+    m_summary->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    m_damaged = new QLabel(this);
+    m_damaged->setObjectName(QStringLiteral("OverviewDamaged"));
+    m_damaged->setStyleSheet(QStringLiteral("color: %1;").arg(SurfaceColours::Maroon.name()));
+    auto *note = new QLabel(NumberOverview::text(OT::Independent), this);
+    note->setWordWrap(true);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_damaged);
+    layout->addWidget(note);
+
+    m_sections = new QTabWidget(this);
+    m_sections->setObjectName(QStringLiteral("OverviewSections"));
+    m_sections->addTab(buildItemsSection(false), NumberOverview::text(OT::Numbers));
+    m_sections->addTab(buildItemsSection(true), NumberOverview::text(OT::Stars));
+    m_sections->addTab(buildPairsSection(), tr("Pares"));
+    m_sections->addTab(buildPairMapSection(), tr("Mapa dos pares"));
+    m_sections->addTab(buildTestSection(), NumberOverview::text(OT::Test));
+    layout->addWidget(m_sections, 1);
+
+    updateActions();
+    IdleUpdates::add(this, [this] { updateActions(); });
+    Accessibility::nameControls(this);
+}
+
+OverviewPage::~OverviewPage() = default;
+
+QWidget *OverviewPage::buildRangeBar()
+{
+    auto *bar = new QWidget(this);
+    auto *rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto *dates = new QHBoxLayout;
+    auto *choices = new QHBoxLayout;
+    rows->addLayout(dates);
+    rows->addLayout(choices);
+    const auto dateEdit = [bar](const char *name) {
+        auto *edit = new QDateEdit(bar);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(DateField::fourDigitYearFormat());
+        edit->setMinimumDate(QDate(2004, 1, 1));
+        edit->setDate(QDate::currentDate());
+        edit->setMinimumWidth(edit->sizeHint().width() + 8);
+        return edit;
+    };
+    m_fromEdit = dateEdit("OverviewFrom");
+    m_toEdit = dateEdit("OverviewTo");
+    auto *fromLabel = new QLabel(tr("De:"), bar);
+    auto *toLabel = new QLabel(tr("Até:"), bar);
+    Accessibility::nameAfter(m_fromEdit, fromLabel);
+    Accessibility::nameAfter(m_toEdit, toLabel);
+    dates->addWidget(fromLabel);
+    dates->addWidget(m_fromEdit);
+    dates->addSpacing(8);
+    dates->addWidget(toLabel);
+    dates->addWidget(m_toEdit);
+    for (QDateEdit *edit : {m_fromEdit, m_toEdit})
+        Commands::connect(edit, &QDateEdit::dateChanged, this, [this] { datesEdited(); });
+    dates->addSpacing(16);
+    auto *recentLabel = new QLabel(tr("Sorteios recentes:"), bar);
+    m_recentSpin = new QSpinBox(bar);
+    m_recentSpin->setObjectName(QStringLiteral("OverviewRecent"));
+    m_recentSpin->setRange(1, 1000);
+    m_recentSpin->setValue(kept().recent);
+    m_recentSpin->setMinimumWidth(m_recentSpin->sizeHint().width() + 8);
+    Accessibility::nameAfter(m_recentSpin, recentLabel);
+    Commands::connect(m_recentSpin, &QSpinBox::valueChanged, this, [this](int value) {
+        kept().recent = value;
+        if (m_shown)
+            refresh();
+    });
+    dates->addWidget(recentLabel);
+    dates->addWidget(m_recentSpin);
+    dates->addStretch(1);
+    const auto button = [bar](QAction *action, QHBoxLayout *row) {
+        auto *b = new QToolButton(bar);
+        b->setDefaultAction(action);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setMinimumWidth(b->sizeHint().width());
+        row->addWidget(b);
+    };
+    for (QAction *action : {ActionCopyTable, ActionPrintOverview})
+        button(action, dates);
+    for (QAction *action :
+         {ActionLast10, ActionLast25, ActionLast50, ActionLast100, ActionAllDraws})
+        button(action, choices);
+    choices->addStretch(1);
+    return bar;
+}
+
+QTableView *OverviewPage::makeTable(const QString &name, OverviewTableModel *model)
+{
+    auto *proxy = new QSortFilterProxyModel(model);
+    proxy->setSourceModel(model);
+    proxy->setSortRole(OverviewTableModel::SortRole);
+    auto *view = new QTableView(this);
+    view->setObjectName(name);
+    view->setModel(proxy);
+    view->setSortingEnabled(true);
+    view->sortByColumn(-1, Qt::AscendingOrder); // as the rows come until asked
+    view->verticalHeader()->hide();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setTabKeyNavigation(false); // Tab leaves the table for the next control
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 4);
+    return view;
+}
+
+QWidget *OverviewPage::buildItemsSection(bool stars)
+{
+    auto *sheet = new QSplitter(Qt::Vertical);
+    auto *chart = new Charts::BarChart(sheet);
+    chart->setObjectName(stars ? QStringLiteral("OverviewStarsChart")
+                               : QStringLiteral("OverviewNumbersChart"));
+    chart->setValueLabelsVisible(false);
+    chart->setMinimumHeight(220);
+    chart->setAxisTitles(NumberOverview::text(stars ? OT::Star : OT::Number),
+                         NumberOverview::text(OT::Count));
+    chart->setTitle(stars ? tr("Vezes que saiu cada estrela") : tr("Vezes que saiu cada número"));
+    auto *model = new OverviewTableModel(this);
+    QTableView *table = makeTable(stars ? QStringLiteral("OverviewStarsTable")
+                                        : QStringLiteral("OverviewNumbersTable"),
+                                  model);
+    table->setParent(sheet);
+    table->setAccessibleName(NumberOverview::text(stars ? OT::Stars : OT::Numbers));
+    sheet->addWidget(chart);
+    sheet->addWidget(table);
+    sheet->setStretchFactor(0, 1);
+    sheet->setStretchFactor(1, 1);
+    (stars ? m_starsChart : m_numbersChart) = chart;
+    (stars ? m_starsModel : m_numbersModel) = model;
+    (stars ? m_starsTable : m_numbersTable) = table;
+    return sheet;
+}
+
+QWidget *OverviewPage::buildPairsSection()
+{
+    auto *sheet = new QWidget;
+    auto *row = new QHBoxLayout(sheet);
+    auto *lists = new QGridLayout;
+    const OT titles[4] = {OT::MostNumberPairs, OT::LeastNumberPairs, OT::MostStarPairs,
+                          OT::LeastStarPairs};
+    const char *names[4] = {"OverviewMostNumberPairs", "OverviewLeastNumberPairs",
+                            "OverviewMostStarPairs", "OverviewLeastStarPairs"};
+    for (int i = 0; i < 4; ++i) {
+        auto *model = new OverviewTableModel(this);
+        model->setHeaders({NumberOverview::text(OT::Pair), NumberOverview::text(OT::Count),
+                           NumberOverview::text(OT::Expected)});
+        QTableView *table = makeTable(QString::fromLatin1(names[i]), model);
+        table->setParent(sheet);
+        auto *title = new QLabel(NumberOverview::text(titles[i]), sheet);
+        title->setWordWrap(true);
+        Accessibility::nameAfter(table, title);
+        lists->addWidget(title, (i / 2) * 2, i % 2);
+        lists->addWidget(table, (i / 2) * 2 + 1, i % 2);
+        m_pairModels << model;
+        m_pairTables << table;
+    }
+    row->addLayout(lists, 1);
+    return sheet;
+}
+
+QWidget *OverviewPage::buildPairMapSection()
+{
+    auto *sheet = new QWidget;
+    auto *column = new QVBoxLayout(sheet);
+    auto *mapTitle = new QLabel(tr("Mapa dos pares de números: quanto mais escura a casa, mais "
+                                   "vezes os dois números saíram juntos."),
+                                sheet);
+    mapTitle->setWordWrap(true);
+    m_pairMapModel = new OverviewTableModel(this);
+    QStringList numbers;
+    for (int n = 1; n <= 50; ++n)
+        numbers << QString::number(n);
+    m_pairMapModel->setHeaders(numbers, numbers);
+    m_pairMap = new QTableView(sheet);
+    m_pairMap->setObjectName(QStringLiteral("OverviewPairMap"));
+    m_pairMap->setModel(m_pairMapModel);
+    m_pairMap->setItemDelegate(new ColourOnlyDelegate(m_pairMap));
+    m_pairMap->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pairMap->setTabKeyNavigation(false);
+    m_pairMap->setShowGrid(false);
+    QFont small = m_pairMap->font();
+    small.setPointSizeF(7);
+    // Columns as narrow as their numbers; the map scrolls.
+    for (QHeaderView *header : {m_pairMap->horizontalHeader(), m_pairMap->verticalHeader()}) {
+        header->setFont(small);
+        header->setMinimumSectionSize(8);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    m_pairMap->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pairMap->verticalHeader()->setDefaultSectionSize(16);
+    Accessibility::nameAfter(m_pairMap, mapTitle);
+    column->addWidget(mapTitle);
+    column->addWidget(m_pairMap, 1);
+    return sheet;
+}
+
+QWidget *OverviewPage::buildTestSection()
+{
+    auto *sheet = new QWidget;
+    auto *column = new QVBoxLayout(sheet);
+    m_testModel = new OverviewTableModel(this);
+    m_testTable = makeTable(QStringLiteral("OverviewTestTable"), m_testModel);
+    m_testTable->setParent(sheet);
+    m_testTable->setSortingEnabled(false);
+    m_testTable->verticalHeader()->show();
+    m_testTable->setAccessibleName(NumberOverview::text(OT::Test));
+    m_testTable->setMaximumHeight(4 * (m_testTable->fontMetrics().height() + 8) + 8);
+    column->addWidget(m_testTable);
+    m_numbersVerdict = new QLabel(sheet);
+    m_numbersVerdict->setObjectName(QStringLiteral("OverviewNumbersVerdict"));
+    m_starsVerdict = new QLabel(sheet);
+    m_starsVerdict->setObjectName(QStringLiteral("OverviewStarsVerdict"));
+    for (QLabel *label : {m_numbersVerdict, m_starsVerdict}) {
+        label->setWordWrap(true);
+        label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        column->addWidget(label);
+    }
+    auto *explained =
+        new QLabel(tr("O teste compara as vezes que cada número e cada estrela saiu com as vezes "
+                      "esperadas num sorteio justo. Um valor p abaixo de 1 % diria que as "
+                      "diferenças são grandes demais para serem só acaso."),
+                   sheet);
+    explained->setWordWrap(true);
+    column->addWidget(explained);
+    column->addStretch(1);
+    return sheet;
+}
+
+NumberOverview::Range OverviewPage::range() const
+{
+    return m_range;
+}
+
+int OverviewPage::recentCount() const
+{
+    return m_recentSpin->value();
+}
+
+void OverviewPage::setRange(const NumberOverview::Range &range)
+{
+    m_range = range;
+    kept().range = range;
+    refresh();
+}
+
+void OverviewPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown && !event->spontaneous()) {
+        m_shown = true;
+        Commands::run(this, [this] { refresh(); });
+    }
+}
+
+void OverviewPage::refresh()
+{
+    m_shown = true;
+    m_figures = m_overview.compute(m_range, m_recentSpin->value());
+    showFigures();
+}
+
+void OverviewPage::ActionLastExecute(int draws)
+{
+    setRange({QDate(), QDate(), draws});
+}
+
+void OverviewPage::ActionAllDrawsExecute()
+{
+    setRange({});
+}
+
+void OverviewPage::datesEdited()
+{
+    if (m_settingDates)
+        return;
+    setRange({m_fromEdit->date(), m_toEdit->date(), 0});
+}
+
+QTableView *OverviewPage::currentTable() const
+{
+    for (QWidget *w = focusWidget(); w && w != this; w = w->parentWidget())
+        if (auto *view = qobject_cast<QTableView *>(w))
+            return view;
+    switch (m_sections->currentIndex()) {
+    case 1:
+        return m_starsTable;
+    case 2:
+        return m_pairTables.first();
+    case 3:
+        return m_pairMap;
+    case 4:
+        return m_testTable;
+    default:
+        return m_numbersTable;
+    }
+}
+
+QString OverviewPage::tableText(const QTableView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    const bool rowTitles = !view->verticalHeader()->isHidden();
+    QStringList lines;
+    QStringList fields;
+    if (rowTitles)
+        fields << QString();
+    for (int c = 0; c < model->columnCount(); ++c)
+        fields << model->headerData(c, Qt::Horizontal).toString();
+    lines << fields.join(QLatin1Char('\t'));
+    for (int r = 0; r < model->rowCount(); ++r) {
+        fields.clear();
+        if (rowTitles)
+            fields << model->headerData(r, Qt::Vertical).toString();
+        for (int c = 0; c < model->columnCount(); ++c)
+            fields << model->index(r, c).data().toString();
+        lines << fields.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void OverviewPage::ActionCopyTableExecute()
+{
+    QGuiApplication::clipboard()->setText(tableText(currentTable()));
+}
+
+void OverviewPage::ActionPrintOverviewExecute()
+{
+    ReportHook::print(this, m_dm, ReportHook::Report::Statistics,
+                      ReportHook::statisticsChoice(m_range.from, m_range.to, m_range.last));
+}
+
+void OverviewPage::updateActions()
+{
+    ActionCopyTable->setEnabled(currentTable() != nullptr);
+}
+
+void OverviewPage::showFigures()
+{
+    const NumberOverview::Figures &f = m_figures;
+    m_summary->setText(f.draws > 0 ? NumberOverview::text(OT::RangeSummary)
+                                         .arg(f.draws)
+                                         .arg(rules::DateText(f.first), rules::DateText(f.last))
+                                   : NumberOverview::text(OT::EmptyRange));
+    m_damaged->setText(f.damaged > 0 ? NumberOverview::text(OT::Damaged).arg(f.damaged)
+                                     : QString());
+    m_damaged->setVisible(f.damaged > 0);
+
+    // The date fields show the dates asked for, or else the range's first and
+    // last draw.
+    m_settingDates = true;
+    const auto restore = qScopeGuard([this] { m_settingDates = false; });
+    const QDate from = m_range.from.isValid() ? m_range.from : f.first;
+    const QDate to = m_range.to.isValid() ? m_range.to : f.last;
+    if (from.isValid())
+        m_fromEdit->setDate(from);
+    if (to.isValid())
+        m_toEdit->setDate(to);
+
+    const QString recent = NumberOverview::text(OT::Recent).arg(f.recentDraws);
+    for (const bool stars : {false, true}) {
+        const QVector<NumberOverview::Item> &items = stars ? f.stars : f.numbers;
+        OverviewTableModel *model = stars ? m_starsModel : m_numbersModel;
+        model->setHeaders({NumberOverview::text(stars ? OT::Star : OT::Number),
+                           NumberOverview::text(OT::Count), NumberOverview::text(OT::Share), recent,
+                           NumberOverview::text(OT::Expected), NumberOverview::text(OT::Deviation),
+                           NumberOverview::text(OT::Gap), NumberOverview::text(OT::AverageGap),
+                           NumberOverview::text(OT::LongestGap)});
+        QVector<QVector<Cell>> rows;
+        QStringList categories;
+        QVector<double> counts, expected;
+        for (const NumberOverview::Item &item : items) {
+            const auto share = item.share();
+            rows << QVector<Cell>{whole(item.value),
+                                  whole(item.count),
+                                  optionalDecimal(share, 1, 100),
+                                  whole(item.recent),
+                                  decimal(item.expected, 2),
+                                  decimal(item.deviation(), 2),
+                                  whole(item.gap),
+                                  optionalDecimal(item.avgGap, 1),
+                                  whole(item.maxGap)};
+            if (share)
+                rows.last()[2].text += QStringLiteral(" %");
+            categories << QString::number(item.value);
+            counts << double(item.count);
+            expected << std::round(item.expected * 100) / 100;
+        }
+        model->setCells(rows);
+        Charts::BarChart *chart = stars ? m_starsChart : m_numbersChart;
+        chart->setBars(categories, {{NumberOverview::text(OT::Count), CountBars, counts},
+                                    {NumberOverview::text(OT::Expected), ExpectedBars, expected}});
+        // Fifty numbers under one axis: small labels.
+        for (QAbstractAxis *axis : chart->chart()->axes(Qt::Horizontal)) {
+            QFont small = axis->labelsFont();
+            small.setPointSizeF(stars ? 8 : 6.5);
+            axis->setLabelsFont(small);
+            axis->setTruncateLabels(false);
+        }
+    }
+
+    const QVector<NumberOverview::Pair> *pairLists[4] = {&f.topNumberPairs, &f.bottomNumberPairs,
+                                                         &f.topStarPairs, &f.bottomStarPairs};
+    for (int i = 0; i < 4; ++i) {
+        QVector<QVector<Cell>> rows;
+        for (const NumberOverview::Pair &p : *pairLists[i])
+            rows << QVector<Cell>{
+                {QStringLiteral("%1 - %2").arg(p.a).arg(p.b), double(p.a * 100 + p.b), {}, {}},
+                whole(p.count),
+                decimal(p.expected, 4)};
+        m_pairModels.at(i)->setCells(rows);
+    }
+
+    qint64 most = 1;
+    for (const qint64 count : f.numberPairs)
+        most = std::max(most, count);
+    QVector<QVector<Cell>> map;
+    for (int a = 1; a <= 50; ++a) {
+        QVector<Cell> row;
+        for (int b = 1; b <= 50; ++b) {
+            if (a == b) {
+                row << Cell{QString(), 0, QColor(200, 200, 200), QString()};
+                continue;
+            }
+            const qint64 count = f.numberPair(a, b);
+            const int shade = int(235 * double(count) / double(most));
+            row << Cell{QString::number(count), double(count),
+                        QColor(255 - shade, 255 - shade / 2, 255),
+                        QStringLiteral("%1 - %2: %3").arg(a).arg(b).arg(count)};
+        }
+        map << row;
+    }
+    m_pairMapModel->setCells(map);
+
+    m_testModel->setHeaders({NumberOverview::text(OT::Statistic), NumberOverview::text(OT::Degrees),
+                             NumberOverview::text(OT::PValue)},
+                            {NumberOverview::text(OT::Numbers), NumberOverview::text(OT::Stars)});
+    QVector<QVector<Cell>> tests;
+    for (const NumberOverview::Test *t : {&f.numbersTest, &f.starsTest})
+        tests << (t->available
+                      ? QVector<Cell>{decimal(t->statistic, 4), whole(t->degrees), decimal(t->p, 4)}
+                      : QVector<Cell>{{QStringLiteral("-"), 0, {}, {}},
+                                      {QStringLiteral("-"), 0, {}, {}},
+                                      {QStringLiteral("-"), 0, {}, {}}});
+    m_testModel->setCells(tests);
+    m_numbersVerdict->setText(NumberOverview::verdict(f.numbersTest, OT::Numbers));
+    m_starsVerdict->setText(NumberOverview::verdict(f.starsTest, OT::Stars));
+}

@@ -1,0 +1,254 @@
+#include "NumberOverview.h"
+#include "OverviewFixture.h"
+
+#include <QTest>
+
+namespace {
+
+QString text(const std::optional<double> &value)
+{
+    return value ? NumberOverview::decimal(*value) : QStringLiteral("-");
+}
+
+} // namespace
+
+// The figures of the overview, counted by hand on the draws of
+// OverviewFixture (its comment lists them).
+class TestOverview : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_fixture = std::make_unique<OverviewFixture>();
+        m_fixture->addOverviewDraws();
+        m_overview = std::make_unique<NumberOverview>(m_fixture->dm->ConnectionKeys);
+    }
+    void cleanupTestCase()
+    {
+        m_overview.reset();
+        m_fixture.reset();
+    }
+
+    void ranges_data();
+    void ranges();
+    void items_data();
+    void items();
+    void pairs();
+    void machineText();
+    void emptyRangeHasNoTest();
+    void aDrawDamagedLaterIsLeftOut();
+
+private:
+    std::unique_ptr<OverviewFixture> m_fixture;
+    std::unique_ptr<NumberOverview> m_overview;
+};
+
+void TestOverview::ranges_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("draws");
+    QTest::addColumn<int>("damaged");
+    // Expected count of stars 1, 10 and 12.
+    QTest::addColumn<QStringList>("starExpected");
+    // Statistic, degrees and p of numbers, then of stars; "-" without a test.
+    QTest::addColumn<QStringList>("tests");
+
+    const QDate none;
+    QTest::newRow("all") << none << none << 0 << 6 << 1 << QStringList{"1.0859", "0.8636", "0.5000"}
+                         << QStringList{"50.0000", "49", "0.4334", "19.4967", "11", "0.0527"};
+    // 06/05/2011: stars 1 to 9, each 2/9.
+    QTest::newRow("one draw, pool of 9")
+        << none << QDate(2011, 5, 9) << 0 << 1 << 0 << QStringList{"0.2222", "0.0000", "0.0000"}
+        << QStringList{"45.0000", "49", "0.6360", "7.0000", "8", "0.5366"};
+    // From 10/05/2011 the stars 10 and 11 could be drawn: 2/11 each.
+    QTest::newRow("first draw of the pool of 11")
+        << QDate(2011, 5, 10) << QDate(2011, 5, 10) << 0 << 1 << 0
+        << QStringList{"0.1818", "0.1818", "0.0000"}
+        << QStringList{"45.0000", "49", "0.6360", "9.0000", "10", "0.5321"};
+    // 23/09/2016 (pool 11) and 27/09/2016 (pool 12): 2/11 + 2/12, star 12 2/12.
+    QTest::newRow("across 27/09/2016")
+        << QDate(2016, 9, 23) << QDate(2016, 9, 27) << 0 << 2 << 0
+        << QStringList{"0.3485", "0.3485", "0.1667"}
+        << QStringList{"40.0000", "49", "0.8168", "10.6087", "11", "0.4766"};
+    // The three newest sound draws; the damaged one after them is counted.
+    QTest::newRow("last 3") << none << none << 3 << 3 << 1
+                            << QStringList{"0.5000", "0.5000", "0.5000"}
+                            << QStringList{"41.6667", "49", "0.7621", "22.0000", "11", "0.0244"};
+    QTest::newRow("last 3 before the damaged draw")
+        << none << QDate(2016, 10, 6) << 3 << 3 << 0 << QStringList{"0.5000", "0.5000", "0.5000"}
+        << QStringList{"41.6667", "49", "0.7621", "22.0000", "11", "0.0244"};
+    QTest::newRow("no draw") << QDate(2012, 1, 1) << QDate(2012, 12, 31) << 0 << 0 << 0
+                             << QStringList{"0.0000", "0.0000", "0.0000"}
+                             << QStringList{"-", "-", "-", "-", "-", "-"};
+    QTest::newRow("only the damaged draw")
+        << QDate(2016, 10, 5) << QDate(2016, 10, 8) << 0 << 0 << 1
+        << QStringList{"0.0000", "0.0000", "0.0000"} << QStringList{"-", "-", "-", "-", "-", "-"};
+}
+
+void TestOverview::ranges()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(int, last);
+    QFETCH(int, draws);
+    QFETCH(int, damaged);
+    QFETCH(QStringList, starExpected);
+    QFETCH(QStringList, tests);
+
+    const NumberOverview::Figures f = m_overview->compute({from, to, last});
+    QCOMPARE(f.draws, draws);
+    QCOMPARE(f.damaged, damaged);
+    QCOMPARE((QStringList{NumberOverview::decimal(f.stars.at(0).expected),
+                          NumberOverview::decimal(f.stars.at(9).expected),
+                          NumberOverview::decimal(f.stars.at(11).expected)}),
+             starExpected);
+    QStringList got;
+    for (const NumberOverview::Test &t : {f.numbersTest, f.starsTest})
+        got << (t.available ? NumberOverview::decimal(t.statistic) : QStringLiteral("-"))
+            << (t.available ? QString::number(t.degrees) : QStringLiteral("-"))
+            << (t.available ? NumberOverview::decimal(t.p) : QStringLiteral("-"));
+    QCOMPARE(got, tests);
+    // The counts add up to five numbers and two stars a draw.
+    qint64 numbers = 0, stars = 0;
+    for (const auto &item : f.numbers)
+        numbers += item.count;
+    for (const auto &item : f.stars)
+        stars += item.count;
+    QCOMPARE(numbers, 5 * draws);
+    QCOMPARE(stars, 2 * draws);
+}
+
+void TestOverview::items_data()
+{
+    QTest::addColumn<bool>("star");
+    QTest::addColumn<int>("value");
+    // count, expected, share, gap, average gap, longest gap, in the last two
+    QTest::addColumn<QStringList>("figures");
+
+    QTest::newRow("number 2: draws 1, 2, 4")
+        << false << 2 << QStringList{"3", "0.6000", "0.5000", "2", "0.5000", "2", "0"};
+    QTest::newRow("number 1: draws 4, 6")
+        << false << 1 << QStringList{"2", "0.6000", "0.3333", "0", "1.0000", "3", "1"};
+    QTest::newRow("number 37: draws 2, 5")
+        << false << 37 << QStringList{"2", "0.6000", "0.3333", "1", "2.0000", "2", "1"};
+    QTest::newRow("number 45: draw 1 only")
+        << false << 45 << QStringList{"1", "0.6000", "0.1667", "5", "-", "5", "0"};
+    QTest::newRow("number 5: never")
+        << false << 5 << QStringList{"0", "0.6000", "0.0000", "6", "-", "6", "0"};
+    QTest::newRow("number 43: only in the damaged draw")
+        << false << 43 << QStringList{"0", "0.6000", "0.0000", "6", "-", "6", "0"};
+    QTest::newRow("star 5: draws 1, 4, 5, 6")
+        << true << 5 << QStringList{"4", "1.0859", "0.6667", "0", "0.6667", "2", "2"};
+    QTest::newRow("star 1: draw 3")
+        << true << 1 << QStringList{"1", "1.0859", "0.1667", "3", "-", "3", "0"};
+    // Stars 10 and 11 could be drawn from the second draw on, 12 from the fourth.
+    QTest::newRow("star 11: its draws 1, 2 of 5")
+        << true << 11 << QStringList{"2", "0.8636", "0.4000", "3", "0.0000", "3", "0"};
+    QTest::newRow("star 10: never, in 5")
+        << true << 10 << QStringList{"0", "0.8636", "0.0000", "5", "-", "5", "0"};
+    QTest::newRow("star 12: its draw 1 of 3")
+        << true << 12 << QStringList{"1", "0.5000", "0.3333", "2", "-", "2", "0"};
+    QTest::newRow("star 9: only in the damaged draw")
+        << true << 9 << QStringList{"0", "1.0859", "0.0000", "6", "-", "6", "0"};
+}
+
+void TestOverview::items()
+{
+    QFETCH(bool, star);
+    QFETCH(int, value);
+    QFETCH(QStringList, figures);
+
+    const NumberOverview::Figures f = m_overview->compute({}, 2);
+    QCOMPARE(f.recentDraws, 2);
+    const NumberOverview::Item &item = (star ? f.stars : f.numbers).at(value - 1);
+    QCOMPARE(item.value, value);
+    QCOMPARE((QStringList{QString::number(item.count), NumberOverview::decimal(item.expected),
+                          text(item.share()), QString::number(item.gap), text(item.avgGap),
+                          QString::number(item.maxGap), QString::number(item.recent)}),
+             figures);
+    QCOMPARE(NumberOverview::decimal(item.deviation()),
+             NumberOverview::decimal(double(item.count) - item.expected));
+}
+
+void TestOverview::pairs()
+{
+    const NumberOverview::Figures f = m_overview->compute({});
+    const auto list = [](const QVector<NumberOverview::Pair> &pairs) {
+        QStringList out;
+        for (const auto &p : pairs)
+            out << QStringLiteral("%1-%2:%3").arg(p.a).arg(p.b).arg(p.count);
+        return out;
+    };
+    QCOMPARE(list(f.topNumberPairs),
+             (QStringList{"17-19:2", "17-34:2", "19-34:2", "1-2:1",  "1-4:1",  "1-17:1", "1-19:1",
+                          "1-28:1",  "1-34:1",  "1-42:1",  "1-44:1", "2-4:1",  "2-12:1", "2-17:1",
+                          "2-19:1",  "2-20:1",  "2-28:1",  "2-34:1", "2-37:1", "2-38:1"}));
+    QCOMPARE(list(f.bottomNumberPairs),
+             (QStringList{"1-3:0",  "1-5:0",  "1-6:0",  "1-7:0",  "1-8:0",  "1-9:0",  "1-10:0",
+                          "1-11:0", "1-12:0", "1-13:0", "1-14:0", "1-15:0", "1-16:0", "1-18:0",
+                          "1-20:0", "1-21:0", "1-22:0", "1-23:0", "1-24:0", "1-25:0"}));
+    // 6 draws x (5 x 4) / (50 x 49).
+    QCOMPARE(NumberOverview::decimal(f.topNumberPairs.first().expected), QStringLiteral("0.0490"));
+    QCOMPARE(f.numberPair(17, 19), 2);
+    QCOMPARE(f.numberPair(19, 17), 2);
+    QCOMPARE(f.numberPair(10, 43), 0); // the damaged draw's pair
+
+    QCOMPARE(list(f.topStarPairs).mid(0, 5),
+             (QStringList{"5-8:2", "1-11:1", "2-5:1", "5-12:1", "8-11:1"}));
+    QCOMPARE(list(f.bottomStarPairs).mid(0, 3), (QStringList{"1-2:0", "1-3:0", "1-4:0"}));
+    // 1/36 + 2/55 + 3/66 for two stars up to 9; 2/55 + 3/66 with 10 or 11.
+    QCOMPARE(NumberOverview::decimal(f.topStarPairs.first().expected), QStringLiteral("0.1096"));
+    QCOMPARE(NumberOverview::decimal(f.topStarPairs.at(1).expected), QStringLiteral("0.0818"));
+    QCOMPARE(NumberOverview::decimal(f.bottomStarPairs.first().expected), QStringLiteral("0.1096"));
+}
+
+void TestOverview::machineText()
+{
+    const QStringList lines =
+        NumberOverview::machineText(m_overview->compute({})).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 50 + 12 + 40 + 2 + 1);
+    QCOMPARE(lines.last(), QString()); // every line ends with a line feed
+    QCOMPARE(lines.at(0), QStringLiteral("N|1|2|0.6000|0|1.0000|3"));
+    QCOMPARE(lines.at(1), QStringLiteral("N|2|3|0.6000|2|0.5000|2"));
+    QCOMPARE(lines.at(49), QStringLiteral("N|50|0|0.6000|6|-|6"));
+    QCOMPARE(lines.at(50), QStringLiteral("S|1|1|1.0859|3|-|3"));
+    QCOMPARE(lines.at(61), QStringLiteral("S|12|1|0.5000|2|-|2"));
+    QCOMPARE(lines.at(62), QStringLiteral("PAIR|17|19|2"));
+    QCOMPARE(lines.at(81), QStringLiteral("PAIR|2|38|1"));
+    QCOMPARE(lines.at(82), QStringLiteral("PAIR|1|3|0"));
+    QCOMPARE(lines.at(101), QStringLiteral("PAIR|1|25|0"));
+    QCOMPARE(lines.at(102), QStringLiteral("CHI2|numbers|50.0000|49|0.4334"));
+    QCOMPARE(lines.at(103), QStringLiteral("CHI2|stars|19.4967|11|0.0527"));
+}
+
+void TestOverview::emptyRangeHasNoTest()
+{
+    const NumberOverview::Figures f = m_overview->compute({QDate(2012, 1, 1), QDate(2012, 2, 1)});
+    QCOMPARE(f.draws, 0);
+    QVERIFY(!f.numbers.first().share());
+    QVERIFY(!f.numbersTest.consistent());
+    const QStringList lines = NumberOverview::machineText(f).split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), QStringLiteral("N|1|0|0.0000|0|-|0"));
+    QCOMPARE(lines.at(62), QStringLiteral("PAIR|1|2|0"));
+    QCOMPARE(lines.at(102), QStringLiteral("CHI2|numbers|-|-|-"));
+    QCOMPARE(lines.at(103), QStringLiteral("CHI2|stars|-|-|-"));
+}
+
+void TestOverview::aDrawDamagedLaterIsLeftOut()
+{
+    // The last test: it changes the shared register.
+    QCOMPARE(m_overview->compute({}).draws, 6);
+    // The verdicts kept from the first reading go with the change.
+    runSql(m_fixture->keys,
+           QStringLiteral("update DrawsEuro set ES2 = 13 where Chave = '79/2016'"));
+    const NumberOverview::Figures f = m_overview->compute({});
+    QCOMPARE(f.draws, 5);
+    QCOMPARE(f.damaged, 2);
+    QCOMPARE(f.numbers.at(16).count, 1); // 17 was in 79/2016 as well
+}
+
+QTEST_GUILESS_MAIN(TestOverview)
+#include "tst_overview.moc"
