@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <limits>
+
 class Connection;
 class TdlgDM1;
 
@@ -43,11 +45,31 @@ DrawFaults CheckDraws(const Connection &keys, const QStringList &only,
 // A draw of the register as a search goes through it.
 struct RegisterDraw
 {
+    static constexpr qint32 NoDay = std::numeric_limits<qint32>::min();
+
     qint64 id = 0;
-    QString key; // empty when the stored key is not a text: such a draw is damaged
-    QDate date;
-    quint64 numbers = 0; // bit n for each stored number n from 1 to 50
-    quint32 stars = 0;   // bit s for each stored star s from 1 to 12
+    quint64 numbers = 0;   // bit n for each stored number n from 1 to 50
+    quint32 stars = 0;     // bit s for each stored star s from 1 to 12
+    qint32 day = NoDay;    // the Julian day of its date; NoDay when it has none
+    quint32 keyAt = 0;     // where its key starts in RegisterDraws::keys
+    quint32 keyLength = 0; // 0 when the stored key is not a text: such a draw is damaged
+};
+
+// Every draw of the register, oldest first (by date, then ID), with the texts
+// of their keys kept one after another.
+struct RegisterDraws
+{
+    QVector<RegisterDraw> draws;
+    QByteArray keys; // UTF-8, as stored
+
+    QString key(const RegisterDraw &draw) const
+    {
+        return QString::fromUtf8(keys.constData() + draw.keyAt, draw.keyLength);
+    }
+    QDate date(const RegisterDraw &draw) const
+    {
+        return draw.day == RegisterDraw::NoDay ? QDate() : QDate::fromJulianDay(draw.day);
+    }
 };
 
 // The verdicts of CheckDraws kept for the draws already checked, so a second
@@ -70,14 +92,14 @@ public:
     // Every draw of the file, oldest first (by date, then ID). They are read
     // in one pass that also judges each draw's own values, and kept like the
     // verdicts. Throws DataError.
-    QVector<RegisterDraw> draws(const Connection &keys);
+    RegisterDraws draws(const Connection &keys);
     void clear();
 
 private:
     bool stale(const Connection &keys);
     void clearKept();
     DrawFaults verdicts(const Connection &keys, const QStringList &only, bool listed);
-    // Reads every draw into m_draws, m_repeated and m_drawFaults.
+    // Reads every draw into m_register, m_repeated and m_drawFaults.
     void readDraws(const Connection &keys);
 
     struct Verdict
@@ -87,7 +109,7 @@ private:
     };
     QHash<QString, Verdict> m_verdicts;
     bool m_haveDraws = false;
-    QVector<RegisterDraw> m_draws;
+    RegisterDraws m_register;
     // Keys stored more than once, with the number of their draws.
     QHash<QString, int> m_repeated;
     // The keys of draws whose own values break the rules, with each such
