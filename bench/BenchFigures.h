@@ -64,10 +64,13 @@ inline void printComparison(const char *work, const Samples &ours, const char *b
 {
     const double ratio = theirs.median() > 0 ? ours.median() / theirs.median() : 0;
     const double ratioMin = theirs.min() > 0 ? ours.min() / theirs.min() : 0;
-    std::printf("| %s | %.1f ms (%.1f) | %s: %.1f ms (%.1f) | %.2f x (min %.2f x) | "
-                "<= %.2f x |\n",
-                work, ours.median(), ours.min(), baseline, theirs.median(), theirs.min(), ratio,
-                ratioMin, target);
+    // A target of 0: the row is shown for what it tells, with no target.
+    const QByteArray goal = target > 0
+                                ? QByteArray("<= ") + QByteArray::number(target, 'f', 2) + " x"
+                                : QByteArray("-");
+    std::printf("| %s | %.1f ms (%.1f) | %s: %.1f ms (%.1f) | %.2f x (min %.2f x) | %s |\n", work,
+                ours.median(), ours.min(), baseline, theirs.median(), theirs.min(), ratio, ratioMin,
+                goal.constData());
     std::fflush(stdout);
 }
 

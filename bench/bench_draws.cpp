@@ -284,7 +284,8 @@ int main(int argc, char **argv)
     printComparison("Search window opened + first search, 100 000 draws, whole process (Qt "
                     "start-up, data module, window, search, list, exit)",
                     wholeOurs, "`sqlite3` running the statement, whole process", firstSqlite, 1.5);
-    printComparison("The same from opening the window to the rows listed (data module open)",
+    printComparison("The same from opening the window to the rows listed (data module open; the "
+                    "window's tables read nothing)",
                     firstOurs, "`sqlite3` running the statement, whole process", firstSqlite, 1.5);
     printComparison("Warm search of another combination, after a first search in the same process",
                     otherOurs, "`sqlite3`, the other statement after the first, same process",

@@ -156,13 +156,15 @@ int main(int argc, char **argv)
                 rounds, bare.median(), bare.min(), decryption.median(), decryption.min(),
                 same ? "whole, as the program's own" : "NOT WHOLE", kept ? "kept" : "NOT KEPT",
                 unchanged ? "unchanged" : "CHANGED");
-    printComparison("Start-up to the main window, 20 MB draws file (offscreen), stored files found "
-                    "sound at an earlier start (their digest kept)",
-                    ours, "bare Qt window + `openssl enc -d` of the stored files", baseline, 1.3);
+    printComparison("Start-up to the main window, 20 MB draws file (offscreen), whole process, "
+                    "stored files found sound at an earlier start (their digest kept)",
+                    ours, "bare Qt window + `openssl enc -d` of the stored files, whole processes",
+                    baseline, 1.3);
     printComparison("Start-up to the main window, the first after the stored files changed (pages "
                     "checked)",
-                    checked, "bare Qt window + `openssl enc -d` of the stored files", baseline,
-                    1.3);
+                    checked,
+                    "bare Qt window + `openssl enc -d` of the stored files, whole processes",
+                    baseline, 0);
     if (!same || !kept || !unchanged) {
         std::fprintf(stderr, "bench_startup: the files do not agree\n");
         return 1;

@@ -421,13 +421,13 @@ bool writing(const Connection &keys)
 
 } // namespace
 
-QVector<RegisterDraw> DrawVerdicts::draws(const Connection &keys)
+RegisterDraws DrawVerdicts::draws(const Connection &keys)
 {
     if (stale(keys) || writing(keys))
         clearKept();
     if (!m_haveDraws)
         readDraws(keys);
-    const QVector<RegisterDraw> draws = m_draws;
+    const RegisterDraws draws = m_register;
     if (writing(keys))
         m_connection = nullptr; // the next call reads again
     return draws;
@@ -435,10 +435,21 @@ QVector<RegisterDraw> DrawVerdicts::draws(const Connection &keys)
 
 void DrawVerdicts::readDraws(const Connection &keys)
 {
-    m_draws.clear();
+    m_register = RegisterDraws();
     m_repeated.clear();
     m_drawFaults.clear();
     sqlite3 *db = sqliteHandle(keys.database());
+    QVector<RegisterDraw> &draws = m_register.draws;
+    QByteArray &keyText = m_register.keys;
+    {
+        // Room for them all at once (memory reserved, not yet touched).
+        KeyStatement last(db, QStringLiteral("select max(ID) from DrawsEuro"));
+        if (last.next() && last.type(0) == SQLITE_INTEGER) {
+            const qint64 room = qBound(qint64(0), last.integer(0), qint64(4000000));
+            draws.reserve(room);
+            keyText.reserve(room * 8);
+        }
+    }
     // The table in its own order, sorted below: read in order of date, every
     // row would be a seek of its own.
     KeyStatement q(db, DrawColumns);
@@ -470,19 +481,22 @@ void DrawVerdicts::readDraws(const Connection &keys)
             else
                 draw.stars |= quint32(1) << n;
         }
+        QByteArrayView key;
+        if (type[8] == SQLITE_TEXT) {
+            key = text(cell[8]);
+            draw.keyAt = quint32(keyText.size());
+            draw.keyLength = quint32(key.size());
+            keyText.append(key);
+        }
         // The usual draw, checked here without the general conversions: a
         // key of digits that reads, a Tuesday or a Friday, open, or closed
         // with five distinct numbers and two distinct stars in range. Any
         // other is judged as CheckDraws judges it.
-        bool usual = type[8] == SQLITE_TEXT && type[9] == SQLITE_TEXT;
-        if (type[8] == SQLITE_TEXT) {
-            const QByteArrayView key = text(cell[8]);
-            usual = usual && isDigitsKey(key);
-            draw.key = usual ? QString::fromLatin1(key) : QString::fromUtf8(key);
-        }
+        bool usual = type[8] == SQLITE_TEXT && type[9] == SQLITE_TEXT && isDigitsKey(key);
+        QDate date;
         if (usual) {
-            draw.date = isoDate(text(cell[9]));
-            const int day = draw.date.isValid() ? rules::DayOfWeek(draw.date) : 0;
+            date = isoDate(text(cell[9]));
+            const int day = date.isValid() ? rules::DayOfWeek(date) : 0;
             const qint64 closed = type[10] == SQLITE_INTEGER ? whole[10] : -1;
             const quint64 numbers = inRange & ((quint64(1) << (rules::MaxNumber + 1)) - 1);
             const int stars = qPopulationCount(inRange >> (rules::MaxNumber + 1));
@@ -491,35 +505,40 @@ void DrawVerdicts::readDraws(const Connection &keys)
         }
         if (!usual) {
             if (type[9] == SQLITE_TEXT) {
-                const QString date = q.text(9);
-                draw.date = date.size() == 10 ? QDate::fromString(date, Qt::ISODate) : QDate();
+                const QString text = q.text(9);
+                date = text.size() == 10 ? QDate::fromString(text, Qt::ISODate) : QDate();
             }
             QString name;
             const QStringList faults = DrawJudge::drawFaults(StatementRow{q}, &name);
-            if (!draw.key.isEmpty() && !faults.isEmpty())
-                m_drawFaults[draw.key].append({draw.id, faults});
+            if (draw.keyLength > 0 && !faults.isEmpty())
+                m_drawFaults[QString::fromUtf8(key)].append({draw.id, faults});
         }
-        m_draws.append(draw);
+        if (date.isValid())
+            draw.day = qint32(date.toJulianDay());
+        draws.append(draw);
     }
     // Oldest first, which the table's own order mostly is already. A draw
     // without a valid date breaks the rules and is never listed; those come
     // first.
     const auto older = [](const RegisterDraw &a, const RegisterDraw &b) {
-        const qint64 x = a.date.toJulianDay(), y = b.date.toJulianDay();
-        return x != y ? x < y : a.id < b.id;
+        return a.day != b.day ? a.day < b.day : a.id < b.id;
     };
-    if (!std::is_sorted(m_draws.cbegin(), m_draws.cend(), older))
-        std::sort(m_draws.begin(), m_draws.end(), older);
+    if (!std::is_sorted(draws.cbegin(), draws.cend(), older))
+        std::sort(draws.begin(), draws.end(), older);
     // As a read by key finds them: each draw's faults in the order of the IDs.
     for (auto &faults : m_drawFaults)
         std::sort(faults.begin(), faults.end(),
                   [](const auto &a, const auto &b) { return a.first < b.first; });
     // Keys stored more than once: equal keys have equal hashes.
+    const auto keyOf = [&](int at) {
+        const RegisterDraw &draw = draws.at(at);
+        return QByteArrayView(keyText.constData() + draw.keyAt, draw.keyLength);
+    };
     QVector<QPair<size_t, int>> hashes;
-    hashes.reserve(m_draws.size());
-    for (int i = 0; i < m_draws.size(); ++i)
-        if (!m_draws.at(i).key.isEmpty())
-            hashes.append({qHash(m_draws.at(i).key), i});
+    hashes.reserve(draws.size());
+    for (int i = 0; i < draws.size(); ++i)
+        if (draws.at(i).keyLength > 0)
+            hashes.append({qHash(keyOf(i)), i});
     std::sort(hashes.begin(), hashes.end());
     for (int i = 0; i + 1 < hashes.size(); ++i) {
         if (hashes.at(i).first != hashes.at(i + 1).first)
@@ -528,12 +547,12 @@ void DrawVerdicts::readDraws(const Connection &keys)
         while (j < hashes.size() && hashes.at(j).first == hashes.at(i).first)
             ++j;
         for (int a = i; a < j; ++a) {
-            const QString &key = m_draws.at(hashes.at(a).second).key;
+            const QString key = QString::fromUtf8(keyOf(hashes.at(a).second));
             if (m_repeated.contains(key))
                 continue;
             int count = 0;
             for (int b = i; b < j; ++b)
-                count += m_draws.at(hashes.at(b).second).key == key;
+                count += keyOf(hashes.at(b).second) == keyOf(hashes.at(a).second);
             if (count > 1)
                 m_repeated.insert(key, count);
         }
@@ -700,7 +719,7 @@ void DrawVerdicts::clearKept()
     m_verdicts.clear();
     m_all.reset();
     m_haveDraws = false;
-    m_draws.clear();
+    m_register = RegisterDraws();
     m_repeated.clear();
     m_drawFaults.clear();
 }

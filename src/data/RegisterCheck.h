@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <limits>
 #include <optional>
 
 class Connection;
@@ -45,11 +46,31 @@ DrawFaults CheckDraws(const Connection &keys, const QStringList &only,
 // A draw of the register as a search goes through it.
 struct RegisterDraw
 {
+    static constexpr qint32 NoDay = std::numeric_limits<qint32>::min();
+
     qint64 id = 0;
-    QString key; // empty when the stored key is not a text: such a draw is damaged
-    QDate date;
-    quint64 numbers = 0; // bit n for each stored number n from 1 to 50
-    quint32 stars = 0;   // bit s for each stored star s from 1 to 12
+    quint64 numbers = 0;   // bit n for each stored number n from 1 to 50
+    quint32 stars = 0;     // bit s for each stored star s from 1 to 12
+    qint32 day = NoDay;    // the Julian day of its date; NoDay when it has none
+    quint32 keyAt = 0;     // where its key starts in RegisterDraws::keys
+    quint32 keyLength = 0; // 0 when the stored key is not a text: such a draw is damaged
+};
+
+// Every draw of the register, oldest first (by date, then ID), with the texts
+// of their keys kept one after another.
+struct RegisterDraws
+{
+    QVector<RegisterDraw> draws;
+    QByteArray keys; // UTF-8, as stored
+
+    QString key(const RegisterDraw &draw) const
+    {
+        return QString::fromUtf8(keys.constData() + draw.keyAt, draw.keyLength);
+    }
+    QDate date(const RegisterDraw &draw) const
+    {
+        return draw.day == RegisterDraw::NoDay ? QDate() : QDate::fromJulianDay(draw.day);
+    }
 };
 
 // The verdicts of CheckDraws kept for the draws already checked, so a second
@@ -72,7 +93,7 @@ public:
     // Every draw of the file, oldest first (by date, then ID). They are read
     // in one pass that also judges each draw's own values, and kept like the
     // verdicts. Throws DataError.
-    QVector<RegisterDraw> draws(const Connection &keys);
+    RegisterDraws draws(const Connection &keys);
     // The faults of every draw of the file, as CheckDraws(keys) gives them,
     // kept like the verdicts.
     const DrawFaults &allFaults(const Connection &keys);
@@ -82,7 +103,7 @@ private:
     bool stale(const Connection &keys);
     void clearKept();
     DrawFaults verdicts(const Connection &keys, const QStringList &only, bool listed);
-    // Reads every draw into m_draws, m_repeated and m_drawFaults.
+    // Reads every draw into m_register, m_repeated and m_drawFaults.
     void readDraws(const Connection &keys);
 
     struct Verdict
@@ -93,7 +114,7 @@ private:
     QHash<QString, Verdict> m_verdicts;
     bool m_haveDraws = false;
     std::optional<DrawFaults> m_all;
-    QVector<RegisterDraw> m_draws;
+    RegisterDraws m_register;
     // Keys stored more than once, with the number of their draws.
     QHash<QString, int> m_repeated;
     // The keys of draws whose own values break the rules, with each such

@@ -61,11 +61,13 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     // The draws and the verdicts on them are read in one transaction, and
     // kept until the draws file changes.
     ReadTransaction transaction(sqliteHandle(dm.ConnectionKeys.database()));
-    const QVector<registerCheck::RegisterDraw> draws = dm.DrawVerdicts.draws(dm.ConnectionKeys);
+    const registerCheck::RegisterDraws stored = dm.DrawVerdicts.draws(dm.ConnectionKeys);
+    const QVector<registerCheck::RegisterDraw> &draws = stored.draws;
     struct Candidate
     {
         int at;
         int tier;
+        QString key; // empty: the draw has none, and is damaged
     };
     QVector<Candidate> candidates;
     QStringList candidateKeys;
@@ -75,9 +77,9 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
                                [qPopulationCount(draw.stars & starBits)];
         if (tier == 0)
             continue;
-        candidates.append({at, tier});
-        if (!draw.key.isEmpty())
-            candidateKeys << draw.key;
+        candidates.append({at, tier, stored.key(draw)});
+        if (!candidates.last().key.isEmpty())
+            candidateKeys << candidates.last().key;
     }
     // A draw that breaks the rules is never a hit; only the draws that would
     // be are judged on their result rows.
@@ -87,15 +89,15 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     QVector<SearchHit> hits;
     hits.reserve(candidates.size());
     for (const Candidate &c : qAsConst(candidates)) {
-        const registerCheck::RegisterDraw &draw = draws.at(c.at);
-        if (draw.key.isEmpty() || damaged.contains(draw.key))
+        if (c.key.isEmpty() || damaged.contains(c.key))
             continue;
+        const registerCheck::RegisterDraw &draw = draws.at(c.at);
         SearchHit hit;
         hit.drawId = draw.id;
-        hit.contestKey = draw.key;
-        hit.date = draw.date;
+        hit.contestKey = c.key;
+        hit.date = stored.date(draw);
         hit.tier = c.tier;
-        hit.value = dm.DrawVerdicts.value(draw.key, c.tier);
+        hit.value = dm.DrawVerdicts.value(c.key, c.tier);
         hits << hit;
     }
     return hits;

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void arrowsStopAtTheEnds();
     void resultsGridTypingAndColours();
     void searchListsPrizesOldestFirst();
+    void searchColumnsFitTheirWidestText();
     void searchOpensTheDrawsOldestFirst_data();
     void searchOpensTheDrawsOldestFirst();
     void searchLaysOutButtonsAsTheDrawsWindow();
@@ -507,6 +508,38 @@ void TestKeysWindow::searchListsPrizesOldestFirst()
     search.starButton(4)->click();
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(!grid->item(0, 0) || grid->item(0, 0)->text().isEmpty());
+}
+
+// A column of the list is as wide as designed, or as its widest text with
+// room for the margins, however many rows it has and whatever their digits.
+void TestKeysWindow::searchColumnsFitTheirWidestText()
+{
+    const qint64 cents[] = {99999999999, 11111111111, 88888888, 1000, 7};
+    const char *const keys[] = {"1/2021", "11/2021", "111/2021", "88/2021", "9/2021"};
+    QDate day(2021, 1, 1);
+    for (int i = 0; i < 5; ++i) {
+        QVector<Money> v = values();
+        v[0] = Money::fromCents(cents[i]);
+        m_f->addDraw(QString::fromLatin1(keys[i]), day, Numbers, Stars, v);
+        day = rules::NextDrawDate(day);
+    }
+    TdlgSearch search(*m_f->dm, nullptr);
+    for (int n : Numbers)
+        search.numberButton(n)->click();
+    for (int s : Stars)
+        search.starButton(s)->click();
+    search.ActionSearch->trigger();
+    QTableWidget *grid = search.grid();
+    QCOMPARE(grid->rowCount(), 6);
+    const QFontMetrics metrics(grid->font());
+    const int designed[] = {80, 90, 80, 90, 90, 110};
+    for (int c = 0; c < 6; ++c) {
+        int widest = 0;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            widest = qMax(widest, metrics.horizontalAdvance(grid->item(r, c)->text()) + 12);
+        QCOMPARE(grid->columnWidth(c), qMax(designed[c], widest));
+    }
+    QVERIFY(grid->columnWidth(5) > 110); // "999 999 999,99 €"
 }
 
 void TestKeysWindow::searchOpensTheDrawsOldestFirst_data()
