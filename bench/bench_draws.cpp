@@ -1,21 +1,28 @@
-// The key search over 100 000 draws, first in a fresh process and then warm,
-// against the same question asked of the `sqlite3` program in one statement;
-// and the prizes won for a draw with 10 000 bets (a third of them multiple),
-// ledger write included.
+// The key search over 100 000 draws through the search window: opened with a
+// first search in a fresh process, then warm with another combination and
+// with the same one again; against the same question asked of the `sqlite3`
+// program in one statement, whole process against whole process and warm
+// against warm, the rows of both compared. And the prizes won for a draw with
+// 10 000 bets (a third of them multiple), ledger write included.
 #include "BenchFigures.h"
 #include "KeySearch.h"
+#include "PickButton.h"
 #include "PrizeEvaluation.h"
 #include "PrizeTiers.h"
 #include "PrizesWon.h"
 #include "Schema.h"
 #include "TdlgDM1.h"
+#include "TdlgMSN.h"
+#include "TdlgSearch.h"
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -66,16 +73,18 @@ static void fill(const QString &keys, const QString &bets, int draws)
     QSqlDatabase::removeDatabase("fill");
 }
 
+// The first combination searched, and another one searched after it.
 static const rules::DrawKey Searched{{3, 17, 22, 38, 45}, {4, 11}};
+static const rules::DrawKey Another{{1, 9, 26, 33, 48}, {2, 7}};
 
 // The search as one statement: each closed draw, oldest first, with the tier
 // its hits reach and that tier's value in the draw.
-static QString searchStatement()
+static QString searchStatement(const rules::DrawKey &key)
 {
     QString numbers, stars, tiers, values;
-    for (int n : Searched.numbers)
+    for (int n : key.numbers)
         numbers += (numbers.isEmpty() ? "" : ",") + QString::number(n);
-    for (int s : Searched.stars)
+    for (int s : key.stars)
         stars += (stars.isEmpty() ? "" : ",") + QString::number(s);
     for (const rules::TierInfo &t : rules::Tiers()) {
         tiers += QString(" when %1 then %2").arg(10 * t.numberHits + t.starHits).arg(t.tier);
@@ -88,47 +97,148 @@ static QString searchStatement()
         QString("10 * ((E1 in (%1)) + (E2 in (%1)) + (E3 in (%1)) + (E4 in (%1)) + "
                 "(E5 in (%1))) + (ES1 in (%2)) + (ES2 in (%2))")
             .arg(numbers, stars);
-    return QString(
-               "select h.ID, h.tier, case h.tier%1 end from (select ID, Chave, Data, case "
-               "%2%3 end as tier from DrawsEuro where Chave is not null and tier is not null) h "
-               "order by h.Data, h.ID;")
+    return QString("select h.ID, h.Chave, h.Data, h.tier, case h.tier%1 end from (select ID, "
+                   "Chave, Data, case %2%3 end as tier from DrawsEuro where Chave is not null "
+                   "and tier is not null) h order by h.Data, h.ID;")
         .arg(values, hits, tiers);
 }
 
-// In a fresh process, as the search window does: open the draws table oldest
-// first, search once, then search again warm. Prints the times in ms on the
-// first line, then one line per draw found.
-static int searchInFreshProcess(const QString &keys, const QString &bets)
+// The rows `sqlite3` printed, as the search window lists them.
+static QByteArray asListed(const QByteArray &sqliteRows)
 {
+    const QLocale locale;
+    QByteArray listed;
+    for (const QByteArray &line : sqliteRows.split('\n')) {
+        const QList<QByteArray> f = line.split('|');
+        if (f.size() != 5)
+            continue;
+        const int tier = f.at(3).toInt();
+        listed += QStringList({QString::fromUtf8(f.at(0)), QString::fromUtf8(f.at(1)),
+                               rules::DateText(QDate::fromString(f.at(2), Qt::ISODate), locale),
+                               rules::ShortHitsLabel(tier), TdlgSearch::prizeCaption(tier),
+                               Money::fromRaw(f.at(4).toLongLong()).toDisplay(locale)})
+                      .join('|')
+                      .toUtf8() +
+                  '\n';
+    }
+    return listed;
+}
+
+// The rows of the search window's list, titles left out.
+static QByteArray listedRows(const TdlgSearch &search)
+{
+    QByteArray rows;
+    const QTableWidget *grid = search.grid();
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        rows += cells.join('|').toUtf8() + '\n';
+    }
+    return rows;
+}
+
+// Marks the combination in the window and runs its command, as the player
+// does; the wait notice slides in and out without its pauses.
+static void searchInWindow(TdlgSearch &search, const rules::DrawKey &key)
+{
+    for (PickButton *b : search.findChildren<PickButton *>())
+        if (b->isMarked())
+            b->click();
+    for (int n : key.numbers)
+        search.numberButton(n)->click();
+    for (int s : key.stars)
+        search.starButton(s)->click();
+    search.updateActions();
+    search.ActionSearch->trigger();
+    QCoreApplication::processEvents(); // the list drawn
+}
+
+// `bench_draws --first KEYS BETS`, a whole process: opens the data module
+// and the search window, searches once and prints the time in ms from
+// opening the window to the rows listed, then the rows.
+static int firstSearchProcess(const QString &keys, const QString &bets)
+{
+    TdlgDM1 dm(bets, keys, nullptr);
     QElapsedTimer t;
     t.start();
-    TdlgDM1 dm(bets, keys, nullptr);
-    dm.TblDrawsEuro->setSort("Data ASC");
-    dm.TblDrawsEuro->open();
-    const double open = t.nsecsElapsed() / 1e6;
-    t.restart();
-    const QVector<SearchHit> hits = SearchKey(dm, Searched);
-    const double first = t.nsecsElapsed() / 1e6;
-    std::printf("%.3f %.3f", open, first);
-    for (int round = 0; round < 5; ++round) {
-        t.restart();
-        SearchKey(dm, Searched);
-        std::printf(" %.3f", t.nsecsElapsed() / 1e6);
-    }
-    std::printf("\n");
-    for (const SearchHit &hit : hits)
-        std::printf("%lld|%d|%lld\n", hit.drawId, hit.tier, hit.value.raw());
+    TdlgSearch search(dm, nullptr);
+    search.show();
+    QCoreApplication::processEvents();
+    searchInWindow(search, Searched);
+    const double ms = t.nsecsElapsed() / 1e6;
+    const QByteArray rows = listedRows(search);
+    std::printf("%.3f\n", ms);
+    std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
     return 0;
+}
+
+// `bench_draws --warm KEYS BETS`: in one process, the search window's first
+// search, then a search of another combination, then that one again; prints
+// the last two times in ms, then the rows of the other combination.
+static int warmSearchProcess(const QString &keys, const QString &bets)
+{
+    TdlgDM1 dm(bets, keys, nullptr);
+    TdlgSearch search(dm, nullptr);
+    search.show();
+    QCoreApplication::processEvents();
+    searchInWindow(search, Searched);
+    QElapsedTimer t;
+    t.start();
+    searchInWindow(search, Another);
+    const double other = t.nsecsElapsed() / 1e6;
+    const QByteArray rows = listedRows(search);
+    t.restart();
+    searchInWindow(search, Another);
+    const double again = t.nsecsElapsed() / 1e6;
+    std::printf("%.3f %.3f\n", other, again);
+    std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
+    return listedRows(search) == rows ? 0 : 1;
+}
+
+// The output of one `sqlite3` process split at its ".timer" lines: the rows
+// of each statement and its time in ms.
+struct TimedStatements
+{
+    QList<QByteArray> rows;
+    QVector<double> ms;
+};
+static TimedStatements runTimed(const QString &keys, const QStringList &statements)
+{
+    QProcess p;
+    p.start("sqlite3", {"-readonly", keys});
+    p.write(".timer on\n");
+    for (const QString &s : statements)
+        p.write(s.toUtf8() + '\n');
+    p.closeWriteChannel();
+    p.waitForFinished(-1);
+    TimedStatements out;
+    QByteArray rows;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Run Time: real ")) {
+            out.rows << rows;
+            out.ms << line.mid(15).split(' ').at(0).toDouble() * 1000;
+            rows.clear();
+        } else if (!line.isEmpty()) {
+            rows += line + '\n';
+        }
+    }
+    return out;
 }
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && (QByteArray(argv[1]) == "--first" || QByteArray(argv[1]) == "--warm")) {
+        QApplication app(argc, argv);
+        wait_notice_testing::leftOut = true;
+        const QString keys = QString::fromLocal8Bit(argv[2]),
+                      bets = QString::fromLocal8Bit(argv[3]);
+        return QByteArray(argv[1]) == "--first" ? firstSearchProcess(keys, bets)
+                                                : warmSearchProcess(keys, bets);
+    }
     QCoreApplication app(argc, argv);
-    if (argc == 4 && QByteArray(argv[1]) == "--search")
-        return searchInFreshProcess(QString::fromLocal8Bit(argv[2]),
-                                    QString::fromLocal8Bit(argv[3]));
     // `bench_draws --make DIR`: only writes the two files into DIR, for a
-    // profiler run of `--search` on them.
+    // profiler run of `--first` or `--warm` on them.
     if (argc == 3 && QByteArray(argv[1]) == "--make") {
         const QString folder = QString::fromLocal8Bit(argv[2]);
         fill(folder + "/eurok.mdb", folder + "/eurob.mdb", 100000);
@@ -138,48 +248,53 @@ int main(int argc, char **argv)
     const QString keys = dir.filePath("eurok.mdb"), bets = dir.filePath("eurob.mdb");
     std::printf("creating 100 000 draws ...\n");
     fill(keys, bets, 100000);
-    const QString statement = searchStatement();
-    Samples first, firstSqlite, warm, warmSqlite, open;
+    const QString first = searchStatement(Searched), other = searchStatement(Another);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    Samples wholeOurs, firstOurs, firstSqlite, otherOurs, otherSqlite, againOurs, againSqlite;
     bool agree = true;
-    int found = 0;
-    const int rounds = roundsFromEnvironment(7);
+    int found = 0, foundOther = 0;
+    const int rounds = roundsFromEnvironment(9);
     for (int round = 0; round < rounds; ++round) {
         QByteArray ours, theirs;
-        timeProcess(QCoreApplication::applicationFilePath(), {"--search", keys, bets}, &ours);
-        firstSqlite.add(timeProcess("sqlite3", {"-readonly", keys, statement}, &theirs));
-        const int cut = int(ours.indexOf('\n'));
+        wholeOurs.add(timeProcess(QCoreApplication::applicationFilePath(), {"--first", keys, bets},
+                                  &ours, env));
+        firstSqlite.add(timeProcess("sqlite3", {"-readonly", keys, first}, &theirs));
+        int cut = int(ours.indexOf('\n'));
+        firstOurs.add(ours.left(cut).toDouble());
+        ours = ours.mid(cut + 1);
+        agree = agree && !ours.isEmpty() && ours == asListed(theirs);
+        found = int(ours.count('\n'));
+
+        timeProcess(QCoreApplication::applicationFilePath(), {"--warm", keys, bets}, &ours, env);
+        cut = int(ours.indexOf('\n'));
         const QList<QByteArray> times = ours.left(cut).split(' ');
-        open.add(times.at(0).toDouble());
-        first.add(times.at(1).toDouble());
-        for (int i = 2; i < times.size(); ++i)
-            warm.add(times.at(i).toDouble());
-        agree = agree && ours.mid(cut + 1) == theirs;
-        found = int(theirs.count('\n'));
-        // The same statement six times in one sqlite3 process: the last five are warm.
-        QProcess repeated;
-        repeated.start("sqlite3", {"-readonly", keys});
-        repeated.write(".timer on\n");
-        for (int i = 0; i < 6; ++i)
-            repeated.write(statement.toUtf8() + '\n');
-        repeated.closeWriteChannel();
-        repeated.waitForFinished(-1);
-        const QByteArray timed = repeated.readAllStandardOutput();
-        int seen = 0;
-        for (const QByteArray &line : timed.split('\n')) {
-            if (!line.startsWith("Run Time: real "))
-                continue;
-            if (seen++ > 0)
-                warmSqlite.add(line.mid(15).split(' ').at(0).toDouble() * 1000);
-        }
+        otherOurs.add(times.at(0).toDouble());
+        againOurs.add(times.at(1).toDouble());
+        const TimedStatements timed = runTimed(keys, {first, other, other});
+        otherSqlite.add(timed.ms.value(1));
+        againSqlite.add(timed.ms.value(2));
+        agree = agree && timed.rows.size() == 3 && timed.rows.at(1) == timed.rows.at(2) &&
+                ours.mid(cut + 1) == asListed(timed.rows.at(1)) &&
+                asListed(timed.rows.at(0)).count('\n') == found;
+        foundOther = int(ours.mid(cut + 1).count('\n'));
     }
-    std::printf("%d rounds in turns; %d draws found, rows of both %s\n", rounds, found,
-                agree ? "agree" : "DIFFER");
-    std::printf("opening the draws table oldest first, as the search window does: %.1f ms "
-                "(min %.1f)\n",
-                open.median(), open.min());
-    printComparison("First key search in a fresh process, 100 000 draws", first,
-                    "`sqlite3` with one statement, whole process", firstSqlite, 1.2);
-    printComparison("Warm key search", warm, "`sqlite3`, same statement again", warmSqlite, 1.0);
+    std::printf("%d rounds in turns; %d and %d draws listed, rows of both %s\n", rounds, found,
+                foundOther, agree ? "agree" : "DIFFER");
+    printComparison("Search window opened + first search, 100 000 draws, whole process (Qt "
+                    "start-up, data module, window, search, list, exit)",
+                    wholeOurs, "`sqlite3` running the statement, whole process", firstSqlite, 1.5);
+    printComparison("The same from opening the window to the rows listed (data module open)",
+                    firstOurs, "`sqlite3` running the statement, whole process", firstSqlite, 1.5);
+    printComparison("Warm search of another combination, after a first search in the same process",
+                    otherOurs, "`sqlite3`, the other statement after the first, same process",
+                    otherSqlite, 1.0);
+    printComparison("Warm search of the same combination again (verdicts kept)", againOurs,
+                    "`sqlite3`, the same statement again, same process", againSqlite, 1.0);
+    if (!agree) {
+        std::fprintf(stderr, "bench_draws: the rows listed differ from sqlite3's\n");
+        return 1;
+    }
 
     TdlgDM1 dm(bets, keys, nullptr);
     dm.TblDrawsEuro->open();
@@ -235,5 +350,5 @@ int main(int argc, char **argv)
     std::printf("| Prizes won for 10 000 bets, ledger included | %.1f ms (%.1f) | - | - | "
                 "< 300 ms |\n",
                 prizes.median(), prizes.min());
-    return agree ? 0 : 1;
+    return 0;
 }

@@ -1,7 +1,8 @@
 // Re-labelling the stored results on a language change: 5 000 draws (65 000
 // result rows) from Portuguese to English and back, each in one transaction,
 // against a baseline of the same rewrite as three SQL statements over a
-// table of label pairs.
+// table of label pairs, run in turns in both directions; the rows both sides
+// leave are compared, and the benchmark fails when they differ.
 #include "BenchFigures.h"
 #include "RelabelResults.h"
 #include "Schema.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -46,8 +48,27 @@ static void fill(const QString &keys, const QString &bets, const StoredLabels &l
     QSqlDatabase::removeDatabase("fill");
 }
 
-// The baseline: a table of label pairs and one UPDATE per field, countries
-// replaced inside the text by nested replace() calls.
+// The rows both sides compare: every stored result and month, as stored.
+static QStringList snapshot(TdlgDM1 &dm)
+{
+    QStringList rows;
+    QSqlQuery q(dm.ConnectionBets.database());
+    q.exec("select Chave, Premios, Acertos, Vencedor, Lang, typeof(Vencedor) from "
+           "eurok.ResultsEuro order by ID");
+    while (q.next())
+        rows << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                            q.value(3).toString(), q.value(4).toString(), q.value(5).toString()}
+                    .join('|');
+    q.exec("select Nome_Mes from Meses order by ID");
+    while (q.next())
+        rows << q.value(0).toString();
+    return rows;
+}
+
+// The baseline: a table of label pairs and three UPDATE statements, one per
+// stored table and field kind: the labels through the pairs, the countries
+// replaced inside the winner text by nested replace() calls, the months.
+// Every text is bound.
 static void baseline(TdlgDM1 &dm, const StoredLabels &labels, int from, int to)
 {
     QSqlDatabase db = dm.ConnectionBets.database();
@@ -64,14 +85,31 @@ static void baseline(TdlgDM1 &dm, const StoredLabels &labels, int from, int to)
     }
     QString winners = "Vencedor";
     for (int p = StoredLabels::FirstCountry; p <= StoredLabels::LastCountry; ++p)
-        winners = QString("replace(%1, '%2', '%3')")
-                      .arg(winners, labels.text(from, p), labels.text(to, p));
-    q.exec(QString("update eurok.ResultsEuro set "
-                   "Premios = coalesce((select Dst from Pairs where Src = Premios), Premios), "
-                   "Acertos = coalesce((select Dst from Pairs where Src = Acertos), Acertos), "
-                   "Vencedor = %1, Lang = %2")
-               .arg(winners)
-               .arg(to));
+        winners = QString("replace(%1, ?, ?)").arg(winners);
+    QSqlQuery results(db);
+    results.prepare(QString("update eurok.ResultsEuro set "
+                            "Premios = coalesce((select Dst from Pairs where Src = Premios), "
+                            "Premios), "
+                            "Acertos = coalesce((select Dst from Pairs where Src = Acertos), "
+                            "Acertos), "
+                            "Vencedor = %1, Lang = ?")
+                        .arg(winners));
+    // The innermost replace() is the first country's.
+    for (int p = StoredLabels::FirstCountry; p <= StoredLabels::LastCountry; ++p) {
+        results.addBindValue(labels.text(from, p));
+        results.addBindValue(labels.text(to, p));
+    }
+    results.addBindValue(to);
+    if (!results.exec())
+        std::fprintf(stderr, "baseline: %s\n", qPrintable(results.lastError().text()));
+    QString months = "update Meses set Nome_Mes = case ID";
+    for (int m = 1; m <= 12; ++m)
+        months += QString(" when %1 then ?").arg(m);
+    QSqlQuery month(db);
+    month.prepare(months + " end");
+    for (int m = 1; m <= 12; ++m)
+        month.addBindValue(labels.text(to, StoredLabels::FirstMonth + m - 1));
+    month.exec();
     db.commit();
 }
 
@@ -84,19 +122,54 @@ int main(int argc, char **argv)
     fill(keys, bets, pair, 5000);
     TdlgDM1 dm(bets, keys, nullptr);
     const int rounds = roundsFromEnvironment(6);
-    Samples ours, theirs;
-    const int language = 1, next = 2;
+    Samples oursForward, theirsForward, oursBack, theirsBack;
+    const int portuguese = 1, english = 2;
+    bool same = true;
+    auto check = [&same](const QStringList &a, const QStringList &b, const char *what) {
+        if (a != b) {
+            same = false;
+            for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+                if (a.at(i) != b.at(i)) {
+                    std::fprintf(stderr, "%s: row %d differs: %s / %s\n", what, i,
+                                 qPrintable(a.at(i)), qPrintable(b.at(i)));
+                    break;
+                }
+        }
+    };
+    const QStringList portugueseRows = snapshot(dm);
     for (int i = 0; i < rounds; ++i) {
+        // A B B A: each side runs Portuguese to English and English to
+        // Portuguese once; each direction's rows are compared with the other
+        // side's, and the way back with the rows at the start.
         QElapsedTimer t;
         t.start();
-        relabel::RelabelResults(dm, pair, next);
-        ours.add(t.nsecsElapsed() / 1e6);
+        relabel::RelabelResults(dm, pair, english);
+        oursForward.add(t.nsecsElapsed() / 1e6);
+        const QStringList oursEnglish = snapshot(dm);
         t.restart();
-        baseline(dm, pair, next, language);
-        theirs.add(t.nsecsElapsed() / 1e6);
-        // The baseline puts the labels back: every round rewrites Portuguese.
+        baseline(dm, pair, english, portuguese);
+        theirsBack.add(t.nsecsElapsed() / 1e6);
+        check(snapshot(dm), portugueseRows, "English to Portuguese");
+        t.restart();
+        baseline(dm, pair, portuguese, english);
+        theirsForward.add(t.nsecsElapsed() / 1e6);
+        check(snapshot(dm), oursEnglish, "Portuguese to English");
+        t.restart();
+        relabel::RelabelResults(dm, pair, portuguese);
+        oursBack.add(t.nsecsElapsed() / 1e6);
+        check(snapshot(dm), portugueseRows, "English to Portuguese");
     }
-    printComparison("Re-label 5 000 draws (65 000 rows), one transaction; under 1 000 ms", ours,
-                    "three UPDATE statements", theirs, 3.0);
-    return ours.median() < 1000 ? 0 : 1;
+    if (!same) {
+        std::fprintf(stderr, "bench_relabel: the rows of both sides DIFFER\n");
+        return 1;
+    }
+    printComparison("Re-label 5 000 draws (65 000 rows) Portuguese to English, one transaction, "
+                    "rows compared",
+                    oursForward,
+                    "UPDATE statements over a table of label pairs (results, then months), same "
+                    "transaction and direction",
+                    theirsForward, 1.3);
+    printComparison("The same, English to Portuguese", oursBack,
+                    "the same statements, English to Portuguese", theirsBack, 1.3);
+    return 0;
 }

@@ -4,8 +4,12 @@
 // page is on screen, and the peak memory of that process once every page is
 // painted, searched and the thumbnails were scrolled through. The first page is also
 // timed on a register of 20 draws, as its time should not grow with the
-// report.
+// report. Last, the PDF export at 2 000 and at 20 000 draws next to the same
+// page items drawn on `QPdfWriter` pages with plain `drawText` calls, in
+// turns, the texts of both files compared (`pdftotext`).
+#include "BandWriter.h"
 #include "BenchFigures.h"
+#include "Emblem.h"
 #include "PrizeTiers.h"
 #include "ReportExport.h"
 #include "ReportLayouts.h"
@@ -19,16 +23,21 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -138,6 +147,130 @@ int previewInFreshProcess(const QString &keys, const QString &bets)
     return 0;
 }
 
+// The baseline of the PDF export: the same page items drawn on QPdfWriter
+// pages of the same paper and resolution, each text at a point (its box's
+// left edge, the font's ascent below its top) with QPainter::drawText,
+// nothing measured, aligned, squeezed or wrapped.
+bool plainPdf(const ReportDocument &doc, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QPdfWriter pdf(&file);
+    pdf.setTitle(doc.title);
+    pdf.setCreator(QStringLiteral("Sorteira"));
+    pdf.setResolution(600);
+    pdf.setPageLayout(QPageLayout(doc.pageSize, doc.orientation, QMarginsF()));
+    QPainter painter(&pdf);
+    const qreal scale = pdf.logicalDpiX() / 25.4 / BandWriter::UnitsPerMm;
+    struct Face
+    {
+        QFont font;
+        qreal ascent;
+    };
+    std::map<quint32, Face> faces;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        if (p > 0)
+            pdf.newPage();
+        painter.save();
+        painter.scale(scale, scale);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const ReportItem &item : doc.items(p)) {
+            switch (item.kind) {
+            case ReportItem::Kind::Fill:
+                painter.fillRect(item.box, QColor::fromRgba(item.colour));
+                break;
+            case ReportItem::Kind::Line:
+                painter.setPen(QPen(QColor::fromRgba(item.colour), item.width));
+                painter.drawLine(item.box.topLeft(), item.box.bottomRight());
+                painter.setPen(Qt::black);
+                break;
+            case ReportItem::Kind::Emblem:
+                Emblem::paint(painter, item.box);
+                break;
+            case ReportItem::Kind::Text: {
+                const quint32 key = quint32(item.font.family) << 24 |
+                                    quint32(item.font.underline) << 20 |
+                                    (quint32(qRound(item.font.points * 100)) & 0xfffff);
+                auto it = faces.find(key);
+                if (it == faces.end()) {
+                    const QFont font = ReportFonts::fontFor(item.font);
+                    it = faces.emplace(key, Face{font, QFontMetricsF(font).ascent()}).first;
+                }
+                painter.setFont(it->second.font);
+                painter.drawText(QPointF(item.box.left(), item.box.top() + it->second.ascent),
+                                 item.text);
+                break;
+            }
+            }
+        }
+        painter.restore();
+    }
+    return painter.end();
+}
+
+// The letters of a PDF in the order they are drawn, as `pdftotext -raw`
+// reads them, without the spaces it puts between texts (which follow from
+// where each text is placed): what both PDF exports must agree on.
+QByteArray pdfLetters(const QString &fileName)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), fileName, QStringLiteral("-")});
+    p.waitForFinished(-1);
+    QByteArray text = p.readAllStandardOutput();
+    text.replace(' ', QByteArray()).replace('\n', QByteArray()).replace('\f', QByteArray());
+    return text;
+}
+
+// The PDF export of the all-draws report of `draws` draws, prepared with
+// every page laid out, next to plainPdf, in turns; the texts of both files
+// are compared and the benchmark stops when they differ.
+bool comparePdf(const QString &folder, int draws, int rounds)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        std::fprintf(stderr, "bench_reports: pdftotext (Debian package poppler-utils) is needed\n");
+        return false;
+    }
+    const QString keys = folder + "/eurok.mdb", bets = folder + "/eurob.mdb";
+    fill(keys, bets, draws);
+    TdlgDM1 dm(bets, keys, nullptr);
+    const ReportDocument doc = TPrintAllKeys(dm.ConnectionKeys).prepare(true);
+    doc.pages();
+    const QString ours = folder + "/ours.pdf", theirs = folder + "/plain.pdf";
+    Samples exported, plain;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        if (!ReportExport::toPdf(doc, ours))
+            return false;
+        exported.add(t.nsecsElapsed() / 1e6);
+        t.restart();
+        if (!plainPdf(doc, theirs))
+            return false;
+        plain.add(t.nsecsElapsed() / 1e6);
+    }
+    const QByteArray a = pdfLetters(ours), b = pdfLetters(theirs);
+    if (a != b || a.size() < 100 * draws) {
+        std::fprintf(stderr,
+                     "bench_reports: the texts of the two PDF files DIFFER (%lld, %lld letters)\n",
+                     qint64(a.size()), qint64(b.size()));
+        return false;
+    }
+    const auto spaced = [](int n) {
+        return QLocale(QLocale::English).toString(n).replace(QLatin1Char(','), QLatin1Char(' '));
+    };
+    const QByteArray work =
+        QStringLiteral("PDF export of the all-draws report, %1 draws (%2 pages), every page laid "
+                       "out; texts of both files compared")
+            .arg(spaced(draws), spaced(doc.pageCount()))
+            .toUtf8();
+    printComparison(work.constData(), exported,
+                    "the same page items drawn on `QPdfWriter` pages, each text with `drawText` "
+                    "at a point",
+                    plain, 1.2);
+    return true;
+}
+
 void printRow(const char *work, const Samples &s, const char *target)
 {
     std::printf("| %s | %.1f ms (%.1f) | - | - | %s |\n", work, s.median(), s.min(), target);
@@ -163,6 +296,11 @@ int main(int argc, char **argv)
         fill(folder + "/eurok.mdb", folder + "/eurob.mdb", argc == 4 ? atoi(argv[3]) : 2000);
         return 0;
     }
+    // `bench_reports --pdf DIR DRAWS`: only the PDF rows, at DRAWS draws.
+    if (argc == 4 && QByteArray(argv[1]) == "--pdf")
+        return comparePdf(QString::fromLocal8Bit(argv[2]), atoi(argv[3]), roundsFromEnvironment(5))
+                   ? 0
+                   : 1;
     // `bench_reports --prepare DIR`: prepares the report once with every page
     // painted, then writes it as PDF and as XLS into DIR.
     if (argc == 3 && QByteArray(argv[1]) == "--prepare") {
@@ -228,5 +366,8 @@ int main(int argc, char **argv)
     std::printf("| Peak memory of that process, every thumbnail drawn and every page painted | "
                 "%.1f MB (%.1f) | - | - | < 300 MB |\n",
                 memory.median(), memory.min());
+    QTemporaryDir two, twenty;
+    if (!comparePdf(two.path(), 2000, rounds) || !comparePdf(twenty.path(), 20000, qMin(rounds, 3)))
+        return 1;
     return 0;
 }

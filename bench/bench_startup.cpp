@@ -1,7 +1,9 @@
 // Start-up to the main window with a 20 MB draws database, splash wait set to
 // zero: the time from starting the program until it reports its main window,
 // against a bare Qt window plus `openssl enc` deciphering the same stored
-// files, run in turns.
+// files, run in turns. Twice: as usual, the stored files found sound at an
+// earlier start and unchanged since (the settings keep their digest), and as
+// the first start after they changed (the pages of the copies checked).
 #include "BenchFigures.h"
 #include "CryptFile.h"
 #include "PassPhrases.h"
@@ -9,6 +11,7 @@
 #include "Schema.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -110,9 +113,30 @@ int main(int argc, char **argv)
                                        "-provider", "default", "-in", home.filePath(stored), "-out",
                                        scratch.filePath(stored + ".out")});
     };
-    Samples ours, bare, decryption, baseline;
+    const auto readAll = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto writeAll = [](const QString &path, const QByteArray &data) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+    };
+    // The settings as made, which keep no digest of a file found sound, and
+    // as a first start leaves them, which keep the draws file's.
+    const QByteArray setsMade = readAll(home.filePath("sets.dll"));
+    const QByteArray draws = readAll(home.filePath("eurok.dll"));
+    timeToReady(bin + "/sorteira", env);
+    const QByteArray setsChecked = readAll(home.filePath("sets.dll"));
+    CryptFile(home.filePath("sets.dll"), scratch.filePath("sets.txt"), SettingsPassPhrase(), false);
+    const QByteArray digest =
+        QCryptographicHash::hash(draws, QCryptographicHash::Sha256).toHex().toLower();
+    const bool kept =
+        readAll(scratch.filePath("sets.txt")).toLower().contains("eurok.dll=" + digest);
+
+    Samples ours, checked, bare, decryption, baseline;
     const int rounds = roundsFromEnvironment(9);
     for (int round = 0; round < rounds; ++round) {
+        writeAll(home.filePath("sets.dll"), setsChecked);
         ours.add(timeToReady(bin + "/sorteira", env));
         const double window = timeToReady(bin + "/bench_bare_window", env);
         const double files = openssl("sets.dll", settingsKey) + openssl("eurob.dll", databaseKey) +
@@ -120,13 +144,28 @@ int main(int argc, char **argv)
         bare.add(window);
         decryption.add(files);
         baseline.add(window + files);
+        writeAll(home.filePath("sets.dll"), setsMade);
+        checked.add(timeToReady(bin + "/sorteira", env));
     }
-    const bool same = QFile(scratch.filePath("eurok.dll.out")).size() == QFileInfo(plain).size();
+    const bool same = QFile(scratch.filePath("eurok.dll.out")).size() == QFileInfo(plain).size() &&
+                      readAll(scratch.filePath("eurok.dll.out")) == readAll(plain);
+    const bool unchanged = readAll(home.filePath("eurok.dll")) == draws;
     std::printf("%d rounds in turns; bare window %.1f ms (min %.1f), openssl on the three "
-                "stored files %.1f ms (min %.1f); draws deciphered by openssl %s\n",
+                "stored files %.1f ms (min %.1f); draws deciphered by openssl %s; the draws file's "
+                "digest %s in the settings after the first start; stored draws %s by the starts\n",
                 rounds, bare.median(), bare.min(), decryption.median(), decryption.min(),
-                same ? "whole" : "NOT WHOLE");
-    printComparison("Start-up to the main window, 20 MB draws file (offscreen)", ours,
-                    "bare Qt window + `openssl enc -d` of the stored files", baseline, 1.3);
-    return same ? 0 : 1;
+                same ? "whole, as the program's own" : "NOT WHOLE", kept ? "kept" : "NOT KEPT",
+                unchanged ? "unchanged" : "CHANGED");
+    printComparison("Start-up to the main window, 20 MB draws file (offscreen), stored files found "
+                    "sound at an earlier start (their digest kept)",
+                    ours, "bare Qt window + `openssl enc -d` of the stored files", baseline, 1.3);
+    printComparison("Start-up to the main window, the first after the stored files changed (pages "
+                    "checked)",
+                    checked, "bare Qt window + `openssl enc -d` of the stored files", baseline,
+                    1.3);
+    if (!same || !kept || !unchanged) {
+        std::fprintf(stderr, "bench_startup: the files do not agree\n");
+        return 1;
+    }
+    return 0;
 }

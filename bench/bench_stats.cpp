@@ -1,7 +1,11 @@
-// One bet statistic over 1 000 000 stored bets, in a fresh process and warm,
-// next to the same statement run by the `sqlite3` program on the same file;
-// and opening the statistics window (winning countries over 5 000 draws) and
-// the prizes and expenses window (20 years of ledgers).
+// One bet statistic over 1 000 000 stored bets: the first one on a file
+// written before the bets were counted (which counts them in one read) as a
+// whole process, next to `sqlite3` running the statistic's statement over
+// every bet; then, counted, as a whole process and warm, next to the same
+// statement run by `sqlite3` on the same file. The figures of both sides are
+// compared and the benchmark fails when they differ. And opening the
+// statistics window (winning countries over 5 000 draws) and the prizes and
+// expenses window (20 years of ledgers).
 #include "BenchFigures.h"
 #include "FrequencyStatistics.h"
 #include "Ledger.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -121,8 +126,48 @@ static int statisticInFreshProcess(const QString &keys, const QString &bets)
     return 0;
 }
 
+// In a fresh process, on a file written before the counts: open the data
+// module, make the first statistic (which counts every bet) and print its
+// figures.
+static int firstStatisticInFreshProcess(const QString &keys, const QString &bets)
+{
+    TdlgDM1 dm(bets, keys, nullptr);
+    if (!FrequencyStatistics::betsNeedCounting(dm.QryStatisticsBets)) {
+        std::fprintf(stderr, "the bets are counted already\n");
+        return 1;
+    }
+    FrequencyStatistics::prepare(dm.QryStatisticsBets, Kind::BetNumber, 17);
+    const auto r = FrequencyStatistics::read(dm.QryStatisticsBets, Kind::BetNumber);
+    std::printf("%lld|%lld|%lld\n", r.share, r.count, r.total);
+    return 0;
+}
+
+// The bet statistic as the statistics window's statement reads it from the
+// bets themselves: every cell of AN1 to AN11 compared with the number
+// through `like`, and every cell that holds a value counted, in one pass.
+// A column without any value adds 0, as in the count the program reads.
+static QString statisticOverEveryBet(int number)
+{
+    QStringList first, multiple, filled;
+    for (int i = 1; i <= 11; ++i) {
+        (i <= 5 ? first : multiple)
+            << QString("coalesce(sum(abs(AN%1 like '%2')), 0)").arg(i).arg(number);
+        filled << QString("sum(abs(AN%1 is not null))").arg(i);
+    }
+    return QString("select round((Soma * 100.0) / BetsNumbersTotal), Soma, BetsNumbersTotal from ("
+                   "select Sub1 + coalesce(Sub2, 0) as Soma, BetsNumbersTotal from ("
+                   "select (%1) as Sub1, (%2) as Sub2, (%3) as BetsNumbersTotal "
+                   "from ApostasEuro));")
+        .arg(first.join(" + "), multiple.join(" + "), filled.join(" + "));
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 4 && QByteArray(argv[1]) == "--first-statistic") {
+        QCoreApplication app(argc, argv);
+        return firstStatisticInFreshProcess(QString::fromLocal8Bit(argv[2]),
+                                            QString::fromLocal8Bit(argv[3]));
+    }
     if (argc == 4 && QByteArray(argv[1]) == "--statistic") {
         QCoreApplication app(argc, argv);
         return statisticInFreshProcess(QString::fromLocal8Bit(argv[2]),
@@ -135,13 +180,41 @@ int main(int argc, char **argv)
     const QString keys = dir.filePath("eurok.mdb"), bets = dir.filePath("eurob.mdb");
     std::printf("creating 1 000 000 bets and 5 000 draws ...\n");
     fill(keys, bets);
+    const int rounds = roundsFromEnvironment(7);
+    bool agree = true;
+    {
+        // The first statistic on the file as written, without counts: each
+        // round on a fresh copy, both sides as whole processes.
+        const QString older = dir.filePath("older.mdb"), copy = dir.filePath("copy.mdb");
+        QFile::copy(bets, older);
+        const QString statement = statisticOverEveryBet(17);
+        Samples counting, everyBet;
+        for (int round = 0; round < rounds; ++round) {
+            QFile::remove(copy);
+            QFile::copy(older, copy);
+            QByteArray ours, theirs;
+            counting.add(timeProcess(QCoreApplication::applicationFilePath(),
+                                     {"--first-statistic", keys, copy}, &ours));
+            everyBet.add(timeProcess("sqlite3", {"-readonly", copy, statement}, &theirs));
+            if (ours.trimmed() != theirs.trimmed().replace(".0", "")) {
+                std::fprintf(stderr, "first statistic: %s / sqlite3: %s\n", ours.constData(),
+                             theirs.constData());
+                agree = false;
+            }
+        }
+        std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
+        printComparison("First bet statistic on a file written before the counts, 1 000 000 "
+                        "bets, counted in one read; whole process",
+                        counting,
+                        "`sqlite3` with the statistic's statement over every bet, whole process",
+                        everyBet, 1.5);
+    }
     QElapsedTimer t;
     t.start();
     {
-        TdlgDM1 dm(bets, keys, nullptr); // counts the stored bets once
-        std::printf("opening the file written without bet counts, 1 000 000 bets counted: "
-                    "%.0f ms\n",
-                    t.nsecsElapsed() / 1e6);
+        TdlgDM1 dm(bets, keys, nullptr);
+        FrequencyStatistics::prepare(dm.QryStatisticsBets, Kind::BetNumber, 17);
+        std::printf("1 000 000 bets counted: %.0f ms\n", t.nsecsElapsed() / 1e6);
         for (int week = 0; week < 20 * 52; ++week) {
             const QDate tuesday = QDate(2006, 1, 3).addDays(7 * week);
             for (Dataset *ledger : {dm.TblPremios, dm.TblGastos}) {
@@ -153,43 +226,47 @@ int main(int argc, char **argv)
     std::printf("... and writing 20 years of ledgers, draw by draw: %.0f ms\n",
                 t.nsecsElapsed() / 1e6);
 
-    QStringList lines = FrequencyStatistics::statement(Kind::BetNumber);
-    const QString statement = lines.join(' ').replace(":Numero", "17") + ';';
-    Samples fresh, freshSqlite, warm, warmSqlite;
-    bool agree = true;
-    const int rounds = roundsFromEnvironment(7);
-    for (int round = 0; round < rounds; ++round) {
-        QByteArray ours, theirs;
-        timeProcess(QCoreApplication::applicationFilePath(), {"--statistic", keys, bets}, &ours);
-        freshSqlite.add(timeProcess("sqlite3", {"-readonly", bets, statement}, &theirs));
-        const int cut = int(ours.indexOf('\n'));
-        const QList<QByteArray> times = ours.left(cut).split(' ');
-        fresh.add(times.at(0).toDouble());
-        for (int i = 1; i < times.size(); ++i)
-            warm.add(times.at(i).toDouble());
-        agree = agree && ours.mid(cut + 1).trimmed() == theirs.trimmed().replace(".0", "");
-        QProcess repeated;
-        repeated.start("sqlite3", {"-readonly", bets});
-        repeated.write(".timer on\n");
-        for (int i = 0; i < 6; ++i)
-            repeated.write(statement.toUtf8() + '\n');
-        repeated.closeWriteChannel();
-        repeated.waitForFinished(-1);
-        int seen = 0;
-        for (const QByteArray &line : repeated.readAllStandardOutput().split('\n')) {
-            if (!line.startsWith("Run Time: real "))
-                continue;
-            if (seen++ > 0)
-                warmSqlite.add(line.mid(15).split(' ').at(0).toDouble() * 1000);
+    {
+        QStringList lines = FrequencyStatistics::statement(Kind::BetNumber);
+        const QString statement = lines.join(' ').replace(":Numero", "17") + ';';
+        Samples fresh, freshSqlite, warm, warmSqlite;
+        for (int round = 0; round < rounds; ++round) {
+            QByteArray ours, theirs;
+            fresh.add(timeProcess(QCoreApplication::applicationFilePath(),
+                                  {"--statistic", keys, bets}, &ours));
+            freshSqlite.add(timeProcess("sqlite3", {"-readonly", bets, statement}, &theirs));
+            const int cut = int(ours.indexOf('\n'));
+            const QList<QByteArray> times = ours.left(cut).split(' ');
+            for (int i = 1; i < times.size(); ++i)
+                warm.add(times.at(i).toDouble());
+            if (ours.mid(cut + 1).trimmed() != theirs.trimmed().replace(".0", "")) {
+                std::fprintf(stderr, "statistic: %s / sqlite3: %s\n", ours.constData(),
+                             theirs.constData());
+                agree = false;
+            }
+            QProcess repeated;
+            repeated.start("sqlite3", {"-readonly", bets});
+            repeated.write(".timer on\n");
+            for (int i = 0; i < 6; ++i)
+                repeated.write(statement.toUtf8() + '\n');
+            repeated.closeWriteChannel();
+            repeated.waitForFinished(-1);
+            int seen = 0;
+            for (const QByteArray &line : repeated.readAllStandardOutput().split('\n')) {
+                if (!line.startsWith("Run Time: real "))
+                    continue;
+                if (seen++ > 0)
+                    warmSqlite.add(line.mid(15).split(' ').at(0).toDouble() * 1000);
+            }
         }
+        std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
+        printComparison("Bet statistic from the counts, 1 000 000 bets, whole process", fresh,
+                        "`sqlite3`, same statement, whole process", freshSqlite, 1.5);
+        // The sqlite3 timer counts whole milliseconds: below one it says 0.
+        std::printf("| Warm bet statistic, 1 000 000 bets | %.2f ms (%.2f) | `sqlite3`, same "
+                    "statement again: %.0f ms (%.0f) | - | < 300 ms |\n",
+                    warm.median(), warm.min(), warmSqlite.median(), warmSqlite.min());
     }
-    std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
-    printComparison("First bet statistic in a process, 1 000 000 bets", fresh,
-                    "`sqlite3`, same statement, whole process", freshSqlite, 1.5);
-    // The sqlite3 timer counts whole milliseconds: below one it says 0.
-    std::printf("| Warm bet statistic, 1 000 000 bets | %.2f ms (%.2f) | `sqlite3`, same "
-                "statement again: %.0f ms (%.0f) | - | < 300 ms |\n",
-                warm.median(), warm.min(), warmSqlite.median(), warmSqlite.min());
 
     TdlgDM1 dm(bets, keys, nullptr);
     StringCounter counter(QStringLiteral(SORTEIRA_BIN_DIR "/Brenvik"));
@@ -217,5 +294,7 @@ int main(int argc, char **argv)
     std::printf("| Opening the prizes and expenses window, 20 years of ledgers | %.1f ms (%.1f) "
                 "| - | - | < 200 ms |\n",
                 prizes.median(), prizes.min());
+    if (!agree)
+        std::fprintf(stderr, "bench_stats: the figures of both sides DIFFER\n");
     return agree ? 0 : 1;
 }

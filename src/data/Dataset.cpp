@@ -88,13 +88,45 @@ void Dataset::open()
 {
     if (isActive())
         return;
-    load(QVariant());
+    reload(QVariant());
     setState(State::Browse);
-    if (m_master)
-        m_lastMasterValue = masterValue();
+}
+
+void Dataset::reload(const QVariant &keepId)
+{
+    if (!m_onDemand) {
+        load(keepId);
+        return;
+    }
+    // A connection that is not open fails now, not at the first read.
+    if (!m_connection || !m_connection->isOpen())
+        throw DataError(QStringLiteral("The connection to the database is not open."));
+    m_loadPending = true;
+    m_pendingKeep = keepId;
+    m_rows.clear();
+    m_modified.clear();
+    m_backup.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    notifyLayout();
+    notifyCurrent();
+}
+
+void Dataset::readPendingRows()
+{
+    m_loadPending = false;
+    readRows(m_pendingKeep);
 }
 
 void Dataset::load(QVariant keepId)
+{
+    m_loadPending = false;
+    readRows(keepId);
+    notifyLayout();
+    notifyCurrent();
+}
+
+void Dataset::readRows(const QVariant &keepId)
 {
     if (!m_connection || !m_connection->isOpen())
         throw DataError(QStringLiteral("The connection to the database is not open."));
@@ -102,11 +134,14 @@ void Dataset::load(QVariant keepId)
     query.setForwardOnly(true);
     if (!query.prepare(selectText()))
         throw DataError(query.lastError().text());
+    // A detail's rows are those of the master's row current now.
+    if (m_master)
+        m_lastMasterValue = masterValue();
     if (m_isQuery) {
         for (const auto &binding : m_bindings)
             query.bindValue(binding.first, binding.second);
     } else if (m_master && !m_masterField.isEmpty()) {
-        query.bindValue(QStringLiteral(":master"), masterValue());
+        query.bindValue(QStringLiteral(":master"), m_lastMasterValue);
     }
     if (!query.exec())
         throw DataError(query.lastError().text());
@@ -160,14 +195,13 @@ void Dataset::load(QVariant keepId)
     m_current = row;
     m_bof = row <= 0;
     m_eof = m_rows.isEmpty();
-    notifyLayout();
-    notifyCurrent();
 }
 
 void Dataset::close()
 {
     if (!isActive())
         return;
+    m_loadPending = false;
     m_rows.clear();
     m_current = -1;
     m_bof = m_eof = true;
@@ -196,6 +230,8 @@ void Dataset::refresh()
 
 QVariant Dataset::currentId() const
 {
+    if (m_loadPending)
+        return m_pendingKeep;
     const int id = fieldIndex(QStringLiteral("ID"));
     if (id < 0 || m_current < 0)
         return QVariant();
@@ -217,6 +253,10 @@ void Dataset::setCurrent(int row, bool bofFlag, bool eofFlag)
 void Dataset::first()
 {
     requireActive();
+    if (m_loadPending) {
+        m_pendingKeep = QVariant(); // the rows, once read, start on the first
+        return;
+    }
     checkBrowseMode();
     setCurrent(m_rows.isEmpty() ? -1 : 0, true, m_rows.isEmpty());
 }
@@ -224,6 +264,7 @@ void Dataset::first()
 void Dataset::last()
 {
     requireActive();
+    ensureRows();
     checkBrowseMode();
     setCurrent(int(m_rows.size()) - 1, m_rows.isEmpty(), true);
 }
@@ -231,6 +272,7 @@ void Dataset::last()
 void Dataset::next()
 {
     requireActive();
+    ensureRows();
     checkBrowseMode();
     if (m_current + 1 >= m_rows.size())
         setCurrent(m_current, m_rows.isEmpty(), true);
@@ -241,6 +283,7 @@ void Dataset::next()
 void Dataset::prior()
 {
     requireActive();
+    ensureRows();
     checkBrowseMode();
     if (m_current <= 0)
         setCurrent(m_current, true, m_rows.isEmpty());
@@ -251,6 +294,7 @@ void Dataset::prior()
 bool Dataset::moveTo(int row)
 {
     requireActive();
+    ensureRows();
     if (row < 0 || row >= m_rows.size())
         return false;
     if (row != m_current)
@@ -284,6 +328,7 @@ QString Dataset::writableTable() const
 void Dataset::edit()
 {
     requireActive();
+    ensureRows();
     if (isEditing())
         return;
     writableTable();
@@ -297,6 +342,7 @@ void Dataset::edit()
 void Dataset::append()
 {
     requireActive();
+    ensureRows();
     checkBrowseMode();
     writableTable();
     QVector<QVariant> row(m_fields.size());
@@ -421,6 +467,7 @@ void Dataset::post()
 void Dataset::remove()
 {
     requireActive();
+    ensureRows();
     if (m_state == State::Insert) {
         cancel();
         return;
@@ -582,6 +629,7 @@ QVariant Dataset::toStorage(int index, const QVariant &value) const
 
 QVariant Dataset::value(int index) const
 {
+    ensureRows();
     if (m_current < 0)
         return QVariant();
     return rowValue(m_current, index);
@@ -589,6 +637,7 @@ QVariant Dataset::value(int index) const
 
 QVariant Dataset::rowValue(int row, int index) const
 {
+    ensureRows();
     if (row < 0 || row >= m_rows.size() || index < 0 || index >= m_fields.size())
         return QVariant();
     return fromStorage(index, m_rows.at(row).at(index));
@@ -641,7 +690,7 @@ void Dataset::setSort(const QString &sort)
     m_sort = trimmed;
     if (isActive()) {
         checkBrowseMode();
-        load(currentId());
+        reload(currentId());
     }
 }
 
@@ -655,6 +704,7 @@ bool Dataset::locate(const QString &fields, const QVariantList &values, LocateOp
     for (const QString &name : names)
         indexes << requireField(name.trimmed());
     checkBrowseMode();
+    ensureRows();
     const Qt::CaseSensitivity cs =
         options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (int row = 0; row < m_rows.size(); ++row) {
@@ -697,7 +747,6 @@ void Dataset::setMaster(Dataset *master, const QString &masterField, const QStri
     if (isActive()) {
         checkBrowseMode();
         load(QVariant());
-        m_lastMasterValue = masterValue();
     }
 }
 
@@ -711,7 +760,6 @@ void Dataset::setMasterField(const QString &masterField)
     if (isActive()) {
         checkBrowseMode();
         load(currentId());
-        m_lastMasterValue = masterValue();
     }
 }
 
@@ -722,18 +770,25 @@ QVariant Dataset::masterValue() const
     const int index = m_master->fieldIndex(m_masterField);
     if (index < 0)
         return QVariant();
-    return m_master->m_rows.at(m_master->recNo()).at(index);
+    return m_master->storedValue(m_master->recNo(), index);
 }
 
 void Dataset::masterMoved()
 {
     if (!isActive() || m_masterField.isEmpty())
         return;
+    if (m_onDemand) {
+        // Read again for whatever row the master is on when they are needed.
+        if (!m_loadPending) {
+            checkBrowseMode();
+            reload(QVariant());
+        }
+        return;
+    }
     const QVariant value = masterValue();
     if (value == m_lastMasterValue && value.isNull() == m_lastMasterValue.isNull())
         return;
     checkBrowseMode();
-    m_lastMasterValue = value;
     load(QVariant());
 }
 

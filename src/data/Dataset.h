@@ -59,6 +59,12 @@ public:
     void close();
     bool isActive() const { return m_state != State::Inactive; }
     void refresh();
+    // With it on, open(), a new order and a move of the master only announce
+    // new rows: they are read when first needed (a count, a position, a value,
+    // a move). Rows announced this way are read on demand even after it is
+    // turned off again.
+    void setLoadOnDemand(bool onDemand) { m_onDemand = onDemand; }
+    bool loadsOnDemand() const { return m_onDemand; }
     // When open: drops an edit that was not posted and reloads the rows, for
     // a caller that has just written the table behind it.
     void refreshIfOpen();
@@ -69,11 +75,31 @@ public:
     void next();
     void prior();
     bool moveTo(int row);
-    bool bof() const { return m_bof; }
-    bool eof() const { return m_eof; }
-    int recNo() const { return m_current; } // 0-based, -1 with no row
-    int recordCount() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
+    bool bof() const
+    {
+        ensureRows();
+        return m_bof;
+    }
+    bool eof() const
+    {
+        ensureRows();
+        return m_eof;
+    }
+    int recNo() const // 0-based, -1 with no row
+    {
+        ensureRows();
+        return m_current;
+    }
+    int recordCount() const
+    {
+        ensureRows();
+        return int(m_rows.size());
+    }
+    bool isEmpty() const
+    {
+        ensureRows();
+        return m_rows.isEmpty();
+    }
 
     // --- editing
     State state() const { return m_state; }
@@ -98,7 +124,11 @@ public:
     QVariant rowValue(int row, int index) const;
     // The value as the database holds it (integers, text, ten-thousandths), for
     // scans that must not pay for conversions. Valid rows and fields only.
-    const QVariant &storedValue(int row, int index) const { return m_rows.at(row).at(index); }
+    const QVariant &storedValue(int row, int index) const
+    {
+        ensureRows();
+        return m_rows.at(row).at(index);
+    }
     void setValue(int index, const QVariant &value);
     void setReadOnly(int index, bool readOnly);
 
@@ -133,6 +163,17 @@ private:
     void requireActive() const;
     void requireEditing() const;
     void load(QVariant keepId);
+    // Reads the rows and puts the current row on `keepId`, or on the first;
+    // tells nobody.
+    void readRows(const QVariant &keepId);
+    // load(), or with loading on demand only the announcement of new rows.
+    void reload(const QVariant &keepId);
+    void ensureRows() const
+    {
+        if (m_loadPending)
+            const_cast<Dataset *>(this)->readPendingRows();
+    }
+    void readPendingRows();
     QString selectText() const;
     QString writableTable() const;
     QVariant toStorage(int index, const QVariant &value) const;
@@ -169,6 +210,10 @@ private:
     QString m_linkedMasterField; // remembered while the link is switched off
     QString m_detailField;
     QVariant m_lastMasterValue;
+
+    bool m_onDemand = false;
+    bool m_loadPending = false;
+    QVariant m_pendingKeep; // the ID the rows read on demand start on
 
     int m_disabled = 0;
     bool m_pendingCurrent = false;

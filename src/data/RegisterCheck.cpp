@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "GameRules.h"
 #include "MultipleBets.h"
+#include "PrizeTiers.h"
 #include "ProgramError.h"
 #include "SqlFunctions.h"
 #include "TdlgDM1.h"
@@ -22,9 +23,7 @@ namespace {
 // 1 to `max`; empty positions (NULL or 0) are left out. False otherwise.
 bool distinctInRange(const QVariantList &positions, int max, QVector<int> *values)
 {
-    // The game's numbers and stars fit the bits of one word.
-    static_assert(rules::MaxNumber < 64 && rules::MaxStar < 64);
-    quint64 seen = 0;
+    QSet<qint64> seen;
     for (const QVariant &v : positions) {
         if (v.isNull())
             continue;
@@ -33,30 +32,13 @@ bool distinctInRange(const QVariantList &positions, int max, QVector<int> *value
             return false;
         if (n == 0)
             continue;
-        if (n < 1 || n > max || max >= 64 || (seen & (quint64(1) << n)))
+        if (n < 1 || n > max || seen.contains(n))
             return false;
-        seen |= quint64(1) << n;
+        seen.insert(n);
         if (values)
             *values << int(n);
     }
     return true;
-}
-
-// A date written YYYY-MM-DD, invalid for any other text.
-QDate isoDate(const QString &text)
-{
-    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
-        return QDate();
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p)
-        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            const QChar c = text.at(i);
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return QDate();
-            parts[p] = parts[p] * 10 + (c.unicode() - '0');
-        }
-    return QDate(parts[0], parts[1], parts[2]);
 }
 
 bool isMoney(const QVariant &value)
@@ -109,32 +91,53 @@ class DrawJudge
 public:
     template <class Row> void drawRow(const Row &q)
     {
-        const QVariant chave = q.value(8);
-        const QString name =
-            chave.typeId() == QMetaType::QString && !chave.toString().isEmpty()
-                ? chave.toString()
-                : QCoreApplication::translate("RegisterCheck", "sem chave (n.º %1)")
-                      .arg(q.value(7).toLongLong());
+        QString name;
+        const QStringList reasons = drawFaults(q, &name);
+        addDraw(name, reasons);
+    }
+
+    // A draw stored under `name` whose own values break the rules for
+    // `reasons`.
+    void addDraw(const QString &name, const QStringList &reasons)
+    {
         ++draws[name];
+        for (const QString &reason : reasons)
+            fault(name, reason);
+    }
+
+    // What the values of one draw row (DrawColumns) break, in the order they
+    // are checked; `name` is the name the draw is listed under.
+    template <class Row> static QStringList drawFaults(const Row &q, QString *name)
+    {
+        QStringList faults;
+        const auto fault = [&faults](const QString &reason) {
+            if (!faults.contains(reason))
+                faults << reason;
+        };
+        const QVariant chave = q.value(8);
+        *name = chave.typeId() == QMetaType::QString && !chave.toString().isEmpty()
+                    ? chave.toString()
+                    : QCoreApplication::translate("RegisterCheck", "sem chave (n.º %1)")
+                          .arg(q.value(7).toLongLong());
         if (chave.typeId() != QMetaType::QString || !rules::ParseContestKey(chave.toString()))
-            keyFault(name);
+            fault(keyFaultText());
         const QVariant data = q.value(9);
         const QString text = data.toString();
-        const QDate date =
-            data.typeId() == QMetaType::QString && text.size() == 10 ? isoDate(text) : QDate();
+        const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
+                               ? QDate::fromString(text, Qt::ISODate)
+                               : QDate();
         if (!date.isValid())
             fault(
-                name,
                 QCoreApplication::translate("RegisterCheck", "a data \"%1\" não existe").arg(text));
         else if (rules::DayOfWeek(date) != rules::Tuesday &&
                  rules::DayOfWeek(date) != rules::Friday)
-            fault(name, QCoreApplication::translate("RegisterCheck",
-                                                    "a data %1 não é terça-feira nem sexta-feira")
-                            .arg(date.toString(Qt::ISODate)));
+            fault(QCoreApplication::translate("RegisterCheck",
+                                              "a data %1 não é terça-feira nem sexta-feira")
+                      .arg(date.toString(Qt::ISODate)));
         qint64 closed = 0;
         if (!isWhole(q.value(10), &closed) || (closed != 0 && closed != 1)) {
-            fault(name, QCoreApplication::translate("RegisterCheck",
-                                                    "não se sabe se o concurso está fechado"));
+            fault(QCoreApplication::translate("RegisterCheck",
+                                              "não se sabe se o concurso está fechado"));
         } else if (closed == 1) {
             QVariantList numbers, stars;
             for (int i = 0; i < 5; ++i)
@@ -143,38 +146,18 @@ public:
                 stars << q.value(i);
             QVector<int> n, s;
             if (!distinctInRange(numbers, rules::MaxNumber, &n) || n.size() != 5)
-                fault(name, QCoreApplication::translate(
-                                "RegisterCheck",
-                                "os números sorteados não são cinco números diferentes de 1 a 50"));
+                fault(QCoreApplication::translate(
+                    "RegisterCheck",
+                    "os números sorteados não são cinco números diferentes de 1 a 50"));
             if (!distinctInRange(stars, rules::MaxStar, &s) || s.size() != 2)
-                fault(name,
-                      QCoreApplication::translate(
-                          "RegisterCheck",
-                          "as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
+                fault(QCoreApplication::translate(
+                    "RegisterCheck",
+                    "as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
         }
+        return faults;
     }
 
-    // A row of the whole file: consecutive rows of one draw look its key up
-    // once.
-    template <class Row> void resultRow(const Row &q)
-    {
-        const QByteArrayView key = q.text(0);
-        if (!m_lastKey || key != QByteArrayView(*m_lastKey)) {
-            m_lastKey = key.toByteArray();
-            m_lastName = QString::fromUtf8(key);
-            m_lastKnown = draws.contains(m_lastName);
-            if (m_lastKnown && !m_rowsStarted) {
-                // Every draw's count exists before the first row: the
-                // counts stay where they are while the rows are read.
-                for (auto it = draws.cbegin(); it != draws.cend(); ++it)
-                    rows.insert(it.key(), 0);
-                m_rowsStarted = true;
-            }
-            m_lastRows = m_lastKnown ? &rows[m_lastName] : nullptr;
-        }
-        if (m_lastRows)
-            judgeRow(m_lastName, ++*m_lastRows, q, 1);
-    }
+    template <class Row> void resultRow(const Row &q) { resultOf(q.value(0).toString(), q, 1); }
 
     // A result row of the draw `name` whose value and winner count are the
     // columns `at` and `at` + 1 of `q`.
@@ -182,49 +165,59 @@ public:
     {
         if (!draws.contains(name))
             return; // result rows of no draw pay nothing
-        judgeRow(name, ++rows[name], q, at);
+        const int row = ++rows[name];
+        for (const QString &reason : resultRowFaults(row, q.value(at), q.value(at + 1)))
+            fault(name, reason);
     }
 
-    // Row number `row` of the draw `name`.
-    template <class Row> void judgeRow(const QString &name, int row, const Row &q, int at)
+    // What result row `row` (from 1) of a draw breaks with its stored value
+    // and winner count.
+    static QStringList resultRowFaults(int row, const QVariant &value, const QVariant &count)
     {
-        if (!isMoney(q.value(at)))
-            fault(name, QCoreApplication::translate(
-                            "RegisterCheck",
-                            "o valor da linha %1 dos resultados não é uma quantia válida")
-                            .arg(row));
+        QStringList faults;
+        if (!isMoney(value))
+            faults << QCoreApplication::translate(
+                          "RegisterCheck",
+                          "o valor da linha %1 dos resultados não é uma quantia válida")
+                          .arg(row);
         qint64 winners = 0;
-        const QVariant count = q.value(at + 1);
         if (!count.isNull() && (!isWhole(count, &winners) || winners < 0))
-            fault(name, QCoreApplication::translate(
-                            "RegisterCheck",
-                            "o número de vencedores da linha %1 dos resultados não é um número "
-                            "inteiro positivo")
-                            .arg(row));
+            faults << QCoreApplication::translate(
+                          "RegisterCheck",
+                          "o número de vencedores da linha %1 dos resultados não é um número "
+                          "inteiro positivo")
+                          .arg(row);
+        return faults;
+    }
+
+    // What a key with `draws` draws and `rows` result rows breaks, once all
+    // are read.
+    static QStringList countFaults(int draws, int rows)
+    {
+        QStringList faults;
+        if (draws > 1)
+            faults << QCoreApplication::translate("RegisterCheck",
+                                                  "o concurso está registado %1 vezes")
+                          .arg(draws);
+        if (rows != 13 * draws || rows == 0)
+            faults << QCoreApplication::translate("RegisterCheck",
+                                                  "tem %1 linhas de resultados em vez de 13")
+                          .arg(rows);
+        return faults;
     }
 
     DrawFaults finish()
     {
         for (auto it = draws.cbegin(); it != draws.cend(); ++it)
-            if (it.value() > 1)
-                fault(it.key(), QCoreApplication::translate("RegisterCheck",
-                                                            "o concurso está registado %1 vezes")
-                                    .arg(it.value()));
-
-        for (auto it = draws.cbegin(); it != draws.cend(); ++it) {
-            const int count = rows.value(it.key());
-            if (count != 13 * it.value() || count == 0)
-                fault(it.key(), QCoreApplication::translate(
-                                    "RegisterCheck", "tem %1 linhas de resultados em vez de 13")
-                                    .arg(count));
-        }
+            for (const QString &reason : countFaults(it.value(), rows.value(it.key())))
+                fault(it.key(), reason);
         return faults;
     }
 
-    void keyFault(const QString &name)
+    void keyFault(const QString &name) { fault(name, keyFaultText()); }
+    static QString keyFaultText()
     {
-        fault(name,
-              QCoreApplication::translate("RegisterCheck", "a chave do concurso não é válida"));
+        return QCoreApplication::translate("RegisterCheck", "a chave do concurso não é válida");
     }
 
 private:
@@ -238,20 +231,49 @@ private:
     DrawFaults faults;
     QHash<QString, int> draws;
     QHash<QString, int> rows;
-    std::optional<QByteArray> m_lastKey;
-    QString m_lastName;
-    bool m_lastKnown = false;
-    bool m_rowsStarted = false;
-    int *m_lastRows = nullptr;
 };
 
 } // namespace
+
+DrawFaults CheckDraws(const Connection &keys, const QString &key)
+{
+    if (!key.isNull())
+        return CheckDraws(keys, QStringList{key});
+    DrawJudge judge;
+    QSqlQuery draws = keys.run(DrawColumns);
+    while (draws.next())
+        judge.drawRow(draws);
+    QSqlQuery results = keys.run(ResultColumns + QStringLiteral(" order by Chave, ID"));
+    while (results.next())
+        judge.resultRow(results);
+    return judge.finish();
+}
 
 namespace {
 
 // One statement of the engine's own interface, prepared once and run again for
 // each key, whose row reads as the same values a query of the data layer
 // gives (integers, reals, texts, NULL).
+// A value as a query of the data layer gives it (integers, reals, texts,
+// NULL).
+QVariant variantOf(sqlite3_value *value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_value_int64(value));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(value);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                 sqlite3_value_bytes(value));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)),
+                          sqlite3_value_bytes(value));
+    default:
+        return QVariant();
+    }
+}
+
 class KeyStatement
 {
 public:
@@ -267,6 +289,12 @@ public:
     KeyStatement(const KeyStatement &) = delete;
     KeyStatement &operator=(const KeyStatement &) = delete;
 
+    void bind(qint64 first, qint64 last)
+    {
+        sqlite3_reset(m_statement);
+        sqlite3_bind_int64(m_statement, 1, first);
+        sqlite3_bind_int64(m_statement, 2, last);
+    }
     void bind(const QString &key)
     {
         sqlite3_reset(m_statement);
@@ -282,10 +310,12 @@ public:
             throw DataError(QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
     }
-    // The bytes of a text column, valid until the next step.
-    QByteArrayView text(int column) const
+    int type(int column) const { return sqlite3_column_type(m_statement, column); }
+    // The column's value as it stands in the row, valid until the next step.
+    sqlite3_value *cell(int column) const { return sqlite3_column_value(m_statement, column); }
+    QString text(int column) const
     {
-        return QByteArrayView(
+        return QString::fromUtf8(
             reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
             sqlite3_column_bytes(m_statement, column));
     }
@@ -295,24 +325,7 @@ public:
                    ? sqlite3_column_int64(m_statement, column)
                    : 0;
     }
-    QVariant value(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return qlonglong(sqlite3_column_int64(m_statement, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(m_statement, column);
-        case SQLITE_TEXT:
-            return QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column)),
-                sqlite3_column_bytes(m_statement, column));
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_statement, column)),
-                              sqlite3_column_bytes(m_statement, column));
-        default:
-            return QVariant();
-        }
-    }
+    QVariant value(int column) const { return variantOf(cell(column)); }
 
 private:
     sqlite3 *m_db;
@@ -320,23 +333,6 @@ private:
 };
 
 } // namespace
-
-DrawFaults CheckDraws(const Connection &keys, const QString &key)
-{
-    if (!key.isNull())
-        return CheckDraws(keys, QStringList{key});
-    DrawJudge judge;
-    sqlite3 *db = sqliteHandle(keys.database());
-    KeyStatement draws(db, DrawColumns);
-    while (draws.next())
-        judge.drawRow(draws);
-    // In stored order, which needs no sort: each draw's rows come in the
-    // order they were stored, whatever lies between them.
-    KeyStatement results(db, ResultColumns + QStringLiteral(" order by ID"));
-    while (results.next())
-        judge.resultRow(results);
-    return judge.finish();
-}
 
 DrawFaults CheckDraws(const Connection &keys, const QStringList &only, ResultValues *values)
 {
@@ -370,33 +366,299 @@ DrawFaults CheckDraws(const Connection &keys, const QStringList &only, ResultVal
     return judge.finish();
 }
 
+namespace {
+
+// A draw row of the statement as the values a query of the data layer gives.
+struct StatementRow
+{
+    const KeyStatement &statement;
+    QVariant value(int column) const { return statement.value(column); }
+};
+
+// The text of a value, as its bytes.
+QByteArrayView text(sqlite3_value *value)
+{
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return QByteArrayView(bytes, sqlite3_value_bytes(value));
+}
+
+// True for "N/YYYY" in digits alone, which rules::ParseContestKey reads.
+bool isDigitsKey(QByteArrayView key)
+{
+    const qsizetype slash = key.indexOf('/');
+    if (slash < 1 || slash > 4 || key.size() - slash - 1 < 1 || key.size() - slash - 1 > 5)
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i)
+        if (i != slash && (key.at(i) < '0' || key.at(i) > '9'))
+            return false;
+    return true;
+}
+
+// "YYYY-MM-DD" in digits as a date, or an invalid date for any other text
+// (which QDate::fromString may still read).
+QDate isoDate(QByteArrayView text)
+{
+    if (text.size() != 10 || text.at(4) != '-' || text.at(7) != '-')
+        return QDate();
+    int parts[3] = {};
+    const int from[3] = {0, 5, 8}, to[3] = {4, 7, 10};
+    for (int p = 0; p < 3; ++p)
+        for (int i = from[p]; i < to[p]; ++i) {
+            if (text.at(i) < '0' || text.at(i) > '9')
+                return QDate();
+            parts[p] = parts[p] * 10 + (text.at(i) - '0');
+        }
+    return QDate(parts[0], parts[1], parts[2]);
+}
+
+// Inside a write transaction of this connection a verdict may rest on rows a
+// rollback takes back without a trace in the counters: what is read then
+// serves that call only.
+bool writing(const Connection &keys)
+{
+    return sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE;
+}
+
+} // namespace
+
+QVector<RegisterDraw> DrawVerdicts::draws(const Connection &keys)
+{
+    if (stale(keys) || writing(keys))
+        clearKept();
+    if (!m_haveDraws)
+        readDraws(keys);
+    const QVector<RegisterDraw> draws = m_draws;
+    if (writing(keys))
+        m_connection = nullptr; // the next call reads again
+    return draws;
+}
+
+void DrawVerdicts::readDraws(const Connection &keys)
+{
+    m_draws.clear();
+    m_repeated.clear();
+    m_drawFaults.clear();
+    sqlite3 *db = sqliteHandle(keys.database());
+    // The table in its own order, sorted below: read in order of date, every
+    // row would be a seek of its own.
+    KeyStatement q(db, DrawColumns);
+    while (q.next()) {
+        RegisterDraw draw;
+        sqlite3_value *cell[11];
+        int type[11];
+        qint64 whole[11] = {};
+        for (int i = 0; i < 11; ++i) {
+            cell[i] = q.cell(i);
+            type[i] = sqlite3_value_type(cell[i]);
+            if (type[i] == SQLITE_INTEGER)
+                whole[i] = sqlite3_value_int64(cell[i]);
+        }
+        draw.id = whole[7];
+        // Columns 0 to 4 hold the numbers, 5 and 6 the stars.
+        quint64 inRange = 0; // whole numbers in range, stars shifted past the numbers
+        for (int i = 0; i < 7; ++i) {
+            const int max = i < 5 ? rules::MaxNumber : rules::MaxStar;
+            const int n = type[i] == SQLITE_INTEGER ? int(whole[i])
+                          : type[i] == SQLITE_NULL  ? 0
+                                                    : q.value(i).toInt();
+            if (type[i] == SQLITE_INTEGER && whole[i] >= 1 && whole[i] <= max)
+                inRange |= quint64(1) << ((i < 5 ? 0 : rules::MaxNumber) + whole[i]);
+            if (n < 1 || n > max)
+                continue;
+            if (i < 5)
+                draw.numbers |= quint64(1) << n;
+            else
+                draw.stars |= quint32(1) << n;
+        }
+        // The usual draw, checked here without the general conversions: a
+        // key of digits that reads, a Tuesday or a Friday, open, or closed
+        // with five distinct numbers and two distinct stars in range. Any
+        // other is judged as CheckDraws judges it.
+        bool usual = type[8] == SQLITE_TEXT && type[9] == SQLITE_TEXT;
+        if (type[8] == SQLITE_TEXT) {
+            const QByteArrayView key = text(cell[8]);
+            usual = usual && isDigitsKey(key);
+            draw.key = usual ? QString::fromLatin1(key) : QString::fromUtf8(key);
+        }
+        if (usual) {
+            draw.date = isoDate(text(cell[9]));
+            const int day = draw.date.isValid() ? rules::DayOfWeek(draw.date) : 0;
+            const qint64 closed = type[10] == SQLITE_INTEGER ? whole[10] : -1;
+            const quint64 numbers = inRange & ((quint64(1) << (rules::MaxNumber + 1)) - 1);
+            const int stars = qPopulationCount(inRange >> (rules::MaxNumber + 1));
+            usual = (day == rules::Tuesday || day == rules::Friday) &&
+                    (closed == 0 || (closed == 1 && qPopulationCount(numbers) == 5 && stars == 2));
+        }
+        if (!usual) {
+            if (type[9] == SQLITE_TEXT) {
+                const QString date = q.text(9);
+                draw.date = date.size() == 10 ? QDate::fromString(date, Qt::ISODate) : QDate();
+            }
+            QString name;
+            const QStringList faults = DrawJudge::drawFaults(StatementRow{q}, &name);
+            if (!draw.key.isEmpty() && !faults.isEmpty())
+                m_drawFaults[draw.key].append({draw.id, faults});
+        }
+        m_draws.append(draw);
+    }
+    // Oldest first, which the table's own order mostly is already. A draw
+    // without a valid date breaks the rules and is never listed; those come
+    // first.
+    const auto older = [](const RegisterDraw &a, const RegisterDraw &b) {
+        const qint64 x = a.date.toJulianDay(), y = b.date.toJulianDay();
+        return x != y ? x < y : a.id < b.id;
+    };
+    if (!std::is_sorted(m_draws.cbegin(), m_draws.cend(), older))
+        std::sort(m_draws.begin(), m_draws.end(), older);
+    // As a read by key finds them: each draw's faults in the order of the IDs.
+    for (auto &faults : m_drawFaults)
+        std::sort(faults.begin(), faults.end(),
+                  [](const auto &a, const auto &b) { return a.first < b.first; });
+    // Keys stored more than once: equal keys have equal hashes.
+    QVector<QPair<size_t, int>> hashes;
+    hashes.reserve(m_draws.size());
+    for (int i = 0; i < m_draws.size(); ++i)
+        if (!m_draws.at(i).key.isEmpty())
+            hashes.append({qHash(m_draws.at(i).key), i});
+    std::sort(hashes.begin(), hashes.end());
+    for (int i = 0; i + 1 < hashes.size(); ++i) {
+        if (hashes.at(i).first != hashes.at(i + 1).first)
+            continue;
+        int j = i;
+        while (j < hashes.size() && hashes.at(j).first == hashes.at(i).first)
+            ++j;
+        for (int a = i; a < j; ++a) {
+            const QString &key = m_draws.at(hashes.at(a).second).key;
+            if (m_repeated.contains(key))
+                continue;
+            int count = 0;
+            for (int b = i; b < j; ++b)
+                count += m_draws.at(hashes.at(b).second).key == key;
+            if (count > 1)
+                m_repeated.insert(key, count);
+        }
+        i = j - 1;
+    }
+    m_haveDraws = true;
+}
+
+namespace {
+
+// The result rows of one key after another, as CheckDraws reads them: the
+// first and the last ID of the key from its index, then the rows between in
+// one run of the table (a key's rows are written together) instead of one
+// seek for each row.
+class ResultRows
+{
+public:
+    explicit ResultRows(sqlite3 *db)
+        : m_bounds(db, QStringLiteral("select (select ID from ResultsEuro where Chave = ?1"
+                                      " order by ID limit 1), (select ID from ResultsEuro"
+                                      " where Chave = ?1 order by ID desc limit 1)")),
+          m_run(db, QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"
+                                   " where ID between ?1 and ?2")),
+          m_rows(db, QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"
+                                    " where Chave = ?1 order by ID"))
+    {
+    }
+
+    // Calls row(n, value, count) for the rows of `key` in the order of their
+    // IDs, n from 1, with the stored value and winner count.
+    template <class Row> void read(const QString &key, const Row &row)
+    {
+        m_bounds.bind(key);
+        if (!m_bounds.next() || m_bounds.type(0) != SQLITE_INTEGER)
+            return; // no rows
+        const qint64 first = m_bounds.integer(0), last = m_bounds.integer(1);
+        KeyStatement *rows = &m_run;
+        if (last - first < 4 * rules::TierCount)
+            m_run.bind(first, last);
+        else
+            (rows = &m_rows)->bind(key); // rows far apart: each read by the key
+        const QByteArray bytes = key.toUtf8();
+        int n = 0;
+        while (rows->next()) {
+            sqlite3_value *chave = rows->cell(0);
+            if (sqlite3_value_type(chave) != SQLITE_TEXT || text(chave) != bytes)
+                continue; // a row of another key between them
+            row(++n, rows->cell(1), rows->cell(2));
+        }
+    }
+
+private:
+    KeyStatement m_bounds, m_run, m_rows;
+};
+
+// The faults of the draws listed under `key`, from what was read of the draws
+// (`repeated`, `drawFaults`) and their result rows; gives their values.
+QStringList judgeListed(ResultRows &results, const QString &key,
+                        const QHash<QString, int> &repeated,
+                        const QHash<QString, QVector<QPair<qint64, QStringList>>> &drawFaults,
+                        QVector<qint64> *values)
+{
+    if (key.isEmpty())
+        return {DrawJudge::keyFaultText()};
+    QStringList reasons;
+    const auto add = [&reasons](const QStringList &more) {
+        for (const QString &reason : more)
+            if (!reasons.contains(reason))
+                reasons << reason;
+    };
+    // The draws under the key, in the order of their IDs, then its result
+    // rows, as CheckDraws judges them.
+    for (const auto &draw : drawFaults.value(key))
+        add(draw.second);
+    int rows = 0;
+    results.read(key, [&](int row, sqlite3_value *value, sqlite3_value *count) {
+        rows = row;
+        const int valueType = sqlite3_value_type(value), countType = sqlite3_value_type(count);
+        const qint64 raw = valueType == SQLITE_INTEGER ? sqlite3_value_int64(value) : 0;
+        *values << raw;
+        const bool usual = valueType == SQLITE_INTEGER && raw >= 0 && raw <= MaxAmountRaw &&
+                           (countType == SQLITE_NULL ||
+                            (countType == SQLITE_INTEGER && sqlite3_value_int64(count) >= 0));
+        if (!usual)
+            add(DrawJudge::resultRowFaults(row, variantOf(value), variantOf(count)));
+    });
+    add(DrawJudge::countFaults(repeated.value(key, 1), rows));
+    return reasons;
+}
+
+} // namespace
+
 DrawFaults DrawVerdicts::faults(const Connection &keys, const QStringList &only)
 {
-    if (stale(keys)) {
-        m_verdicts.clear();
-        m_all.reset();
-    }
-    // Inside a write transaction of this connection a verdict may rest on rows
-    // a rollback takes back without a trace in the counters: what is read now
-    // serves this call only.
-    const bool writing =
-        sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE;
-    if (writing) {
-        m_verdicts.clear();
-        m_all.reset();
-    }
+    return verdicts(keys, only, false);
+}
+
+DrawFaults DrawVerdicts::faultsOfListed(const Connection &keys, const QStringList &listed)
+{
+    return verdicts(keys, listed, true);
+}
+
+DrawFaults DrawVerdicts::verdicts(const Connection &keys, const QStringList &only, bool listed)
+{
+    if (stale(keys) || writing(keys))
+        clearKept();
     QStringList unknown;
     for (const QString &key : only)
         if (!m_verdicts.contains(key))
             unknown << key;
     unknown.removeDuplicates();
-    if (!unknown.isEmpty()) {
+    if (!unknown.isEmpty() && listed && m_haveDraws) {
+        ResultRows results(sqliteHandle(keys.database()));
+        m_verdicts.reserve(m_verdicts.size() + unknown.size());
+        for (const QString &key : qAsConst(unknown)) {
+            Verdict &verdict = m_verdicts[key];
+            verdict.faults = judgeListed(results, key, m_repeated, m_drawFaults, &verdict.values);
+        }
+    } else if (!unknown.isEmpty()) {
         ResultValues values;
         const DrawFaults found = CheckDraws(keys, unknown, &values);
         for (const QString &key : qAsConst(unknown))
             m_verdicts.insert(key, {found.value(key), values.value(key)});
     }
-    if (writing)
+    if (writing(keys))
         m_connection = nullptr; // the next call reads again
     DrawFaults faults;
     for (const QString &key : only) {
@@ -417,25 +679,30 @@ Money DrawVerdicts::value(const QString &key, int tier) const
 
 const DrawFaults &DrawVerdicts::allFaults(const Connection &keys)
 {
-    if (stale(keys)) {
-        m_verdicts.clear();
-        m_all.reset();
-    }
-    const bool writing =
-        sqlite3_txn_state(sqliteHandle(keys.database()), nullptr) == SQLITE_TXN_WRITE;
-    if (writing || !m_all)
+    if (stale(keys) || writing(keys))
+        clearKept();
+    if (!m_all)
         m_all = CheckDraws(keys);
     // What was read inside a write transaction serves this call only.
-    if (writing)
+    if (writing(keys))
         m_connection = nullptr;
     return *m_all;
 }
 
 void DrawVerdicts::clear()
 {
+    clearKept();
+    m_connection = nullptr;
+}
+
+void DrawVerdicts::clearKept()
+{
     m_verdicts.clear();
     m_all.reset();
-    m_connection = nullptr;
+    m_haveDraws = false;
+    m_draws.clear();
+    m_repeated.clear();
+    m_drawFaults.clear();
 }
 
 bool DrawVerdicts::stale(const Connection &keys)
@@ -530,8 +797,6 @@ QString Report::text() const
 Report CheckRegister(TdlgDM1 &dm)
 {
     Report report;
-    // Kept by the data module until the draws file changes: the statistics
-    // start from this verdict.
     if (dm.ConnectionKeys.isOpen())
         report.draws = dm.DrawVerdicts.allFaults(dm.ConnectionKeys);
     if (!dm.ConnectionBets.isOpen())

@@ -2,6 +2,7 @@
 
 #include "Money.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QString>
@@ -41,6 +42,16 @@ using ResultValues = QHash<QString, QVector<qint64>>;
 DrawFaults CheckDraws(const Connection &keys, const QStringList &only,
                       ResultValues *values = nullptr);
 
+// A draw of the register as a search goes through it.
+struct RegisterDraw
+{
+    qint64 id = 0;
+    QString key; // empty when the stored key is not a text: such a draw is damaged
+    QDate date;
+    quint64 numbers = 0; // bit n for each stored number n from 1 to 50
+    quint32 stars = 0;   // bit s for each stored star s from 1 to 12
+};
+
 // The verdicts of CheckDraws kept for the draws already checked, so a second
 // search or listing over the same draws reads nothing again. Whatever changes
 // the draws file, through this connection (a counter of the rows it changed,
@@ -52,15 +63,27 @@ public:
     // The faults of the draws stored under each of `keys`, as CheckDraws gives
     // them. Throws DataError when the file cannot be read.
     DrawFaults faults(const Connection &keys, const QStringList &only);
+    // The same for keys of draws that draws() gave: what it read stands for
+    // the draws themselves, and only their result rows are read.
+    DrawFaults faultsOfListed(const Connection &keys, const QStringList &listed);
     // The value of the tier's result row (1 to 13) of a draw that the last
     // call of faults() named; 0 for one it did not or that has no such row.
     Money value(const QString &key, int tier) const;
-    // The faults of every draw of the file, as CheckDraws(keys) gives them.
+    // Every draw of the file, oldest first (by date, then ID). They are read
+    // in one pass that also judges each draw's own values, and kept like the
+    // verdicts. Throws DataError.
+    QVector<RegisterDraw> draws(const Connection &keys);
+    // The faults of every draw of the file, as CheckDraws(keys) gives them,
+    // kept like the verdicts.
     const DrawFaults &allFaults(const Connection &keys);
     void clear();
 
 private:
     bool stale(const Connection &keys);
+    void clearKept();
+    DrawFaults verdicts(const Connection &keys, const QStringList &only, bool listed);
+    // Reads every draw into m_draws, m_repeated and m_drawFaults.
+    void readDraws(const Connection &keys);
 
     struct Verdict
     {
@@ -68,7 +91,14 @@ private:
         QVector<qint64> values;
     };
     QHash<QString, Verdict> m_verdicts;
+    bool m_haveDraws = false;
     std::optional<DrawFaults> m_all;
+    QVector<RegisterDraw> m_draws;
+    // Keys stored more than once, with the number of their draws.
+    QHash<QString, int> m_repeated;
+    // The keys of draws whose own values break the rules, with each such
+    // draw's ID and faults in the order of the IDs.
+    QHash<QString, QVector<QPair<qint64, QStringList>>> m_drawFaults;
     const void *m_connection = nullptr;
     qint64 m_changes = -1;
     qint64 m_version = -1;
@@ -106,3 +136,5 @@ struct Report
 Report CheckRegister(TdlgDM1 &dm);
 
 } // namespace registerCheck
+
+Q_DECLARE_TYPEINFO(registerCheck::RegisterDraw, Q_RELOCATABLE_TYPE);

@@ -38,22 +38,26 @@ QStringList drawsStatements()
 
 namespace {
 
-// How many cells of each bet column hold each value, kept by triggers as bets
-// are added, changed and deleted, so that the statistics read a few hundred
-// rows instead of every bet. A new table is filled from the bets already
-// stored.
-QStringList betCountStatements()
+// The bet columns whose cells ApostasContagem counts, in order.
+QStringList betColumns()
 {
     QStringList columns;
     for (int i = 1; i <= 11; ++i)
         columns << QStringLiteral("AN%1").arg(i);
     for (int i = 1; i <= 12; ++i)
         columns << QStringLiteral("AS%1").arg(i);
-    QStringList fill, added, removed;
+    return columns;
+}
+
+// How many cells of each bet column hold each value, kept by triggers as bets
+// are added, changed and deleted, so that the statistics read a few hundred
+// rows instead of every bet. A table added to a file that holds bets gets a
+// mark row (Coluna empty) until the stored bets are counted.
+QStringList betCountStatements()
+{
+    const QStringList columns = betColumns();
+    QStringList added, removed;
     for (const QString &c : qAsConst(columns)) {
-        fill << QStringLiteral("select '%1', %1, count(*) from ApostasEuro"
-                               " where %1 is not null group by %1")
-                    .arg(c);
         added << QStringLiteral("insert into ApostasContagem (Coluna, Valor, Vezes)"
                                 " select '%1', new.%1, 1 where new.%1 is not null"
                                 " on conflict (Coluna, Valor) do update set Vezes = Vezes + 1;")
@@ -67,8 +71,10 @@ QStringList betCountStatements()
         QStringLiteral("create table ApostasContagem ("
                        " Coluna text not null, Valor integer not null, Vezes integer not null,"
                        " primary key (Coluna, Valor)) without rowid"),
-        QStringLiteral("insert into ApostasContagem (Coluna, Valor, Vezes) ") +
-            fill.join(QStringLiteral(" union all ")),
+        // A file that already holds bets is marked: its counts are made when
+        // first needed (fillBetCounts), behind the wait notice.
+        QStringLiteral("insert into ApostasContagem (Coluna, Valor, Vezes)"
+                       " select '', 0, 0 where exists (select 1 from ApostasEuro)"),
         QStringLiteral("create trigger ApostasContagemInsert after insert on ApostasEuro begin ") +
             added.join(space) + QStringLiteral(" end"),
         QStringLiteral("create trigger ApostasContagemDelete after delete on ApostasEuro begin ") +
@@ -346,6 +352,55 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
         return UpgradeOutcome::Failed;
     }
     return UpgradeOutcome::Upgraded;
+}
+
+bool betCountsPending(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("select 1 from main.ApostasContagem where Coluna = '' limit 1")) &&
+           q.next();
+}
+
+bool fillBetCounts(const QSqlDatabase &db, QString *error)
+{
+    const QStringList columns = betColumns();
+    // One read of every bet: cell_counts gives [column, value, count]
+    // triples, the column by its place among the arguments, which become the
+    // rows of the table.
+    QString names;
+    for (int i = 0; i < columns.size(); ++i)
+        names += QStringLiteral(" when %1 then '%2'").arg(i).arg(columns.at(i));
+    const QString fill =
+        QStringLiteral("insert into main.ApostasContagem (Coluna, Valor, Vezes)"
+                       " select case Col%1 end, Val, N from ("
+                       "select json_extract(value, '$[0]') as Col,"
+                       " json_extract(value, '$[1]') as Val, json_extract(value, '$[2]') as N"
+                       " from json_each((select cell_counts(%2) from main.ApostasEuro)))")
+            .arg(names, columns.join(QStringLiteral(", ")));
+    QSqlDatabase target = db;
+    if (!target.transaction()) {
+        if (error)
+            *error = target.lastError().text();
+        return false;
+    }
+    QSqlQuery q(target);
+    for (const QString &statement : {QStringLiteral("delete from main.ApostasContagem"), fill}) {
+        if (!q.exec(statement)) {
+            if (error)
+                *error = q.lastError().text();
+            q.finish();
+            target.rollback();
+            return false;
+        }
+    }
+    q.finish();
+    if (!target.commit()) {
+        if (error)
+            *error = target.lastError().text();
+        target.rollback();
+        return false;
+    }
+    return true;
 }
 
 } // namespace schema

@@ -41,6 +41,15 @@ using BackupFunction = std::function<bool(int fromVersion, QString *error)>;
 UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
                                const BackupFunction &backup, QString *error);
 
+// A bets file written before ApostasContagem gets the table and its triggers
+// when opened, and, when it holds bets, a mark that they are still to be
+// counted: true while that mark is there.
+bool betCountsPending(const QSqlDatabase &db);
+// Counts every stored bet into ApostasContagem, replacing what it holds (and
+// the mark), in one read of ApostasEuro and one transaction. False with the
+// reason; the table is then as it was.
+bool fillBetCounts(const QSqlDatabase &db, QString *error);
+
 using databaseFile::hasDatabaseHeader;
 using databaseFile::isSoundDatabase;
 

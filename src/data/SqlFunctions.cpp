@@ -6,7 +6,9 @@
 
 #include <cfenv>
 #include <cmath>
+#include <map>
 #include <sqlite3.h>
+#include <vector>
 
 double roundHalfEven(double value, int digits)
 {
@@ -37,6 +39,125 @@ static void sqlRound(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_double(ctx, roundHalfEven(sqlite3_value_double(argv[0]), digits));
 }
 
+namespace {
+
+// cell_counts(c1, c2, ...): over the rows of a group, how many cells of each
+// argument hold each value. Its result is a JSON array of [argument, value,
+// count] triples (argument from 0, value as stored: number or text), by
+// argument and then value; null cells are not counted.
+struct CellCounts
+{
+    // Small whole numbers, the usual cells, are counted in place.
+    static constexpr int Direct = 64;
+    std::vector<std::vector<qint64>> small;              // [argument][value]
+    std::vector<std::map<qint64, qint64>> otherIntegers; // [argument]
+    std::vector<std::map<double, qint64>> reals;         // [argument]
+    std::vector<std::map<QByteArray, qint64>> texts;     // [argument]
+};
+
+void cellCountsStep(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    auto **slot = static_cast<CellCounts **>(sqlite3_aggregate_context(ctx, sizeof(CellCounts *)));
+    if (!slot) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (!*slot) {
+        *slot = new CellCounts;
+        (*slot)->small.assign(size_t(argc), std::vector<qint64>(CellCounts::Direct, 0));
+        (*slot)->otherIntegers.resize(size_t(argc));
+        (*slot)->reals.resize(size_t(argc));
+        (*slot)->texts.resize(size_t(argc));
+    }
+    CellCounts &counts = **slot;
+    if (size_t(argc) != counts.small.size()) {
+        sqlite3_result_error(ctx, "cell_counts: the number of arguments changed", -1);
+        return;
+    }
+    for (int i = 0; i < argc; ++i) {
+        sqlite3_value *v = argv[i];
+        switch (sqlite3_value_type(v)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 n = sqlite3_value_int64(v);
+            if (n >= 0 && n < CellCounts::Direct)
+                ++counts.small[size_t(i)][size_t(n)];
+            else
+                ++counts.otherIntegers[size_t(i)][n];
+            break;
+        }
+        case SQLITE_FLOAT:
+            ++counts.reals[size_t(i)][sqlite3_value_double(v)];
+            break;
+        default: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            ++counts.texts[size_t(i)][QByteArray(text, sqlite3_value_bytes(v))];
+            break;
+        }
+        }
+    }
+}
+
+void appendJsonText(QByteArray &out, const QByteArray &text)
+{
+    out += '"';
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[u >> 4];
+            out += "0123456789abcdef"[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void cellCountsFinal(sqlite3_context *ctx)
+{
+    auto **slot = static_cast<CellCounts **>(sqlite3_aggregate_context(ctx, 0));
+    QByteArray out("[");
+    if (slot && *slot) {
+        const CellCounts &counts = **slot;
+        auto triple = [&out](size_t argument, const QByteArray &value, qint64 n) {
+            if (out.size() > 1)
+                out += ',';
+            out += '[' + QByteArray::number(qulonglong(argument)) + ',' + value + ',' +
+                   QByteArray::number(n) + ']';
+        };
+        for (size_t i = 0; i < counts.small.size(); ++i) {
+            for (const auto &[value, n] : counts.otherIntegers[i])
+                if (value < 0)
+                    triple(i, QByteArray::number(value), n);
+            for (int value = 0; value < CellCounts::Direct; ++value)
+                if (const qint64 n = counts.small[i][size_t(value)])
+                    triple(i, QByteArray::number(value), n);
+            for (const auto &[value, n] : counts.otherIntegers[i])
+                if (value >= 0)
+                    triple(i, QByteArray::number(value), n);
+            for (const auto &[value, n] : counts.reals[i])
+                if (std::isfinite(value))
+                    triple(i, QByteArray::number(value, 'g', 17), n);
+            for (const auto &[value, n] : counts.texts[i]) {
+                QByteArray text;
+                appendJsonText(text, value);
+                triple(i, text, n);
+            }
+        }
+        delete *slot;
+        *slot = nullptr;
+    }
+    out += ']';
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
     if (!db.driver())
@@ -57,7 +178,9 @@ bool registerSqlFunctions(const QSqlDatabase &db)
     return sqlite3_create_function(raw, "round", 1, flags, nullptr, sqlRound, nullptr, nullptr) ==
                SQLITE_OK &&
            sqlite3_create_function(raw, "round", 2, flags, nullptr, sqlRound, nullptr, nullptr) ==
-               SQLITE_OK;
+               SQLITE_OK &&
+           sqlite3_create_function(raw, "cell_counts", -1, flags, nullptr, nullptr, cellCountsStep,
+                                   cellCountsFinal) == SQLITE_OK;
 }
 
 bool disableQuotedStrings(const QSqlDatabase &db)

@@ -3,7 +3,10 @@
 #include <QSqlDatabase>
 
 // Registers on an open SQLite connection the functions whose behaviour the
-// statements rely on: round() rounding halves to the even neighbour.
+// statements rely on: round() rounding halves to the even neighbour, and the
+// aggregate cell_counts(c1, c2, ...), which counts in one pass over the rows
+// how many cells of each argument hold each value and gives them as a JSON
+// array of [argument, value, count] triples (argument from 0).
 bool registerSqlFunctions(const QSqlDatabase &db);
 
 struct sqlite3;

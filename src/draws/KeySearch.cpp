@@ -37,26 +37,10 @@ private:
     bool m_open = false;
 };
 
-// A stored number: SQLite gives integers as 64-bit values, read here without
-// going through QVariant's general conversion.
-int storedNumber(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<qlonglong>())
-        return int(*static_cast<const qlonglong *>(value.constData()));
-    return value.toInt();
-}
-
 } // namespace
 
 QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
 {
-    QVector<SearchHit> hits;
-    Dataset *draws = dm.TblDrawsEuro;
-    if (!draws->isActive())
-        draws->open();
-    const int idAt = draws->fieldIndex(QStringLiteral("ID"));
-    const int keyAt = draws->fieldIndex(QStringLiteral("Chave"));
-    const int dateAt = draws->fieldIndex(QStringLiteral("Data"));
     // The combination as bit sets: a draw's hits are the bits it shares with
     // them. A stored value outside the game's range sets no bit, so it hits
     // nothing; a draw that repeats a value breaks the rules and is dropped by
@@ -74,50 +58,44 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
         for (int s = 0; s <= rules::BetStars; ++s)
             tierOf[n][s] = rules::TierForHits(n, s);
 
+    // The draws and the verdicts on them are read in one transaction, and
+    // kept until the draws file changes.
+    ReadTransaction transaction(sqliteHandle(dm.ConnectionKeys.database()));
+    const QVector<registerCheck::RegisterDraw> draws = dm.DrawVerdicts.draws(dm.ConnectionKeys);
     struct Candidate
     {
-        int row;
+        int at;
         int tier;
     };
     QVector<Candidate> candidates;
     QStringList candidateKeys;
-    for (int row = 0; row < draws->recordCount(); ++row) {
-        // Positions 0 to 4 hold the draw's numbers, 5 and 6 its stars.
-        quint64 drawnNumbers = 0;
-        quint32 drawnStars = 0;
-        for (int i = 0; i < rules::BetNumbers; ++i) {
-            const int n = storedNumber(draws->storedValue(row, i));
-            if (n >= 1 && n <= rules::MaxNumber)
-                drawnNumbers |= quint64(1) << n;
-        }
-        for (int i = 0; i < rules::BetStars; ++i) {
-            const int s = storedNumber(draws->storedValue(row, rules::BetNumbers + i));
-            if (s >= 1 && s <= rules::MaxStar)
-                drawnStars |= quint32(1) << s;
-        }
-        const int tier = tierOf[qPopulationCount(drawnNumbers & numberBits)]
-                               [qPopulationCount(drawnStars & starBits)];
+    for (int at = 0; at < draws.size(); ++at) {
+        const registerCheck::RegisterDraw &draw = draws.at(at);
+        const int tier = tierOf[qPopulationCount(draw.numbers & numberBits)]
+                               [qPopulationCount(draw.stars & starBits)];
         if (tier == 0)
             continue;
-        candidates.append({row, tier});
-        candidateKeys << draws->storedValue(row, keyAt).toString();
+        candidates.append({at, tier});
+        if (!draw.key.isEmpty())
+            candidateKeys << draw.key;
     }
-
-    ReadTransaction transaction(sqliteHandle(dm.ConnectionKeys.database()));
     // A draw that breaks the rules is never a hit; only the draws that would
-    // be are checked.
+    // be are judged on their result rows.
     candidateKeys.removeDuplicates();
     const registerCheck::DrawFaults damaged =
-        dm.DrawVerdicts.faults(dm.ConnectionKeys, candidateKeys);
+        dm.DrawVerdicts.faultsOfListed(dm.ConnectionKeys, candidateKeys);
+    QVector<SearchHit> hits;
+    hits.reserve(candidates.size());
     for (const Candidate &c : qAsConst(candidates)) {
-        SearchHit hit;
-        hit.contestKey = draws->storedValue(c.row, keyAt).toString();
-        if (damaged.contains(hit.contestKey))
+        const registerCheck::RegisterDraw &draw = draws.at(c.at);
+        if (draw.key.isEmpty() || damaged.contains(draw.key))
             continue;
-        hit.drawId = draws->storedValue(c.row, idAt).toLongLong();
-        hit.date = draws->rowValue(c.row, dateAt).toDate();
+        SearchHit hit;
+        hit.drawId = draw.id;
+        hit.contestKey = draw.key;
+        hit.date = draw.date;
         hit.tier = c.tier;
-        hit.value = dm.DrawVerdicts.value(hit.contestKey, c.tier);
+        hit.value = dm.DrawVerdicts.value(draw.key, c.tier);
         hits << hit;
     }
     return hits;

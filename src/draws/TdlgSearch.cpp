@@ -6,6 +6,7 @@
 #include "GameRules.h"
 #include "IdleUpdates.h"
 #include "KeySearch.h"
+#include "Money.h"
 #include "MultipleBets.h"
 #include "PickButton.h"
 #include "PickGrid.h"
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -58,6 +61,79 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
     }
 };
+
+bool isPlainDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The width of the widest text of each column. Texts that differ only in
+// their digits are as wide as each other when every digit is as wide as "0"
+// beside each character it stands beside in them (no kerning sets one
+// apart); then the widest of thousands of numbers, dates and amounts takes a
+// few measurements. In a font where that does not hold, every distinct text
+// is measured.
+QVector<int> widestTexts(const QFontMetrics &metrics, const QVector<QStringList> &columns)
+{
+    // Characters beside a digit, on either side (a null one: the text's end).
+    QSet<QChar> before, after;
+    bool asciiBefore[128] = {}, asciiAfter[128] = {};
+    const auto note = [](QChar c, bool *ascii, QSet<QChar> &others) {
+        if (c.unicode() < 128)
+            ascii[c.unicode()] = true;
+        else
+            others.insert(c);
+    };
+    for (const QStringList &texts : columns)
+        for (const QString &text : texts)
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (!isPlainDigit(text.at(i)))
+                    continue;
+                note(i > 0 ? text.at(i - 1) : QChar(), asciiBefore, before);
+                note(i + 1 < text.size() ? text.at(i + 1) : QChar(), asciiAfter, after);
+            }
+    for (int c = 0; c < 128; ++c) {
+        if (asciiBefore[c] || isPlainDigit(QLatin1Char(char(c))))
+            before.insert(QLatin1Char(char(c)));
+        if (asciiAfter[c] || isPlainDigit(QLatin1Char(char(c))))
+            after.insert(QLatin1Char(char(c)));
+    }
+    const auto width = [&metrics](QChar a, QChar b) {
+        QString pair;
+        if (!a.isNull())
+            pair += a;
+        if (!b.isNull())
+            pair += b;
+        return metrics.horizontalAdvance(pair);
+    };
+    bool digitsAlike = true;
+    for (char d = '1'; d <= '9' && digitsAlike; ++d) {
+        for (const QChar x : qAsConst(before))
+            digitsAlike = digitsAlike && width(x, QLatin1Char(d)) == width(x, QLatin1Char('0'));
+        for (const QChar x : qAsConst(after))
+            digitsAlike = digitsAlike && width(QLatin1Char(d), x) == width(QLatin1Char('0'), x);
+    }
+    QVector<int> widest;
+    for (const QStringList &texts : columns) {
+        QSet<QString> measured;
+        int most = 0;
+        QString last;
+        for (const QString &text : texts) {
+            QString shape = text;
+            if (digitsAlike)
+                for (QChar &c : shape)
+                    if (isPlainDigit(c))
+                        c = QLatin1Char('0');
+            if (shape == last || measured.contains(shape))
+                continue;
+            measured.insert(shape);
+            last = shape;
+            most = qMax(most, metrics.horizontalAdvance(shape));
+        }
+        widest << most;
+    }
+    return widest;
+}
 
 } // namespace
 
@@ -111,8 +187,14 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
         m_place = m_mainWindow->frameGeometry().topLeft() + QPoint(200, 80);
     move(m_place);
 
-    // Oldest draw first; results in tier order. The order is set before
-    // opening, so a closed table loads its draws once instead of twice.
+    // Oldest draw first; results in tier order. The search reads the draws
+    // file itself, so the tables read their rows only when something else
+    // first needs them. The order is set before opening, so a closed table
+    // reads its draws once instead of twice.
+    m_drawsOnDemand = m_dm.TblDrawsEuro->loadsOnDemand();
+    m_resultsOnDemand = m_dm.TblResultsEuro->loadsOnDemand();
+    m_dm.TblDrawsEuro->setLoadOnDemand(true);
+    m_dm.TblResultsEuro->setLoadOnDemand(true);
     m_dm.TblDrawsEuro->setSort(QStringLiteral("Data ASC"));
     m_dm.TblDrawsEuro->open();
     m_dm.TblDrawsEuro->first();
@@ -190,6 +272,8 @@ TdlgSearch::~TdlgSearch()
     // Back on the newest draw, which the draws window loads.
     m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
     m_dm.TblDrawsEuro->first();
+    m_dm.TblDrawsEuro->setLoadOnDemand(m_drawsOnDemand);
+    m_dm.TblResultsEuro->setLoadOnDemand(m_resultsOnDemand);
 }
 
 void TdlgSearch::moveEvent(QMoveEvent *event)
@@ -257,20 +341,38 @@ void TdlgSearch::ActionSearchExecute()
     for (int i = 0; i < 2; ++i)
         combination.stars[size_t(i)] = StarsKey.at(i).toInt();
     const QVector<SearchHit> hits = SearchKey(m_dm, combination);
+    // Every row at once, drawn once when all are there.
     const QLocale locale;
-    for (const SearchHit &hit : hits)
-        appendRow({QString::number(hit.drawId), hit.contestKey, rules::DateText(hit.date, locale),
-                   rules::ShortHitsLabel(hit.tier), prizeCaption(hit.tier),
-                   hit.value.toDisplay(locale)});
+    const MoneyDisplay amount(locale);
+    const QString dateFormat = rules::FourDigitYearFormat(locale);
+    QString hitsLabels[rules::TierCount + 1], captions[rules::TierCount + 1];
+    for (int tier = 1; tier <= rules::TierCount; ++tier) {
+        hitsLabels[tier] = rules::ShortHitsLabel(tier);
+        captions[tier] = prizeCaption(tier);
+    }
+    m_grid->setUpdatesEnabled(false);
+    m_grid->setRowCount(1 + int(hits.size()));
+    QVector<QStringList> columns;
+    for (const QString &title : qAsConst(titles))
+        columns.append({title});
+    // The rows were announced empty; nothing has read their cells yet, and
+    // the list is drawn whole once they are filled.
+    const QSignalBlocker quiet(m_grid->model());
+    for (int i = 0; i < hits.size(); ++i) {
+        const SearchHit &hit = hits.at(i);
+        const QString row[] = {
+            QString::number(hit.drawId), hit.contestKey,     locale.toString(hit.date, dateFormat),
+            hitsLabels[hit.tier],        captions[hit.tier], amount(hit.value)};
+        for (int c = 0; c < 6; ++c) {
+            m_grid->setItem(1 + i, c, new QTableWidgetItem(row[c]));
+            columns[c] << row[c];
+        }
+    }
     // A column is as wide as designed, or as its longest text in the
     // language ("COMBINAZIONE"), with room for the cell's margins.
-    const QFontMetrics metrics(m_grid->font());
-    for (int c = 0; c < 6; ++c) {
-        int width = widths[c];
-        for (int r = 0; r < m_grid->rowCount(); ++r)
-            if (const QTableWidgetItem *item = m_grid->item(r, c))
-                width = qMax(width, metrics.horizontalAdvance(item->text()) + 12);
-        m_grid->setColumnWidth(c, width);
-    }
-    QApplication::restoreOverrideCursor();
+    const QVector<int> widest = widestTexts(QFontMetrics(m_grid->font()), columns);
+    for (int c = 0; c < 6; ++c)
+        m_grid->setColumnWidth(c, qMax(widths[c], widest.at(c) + 12));
+    m_grid->setUpdatesEnabled(true);
+    waiting.release();
 }

@@ -64,4 +64,6 @@ private:
     QVector<PickButton *> m_stars;
     QTableWidget *m_grid;
     QPoint m_place;
+    bool m_drawsOnDemand = false;
+    bool m_resultsOnDemand = false;
 };

@@ -168,9 +168,27 @@ QByteArray xf(quint16 format, bool style)
     return b.data;
 }
 
+// Sheet names may not hold these characters; they become spaces.
+QString sheetName(const QString &name)
+{
+    QString cleaned = name.left(31);
+    for (QChar &c : cleaned)
+        if (QStringView(u"[]:*?/\\").contains(c))
+            c = QLatin1Char(' ');
+    return cleaned;
+}
+
 } // namespace
 
-Biff8Workbook::Biff8Workbook(const QString &sheetName) : m_sheetName(sheetName.left(31)) {}
+Biff8Workbook::Biff8Workbook(const QString &sheetName)
+{
+    addSheet(sheetName);
+}
+
+void Biff8Workbook::addSheet(const QString &name)
+{
+    m_sheets.append(Sheet{sheetName(name), {}});
+}
 
 void Biff8Workbook::setText(int row, int column, const QString &text)
 {
@@ -184,21 +202,21 @@ void Biff8Workbook::setText(int row, int column, const QString &text)
     }
     ++m_stringUses;
     Cell cell{Cell::Kind::Text, it.value(), 0};
-    m_rows[row][column] = cell;
+    m_sheets.last().rows[row][column] = cell;
 }
 
 void Biff8Workbook::setNumber(int row, int column, double value)
 {
     if (row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns)
         return;
-    m_rows[row][column] = Cell{Cell::Kind::Number, 0, value};
+    m_sheets.last().rows[row][column] = Cell{Cell::Kind::Number, 0, value};
 }
 
 void Biff8Workbook::setMoney(int row, int column, double euros)
 {
     if (row < 0 || row >= MaxRows || column < 0 || column >= MaxColumns)
         return;
-    m_rows[row][column] = Cell{Cell::Kind::Money, 0, euros};
+    m_sheets.last().rows[row][column] = Cell{Cell::Kind::Money, 0, euros};
 }
 
 void Biff8Workbook::setColumnWidth(int column, int characters)
@@ -209,7 +227,7 @@ void Biff8Workbook::setColumnWidth(int column, int characters)
 
 QByteArray Biff8Workbook::workbookStream() const
 {
-    // The workbook globals; the sheet's offset is patched in at the end.
+    // The workbook globals; the offset of each sheet is patched in at the end.
     Stream g;
     g.record(RecBof, bof(0x0005));
     g.record(RecInterfaceHdr, u16s({0x04B0}));
@@ -226,7 +244,12 @@ QByteArray Biff8Workbook::workbookStream() const
     }
     g.record(RecCodepage, u16s({0x04B0}));
     g.record(RecDsf, u16s({0}));
-    g.record(RecTabId, u16s({1}));
+    {
+        Bytes b;
+        for (int i = 0; i < m_sheets.size(); ++i)
+            b.u16(quint16(i + 1));
+        g.record(RecTabId, b.data);
+    }
     g.record(RecWindowProtect, u16s({0}));
     g.record(RecProtect, u16s({0}));
     g.record(RecPassword, u16s({0}));
@@ -256,14 +279,15 @@ QByteArray Biff8Workbook::workbookStream() const
     g.record(RecXf, xf(0, false));              // 15: general cells
     g.record(RecXf, xf(CurrencyFormat, false)); // 16: money cells
     g.record(RecStyle, QByteArray::fromHex("008000ff"));
-    const int boundSheetAt = int(g.data.size());
-    {
+    QVector<int> boundSheetAt;
+    for (const Sheet &sheet : m_sheets) {
+        boundSheetAt << int(g.data.size());
         Bytes b;
         b.u32(0); // patched below
         b.u16(0); // visible worksheet
-        b.u8(quint8(m_sheetName.size()));
+        b.u8(quint8(sheet.name.size()));
         b.u8(1);
-        b.utf16(m_sheetName);
+        b.utf16(sheet.name);
         g.record(RecBoundSheet, b.data);
     }
     g.record(RecCountry, u16s({1, 1}));
@@ -323,7 +347,16 @@ QByteArray Biff8Workbook::workbookStream() const
     }
     g.record(RecEof);
 
-    // The sheet.
+    QByteArray stream = g.data;
+    for (int i = 0; i < m_sheets.size(); ++i) {
+        qToLittleEndian(quint32(stream.size()), stream.data() + boundSheetAt.at(i) + 4);
+        stream += sheetStream(m_sheets.at(i), i == 0);
+    }
+    return stream;
+}
+
+QByteArray Biff8Workbook::sheetStream(const Sheet &sheet, bool first) const
+{
     Stream s;
     s.record(RecBof, bof(0x0010));
     s.record(RecCalcMode, u16s({1}));
@@ -347,19 +380,19 @@ QByteArray Biff8Workbook::workbookStream() const
         s.record(RecColInfo, u16s({quint16(it.key()), quint16(it.key()), quint16(it.value() * 256),
                                    GeneralXf, 0, 0}));
     int lastColumn = -1;
-    for (const auto &row : m_rows)
+    for (const auto &row : sheet.rows)
         if (!row.isEmpty())
             lastColumn = qMax(lastColumn, row.lastKey());
     {
         Bytes b;
         b.u32(0);
-        b.u32(m_rows.isEmpty() ? 0 : quint32(m_rows.lastKey() + 1));
+        b.u32(sheet.rows.isEmpty() ? 0 : quint32(sheet.rows.lastKey() + 1));
         b.u16(0);
         b.u16(quint16(lastColumn + 1));
         b.u16(0);
         s.record(RecDimensions, b.data);
     }
-    for (auto row = m_rows.cbegin(); row != m_rows.cend(); ++row) {
+    for (auto row = sheet.rows.cbegin(); row != sheet.rows.cend(); ++row) {
         if (row->isEmpty())
             continue;
         Bytes b;
@@ -372,7 +405,7 @@ QByteArray Biff8Workbook::workbookStream() const
         b.u32(0x000F0100);
         s.record(RecRow, b.data);
     }
-    for (auto row = m_rows.cbegin(); row != m_rows.cend(); ++row) {
+    for (auto row = sheet.rows.cbegin(); row != sheet.rows.cend(); ++row) {
         for (auto cell = row->cbegin(); cell != row->cend(); ++cell) {
             Bytes b;
             b.u16(quint16(row.key()));
@@ -390,7 +423,8 @@ QByteArray Biff8Workbook::workbookStream() const
     }
     {
         Bytes b;
-        b.u16(0x06B6);
+        // The first sheet is the one selected and shown.
+        b.u16(first ? 0x06B6 : 0x00B6);
         b.u16(0);
         b.u16(0);
         b.u32(0x40);
@@ -400,10 +434,7 @@ QByteArray Biff8Workbook::workbookStream() const
         s.record(RecWindow2, b.data);
     }
     s.record(RecEof);
-
-    QByteArray stream = g.data + s.data;
-    qToLittleEndian(quint32(g.data.size()), stream.data() + boundSheetAt + 4);
-    return stream;
+    return s.data;
 }
 
 QByteArray Biff8Workbook::file() const

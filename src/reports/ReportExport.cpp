@@ -89,21 +89,19 @@ bool ReportExport::toXls(const ReportDocument &report, const QString &fileName, 
             *error = tr("O relatório tem colunas demais para uma folha de cálculo.");
         return false;
     }
-    int lines = 0;
-    for (int p = 0; p < report.pageCount(); ++p)
-        lines += int(report.lines(p).size());
-    if (lines > Biff8Workbook::MaxRows) {
-        if (error)
-            *error = tr("O relatório tem %1 linhas; uma folha de cálculo leva até %2.")
-                         .arg(lines)
-                         .arg(Biff8Workbook::MaxRows);
-        return false;
-    }
-    Biff8Workbook book(report.title.isEmpty() ? QStringLiteral("Sorteira") : report.title);
+    // A report longer than a sheet goes on over further sheets, named after
+    // the first with their number: "Sorteira (2)".
+    const QString name = report.title.isEmpty() ? QStringLiteral("Sorteira") : report.title;
+    Biff8Workbook book(name);
     QMap<int, int> widths;
     int row = 0;
     for (int p = 0; p < report.pageCount(); ++p) {
         for (const ReportLine &line : report.lines(p)) {
+            if (row == Biff8Workbook::MaxRows) {
+                const QString number = QStringLiteral(" (%1)").arg(book.sheetCount() + 1);
+                book.addSheet(name.left(31 - int(number.size())) + number);
+                row = 0;
+            }
             for (const ReportText &t : line) {
                 const int column = columns.value(std::llround(t.box.left() * 10));
                 switch (t.kind) {

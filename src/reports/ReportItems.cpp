@@ -3,34 +3,95 @@
 #include "ReportDocument.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <map>
 
 namespace {
 
+// A text of one line (other than a figure) shaped once and kept: its
+// glyphs, placed from the left end of the line with the baseline `ascent`
+// below its top, and its advance. An
+// underlined text keeps its whole layout, which draws the underline as wide
+// as a text drawn at a point has it.
+struct Shaped
+{
+    QList<QGlyphRun> runs;
+    std::shared_ptr<QTextLayout> underlined;
+    qreal width = 0;
+    qreal ascent = 0;
+    bool oneLine = true; // false: the text layout would break it
+};
+
 // A font of the reports with what drawing a line of text needs, and the
-// widths of the texts drawn with it, measured once: most texts of a report
-// repeat (labels, numbers, dashes).
+// texts drawn with it, each shaped once and drawn from its glyphs: most
+// texts of a report repeat (labels, numbers, dashes), and shaping is the
+// dearest part of drawing a text.
 struct Face
 {
     QFont font;
     QFontMetricsF metrics;
-    QHash<QString, qreal> widths;
+    QHash<QString, Shaped> shaped;
+    QHash<char16_t, qreal> advances; // of the characters of figures
 };
 
-qreal width(Face &face, const QString &text)
+// Figures (numbers, amounts, dates, keys) are written with characters that
+// the font neither joins nor kerns (kerning is off in the reports' fonts):
+// such a text is as wide as its characters' advances together, so it is
+// measured without shaping it and shaped once, when drawn. Most of them
+// appear once in a report, so they are not kept.
+bool isFigure(const QString &text)
 {
-    auto it = face.widths.constFind(text);
-    if (it != face.widths.constEnd())
-        return *it;
-    const qreal w = face.metrics.horizontalAdvance(text);
-    // A page of a file may hold texts of every kind; the cache stays small.
-    if (face.widths.size() > 20000)
-        face.widths.clear();
-    face.widths.insert(text, w);
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u' ' || u == u',' || u == u'.' || u == u'-' ||
+              u == u'/' || u == u':' || u == u'%' || u == u'+' || u == u'(' || u == u')' ||
+              u == 0x00A0 || u == 0x202F || u == 0x20AC))
+            return false;
+    }
+    return true;
+}
+
+qreal figureWidth(Face &face, const QString &text)
+{
+    qreal w = 0;
+    for (QChar c : text) {
+        auto it = face.advances.constFind(c.unicode());
+        if (it == face.advances.constEnd())
+            it = face.advances.insert(c.unicode(), face.metrics.horizontalAdvance(c));
+        w += *it;
+    }
     return w;
+}
+
+const Shaped &shapedText(Face &face, const QString &text)
+{
+    auto it = face.shaped.constFind(text);
+    if (it != face.shaped.constEnd())
+        return *it;
+    Shaped s;
+    auto layout = std::make_shared<QTextLayout>(text, face.font);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    layout->endLayout();
+    s.oneLine = line.isValid() && line.textLength() == text.size();
+    if (s.oneLine) {
+        if (face.font.underline())
+            s.underlined = std::move(layout);
+        else
+            s.runs = line.glyphRuns();
+        s.width = line.horizontalAdvance();
+        s.ascent = line.ascent();
+    } else {
+        s.width = face.metrics.horizontalAdvance(text);
+    }
+    // A page of a file may hold texts of every kind; the cache stays small.
+    if (face.shaped.size() >= 4096)
+        face.shaped.clear();
+    return *face.shaped.insert(text, std::move(s));
 }
 
 // One line of text in `box`, placed where a text layout places it at the top
@@ -39,7 +100,9 @@ qreal width(Face &face, const QString &text)
 void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment alignment,
               const QString &text)
 {
-    const qreal w = width(face, text);
+    const bool figure = isFigure(text);
+    const Shaped *shaped = figure ? nullptr : &shapedText(face, text);
+    const qreal w = figure ? figureWidth(face, text) : shaped->width;
     const bool wide = w > box.width() && box.width() > 0;
     const bool tall = face.metrics.height() > box.height();
     qreal x = box.left();
@@ -52,14 +115,21 @@ void drawLine(QPainter &painter, Face &face, const QRectF &box, Qt::Alignment al
         if (tall)
             painter.setClipRect(box, Qt::IntersectClip);
     }
-    painter.setFont(face.font);
     const qreal baseline = box.top() + face.metrics.ascent();
+    QPointF at(x, baseline);
     if (wide) {
         painter.translate(x, baseline);
         painter.scale(box.width() / w, 1);
-        painter.drawText(QPointF(0, 0), text);
+        at = QPointF(0, 0);
+    }
+    if (shaped && shaped->underlined) {
+        shaped->underlined->draw(&painter, at - QPointF(0, shaped->ascent));
+    } else if (shaped && shaped->oneLine) {
+        for (const QGlyphRun &run : shaped->runs)
+            painter.drawGlyphRun(at - QPointF(0, shaped->ascent), run);
     } else {
-        painter.drawText(QPointF(x, baseline), text);
+        painter.setFont(face.font);
+        painter.drawText(at, text);
     }
     if (wide || tall)
         painter.restore();
@@ -78,7 +148,7 @@ struct ReportItemPainter::Faces
         std::unique_ptr<Face> &found = byKey[key];
         if (!found) {
             const QFont font = ReportFonts::fontFor(f);
-            found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}});
+            found = std::make_unique<Face>(Face{font, QFontMetricsF(font), {}, {}});
         }
         return *found;
     }

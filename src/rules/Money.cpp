@@ -33,52 +33,65 @@ QString Money::toPlainText(const QLocale &locale) const
     return text;
 }
 
-namespace {
+QString Money::toDisplay(const QLocale &locale) const
+{
+    return MoneyDisplay(locale)(*this);
+}
+
+MoneyDisplay::MoneyDisplay(const QLocale &locale)
+    : m_group(locale.groupSeparator()),
+      m_grouped(!locale.numberOptions().testFlag(QLocale::OmitGroupSeparator)),
+      m_decimalPoint(locale.decimalPoint()), m_negativeSign(locale.negativeSign())
+{
+    if (locale.zeroDigit() != QLatin1String("0"))
+        for (int d = 0; d < 10; ++d)
+            m_digits[d] = locale.toString(d);
+    // Amounts are euros whatever the locale's own currency: the locale
+    // places the € sign, and its format of zero shows where.
+    const QString zero = locale.toString(0.0, 'f', 2);
+    const QString shown = locale.toCurrencyString(0.0, QStringLiteral("€"), 2);
+    const qsizetype at = shown.indexOf(zero);
+    m_placed = at >= 0;
+    if (m_placed) {
+        m_before = shown.left(at);
+        m_after = shown.mid(at + zero.size());
+    }
+}
 
 // Decimal digits written in the locale's digits, with the locale's group
 // separator between every three from the right when `grouped`, whatever the
 // number's size: the locale's own currency format leaves a lone first group
 // of some languages unseparated ("1105 232,20" in Portuguese), and amounts
 // of one column should read alike.
-QString localDigits(const QString &plain, const QLocale &locale, bool grouped)
+QString MoneyDisplay::digits(const QString &plain, bool grouped) const
 {
-    grouped = grouped && !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
-    const QString group = locale.groupSeparator();
-    const bool latinDigits = locale.zeroDigit() == QLatin1String("0");
+    grouped = grouped && m_grouped;
     QString text;
     text.reserve(plain.size() * 2);
     for (qsizetype i = 0; i < plain.size(); ++i) {
         if (grouped && i > 0 && (plain.size() - i) % 3 == 0)
-            text += group;
-        const QChar c = plain.at(i);
-        text += latinDigits ? QString(c) : locale.toString(c.unicode() - '0');
+            text += m_group;
+        const int digit = plain.at(i).unicode() - '0';
+        if (m_digits[digit].isNull())
+            text += plain.at(i);
+        else
+            text += m_digits[digit];
     }
     return text;
 }
 
-} // namespace
-
-QString Money::toDisplay(const QLocale &locale) const
+QString MoneyDisplay::operator()(Money amount) const
 {
     // Whole cents, written digit by digit: no double is involved. Negative
     // amounts carry the locale's minus sign in front, not the accounting
     // parentheses some locales' currency formats use.
-    const qint64 cents = roundedCents();
+    const qint64 cents = amount.roundedCents();
     const quint64 magnitude = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
     const QString number =
-        localDigits(QString::number(magnitude / 100), locale, true) + locale.decimalPoint() +
-        localDigits(QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0')), locale,
-                    false);
-    // Amounts are euros whatever the locale's own currency: the locale
-    // places the € sign, and its format of zero shows where.
-    const QString zero = locale.toString(0.0, 'f', 2);
-    QString shown = locale.toCurrencyString(0.0, QStringLiteral("€"), 2);
-    const qsizetype at = shown.indexOf(zero);
-    if (at >= 0)
-        shown.replace(at, zero.size(), number);
-    else
-        shown = number;
-    return cents < 0 ? locale.negativeSign() + shown : shown;
+        digits(QString::number(magnitude / 100), true) + m_decimalPoint +
+        digits(QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0')), false);
+    const QString shown = m_placed ? m_before + number + m_after : number;
+    return cents < 0 ? m_negativeSign + shown : shown;
 }
 
 std::optional<Money> Money::fromText(const QString &text, const QLocale &locale)

@@ -77,3 +77,24 @@ private:
 };
 
 Q_DECLARE_METATYPE(Money)
+
+// Money::toDisplay for many amounts in one locale: the locale's digits,
+// separators and the place of the euro sign are looked up once.
+class MoneyDisplay
+{
+public:
+    explicit MoneyDisplay(const QLocale &locale = QLocale());
+    QString operator()(Money amount) const;
+
+private:
+    // Decimal digits in the locale's digits, grouped by three when `grouped`.
+    QString digits(const QString &plain, bool grouped) const;
+
+    QString m_digits[10]; // null for the digits 0 to 9 themselves
+    QString m_group;
+    bool m_grouped = true;
+    QString m_decimalPoint;
+    QString m_negativeSign;
+    bool m_placed = false; // the locale's currency format shows where the number goes
+    QString m_before, m_after;
+};

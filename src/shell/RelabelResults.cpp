@@ -30,6 +30,12 @@ int languageOf(const QVariant &value)
     return ok && LanguageDispatcher::isValid(language) ? language : 0;
 }
 
+// Equal as stored, type included.
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    return a.isNull() == b.isNull() && a.typeId() == b.typeId() && a == b;
+}
+
 QSqlQuery prepare(const Connection &connection, const QString &statement)
 {
     QSqlQuery query(connection.database());
@@ -43,6 +49,12 @@ void exec(QSqlQuery &query)
 {
     if (!query.exec())
         throw DataError(query.lastError().text());
+}
+
+void exec(const Connection &connection, const QString &statement)
+{
+    QSqlQuery query = prepare(connection, statement);
+    exec(query);
 }
 
 } // namespace
@@ -72,60 +84,131 @@ void RelabelResults(TdlgDM1 &dm, const StoredLabels &labels, int target)
         return;
     const Connection &connection = dm.ConnectionBets;
     using Kind = StoredLabels::Kind;
-    auto relabelled = [&labels, target](Kind kind, const QVariant &value, int language) {
-        if (value.isNull())
-            return value;
-        const int p = labels.position(kind, value.toString(), language);
-        return p < 0 ? value : QVariant(labels.text(target, p));
-    };
     RunInTransaction(
         connection,
         [&] {
-            // Read first, then write: the rows are not rewritten under a
-            // running read of the same table.
-            struct Row
+            // The register's language is the first row's: that row records
+            // `target` even when it holds no language of its own.
+            QVariant firstId;
+            bool firstNeedsLanguage = false;
             {
-                QVariant id, tier, hits, winners, language;
-            };
-            QVector<Row> stored;
+                QSqlQuery first =
+                    prepare(connection, QStringLiteral("select ID, Lang from ") + resultsTable() +
+                                            QStringLiteral(" order by Chave, ID "
+                                                           "limit 1"));
+                exec(first);
+                if (first.next()) {
+                    firstId = first.value(0);
+                    firstNeedsLanguage = languageOf(first.value(1)) == 0;
+                }
+            }
+
+            // Every stored Lang value with its winner texts, in one read. A
+            // value that names a language other than `target` has its rows
+            // rewritten through label pairs of that language.
+            QVector<QPair<QVariant, int>> sources; // stored Lang, its language
+            QVector<QPair<int, QVariant>> winners; // index in sources, stored text
             {
                 QSqlQuery rows =
-                    prepare(connection, QStringLiteral("select ID, Premios, Acertos, "
-                                                       "Vencedor, Lang from ") +
-                                            resultsTable() + QStringLiteral(" order by Chave, ID"));
+                    prepare(connection, QStringLiteral("select distinct Lang, Vencedor from ") +
+                                            resultsTable() + QStringLiteral(" order by Lang"));
                 exec(rows);
-                while (rows.next())
-                    stored.append({rows.value(0), rows.value(1), rows.value(2), rows.value(3),
-                                   rows.value(4)});
+                QVariant previous;
+                bool started = false;
+                int current = -1;
+                while (rows.next()) {
+                    const QVariant stored = rows.value(0);
+                    if (!started || !sameValue(stored, previous)) {
+                        started = true;
+                        previous = stored;
+                        current = -1;
+                        const int language = languageOf(stored);
+                        if (language && language != target) {
+                            sources.append({stored, language});
+                            current = int(sources.size()) - 1;
+                        }
+                    }
+                    const QVariant text = rows.value(1);
+                    if (current >= 0 && !text.isNull())
+                        winners.append({current, text});
+                }
                 if (rows.lastError().isValid())
                     throw DataError(rows.lastError().text());
             }
-            QSqlQuery update =
-                prepare(connection, QStringLiteral("update ") + resultsTable() +
-                                        QStringLiteral(" set Premios = ?, Acertos = ?, "
-                                                       "Vencedor = ?, Lang = ? where ID = ?"));
-            QSqlQuery recordLanguage =
-                prepare(connection, QStringLiteral("update ") + resultsTable() +
-                                        QStringLiteral(" set Lang = ? where ID = ?"));
-            for (int i = 0; i < stored.size(); ++i) {
-                const Row &row = stored.at(i);
-                const int language = languageOf(row.language);
-                if (language && language != target) {
-                    update.bindValue(0, relabelled(Kind::Tier, row.tier, language));
-                    update.bindValue(1, relabelled(Kind::Hits, row.hits, language));
-                    update.bindValue(2, row.winners.isNull()
-                                            ? row.winners
-                                            : QVariant(labels.replaceCountries(
-                                                  row.winners.toString(), language, target)));
-                    update.bindValue(3, target);
-                    update.bindValue(4, row.id);
-                    exec(update);
-                } else if (i == 0 && language != target) {
-                    // The register's language is the first row's.
-                    recordLanguage.bindValue(0, target);
-                    recordLanguage.bindValue(1, row.id);
-                    exec(recordLanguage);
+
+            if (!sources.isEmpty()) {
+                exec(connection, QStringLiteral("create temp table RelabelLanguages "
+                                                "(Lang integer primary key) without "
+                                                "rowid"));
+                exec(connection, QStringLiteral("create temp table RelabelPairs (Kind integer, "
+                                                "Lang integer, Src text, Dst text, "
+                                                "primary key (Kind, Lang, Src)) without rowid"));
+                {
+                    QSqlQuery language =
+                        prepare(connection, QStringLiteral("insert or ignore into "
+                                                           "temp.RelabelLanguages values (?)"));
+                    QSqlQuery pair = prepare(
+                        connection, QStringLiteral("insert or ignore into "
+                                                   "temp.RelabelPairs values (?, ?, ?, ?)"));
+                    auto addPair = [&pair](Kind kind, const QVariant &stored, const QVariant &from,
+                                           const QString &to) {
+                        pair.bindValue(0, int(kind));
+                        pair.bindValue(1, stored);
+                        pair.bindValue(2, from);
+                        pair.bindValue(3, to);
+                        exec(pair);
+                    };
+                    for (const auto &[stored, from] : qAsConst(sources)) {
+                        language.bindValue(0, stored);
+                        exec(language);
+                        for (Kind kind : {Kind::Tier, Kind::Hits}) {
+                            for (const QString &label : labels.known(kind)) {
+                                const int p = labels.position(kind, label, from);
+                                if (p < 0)
+                                    continue;
+                                const QString to = labels.text(target, p);
+                                if (to != label)
+                                    addPair(kind, stored, label, to);
+                            }
+                        }
+                    }
+                    for (const auto &[source, text] : qAsConst(winners)) {
+                        const QString to = labels.replaceCountries(
+                            text.toString(), sources.at(source).second, target);
+                        if (to != text.toString() || text.typeId() != QMetaType::QString)
+                            addPair(Kind::Country, sources.at(source).first, text, to);
+                    }
                 }
+                auto relabelled = [](Kind kind, const char *column) -> QString {
+                    const QString name = QString::fromLatin1(column);
+                    return name + QStringLiteral(" = coalesce((select Dst from temp.RelabelPairs "
+                                                 "where Kind = %1 and Lang = ResultsEuro.Lang and "
+                                                 "Src = ResultsEuro.%2), %2)")
+                                      .arg(int(kind))
+                                      .arg(name);
+                };
+                {
+                    QSqlQuery update =
+                        prepare(connection,
+                                QStringLiteral("update ") + resultsTable() +
+                                    QStringLiteral(" set ") + relabelled(Kind::Tier, "Premios") +
+                                    QStringLiteral(", ") + relabelled(Kind::Hits, "Acertos") +
+                                    QStringLiteral(", ") + relabelled(Kind::Country, "Vencedor") +
+                                    QStringLiteral(", Lang = ? where Lang in "
+                                                   "(select Lang from temp.RelabelLanguages)"));
+                    update.bindValue(0, target);
+                    exec(update);
+                }
+                exec(connection, QStringLiteral("drop table temp.RelabelPairs"));
+                exec(connection, QStringLiteral("drop table temp.RelabelLanguages"));
+            }
+            if (firstNeedsLanguage) {
+                QSqlQuery recordLanguage =
+                    prepare(connection, QStringLiteral("update ") + resultsTable() +
+                                            QStringLiteral(" set Lang = ? where ID = ?"));
+                recordLanguage.bindValue(0, target);
+                recordLanguage.bindValue(1, firstId);
+                exec(recordLanguage);
             }
 
             QSqlQuery month =

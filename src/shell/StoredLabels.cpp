@@ -133,6 +133,11 @@ int StoredLabels::position(Kind kind, const QString &label, int language) const
     return -1;
 }
 
+const QVector<QString> &StoredLabels::known(Kind kind) const
+{
+    return m_names.at(kindIndex(kind)).at(0).longestFirst;
+}
+
 QString StoredLabels::replaceCountries(const QString &winners, int language, int target) const
 {
     if (winners.isEmpty())

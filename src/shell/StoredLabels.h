@@ -53,6 +53,9 @@ public:
     // names two positions is not taken. -1 when it is none of them.
     int position(Kind kind, const QString &label, int language) const;
 
+    // Every text known as a label of `kind`, in any language.
+    const QVector<QString> &known(Kind kind) const;
+
     // `winners` with every country name of `language` (or, failing that, of
     // any language) that stands as a whole word replaced by the same
     // country's name in `target`, in one pass: a replaced name is never

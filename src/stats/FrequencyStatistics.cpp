@@ -1,6 +1,9 @@
 #include "FrequencyStatistics.h"
 
+#include "Connection.h"
 #include "Dataset.h"
+#include "ProgramError.h"
+#include "Schema.h"
 #include "TdlgDM1.h"
 
 namespace FrequencyStatistics {
@@ -71,8 +74,18 @@ QStringList statement(Kind kind)
     return {};
 }
 
+bool betsNeedCounting(Dataset *query)
+{
+    return query->connection() && schema::betCountsPending(query->connection()->database());
+}
+
 void prepare(Dataset *query, Kind kind, int number)
 {
+    if (isBetKind(kind) && betsNeedCounting(query)) {
+        QString error;
+        if (!schema::fillBetCounts(query->connection()->database(), &error))
+            throw DataError(error);
+    }
     query->close();
     query->setSql(statement(kind));
     query->setFieldDefs({FieldDef{QStringLiteral("Expr1000"), FieldType::Float, 0, true},

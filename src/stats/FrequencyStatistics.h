@@ -32,8 +32,13 @@ QStringList statement(Kind kind);
 QString totalColumn(Kind kind);
 bool isBetKind(Kind kind);
 
+// True when the bets of `query`'s file are still to be counted (a file
+// written before the counts were kept): the first bet statistic counts them,
+// which takes a while with many bets.
+bool betsNeedCounting(Dataset *query);
+
 // Puts the statement of `kind` for `number` into `query` (closing it first)
-// and opens it.
+// and opens it; for a bet kind, first counts the bets when they need it.
 void prepare(Dataset *query, Kind kind, int number);
 // The three values of the open query's row, each 0 when it has no value.
 Result read(Dataset *query, Kind kind);

@@ -11,9 +11,11 @@
 #include "StringCounter.h"
 #include "SurfaceColours.h"
 #include "TdlgDM1.h"
+#include "TdlgMSN.h"
 #include "WinningCountries.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -498,7 +500,21 @@ void TdlgStatistics::runStatistic(NumberPage &page, FrequencyStatistics::Kind ki
         kind == FrequencyStatistics::Kind::BetStar || kind == FrequencyStatistics::Kind::KeyStar;
     Dataset *query =
         FrequencyStatistics::isBetKind(kind) ? m_dm.QryStatisticsBets : m_dm.QryStatisticsKeys;
-    FrequencyStatistics::prepare(query, kind, n);
+    // The bets of a file written before their counts were kept are counted
+    // by the first bet statistic: with many bets that takes a while.
+    if (FrequencyStatistics::isBetKind(kind) && FrequencyStatistics::betsNeedCounting(query)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            ShowWaitNotice(parentWidget() ? parentWidget() : this);
+            FrequencyStatistics::prepare(query, kind, n);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QApplication::restoreOverrideCursor();
+    } else {
+        FrequencyStatistics::prepare(query, kind, n);
+    }
     const FrequencyStatistics::Result result = FrequencyStatistics::read(query, kind);
     page.chart->setTitle(message(star ? FrequencyAsStar : FrequencyAsNumber));
     (star ? page.starTotal : page.numberTotal)->setText(QString::number(result.total));

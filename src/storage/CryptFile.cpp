@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <openssl/evp.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -109,10 +111,44 @@ private:
     bool m_kept = false;
 };
 
+// The SHA-256 of what passes through, when asked for.
+class Sha256
+{
+public:
+    explicit Sha256(bool wanted)
+    {
+        if (!wanted)
+            return;
+        m_context = EVP_MD_CTX_new();
+        if (!m_context || EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) != 1)
+            throw FileError(QStringLiteral("The digest of a data file cannot be worked out."));
+    }
+    ~Sha256() { EVP_MD_CTX_free(m_context); }
+    Sha256(const Sha256 &) = delete;
+    Sha256 &operator=(const Sha256 &) = delete;
+
+    void add(const char *data, qint64 length)
+    {
+        if (m_context && EVP_DigestUpdate(m_context, data, size_t(length)) != 1)
+            throw FileError(QStringLiteral("The digest of a data file cannot be worked out."));
+    }
+    QByteArray result()
+    {
+        unsigned char out[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!m_context || EVP_DigestFinal_ex(m_context, out, &length) != 1)
+            throw FileError(QStringLiteral("The digest of a data file cannot be worked out."));
+        return QByteArray(reinterpret_cast<const char *>(out), int(length));
+    }
+
+private:
+    EVP_MD_CTX *m_context = nullptr;
+};
+
 } // namespace
 
 void CryptFile(const QString &source, const QString &destination, const QString &passPhrase,
-               bool encrypt, bool flushToDisk)
+               bool encrypt, bool flushToDisk, QByteArray *sourceDigest)
 {
     Q_UNUSED(encrypt); // RC4: enciphering and deciphering are the same operation
     QFile input(source);
@@ -125,6 +161,7 @@ void CryptFile(const QString &source, const QString &destination, const QString 
     const qint64 size = input.size();
     TemporaryOutput output(destination);
     Rc4 cipher(DeriveFileKey(passPhrase));
+    Sha256 digest(sourceDigest != nullptr);
 
     std::vector<char> chunk(std::size_t(qMin(ChunkSize, qMax<qint64>(size, 1))));
     qint64 done = 0;
@@ -133,6 +170,7 @@ void CryptFile(const QString &source, const QString &destination, const QString 
         if (n <= 0)
             throw FileError(QStringLiteral("Cannot read file \"%1\". %2")
                                 .arg(QDir::toNativeSeparators(source), input.errorString()));
+        digest.add(chunk.data(), n);
         for (qint64 at = 0; at < n; at += BlockSize) {
             const qint64 length = qMin(BlockSize, n - at);
             cipher.apply(reinterpret_cast<std::uint8_t *>(chunk.data() + at), std::size_t(length));
@@ -143,4 +181,6 @@ void CryptFile(const QString &source, const QString &destination, const QString 
         done += n;
     }
     output.commit(destination, flushToDisk);
+    if (sourceDigest)
+        *sourceDigest = digest.result();
 }

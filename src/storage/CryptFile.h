@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -13,9 +14,11 @@
 // when the source cannot be opened the destination is not touched.
 // RC4 is symmetric: both directions are the same operation.
 // With `flushToDisk` false the data is not forced to the disk before the
-// rename (for working copies, which can always be made again).
+// rename (for working copies, which can always be made again). With
+// `sourceDigest`, also gives the SHA-256 of the source's bytes as they were
+// read.
 void CryptFile(const QString &source, const QString &destination, const QString &passPhrase,
-               bool encrypt, bool flushToDisk = true);
+               bool encrypt, bool flushToDisk = true, QByteArray *sourceDigest = nullptr);
 
 namespace cryptfile_testing {
 // Called after each block with the count of bytes done; a test may throw

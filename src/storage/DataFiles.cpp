@@ -242,13 +242,28 @@ DataFiles::DatabaseOutcome DataFiles::prepareDatabases() const
         }
         QFile::remove(p.working + QStringLiteral("-journal"));
         // A working copy can always be made again: no need to force it to disk.
-        CryptFile(p.stored, p.working, DatabasePassPhrase(), false, false);
+        QByteArray digest;
+        CryptFile(p.stored, p.working, DatabasePassPhrase(), false, false, &digest);
         made << p.working;
+        // The same stored bytes always decrypt to the same copy: a stored file
+        // whose bytes are those of one found sound before needs no second
+        // check. The digest is of the very bytes just decrypted.
+        const QString read = QString::fromLatin1(digest.toHex());
+        const bool settings = QFileInfo(m_paths.setsDat).isFile();
+        if (settings && SoundFileDigest(m_paths.setsDat, p.name) == read)
+            continue;
         if (!databaseFile::isSoundDatabase(p.working, false)) {
             outcome.unreadable = p.name;
             for (const QString &copy : made)
                 QFile::remove(copy);
             return outcome;
+        }
+        if (settings) {
+            try {
+                KeepSoundFileDigest(m_paths.setsDat, p.name, read);
+            } catch (const FileError &) {
+                // Not remembered: the file is checked again at the next start.
+            }
         }
     }
     return outcome;

@@ -39,9 +39,12 @@ public:
         QString unreadable;     // stored file that did not decrypt to a database
     };
     // Puts both working copies in place. A working copy already there that is
-    // a sound database is kept; otherwise the stored file is decrypted. When a
-    // stored file does not give a database, the copies made here are removed
-    // and `unreadable` names the file. Throws FileError.
+    // a sound database is kept; otherwise the stored file is decrypted and its
+    // copy's pages are checked, unless the settings (sets.dat) keep the
+    // digest of these very stored bytes from an earlier copy that passed
+    // (SoundFileDigest), which a copy that passes is then given. When a stored
+    // file does not give a database, the copies made here are removed and
+    // `unreadable` names the file. Throws FileError.
     DatabaseOutcome prepareDatabases() const;
 
     // A stored file that could not be written, and why.

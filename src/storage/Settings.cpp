@@ -98,6 +98,17 @@ ResultsSettings ReadResultsSettings(const QString &setsDat)
     return s;
 }
 
+QString SoundFileDigest(const QString &setsDat, const QString &storedName)
+{
+    return IniFile(setsDat).readString(QStringLiteral("Checked"), storedName).value_or(QString());
+}
+
+void KeepSoundFileDigest(const QString &setsDat, const QString &storedName, const QString &digest)
+{
+    IniFile ini(setsDat);
+    ini.writeString(QStringLiteral("Checked"), storedName, digest);
+}
+
 namespace {
 
 // The lines of `text` split into what lies outside [Update] sections and

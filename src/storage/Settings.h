@@ -68,6 +68,14 @@ struct ResultsSettings
 };
 ResultsSettings ReadResultsSettings(const QString &setsDat);
 
+// The stored data files found sound before: [Checked] NAME=the SHA-256 (hex)
+// of the stored file NAME ("eurok.dll") whose working copy last passed the
+// check of its pages. Empty when none is kept. The start-up writes it; nothing
+// else does.
+QString SoundFileDigest(const QString &setsDat, const QString &storedName);
+// Throws FileError when the file cannot be written.
+void KeepSoundFileDigest(const QString &setsDat, const QString &storedName, const QString &digest);
+
 // The settings text `restored` with its [Update] section (every section of
 // that name, any letter case) replaced by that of `current`, or removed when
 // `current` has none: a restored backup never decides where updates come

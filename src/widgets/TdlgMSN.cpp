@@ -14,6 +14,7 @@
 namespace wait_notice_testing {
 int holdMs = TdlgMSN::HoldMs;
 int stepPauseMs = 1;
+bool leftOut = false;
 std::function<void(int)> onStep;
 } // namespace wait_notice_testing
 
@@ -51,6 +52,8 @@ TdlgMSN::TdlgMSN(QWidget *parent)
 void ShowWaitNotice(QWidget *mainWindow)
 {
     using namespace wait_notice_testing;
+    if (leftOut)
+        return;
     TdlgMSN notice;
     const QScreen *screen = mainWindow && mainWindow->screen() ? mainWindow->screen()
                                                                : QGuiApplication::primaryScreen();

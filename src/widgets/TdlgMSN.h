@@ -24,8 +24,10 @@ void ShowWaitNotice(QWidget *mainWindow);
 
 namespace wait_notice_testing {
 // Lets a test shorten the hold and the pause of each step, and watch each
-// step's top edge. Not offered anywhere in the interface.
+// step's top edge; a benchmark of the work behind the notice leaves it out.
+// Not offered anywhere in the interface.
 extern int holdMs;
 extern int stepPauseMs;
+extern bool leftOut;
 extern std::function<void(int top)> onStep;
 } // namespace wait_notice_testing

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void sortAndLocate();
     void refreshKeepsPositionAndSeesOtherWriters();
     void disabledControlsStillMoveDetails();
+    void rowsOnDemandAreReadWhenFirstNeeded();
+    void detailOnDemandFollowsTheMasterWhenRead();
 
 private:
     void addDraw(const QString &key, const QDate &date);
@@ -252,6 +254,89 @@ void TestDataset::disabledControlsStillMoveDetails()
     QCOMPARE(moves, 0);
     draws->enableControls();
     QCOMPARE(moves, 1);
+}
+
+// Opened, ordered or moved on demand, a table announces new rows at once but
+// reads them only when something needs one: what is in the file then shows,
+// on the row that was current, or on the first after first().
+void TestDataset::rowsOnDemandAreReadWhenFirstNeeded()
+{
+    Dataset *draws = m_f->dm->TblDrawsEuro;
+    draws->open();
+    addDraw(QStringLiteral("1/2026"), QDate(2026, 1, 2));
+    addDraw(QStringLiteral("2/2026"), QDate(2026, 1, 6));
+    draws->close();
+    int resets = 0;
+    QObject scope;
+    connect(draws, &Dataset::layoutReset, &scope, [&resets] { ++resets; });
+    const auto insert = [this](const char *key, const char *date) {
+        QVERIFY(DataFixture::scalar(m_f->keys, QStringLiteral("insert into DrawsEuro (Chave, Data)"
+                                                              " values ('%1', '%2') returning ID")
+                                                   .arg(QLatin1String(key), QLatin1String(date)))
+                    .isValid());
+    };
+
+    draws->setLoadOnDemand(true);
+    draws->setSort(QStringLiteral("Data ASC"));
+    draws->open();
+    QVERIFY(draws->isActive());
+    QCOMPARE(resets, 1);
+    insert("0/2025", "2025-12-30"); // written after the open, before any read
+    QCOMPARE(draws->recordCount(), 3);
+    QCOMPARE(draws->recNo(), 0);
+    QCOMPARE(draws->field(QStringLiteral("Chave")).asString(), QStringLiteral("0/2025"));
+
+    // A new order keeps the current row...
+    draws->next();
+    draws->setSort(QStringLiteral("Data DESC"));
+    QCOMPARE(resets, 2);
+    insert("3/2026", "2026-01-09");
+    QCOMPARE(draws->field(QStringLiteral("Chave")).asString(), QStringLiteral("1/2026"));
+    QCOMPARE(draws->recNo(), 2);
+    QCOMPARE(draws->recordCount(), 4);
+    // ...unless first() is asked for before the rows are read.
+    draws->setSort(QStringLiteral("Data ASC"));
+    draws->first();
+    QCOMPARE(draws->recNo(), 0);
+    QCOMPARE(draws->field(QStringLiteral("Chave")).asString(), QStringLiteral("0/2025"));
+
+    // Turned off again, an open reads at once.
+    draws->close();
+    draws->setLoadOnDemand(false);
+    draws->open();
+    insert("4/2026", "2026-01-13");
+    QCOMPARE(draws->recordCount(), 4);
+}
+
+void TestDataset::detailOnDemandFollowsTheMasterWhenRead()
+{
+    Dataset *draws = m_f->dm->TblDrawsEuro;
+    Dataset *results = m_f->dm->TblResultsEuro;
+    draws->setSort(QStringLiteral("Data ASC"));
+    draws->open();
+    results->open();
+    addDraw(QStringLiteral("1/2026"), QDate(2026, 1, 2));
+    results->append();
+    results->field(QStringLiteral("Valor")).setMoney(Money::fromEuros(1));
+    results->post();
+    addDraw(QStringLiteral("2/2026"), QDate(2026, 1, 6));
+    for (int k = 0; k < 2; ++k) {
+        results->append();
+        results->field(QStringLiteral("Valor")).setMoney(Money::fromEuros(2));
+        results->post();
+    }
+    draws->close();
+    results->close();
+
+    draws->setLoadOnDemand(true);
+    results->setLoadOnDemand(true);
+    draws->open();
+    results->open();
+    draws->last(); // reads the draws; the results are read for the last one
+    QCOMPARE(results->recordCount(), 2);
+    draws->first();
+    QCOMPARE(results->recordCount(), 1);
+    QCOMPARE(results->field(QStringLiteral("Valor")).asMoney(), Money::fromEuros(1));
 }
 
 QTEST_GUILESS_MAIN(TestDataset)

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void randomDamageIsNeverPaid();
     void laterDamageIsSeenBySearch_data();
     void laterDamageIsSeenBySearch();
+    void keptVerdictsAreRenewedWhenTheFileChanges_data();
+    void keptVerdictsAreRenewedWhenTheFileChanges();
 
 private:
     void exec(const QString &file, const QString &statement)
@@ -465,6 +467,62 @@ void TestDamagedRegister::laterDamageIsSeenBySearch()
     QCOMPARE(searchHits(), QStringList({"1/2021", "3/2021"}));
     write(QStringLiteral("100"));
     QCOMPARE(searchHits(), all);
+}
+
+void TestDamagedRegister::keptVerdictsAreRenewedWhenTheFileChanges_data()
+{
+    QTest::addColumn<QStringList>("statements"); // run by another connection
+    QTest::addColumn<QStringList>("found");      // key=value of each draw found
+    const QString hit = QStringLiteral("%1=%2");
+    const QString tier9 = QString::number(tierValues().at(8).raw());
+    const QStringList all{hit.arg("1/2021", tier9), hit.arg("2/2021", tier9),
+                          hit.arg("3/2021", tier9)};
+    QTest::newRow("a draw's numbers change")
+        << QStringList{"update DrawsEuro set E1 = 40, E2 = 41, E3 = 42, E4 = 43, E5 = 44, "
+                       "ES1 = 9, ES2 = 10 where Chave = '2/2021'"}
+        << QStringList{all.at(0), all.at(2)};
+    QTest::newRow("a prize value changes")
+        << QStringList{"update ResultsEuro set Valor = 12340000 where ID = (select ID from "
+                       "ResultsEuro where Chave = '1/2021' order by ID limit 1 offset 8)"}
+        << QStringList{hit.arg("1/2021", "12340000"), all.at(1), all.at(2)};
+    QTest::newRow("a result row is deleted")
+        << QStringList{"delete from ResultsEuro where ID = (select max(ID) from ResultsEuro "
+                       "where Chave = '3/2021')"}
+        << QStringList{all.at(0), all.at(1)};
+    QTest::newRow("a second draw under a key")
+        << QStringList{"insert into DrawsEuro (E1, E2, E3, E4, E5, ES1, ES2, Chave, Data, "
+                       "isClosed) values (5, 6, 7, 8, 9, 10, 12, '1/2021', '2021-01-12', 1)"}
+        << QStringList{all.at(1), all.at(2)};
+    QTest::newRow("a new draw")
+        << QStringList{"insert into DrawsEuro (E1, E2, E3, E4, E5, ES1, ES2, Chave, Data, "
+                       "isClosed) values (3, 17, 22, 1, 2, 4, 1, '4/2021', '2021-01-12', 1)",
+                       "insert into ResultsEuro (Chave, Valor, N_Vencedores_Total) "
+                       "with recursive n(k) as (select 1 union all select k + 1 from n "
+                       "where k < 13) select '4/2021', k * 10000, 0 from n"}
+        << (QStringList(all) << hit.arg("4/2021", "10000"));
+}
+
+// What a search reads is kept (the draws, the verdicts on the draws it
+// found, their values) until the draws file changes: any change, by another
+// program too, is seen by the next search, of the same combination or not.
+void TestDamagedRegister::keptVerdictsAreRenewedWhenTheFileChanges()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, found);
+    const auto search = [this](const rules::DrawKey &combination) {
+        QStringList hits;
+        for (const SearchHit &h : SearchKey(*m_f->dm, combination))
+            hits << QStringLiteral("%1=%2").arg(h.contestKey).arg(h.value.raw());
+        hits.sort();
+        return hits;
+    };
+    const rules::DrawKey searched{{3, 17, 22, 1, 2}, {4, 1}};
+    const rules::DrawKey another{{38, 45, 30, 31, 32}, {11, 12}};
+    QCOMPARE(search(searched).size(), 3);
+    QCOMPARE(search(another).size(), 3);
+    for (const QString &statement : statements)
+        exec(m_f->keys, statement);
+    QCOMPARE(search(searched), found);
 }
 
 QTEST_GUILESS_MAIN(TestDamagedRegister)

@@ -7,11 +7,14 @@
 #include "PidSwitch.h"
 #include "TestDatabase.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -201,6 +204,8 @@ private Q_SLOTS:
     void unreadableSettingsAreReplacedByDefaults_data();
     void unreadableSettingsAreReplacedByDefaults();
     void stagedRestoreTakesThePlaceOfTheData();
+    void damageAfterASoundStartIsStillCaught_data();
+    void damageAfterASoundStartIsStillCaught();
 };
 
 void TestStartup::pidSwitch_data()
@@ -793,9 +798,17 @@ void TestStartup::unreadableSettingsAreReplacedByDefaults()
     QVERIFY2(!messages.contains("was not founded"), messages.constData());
     finish(*p, SIGTERM);
     QCOMPARE(p->exitCode(), 0);
-    // Only the defaults are carried forward, nothing of the unreadable file.
+    // Only the defaults are carried forward, nothing of the unreadable file;
+    // the start adds the digests of the data files it found sound.
     CryptFile(home.path("sets.dll"), plain, SettingsPassPhrase(), false);
-    QCOMPARE(readFile(plain), QByteArray("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n"));
+    const QByteArray defaults("[General]\nLang=1\nLeft=100\nTop=100\nTipDay=1\n");
+    const QByteArray carried = readFile(plain);
+    QCOMPARE(carried.left(defaults.size()), defaults);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\[Checked\\]\n(euro[bk]\\.dll=[0-9a-f]{64}\n){2}$"))
+            .match(QString::fromLatin1(carried.mid(defaults.size())))
+            .hasMatch(),
+        carried.constData());
 
     auto again = home.start();
     messages.clear();
@@ -836,6 +849,71 @@ void TestStartup::stagedRestoreTakesThePlaceOfTheData()
     const QString plain = home.path(QStringLiteral("kept.mdb"));
     CryptFile(kept, plain, DatabasePassPhrase(), false);
     QCOMPARE(sql(plain, "select Chave from DrawsEuro").toString(), QStringLiteral("5/2026"));
+}
+
+void TestStartup::damageAfterASoundStartIsStillCaught_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("eurok.dll") << "eurok.dll";
+    QTest::newRow("eurob.dll") << "eurob.dll";
+}
+
+// A start that finds a stored file sound keeps its digest in the settings,
+// and the next start trusts only the very same bytes: a file damaged in
+// place since, with its size and time kept, is checked again, named, and
+// nothing is stored over the data.
+void TestStartup::damageAfterASoundStartIsStillCaught()
+{
+    QFETCH(QString, file);
+    Home home;
+    QVERIFY(home.ok);
+    {
+        auto p = home.start();
+        QByteArray messages;
+        QVERIFY2(waitReady(*p, &messages), messages.constData());
+        finish(*p, SIGTERM);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    const QString stored = home.path(file);
+    CryptFile(home.path("sets.dll"), home.path("sets.txt"), SettingsPassPhrase(), false);
+    const QByteArray digest =
+        QCryptographicHash::hash(readFile(stored), QCryptographicHash::Sha256).toHex();
+    QVERIFY(readFile(home.path("sets.txt")).contains(file.toUtf8() + '=' + digest));
+
+    // The cipher is a stream: flipping stored bytes flips the same bytes of
+    // the database, here the head of its second page.
+    const QDateTime modified = QFileInfo(stored).lastModified();
+    const qint64 size = QFileInfo(stored).size();
+    QVERIFY(size > 8192);
+    {
+        QFile f(stored);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek(4096));
+        QByteArray head = f.read(16);
+        for (char &c : head)
+            c = char(~c);
+        QVERIFY(f.seek(4096));
+        QCOMPARE(f.write(head), qint64(16));
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(QFileInfo(stored).size(), size);
+    QCOMPARE(QFileInfo(stored).lastModified(), modified);
+
+    const QByteArray b = readFile(home.path("eurob.dll"));
+    const QByteArray k = readFile(home.path("eurok.dll"));
+    const QByteArray s = readFile(home.path("sets.dll"));
+    auto p = home.start();
+    const QByteArray messages = finish(*p);
+    QCOMPARE(p->exitCode(), 1);
+    QVERIFY2(messages.contains(file.toUtf8() + " could not be read as a database"),
+             messages.constData());
+    QCOMPARE(readFile(home.path("eurob.dll")), b);
+    QCOMPARE(readFile(home.path("eurok.dll")), k);
+    QCOMPARE(readFile(home.path("sets.dll")), s);
+    QVERIFY(!QFileInfo::exists(home.path("@/eurob.mdb")));
+    QVERIFY(!QFileInfo::exists(home.path("@/eurok.mdb")));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

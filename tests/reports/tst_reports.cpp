@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void paintedStraightAsRecorded();
     void textSitsInItsBoxAsTextLayoutPlacesIt_data();
     void textSitsInItsBoxAsTextLayoutPlacesIt();
+    void figuresSitWhereTheirMeasuredWidthPutsThem_data();
+    void figuresSitWhereTheirMeasuredWidthPutsThem();
     void amountsInTheReportsLocale_data();
     void amountsInTheReportsLocale();
     void damagedReportFile_data();
@@ -137,6 +140,7 @@ private Q_SLOTS:
     void pageAtTheBoundsPaintsInTime();
     void pdfHoldsTheText();
     void xlsReadBackAsNumbers();
+    void xlsLongerThanOneSheet();
     void htmlReadBack();
     void textIsOneCsvLinePerPrintedLine();
     void extensionIsAddedOnlyWhenMissing_data();
@@ -457,6 +461,69 @@ void TestReports::textSitsInItsBoxAsTextLayoutPlacesIt()
                             .arg(inked)));
 }
 
+// Figures (amounts, dates, keys, counts) are measured from their
+// characters' advances: right-aligned or centred, each lands on the very
+// pixels of the same text drawn at the point its shaped width gives.
+void TestReports::figuresSitWhereTheirMeasuredWidthPutsThem_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("text");
+    const QStringList texts = {
+        Money::fromRaw(1234567890).toDisplay(QLocale(QLocale::Portuguese, QLocale::Portugal)),
+        Money::fromRaw(-98765400).toDisplay(QLocale(QLocale::French, QLocale::France)),
+        Money::fromRaw(1234567890).toDisplay(QLocale(QLocale::English, QLocale::UnitedKingdom)),
+        QStringLiteral("2004-02-10"),
+        QStringLiteral("104/2024"),
+        QStringLiteral("(12) 37,5 % + 1.5"),
+        QStringLiteral("11:45"),
+    };
+    for (int family : {int(ReportFamily::Arial), int(ReportFamily::Tahoma)})
+        for (int alignment : {int(Qt::AlignRight), int(Qt::AlignHCenter)})
+            for (const QString &text : texts)
+                QTest::addRow("%s, %s, %s", family ? "Tahoma" : "Arial",
+                              alignment == Qt::AlignRight ? "right" : "centred", qPrintable(text))
+                    << family << alignment << text;
+}
+
+void TestReports::figuresSitWhereTheirMeasuredWidthPutsThem()
+{
+    QFETCH(int, family);
+    QFETCH(int, alignment);
+    QFETCH(QString, text);
+    const ReportFont font{ReportFamily(family), 9, false};
+    BandWriter writer;
+    ReportBand band;
+    band.height = 8;
+    ReportCell &cell = band.left(40, 1, text, font, 60);
+    cell.alignment = Qt::Alignment(alignment);
+    writer.add(band);
+    const ReportDocument doc = writer.prepare();
+    QVERIFY(doc.overflowingTexts().isEmpty());
+    constexpr qreal pixelsPerMm = 8;
+    const QImage page = pageImage(doc, 0, pixelsPerMm);
+
+    QImage expected(page.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixelsPerMm / BandWriter::UnitsPerMm, pixelsPerMm / BandWriter::UnitsPerMm);
+        const QFont f = ReportFonts::fontFor(font);
+        const QFontMetricsF metrics(f);
+        const qreal u = BandWriter::UnitsPerMm;
+        const QRectF box = cell.box.translated(BandWriter::Margin, BandWriter::Margin);
+        const qreal w = metrics.horizontalAdvance(text);
+        const qreal x = alignment == Qt::AlignRight ? box.right() * u - w
+                                                    : box.left() * u + (box.width() * u - w) / 2;
+        painter.setPen(Qt::black);
+        painter.setFont(f);
+        painter.drawText(QPointF(x, box.top() * u + metrics.ascent()), text);
+    }
+    QVERIFY(inkedPixels(expected, expected.rect()) > 100);
+    QCOMPARE(differingPixels(page, expected), 0);
+}
+
 void TestReports::amountsInTheReportsLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -760,6 +827,64 @@ void TestReports::xlsReadBackAsNumbers()
         }
         QCOMPARE(rows, expected);
     }
+}
+
+// A report longer than a sheet goes on over further sheets, each but the
+// last full, named after the first with their number; every line of the
+// report is there once, in order.
+void TestReports::xlsLongerThanOneSheet()
+{
+    if (QProcess::execute(python3(), {QStringLiteral("-c"), QStringLiteral("import xlrd")}) != 0)
+        QSKIP("python3-xlrd is not installed");
+    m_f->addDraws(20000);
+    const ReportDocument doc = TPrintAllKeys(keys()).prepare(true);
+    const QString xls = m_f->dir.filePath(QStringLiteral("long.xls"));
+    QString error;
+    QVERIFY2(ReportExport::toXls(doc, xls, &error), qPrintable(error));
+    const QString script = QStringLiteral("import sys, xlrd\n"
+                                          "b = xlrd.open_workbook(sys.argv[1])\n"
+                                          "for s in b.sheets():\n"
+                                          "    print('#%s|%d' % (s.name, s.nrows))\n"
+                                          "    for r in range(s.nrows):\n"
+                                          "        out = []\n"
+                                          "        for cell in s.row(r):\n"
+                                          "            if cell.ctype == 0: continue\n"
+                                          "            out.append(cell.value if cell.ctype == 1 "
+                                          "else repr(cell.value))\n"
+                                          "        print(' | '.join(out))\n");
+    const QStringList read =
+        QString::fromUtf8(runTool(python3(), {QStringLiteral("-c"), script, xls}))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList sheets, rows;
+    for (const QString &line : read)
+        (line.startsWith(QLatin1Char('#')) ? sheets : rows) << line;
+    QStringList expected;
+    for (int p = 0; p < doc.pageCount(); ++p)
+        for (const ReportLine &line : doc.lines(p)) {
+            QStringList cells;
+            for (const ReportText &t : line)
+                cells << (t.kind == ReportText::Kind::Text ? t.text
+                          : t.kind == ReportText::Kind::Number
+                              ? QStringLiteral("%1.0").arg(t.value)
+                              : pythonFloat(double(t.value) / 10000.0));
+            expected << cells.join(QLatin1String(" | "));
+        }
+    QVERIFY2(expected.size() > 2 * 65536, qPrintable(QString::number(expected.size())));
+    const int sheetCount = int((expected.size() + 65535) / 65536);
+    QCOMPARE(sheets.size(), sheetCount);
+    const QString name = doc.title.left(31);
+    for (int i = 0; i < sheetCount; ++i) {
+        const QString number = QStringLiteral(" (%1)").arg(i + 1);
+        QCOMPARE(sheets.at(i),
+                 QStringLiteral("#%1|%2")
+                     .arg(i == 0 ? name : doc.title.left(31 - int(number.size())) + number)
+                     .arg(i + 1 < sheetCount ? 65536 : expected.size() - 65536 * i));
+    }
+    QCOMPARE(rows.size(), expected.size());
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i) != expected.at(i))
+            QFAIL(qPrintable(
+                QStringLiteral("row %1: %2 / %3").arg(i).arg(rows.at(i), expected.at(i))));
 }
 
 void TestReports::htmlReadBack()

@@ -35,6 +35,20 @@ struct StatsFixture : DrawsFixture
         addSlip("Boletim 3 (4/2020)", 53, {{{20, 21, 22, 23, 24}, {5, 6, 7}}});
     }
 
+    // Makes the bets file one that a program keeping no bet counts wrote,
+    // and opens it again: its counts are then still to be made.
+    void withoutBetCounts()
+    {
+        dm->closeConnections();
+        dm.reset();
+        for (const char *statement :
+             {"drop trigger ApostasContagemInsert", "drop trigger ApostasContagemDelete",
+              "drop trigger ApostasContagemUpdate", "drop table ApostasContagem",
+              "pragma user_version = 1"})
+            runSql(bets, QString::fromLatin1(statement));
+        dm = std::make_unique<TdlgDM1>(bets, keys, nullptr);
+    }
+
     // Winner texts of first prizes, one per row, with the row's value in euros.
     void addWinners(const QList<QPair<QString, int>> &winners)
     {

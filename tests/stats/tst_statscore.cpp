@@ -69,6 +69,7 @@ private Q_SLOTS:
     void emptyRegistersGiveZeros();
     void betCountsFollowEveryChange();
     void countsOfAFileWrittenBeforeThem();
+    void olderFileWithoutBets();
     void counting_data();
     void counting();
     void countryFigures();
@@ -152,29 +153,58 @@ void TestStatsCore::betCountsFollowEveryChange()
 
 void TestStatsCore::countsOfAFileWrittenBeforeThem()
 {
-    // Bets stored by a program that kept no counts are counted when the file
-    // is opened.
+    // Bets stored by a program that kept no counts are counted by the first
+    // bet statistic, in one read; cells no slip window writes (beyond the
+    // usual range, negative, text) count as the values they are.
     m_f->addCountedBets();
-    m_f->dm->closeConnections();
-    m_f->dm.reset();
-    for (const char *statement :
-         {"drop trigger ApostasContagemInsert", "drop trigger ApostasContagemDelete",
-          "drop trigger ApostasContagemUpdate", "drop table ApostasContagem",
-          "pragma user_version = 1"})
-        runSql(m_f->bets, QString::fromLatin1(statement));
-    QCOMPARE(runSql(m_f->bets, "select count(*) from sqlite_master where name like "
-                               "'ApostasContagem%'")
-                 .toInt(),
-             0);
-    TdlgDM1 dm(m_f->bets, m_f->keys, nullptr);
+    QVERIFY(!FrequencyStatistics::betsNeedCounting(m_f->dm->QryStatisticsBets));
+    runSql(m_f->bets, "insert into ApostasEuro (Boletim, Nome, AN1, AN2, AN11, AS1, AS3, AS12)"
+                      " values ('Boletim 9 (4/2020)', 'Aposta 1', 99, 7, 4000000000, -1, 'x y',"
+                      " 2.5)");
+    m_f->withoutBetCounts();
+    TdlgDM1 &dm = *m_f->dm;
+    QVERIFY(FrequencyStatistics::betsNeedCounting(dm.QryStatisticsBets));
     const FrequencyStatistics::Result r = statistic(dm, Kind::BetNumber, 7);
-    QCOMPARE(r.count, 2);
-    QCOMPARE(r.total, 22);
+    QCOMPARE(r.count, 3);
+    QCOMPARE(r.total, 25);
+    QVERIFY(!FrequencyStatistics::betsNeedCounting(dm.QryStatisticsBets));
     QCOMPARE(runSql(m_f->bets, "pragma user_version").toInt(), schema::Version);
+
+    // Every row of the counts, as counting each column by itself gives it.
+    QStringList byColumn;
+    for (const char *prefix : {"AN", "AS"})
+        for (int i = 1; i <= (prefix[1] == 'N' ? 11 : 12); ++i)
+            byColumn << QStringLiteral("select '%1%2' as C, %1%2 as V, count(*) as N from "
+                                       "ApostasEuro where %1%2 is not null group by %1%2")
+                            .arg(QLatin1String(prefix))
+                            .arg(i);
+    auto listed = [this](const QString &rows) {
+        return runSql(m_f->bets, QStringLiteral("select group_concat(C || ':' || typeof(V) || "
+                                                "':' || V || '=' || N, ' ') from (select * from "
+                                                "(%1) order by C, V)")
+                                     .arg(rows))
+            .toString();
+    };
+    const QString expected = listed(byColumn.join(QStringLiteral(" union all ")));
+    QVERIFY(expected.contains(QStringLiteral("AS3:text:x y=1")));
+    QVERIFY(expected.contains(QStringLiteral("AN11:integer:4000000000=1")));
+    QCOMPARE(listed(QStringLiteral("select Coluna as C, Valor as V, Vezes as N from "
+                                   "ApostasContagem")),
+             expected);
+
     // And kept from then on.
     runSql(m_f->bets, "delete from ApostasEuro where Boletim = 'Boletim 1 (4/2020)'");
-    QCOMPARE(statistic(dm, Kind::BetNumber, 7).count, 1);
+    QCOMPARE(statistic(dm, Kind::BetNumber, 7).count, 2);
     dm.closeConnections();
+}
+
+// A file without bets has nothing to count: it is never marked.
+void TestStatsCore::olderFileWithoutBets()
+{
+    m_f->withoutBetCounts();
+    QVERIFY(!FrequencyStatistics::betsNeedCounting(m_f->dm->QryStatisticsBets));
+    QCOMPARE(runSql(m_f->bets, "select count(*) from ApostasContagem").toInt(), 0);
+    QCOMPARE(statistic(*m_f->dm, Kind::BetStar, 7).total, 0);
 }
 
 void TestStatsCore::counting_data()

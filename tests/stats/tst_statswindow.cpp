@@ -4,10 +4,12 @@
 #include "ReadabilityCheck.h"
 #include "StatsFixture.h"
 #include "StringCounter.h"
+#include "TdlgMSN.h"
 #include "TdlgStatistics.h"
 #include "Translations.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void numberButtonsAndTheirRules();
     void drawnStatisticFillsLabelsAndChart();
     void betStarStatistic();
+    void firstBetStatisticOfAnOlderFileWaits();
     void rightButtonKeepsTheNumber();
     void leavingAPageClearsItsSelection();
     void winningCountries();
@@ -187,6 +190,35 @@ void TestStatsWindow::betStarStatistic()
     QCOMPARE(bets.chart->series().at(0).color, QColor(255, 0, 128));
     bets.numberRadio->click();
     QCOMPARE(values(bets).mid(0, 3), QStringList({"22", "2", "9"}));
+}
+
+// A bets file written before the bets were counted: the first bet statistic
+// counts them behind the wait notice; the next ones need no notice.
+void TestStatsWindow::firstBetStatisticOfAnOlderFileWaits()
+{
+    m_f->addCountedBets();
+    m_f->withoutBetCounts();
+    int steps = 0;
+    wait_notice_testing::holdMs = 0;
+    wait_notice_testing::stepPauseMs = 0;
+    wait_notice_testing::onStep = [&steps](int) { ++steps; };
+    auto w = window(m_counter);
+    const auto &bets = w->betsPage();
+    press(bets, 7);
+    release(bets, 7);
+    w->updateActions();
+    bets.numberRadio->click();
+    const int firstSteps = steps;
+    steps = 0;
+    bets.starRadio->click();
+    wait_notice_testing::onStep = nullptr;
+    wait_notice_testing::holdMs = TdlgMSN::HoldMs;
+    wait_notice_testing::stepPauseMs = 1;
+    QVERIFY(firstSteps > 0);
+    QCOMPARE(steps, 0);
+    QCOMPARE(values(bets), QStringList({"22", "2", "9", "9", "2", "22"}));
+    QVERIFY(!QApplication::overrideCursor());
+    saveShot(w.get(), "statistics-older-file.png");
 }
 
 void TestStatsWindow::rightButtonKeepsTheNumber()
