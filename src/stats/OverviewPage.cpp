@@ -431,9 +431,13 @@ int OverviewPage::recentCount() const
 
 void OverviewPage::setRange(const NumberOverview::Range &range)
 {
+    // A range whose draws cannot be read leaves the one shown.
+    const NumberOverview::Range shown = m_range;
+    auto keepShown = qScopeGuard([this, shown] { m_range = shown; });
     m_range = range;
-    kept().range = range;
     refresh();
+    keepShown.dismiss();
+    kept().range = range;
 }
 
 void OverviewPage::showEvent(QShowEvent *event)

@@ -1,4 +1,5 @@
 #include "Charts.h"
+#include "Commands.h"
 #include "OverviewFixture.h"
 #include "OverviewPage.h"
 #include "ReadabilityCheck.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -82,6 +84,7 @@ private Q_SLOTS:
     void copiesATableAsTabSeparatedText();
     void printsTheRange();
     void keysReachEveryControl();
+    void aFailedReadIsToldAndChangesNothing();
     void readableInEveryLanguage_data();
     void readableInEveryLanguage();
 
@@ -308,6 +311,24 @@ void TestOverviewPage::keysReachEveryControl()
     QTest::keyClick(page->numbersTable(), Qt::Key_Escape);
     QVERIFY(page->isVisible());
     QCOMPARE(page->range().last, before.last);
+}
+
+void TestOverviewPage::aFailedReadIsToldAndChangesNothing()
+{
+    QStringList told;
+    Commands::setReporter([&told](const QString &text, const QString &details) {
+        told << text + QLatin1Char('|') + details;
+    });
+    const auto reporter = qScopeGuard([] { Commands::setReporter({}); });
+    const auto page = shownPage();
+    runSql(m_f->keys, QStringLiteral("alter table DrawsEuro rename to Elsewhere"));
+    page->ActionLast10->trigger();
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("DrawsEuro")), qPrintable(told.first()));
+    // The range and figures shown are those of the last range read.
+    QCOMPARE(page->range().last, 0);
+    QCOMPARE(page->figures().draws, 6);
+    QCOMPARE(page->summary()->text(), QStringLiteral("6 sorteios, de 06/05/2011 a 04/10/2016"));
 }
 
 void TestOverviewPage::readableInEveryLanguage_data()
