@@ -297,6 +297,14 @@ void UpdateCheck::downloadFinished()
                                                             .arg(detail));
         return finishDownload(o, detail);
     }
+    // A connection closed before the length the server announced is a cut
+    // transfer, whether or not the network layer calls it an error.
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && m_received < announced.toLongLong())
+        return finishDownload(Outcome::Interrupted,
+                              QStringLiteral("%1 of %2 bytes, the connection closed early")
+                                  .arg(m_received)
+                                  .arg(m_manifest.size));
     if (m_received != m_manifest.size)
         return finishDownload(
             Outcome::WrongSize,
