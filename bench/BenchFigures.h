@@ -74,6 +74,28 @@ inline void printComparison(const char *work, const Samples &ours, const char *b
     std::fflush(stdout);
 }
 
+// Warm figures of the `sqlite3` program: `statements` run `times` times in one
+// process on `database`, opened read-only, each run after the first added to
+// `samples` as the program's own timer gives it.
+inline void addWarmSqliteRuns(const QString &database, const QString &statements, int times,
+                              Samples *samples)
+{
+    QProcess repeated;
+    repeated.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), database});
+    repeated.write(".timer on\n");
+    for (int i = 0; i < times; ++i)
+        repeated.write(statements.toUtf8() + '\n');
+    repeated.closeWriteChannel();
+    repeated.waitForFinished(-1);
+    int seen = 0;
+    for (const QByteArray &line : repeated.readAllStandardOutput().split('\n')) {
+        if (!line.startsWith("Run Time: real "))
+            continue;
+        if (seen++ > 0)
+            samples->add(line.mid(15).split(' ').at(0).toDouble() * 1000);
+    }
+}
+
 inline int roundsFromEnvironment(int fallback)
 {
     bool ok = false;

@@ -148,20 +148,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the figures differ:\n%s---\n%s", ours.mid(cut + 1).constData(),
                          theirs.constData());
         }
-        QProcess repeated;
-        repeated.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), keys});
-        repeated.write(".timer on\n");
-        for (int i = 0; i < 6; ++i)
-            repeated.write(Statements.toUtf8() + '\n');
-        repeated.closeWriteChannel();
-        repeated.waitForFinished(-1);
-        int seen = 0;
-        for (const QByteArray &line : repeated.readAllStandardOutput().split('\n')) {
-            if (!line.startsWith("Run Time: real "))
-                continue;
-            if (seen++ > 0)
-                warmSqlite.add(line.mid(15).split(' ').at(0).toDouble() * 1000);
-        }
+        addWarmSqliteRuns(keys, Statements, 6, &warmSqlite);
     }
     std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
     printComparison("Every overview figure, 10 000 draws, fresh process (whole process)", fresh,

@@ -244,20 +244,7 @@ int main(int argc, char **argv)
                              theirs.constData());
                 agree = false;
             }
-            QProcess repeated;
-            repeated.start("sqlite3", {"-readonly", bets});
-            repeated.write(".timer on\n");
-            for (int i = 0; i < 6; ++i)
-                repeated.write(statement.toUtf8() + '\n');
-            repeated.closeWriteChannel();
-            repeated.waitForFinished(-1);
-            int seen = 0;
-            for (const QByteArray &line : repeated.readAllStandardOutput().split('\n')) {
-                if (!line.startsWith("Run Time: real "))
-                    continue;
-                if (seen++ > 0)
-                    warmSqlite.add(line.mid(15).split(' ').at(0).toDouble() * 1000);
-            }
+            addWarmSqliteRuns(bets, statement, 6, &warmSqlite);
         }
         std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
         printComparison("Bet statistic from the counts, 1 000 000 bets, whole process", fresh,
