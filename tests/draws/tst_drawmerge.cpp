@@ -41,14 +41,15 @@ void TestDrawMerge::mergeOneDraw_data()
     QTest::addColumn<qint64>("tier13Cents");
     QTest::addColumn<bool>("replace");
     QTest::addColumn<int>("merged");
-    QTest::addColumn<QString>("stored"); // E1 and tier 13's raw value (1/10 000 €) afterwards, "-" when absent
+    QTest::addColumn<QString>(
+        "stored"); // E1 and tier 13's raw value (1/10 000 €) afterwards, "-" when absent
     const QDate may19(2026, 5, 19), may22(2026, 5, 22), may26(2026, 5, 26);
     QTest::newRow("as registered") << "40/2026" << may19 << 3 << 1000LL << false
                                    << int(drawMerge::Merged::Unchanged) << "3|100000";
     QTest::newRow("closed, other value, kept")
         << "40/2026" << may19 << 3 << 999LL << false << int(drawMerge::Merged::Kept) << "3|100000";
-    QTest::newRow("closed, other value, replaced") << "40/2026" << may19 << 3 << 999LL << true
-                                                   << int(drawMerge::Merged::Updated) << "3|99900";
+    QTest::newRow("closed, other value, replaced")
+        << "40/2026" << may19 << 3 << 999LL << true << int(drawMerge::Merged::Updated) << "3|99900";
     QTest::newRow("closed, other key, replaced") << "40/2026" << may19 << 4 << 1000LL << true
                                                  << int(drawMerge::Merged::Updated) << "4|100000";
     QTest::newRow("open draw completed") << "41/2026" << may22 << 3 << 1000LL << false
