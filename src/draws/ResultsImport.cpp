@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringDecoder>
 

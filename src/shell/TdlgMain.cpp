@@ -273,7 +273,6 @@ void TdlgMain::createActions()
     }
     for (const Hosting &h : hostings()) {
         QAction *action = this->*(h.action);
-        m_hostingActions << action;
         const WorkingWindow kind = h.kind;
         Commands::connect(action, &QAction::triggered, this, [this, kind] { host(kind); });
     }
@@ -427,8 +426,8 @@ void TdlgMain::host(WorkingWindow kind)
     QAction *own = this->*(entry->action);
     // The bets and draws windows read their tables as they open.
     WaitCursor waiting(kind == Bets || kind == Keys);
-    for (QAction *a : qAsConst(m_hostingActions))
-        a->setEnabled(a != own);
+    for (const Hosting &h : hostings())
+        (this->*(h.action))->setEnabled(h.action != entry->action);
     WindowFactory factory = factories().value(kind);
     if (!factory) {
         const int language = activeLanguage();
@@ -529,8 +528,8 @@ void TdlgMain::retranslate()
         m_bar->header(i)->setText(tr(SectionCaptions[i]));
     Accessibility::nameControls(this);
     // The hosted window is built again in the new language.
-    for (QAction *a : qAsConst(m_hostingActions))
-        if (!a->isEnabled()) {
+    for (const Hosting &h : hostings())
+        if (QAction *a = this->*(h.action); !a->isEnabled()) {
             a->setEnabled(true);
             a->trigger();
             break;

@@ -173,7 +173,6 @@ private:
     NavigationBar *m_bar = nullptr;
     QWidget *m_display = nullptr;
     QPointer<QWidget> m_hosted;
-    QList<QAction *> m_hostingActions;
     std::function<bool()> m_restart;
     UpdateCheck *m_update = nullptr;
     ResultsDownload *m_results = nullptr;
