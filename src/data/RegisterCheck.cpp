@@ -251,9 +251,6 @@ DrawFaults CheckDraws(const Connection &keys, const QString &key)
 
 namespace {
 
-// One statement of the engine's own interface, prepared once and run again for
-// each key, whose row reads as the same values a query of the data layer
-// gives (integers, reals, texts, NULL).
 // A value as a query of the data layer gives it (integers, reals, texts,
 // NULL).
 QVariant variantOf(sqlite3_value *value)
@@ -274,6 +271,9 @@ QVariant variantOf(sqlite3_value *value)
     }
 }
 
+// One statement of the engine's own interface, prepared once and run again for
+// each key, whose row reads as the same values a query of the data layer
+// gives (integers, reals, texts, NULL).
 class KeyStatement
 {
 public:
@@ -394,8 +394,8 @@ bool isDigitsKey(QByteArrayView key)
     return true;
 }
 
-// "YYYY-MM-DD" in digits as a date, or an invalid date for any other text
-// (which QDate::fromString may still read).
+} // namespace
+
 QDate isoDate(QByteArrayView text)
 {
     if (text.size() != 10 || text.at(4) != '-' || text.at(7) != '-')
@@ -410,6 +410,8 @@ QDate isoDate(QByteArrayView text)
         }
     return QDate(parts[0], parts[1], parts[2]);
 }
+
+namespace {
 
 // Inside a write transaction of this connection a verdict may rest on rows a
 // rollback takes back without a trace in the counters: what is read then
@@ -438,6 +440,7 @@ void DrawVerdicts::readDraws(const Connection &keys)
     m_register = RegisterDraws();
     m_repeated.clear();
     m_drawFaults.clear();
+    m_unnamed.clear();
     sqlite3 *db = sqliteHandle(keys.database());
     QVector<RegisterDraw> &draws = m_register.draws;
     QByteArray &keyText = m_register.keys;
@@ -512,6 +515,8 @@ void DrawVerdicts::readDraws(const Connection &keys)
             const QStringList faults = DrawJudge::drawFaults(StatementRow{q}, &name);
             if (draw.keyLength > 0 && !faults.isEmpty())
                 m_drawFaults[QString::fromUtf8(key)].append({draw.id, faults});
+            else if (draw.keyLength == 0)
+                m_unnamed.append({name, faults});
         }
         if (date.isValid())
             draw.day = qint32(date.toJulianDay());
@@ -700,12 +705,107 @@ const DrawFaults &DrawVerdicts::allFaults(const Connection &keys)
 {
     if (stale(keys) || writing(keys))
         clearKept();
-    if (!m_all)
-        m_all = CheckDraws(keys);
+    if (!m_all) {
+        if (!m_haveDraws)
+            readDraws(keys);
+        m_all = judgeAll(keys);
+    }
     // What was read inside a write transaction serves this call only.
     if (writing(keys))
         m_connection = nullptr;
     return *m_all;
+}
+
+DrawFaults DrawVerdicts::judgeAll(const Connection &keys) const
+{
+    // The reasons of each draw in the order CheckDraws gives them: its draws'
+    // own faults (by ID), its result rows' (by ID), then their numbers.
+    DrawFaults faults;
+    const auto add = [&faults](const QString &name, const QStringList &reasons) {
+        if (reasons.isEmpty())
+            return;
+        QStringList &kept = faults[name];
+        for (const QString &reason : reasons)
+            if (!kept.contains(reason))
+                kept << reason;
+    };
+    for (auto it = m_drawFaults.cbegin(); it != m_drawFaults.cend(); ++it)
+        for (const auto &draw : it.value())
+            add(it.key(), draw.second);
+    for (const auto &draw : m_unnamed)
+        add(draw.first, draw.second);
+
+    // Result rows counted by the stored bytes of each draw's key; those of a
+    // draw without one by its name.
+    const RegisterDraws &stored = m_register;
+    QHash<QByteArrayView, int> rows;
+    rows.reserve(stored.draws.size());
+    for (const RegisterDraw &draw : stored.draws)
+        if (draw.keyLength > 0)
+            rows.insert(QByteArrayView(stored.keys.constData() + draw.keyAt, draw.keyLength), 0);
+    QHash<QString, int> unnamedRows;
+    for (const auto &draw : m_unnamed)
+        unnamedRows.insert(draw.first, 0);
+
+    // The table in its own order, which is the order of the IDs. A key's rows
+    // are written together: its count is looked up once for each run.
+    KeyStatement q(sqliteHandle(keys.database()),
+                   QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"));
+    QByteArray runKey;
+    int *runRows = nullptr;
+    bool inRun = false;
+    while (q.next()) {
+        sqlite3_value *chave = q.cell(0);
+        int *count = nullptr;
+        QString name;
+        if (sqlite3_value_type(chave) == SQLITE_TEXT) {
+            const QByteArrayView key = text(chave);
+            if (!inRun || key != runKey) {
+                const auto it = rows.find(key);
+                runRows = it == rows.end() ? nullptr : &it.value();
+                runKey = key.toByteArray();
+                inRun = true;
+                if (!runRows && !unnamedRows.isEmpty()) {
+                    const auto named = unnamedRows.find(QString::fromUtf8(key));
+                    runRows = named == unnamedRows.end() ? nullptr : &named.value();
+                }
+            }
+            count = runRows;
+        } else {
+            // A key stored as another type reads as its text.
+            inRun = false;
+            name = variantOf(chave).toString();
+            const QByteArray bytes = name.toUtf8();
+            const auto it = rows.find(QByteArrayView(bytes));
+            if (it != rows.end())
+                count = &it.value();
+            else if (const auto named = unnamedRows.find(name); named != unnamedRows.end())
+                count = &named.value();
+        }
+        if (!count)
+            continue; // result rows of no draw pay nothing
+        const int row = ++*count;
+        sqlite3_value *value = q.cell(1), *winners = q.cell(2);
+        const int valueType = sqlite3_value_type(value), winnersType = sqlite3_value_type(winners);
+        const qint64 raw = valueType == SQLITE_INTEGER ? sqlite3_value_int64(value) : -1;
+        const bool usual = raw >= 0 && raw <= MaxAmountRaw &&
+                           (winnersType == SQLITE_NULL ||
+                            (winnersType == SQLITE_INTEGER && sqlite3_value_int64(winners) >= 0));
+        if (usual)
+            continue;
+        if (name.isNull())
+            name = QString::fromUtf8(text(chave));
+        add(name, DrawJudge::resultRowFaults(row, variantOf(value), variantOf(winners)));
+    }
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        if (it.value() == rules::TierCount && m_repeated.isEmpty())
+            continue;
+        const QString key = QString::fromUtf8(it.key());
+        add(key, DrawJudge::countFaults(m_repeated.value(key, 1), it.value()));
+    }
+    for (auto it = unnamedRows.cbegin(); it != unnamedRows.cend(); ++it)
+        add(it.key(), DrawJudge::countFaults(1, it.value()));
+    return faults;
 }
 
 void DrawVerdicts::clear()
@@ -722,6 +822,7 @@ void DrawVerdicts::clearKept()
     m_register = RegisterDraws();
     m_repeated.clear();
     m_drawFaults.clear();
+    m_unnamed.clear();
 }
 
 bool DrawVerdicts::stale(const Connection &keys)

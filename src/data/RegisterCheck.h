@@ -103,8 +103,12 @@ private:
     bool stale(const Connection &keys);
     void clearKept();
     DrawFaults verdicts(const Connection &keys, const QStringList &only, bool listed);
-    // Reads every draw into m_register, m_repeated and m_drawFaults.
+    // Reads every draw into m_register, m_repeated, m_drawFaults and
+    // m_unnamed.
     void readDraws(const Connection &keys);
+    // The faults of every draw, from what readDraws kept and one read of the
+    // result rows.
+    DrawFaults judgeAll(const Connection &keys) const;
 
     struct Verdict
     {
@@ -120,6 +124,9 @@ private:
     // The keys of draws whose own values break the rules, with each such
     // draw's ID and faults in the order of the IDs.
     QHash<QString, QVector<QPair<qint64, QStringList>>> m_drawFaults;
+    // The draws stored without a key, by the name they are listed under,
+    // with their faults.
+    QVector<QPair<QString, QStringList>> m_unnamed;
     const void *m_connection = nullptr;
     qint64 m_changes = -1;
     qint64 m_version = -1;
@@ -136,6 +143,10 @@ int BetColumn(const QString &betName);
 
 // Why a stored slip cost is not money, or empty.
 QString CostFault(const QVariant &cost);
+
+// "YYYY-MM-DD" in digits as a date, or an invalid date for any other text
+// (which QDate::fromString may still read).
+QDate isoDate(QByteArrayView text);
 
 // True for a stored whole number (not a text, a real or NULL).
 bool isWhole(const QVariant &value, qint64 *out = nullptr);

@@ -177,18 +177,20 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
         std::array<int, 5> numbers;
         std::array<int, 2> stars;
         int pool;
-        QString date;
+        qint64 day; // Julian day
+        qint64 id;
     };
     QVector<Draw> draws;
-    QStringList damagedDates; // oldest first
-    // One ordered read through the engine's own interface: the dates are
-    // bound, the columns read as the integers and texts they are.
+    QStringList damagedDates;
+    // One read through the engine's own interface: the dates are bound, the
+    // columns read as the integers and texts they are. The table in its own
+    // order, sorted here: read in the order of the dates, every row would be
+    // a seek of its own.
     sqlite3 *db = sqliteHandle(m_keys.database());
     sqlite3_stmt *statement = nullptr;
-    const QByteArray text =
-        QByteArrayLiteral("select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2 from DrawsEuro"
-                          " where isClosed = 1 and (?1 is null or Data >= ?1) and"
-                          " (?2 is null or Data <= ?2) order by Data, ID");
+    const QByteArray text = QByteArrayLiteral(
+        "select Chave, Data, E1, E2, E3, E4, E5, ES1, ES2, ID from DrawsEuro"
+        " where isClosed = 1 and (?1 is null or Data >= ?1) and (?2 is null or Data <= ?2)");
     if (!db || sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr) !=
                    SQLITE_OK)
         throw DataError(QString::fromUtf8(db ? sqlite3_errmsg(db)
@@ -205,17 +207,28 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
             sqlite3_bind_text(statement, index, value->constData(), int(value->size()),
                               SQLITE_STATIC);
     }
+    const auto bytes = [statement](int column) {
+        return QByteArrayView(
+            reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+            sqlite3_column_bytes(statement, column));
+    };
+    const qint64 elevenStars = QDate(2011, 5, 10).toJulianDay();
+    const qint64 twelveStars = QDate(2016, 9, 27).toJulianDay();
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        const QString date =
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)),
-                              sqlite3_column_bytes(statement, 1));
-        const QString key =
-            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)),
-                              sqlite3_column_bytes(statement, 0));
-        if (sqlite3_column_type(statement, 0) != SQLITE_TEXT || key.isEmpty() ||
-            faults.contains(key)) {
-            damagedDates << date;
+        const QByteArrayView key = bytes(0);
+        const QByteArrayView dateText = bytes(1);
+        bool damaged = sqlite3_column_type(statement, 0) != SQLITE_TEXT || key.isEmpty() ||
+                       (!faults.isEmpty() && faults.contains(QString::fromUtf8(key)));
+        QDate date;
+        if (!damaged) {
+            date = registerCheck::isoDate(dateText);
+            if (!date.isValid())
+                date = QDate::fromString(QString::fromUtf8(dateText), Qt::ISODate);
+            damaged = !date.isValid(); // the check has named such a draw already
+        }
+        if (damaged) {
+            damagedDates << QString::fromUtf8(dateText);
             continue;
         }
         Draw d;
@@ -223,19 +236,23 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
             d.numbers[i] = sqlite3_column_int(statement, 2 + i);
         for (int i = 0; i < 2; ++i)
             d.stars[i] = sqlite3_column_int(statement, 7 + i);
-        // ISO dates compare as their texts.
-        d.pool = date < QLatin1String("2011-05-10")   ? 9
-                 : date < QLatin1String("2016-09-27") ? 11
-                                                      : 12;
-        d.date = date;
+        d.day = date.toJulianDay();
+        d.id = sqlite3_column_int64(statement, 9);
+        d.pool = d.day < elevenStars ? 9 : d.day < twelveStars ? 11 : 12;
         draws << d;
     }
     if (step != SQLITE_DONE)
         throw DataError(QString::fromUtf8(sqlite3_errmsg(db)));
+    // Oldest first, by date then ID.
+    const auto older = [](const Draw &a, const Draw &b) {
+        return a.day != b.day ? a.day < b.day : a.id < b.id;
+    };
+    if (!std::is_sorted(draws.cbegin(), draws.cend(), older))
+        std::sort(draws.begin(), draws.end(), older);
     if (range.last > 0 && draws.size() > range.last) {
         draws.remove(0, draws.size() - range.last);
         // Damaged draws older than the range's oldest are outside it.
-        const QString oldest = draws.first().date;
+        const QString oldest = QDate::fromJulianDay(draws.first().day).toString(Qt::ISODate);
         damagedDates.erase(std::remove_if(damagedDates.begin(), damagedDates.end(),
                                           [&](const QString &d) { return d < oldest; }),
                            damagedDates.end());
@@ -245,8 +262,8 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
     f.draws = draws.size();
     f.damaged = damagedDates.size();
     if (!draws.isEmpty()) {
-        f.first = QDate::fromString(draws.first().date, Qt::ISODate);
-        f.last = QDate::fromString(draws.last().date, Qt::ISODate);
+        f.first = QDate::fromJulianDay(draws.first().day);
+        f.last = QDate::fromJulianDay(draws.last().day);
     }
     f.recentDraws = int(std::min<qint64>(std::max(recent, 0), f.draws));
     const qint64 recentFrom = f.draws - f.recentDraws;

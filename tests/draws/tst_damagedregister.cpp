@@ -215,6 +215,8 @@ void TestDamagedRegister::damagedRowIsNamedAndNeverPaid()
     reload();
 
     const registerCheck::Report report = registerCheck::CheckRegister(*m_f->dm);
+    // The whole file judged in one read gives what the general check gives.
+    QCOMPARE(report.draws, registerCheck::CheckDraws(m_f->dm->ConnectionKeys));
     const QStringList lines = report.details().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.at(0).startsWith(named + QLatin1Char(':')), qPrintable(lines.at(0)));
@@ -386,6 +388,7 @@ void TestDamagedRegister::randomDamageIsNeverPaid()
         }
         reload();
         const registerCheck::Report report = registerCheck::CheckRegister(*m_f->dm);
+        QCOMPARE(report.draws, registerCheck::CheckDraws(m_f->dm->ConnectionKeys));
         Dataset *d = m_f->dm->TblDrawsEuro;
         for (int row = 0; row < d->recordCount(); ++row) {
             d->moveTo(row);
