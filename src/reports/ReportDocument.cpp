@@ -18,9 +18,11 @@ namespace {
 
 // "SRTQRP" and a format version; a file of a newer version is refused, and
 // so is one of version 1, whose pages were drawing commands to replay.
+// Version 3 adds the report's machine text after the pages.
 constexpr quint32 Magic1 = 0x53525451; // "SRTQ"
 constexpr quint16 Magic2 = 0x5250;     // "RP"
-constexpr quint16 FileVersion = 2;
+constexpr quint16 FileVersion = 3;
+constexpr quint16 MachineTextVersion = 3;
 constexpr quint16 ReplayedVersion = 1;
 
 // Bounds that no report of the program comes near; a file beyond them is
@@ -33,6 +35,7 @@ constexpr quint32 MaxTexts = 1000;        // per line
 constexpr quint32 MaxTextBytes = 2048;    // per text, UTF-8
 constexpr qint64 MaxPageText = 64 * 1024; // characters per page, items and lines
 constexpr quint32 MaxTitleBytes = 4096;
+constexpr quint32 MaxMachineTextBytes = 1024 * 1024;
 constexpr qreal MinPaperMm = 20;
 constexpr qreal MaxPaperMm = 1200;
 constexpr qreal MinPoints = 1;
@@ -333,6 +336,7 @@ bool ReportDocument::save(QIODevice *device) const
             out.bytes().clear();
         }
     }
+    out.text(machineText.size() <= int(MaxMachineTextBytes / 4) ? machineText : QString());
     return device->write(out.bytes()) == out.bytes().size();
 }
 
@@ -479,6 +483,11 @@ bool ReportDocument::load(QIODevice *device, ReportDocument *document, QString *
         if (!in.ok() || pageText > MaxPageText)
             return fail(damaged);
         doc.appendPage(std::move(page));
+    }
+    if (version >= MachineTextVersion) {
+        doc.machineText = in.text(MaxMachineTextBytes);
+        if (!in.ok())
+            return fail(damaged);
     }
     if (!in.atEnd())
         return fail(damaged);

@@ -126,7 +126,7 @@ public:
     QString title;
     // What the text export writes in place of the printed lines, for a report
     // whose text form is read by other programs; empty for the others. The
-    // report file does not keep it.
+    // report file keeps it (from its version 3).
     QString machineText;
     QPageSize pageSize = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

@@ -324,6 +324,19 @@ void TestReports::reportFileRoundTrip()
         QVERIFY(back.pages().at(p).items == doc.pages().at(p).items);
     QCOMPARE(back.pagesContaining(QStringLiteral("5/2020")),
              doc.pagesContaining(QStringLiteral("5/2020")));
+
+    // A file of the version before, which ends after the pages, still opens.
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray older = saved.readAll();
+    QCOMPARE(older.right(4), QByteArray(4, '\0')); // no machine text
+    older.chop(4);
+    older[6] = 0;
+    older[7] = 2;
+    QBuffer buffer(&older);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QVERIFY2(ReportDocument::load(&buffer, &back, &error), qPrintable(error));
+    QCOMPARE(allLines(back), allLines(doc));
 }
 
 void TestReports::pagesPaintedInAnyOrderAreTheSame()
@@ -596,7 +609,7 @@ void TestReports::otherVersionsAreRefused_data()
         << 1
         << "O relatório foi guardado por uma versão anterior do programa e já não pode ser "
            "aberto. Prepare-o de novo a partir dos dados.";
-    QTest::newRow("newer") << 3
+    QTest::newRow("newer") << 4
                            << "O relatório foi guardado por uma versão mais recente do programa.";
 }
 
@@ -608,7 +621,7 @@ void TestReports::otherVersionsAreRefused()
     good.open(QIODevice::WriteOnly);
     QVERIFY(TPrintAllKeys(keys()).prepare(true).save(&good));
     QByteArray data = good.data();
-    QCOMPARE(data.left(8), QByteArray("SRTQRP\0\x02", 8));
+    QCOMPARE(data.left(8), QByteArray("SRTQRP\0\x03", 8));
     data[7] = char(version);
     QBuffer file(&data);
     file.open(QIODevice::ReadOnly);
@@ -1028,6 +1041,13 @@ void TestReports::statisticsPrintsTheFiguresAndExportsTheMachineText()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), NumberOverview::machineText(figures).toUtf8());
+    // A report saved in the program's own format and opened again exports
+    // the same text.
+    const QString own = dir.filePath(QStringLiteral("statistics.qrp"));
+    QVERIFY(doc.save(own));
+    ReportDocument back;
+    QVERIFY(ReportDocument::load(own, &back));
+    QCOMPARE(back.machineText, NumberOverview::machineText(figures));
     // The other exports print the pages.
     const QString html = dir.filePath(QStringLiteral("statistics.html"));
     QVERIFY(ReportExport::toHtml(doc, html));
