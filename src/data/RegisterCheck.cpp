@@ -568,20 +568,14 @@ void DrawVerdicts::readDraws(const Connection &keys)
 
 namespace {
 
-// The result rows of one key after another, as CheckDraws reads them: the
-// first and the last ID of the key from its index, then the rows between in
-// one run of the table (a key's rows are written together) instead of one
-// seek for each row.
+// The result rows of one key after another, as CheckDraws reads them: from
+// the index that holds each row's value and winner count in the order of
+// their IDs, without a read of the table.
 class ResultRows
 {
 public:
     explicit ResultRows(sqlite3 *db)
-        : m_bounds(db, QStringLiteral("select (select ID from ResultsEuro where Chave = ?1"
-                                      " order by ID limit 1), (select ID from ResultsEuro"
-                                      " where Chave = ?1 order by ID desc limit 1)")),
-          m_run(db, QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"
-                                   " where ID between ?1 and ?2")),
-          m_rows(db, QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"
+        : m_rows(db, QStringLiteral("select Valor, N_Vencedores_Total from ResultsEuro"
                                     " where Chave = ?1 order by ID"))
     {
     }
@@ -590,27 +584,14 @@ public:
     // IDs, n from 1, with the stored value and winner count.
     template <class Row> void read(const QString &key, const Row &row)
     {
-        m_bounds.bind(key);
-        if (!m_bounds.next() || m_bounds.type(0) != SQLITE_INTEGER)
-            return; // no rows
-        const qint64 first = m_bounds.integer(0), last = m_bounds.integer(1);
-        KeyStatement *rows = &m_run;
-        if (last - first < 4 * rules::TierCount)
-            m_run.bind(first, last);
-        else
-            (rows = &m_rows)->bind(key); // rows far apart: each read by the key
-        const QByteArray bytes = key.toUtf8();
+        m_rows.bind(key);
         int n = 0;
-        while (rows->next()) {
-            sqlite3_value *chave = rows->cell(0);
-            if (sqlite3_value_type(chave) != SQLITE_TEXT || text(chave) != bytes)
-                continue; // a row of another key between them
-            row(++n, rows->cell(1), rows->cell(2));
-        }
+        while (m_rows.next())
+            row(++n, m_rows.cell(0), m_rows.cell(1));
     }
 
 private:
-    KeyStatement m_bounds, m_run, m_rows;
+    KeyStatement m_rows;
 };
 
 // The faults of the draws listed under `key`, from what was read of the draws

@@ -30,8 +30,10 @@ QStringList drawsStatements()
                        " N_Vencedores_Total integer, Vencedor text, Lang integer,"
                        " Valor_Libras text)"),
         QStringLiteral("create index ResultsEuroChave on ResultsEuro (Chave)"),
-        // Reads a draw's k-th result value without touching the table.
-        QStringLiteral("create index ResultsEuroTier on ResultsEuro (Chave, ID, Valor)"),
+        // Reads a draw's result rows, for its k-th value or for the check of
+        // them all, without touching the table.
+        QStringLiteral("create index ResultsEuroRows on ResultsEuro"
+                       " (Chave, ID, Valor, N_Vencedores_Total)"),
         QStringLiteral("pragma user_version = %1").arg(Version),
     };
 }
@@ -319,6 +321,10 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
     for (const auto &index : indexes)
         if (!present.contains(index.first, Qt::CaseInsensitive))
             work << index.second;
+    // Indexes an index above has taken the place of.
+    for (const QString &retired : {QStringLiteral("ResultsEuroTier")})
+        if (present.contains(retired, Qt::CaseInsensitive))
+            work << QStringLiteral("drop index main.%1").arg(retired);
     for (const auto &trigger : triggers)
         if (!presentTriggers.contains(trigger.first, Qt::CaseInsensitive))
             work << trigger.second;
