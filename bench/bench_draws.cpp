@@ -22,7 +22,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -128,11 +128,11 @@ static QByteArray asListed(const QByteArray &sqliteRows)
 static QByteArray listedRows(const TdlgSearch &search)
 {
     QByteArray rows;
-    const QTableWidget *grid = search.grid();
-    for (int r = 1; r < grid->rowCount(); ++r) {
+    const QAbstractItemModel *list = search.grid()->model();
+    for (int r = 1; r < list->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << search.cell(r, c);
         rows += cells.join('|').toUtf8() + '\n';
     }
     return rows;

@@ -11,6 +11,7 @@
 #include "PickButton.h"
 #include "PickGrid.h"
 #include "PrizeTiers.h"
+#include "SearchList.h"
 #include "TdlgDM1.h"
 #include "TdlgMSN.h"
 #include "WaitCursor.h"
@@ -25,7 +26,7 @@
 #include <QSet>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -159,7 +160,7 @@ QString TdlgSearch::message(int n)
 TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      m_dm(dm), m_mainWindow(mainWindow), m_grid(new QTableWidget(1, 6, this))
+      m_dm(dm), m_mainWindow(mainWindow), m_grid(new QTableView(this)), m_list(new SearchList(this))
 {
     setObjectName(QStringLiteral("TdlgSearch"));
     setWindowTitle(tr("Pesquisa de chave"));
@@ -250,20 +251,21 @@ QLabel *TdlgSearch::buildGrid()
     auto *listLabel = new QLabel(tr("Lista de prémios encontrados nos sorteios:"), this);
     listLabel->setObjectName(QStringLiteral("JvlblList"));
     m_grid->setObjectName(QStringLiteral("JvStringGrid"));
+    m_grid->setModel(m_list);
     Accessibility::nameAfter(m_grid, listLabel);
     // The titles are drawn in the first row; the hidden header carries them
     // too, for assistive technology.
     QStringList titles;
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < SearchList::Columns; ++c)
         titles << message(TitleNumber + c);
-    m_grid->setHorizontalHeaderLabels(titles);
+    m_list->setHeaders(titles);
     m_grid->horizontalHeader()->setVisible(false);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->verticalHeader()->setDefaultSectionSize(20);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setItemDelegate(new TitleDelegate(m_grid));
-    m_grid->setStyleSheet(QStringLiteral("QTableWidget { background: white; color: black; }"));
+    m_grid->setStyleSheet(QStringLiteral("QTableView { background: white; color: black; }"));
     return listLabel;
 }
 
@@ -288,10 +290,14 @@ void TdlgSearch::updateActions()
     ActionSearch->setEnabled(NumbersKey.size() == 5 && StarsKey.size() == 2);
 }
 
+QString TdlgSearch::cell(int row, int column) const
+{
+    return m_list->text(row, column);
+}
+
 void TdlgSearch::clearGrid()
 {
-    m_grid->clearContents();
-    m_grid->setRowCount(1);
+    m_list->clear();
 }
 
 void TdlgSearch::KN_Click(PickButton *button)
@@ -305,33 +311,18 @@ void TdlgSearch::KN_Click(PickButton *button)
     updateActions();
 }
 
-void TdlgSearch::appendRow(const QStringList &values)
-{
-    bool firstEmpty = true;
-    for (int c = 0; c < m_grid->columnCount(); ++c)
-        if (m_grid->item(0, c) && !m_grid->item(0, c)->text().isEmpty())
-            firstEmpty = false;
-    const int row = firstEmpty ? 0 : m_grid->rowCount();
-    if (!firstEmpty)
-        m_grid->setRowCount(row + 1);
-    for (int c = 0; c < values.size(); ++c)
-        m_grid->setItem(row, c, new QTableWidgetItem(values.at(c)));
-}
-
 void TdlgSearch::ActionSearchExecute()
 {
     rules::SortNumberTexts(NumbersKey);
     rules::SortNumberTexts(StarsKey);
     const int widths[] = {80, 90, 80, 90, 90, 110};
-    QStringList titles;
-    for (int c = 0; c < 6; ++c) {
+    QVector<QStringList> columns;
+    for (int c = 0; c < SearchList::Columns; ++c) {
         m_grid->setColumnWidth(c, widths[c]);
-        titles << message(TitleNumber + c);
+        columns.append({message(TitleNumber + c)});
     }
-    clearGrid();
-    appendRow(titles);
-    for (int c = 0; c < 6; ++c)
-        m_grid->item(0, c)->setData(Qt::UserRole, true);
+    // The titles while the search runs.
+    m_list->setRows(columns);
 
     WaitCursor waiting;
     ShowWaitNotice(m_mainWindow ? m_mainWindow : this);
@@ -351,28 +342,22 @@ void TdlgSearch::ActionSearchExecute()
         captions[tier] = prizeCaption(tier);
     }
     m_grid->setUpdatesEnabled(false);
-    m_grid->setRowCount(1 + int(hits.size()));
-    QVector<QStringList> columns;
-    for (const QString &title : qAsConst(titles))
-        columns.append({title});
-    // The rows were announced empty; nothing has read their cells yet, and
-    // the list is drawn whole once they are filled.
-    const QSignalBlocker quiet(m_grid->model());
-    for (int i = 0; i < hits.size(); ++i) {
-        const SearchHit &hit = hits.at(i);
-        const QString row[] = {
-            QString::number(hit.drawId), hit.contestKey,     locale.toString(hit.date, dateFormat),
-            hitsLabels[hit.tier],        captions[hit.tier], amount(hit.value)};
-        for (int c = 0; c < 6; ++c) {
-            m_grid->setItem(1 + i, c, new QTableWidgetItem(row[c]));
-            columns[c] << row[c];
-        }
+    for (QStringList &column : columns)
+        column.reserve(1 + hits.size());
+    for (const SearchHit &hit : hits) {
+        columns[0] << QString::number(hit.drawId);
+        columns[1] << hit.contestKey;
+        columns[2] << locale.toString(hit.date, dateFormat);
+        columns[3] << hitsLabels[hit.tier];
+        columns[4] << captions[hit.tier];
+        columns[5] << amount(hit.value);
     }
     // A column is as wide as designed, or as its longest text in the
     // language ("COMBINAZIONE"), with room for the cell's margins.
     const QVector<int> widest = widestTexts(QFontMetrics(m_grid->font()), columns);
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < SearchList::Columns; ++c)
         m_grid->setColumnWidth(c, qMax(widths[c], widest.at(c) + 12));
+    m_list->setRows(std::move(columns));
     m_grid->setUpdatesEnabled(true);
     waiting.release();
 }

@@ -7,8 +7,9 @@
 class QAction;
 class QHBoxLayout;
 class QLabel;
-class QTableWidget;
+class QTableView;
 class PickButton;
+class SearchList;
 class TdlgDM1;
 
 // The key search: the player marks five numbers and two stars and the window
@@ -41,7 +42,9 @@ public:
 
     PickButton *numberButton(int n) const { return m_numbers.value(n - 1); }
     PickButton *starButton(int n) const { return m_stars.value(n - 1); }
-    QTableWidget *grid() const { return m_grid; }
+    QTableView *grid() const { return m_grid; }
+    // The text of a cell of the list (row 0: the titles, once a search ran).
+    QString cell(int row, int column) const;
     void updateActions();
 
 protected:
@@ -56,13 +59,13 @@ private:
     void KN_Click(PickButton *button);
     void ActionSearchExecute();
     void clearGrid();
-    void appendRow(const QStringList &values);
 
     TdlgDM1 &m_dm;
     QWidget *m_mainWindow;
     QVector<PickButton *> m_numbers;
     QVector<PickButton *> m_stars;
-    QTableWidget *m_grid;
+    QTableView *m_grid;
+    SearchList *m_list;
     QPoint m_place;
     bool m_drawsOnDemand = false;
     bool m_resultsOnDemand = false;

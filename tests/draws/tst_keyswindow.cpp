@@ -490,24 +490,27 @@ void TestKeysWindow::searchListsPrizesOldestFirst()
     search.updateActions();
     QVERIFY(search.ActionSearch->isEnabled());
     search.ActionSearch->trigger();
-    QTableWidget *grid = search.grid();
-    QCOMPARE(grid->rowCount(), 3);
-    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("NÚMERO"));
-    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("1/2021"));
-    QCOMPARE(grid->item(1, 3)->text(), QStringLiteral("5A + 2E"));
-    QCOMPARE(grid->item(1, 4)->text(), QStringLiteral("1. PRÉMIO"));
-    QCOMPARE(grid->item(1, 5)->text(), values().at(0).toDisplay(QLocale()));
-    QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("2/2021"));
-    QCOMPARE(grid->item(2, 4)->text(), QStringLiteral("10. prémio"));
+    QTableView *grid = search.grid();
+    QCOMPARE(grid->model()->rowCount(), 3);
+    QCOMPARE(search.cell(0, 0), QStringLiteral("NÚMERO"));
+    QCOMPARE(grid->model()->index(1, 1).data().toString(), QStringLiteral("1/2021"));
+    QCOMPARE(search.cell(1, 3), QStringLiteral("5A + 2E"));
+    QCOMPARE(search.cell(1, 4), QStringLiteral("1. PRÉMIO"));
+    QCOMPARE(search.cell(1, 5), values().at(0).toDisplay(QLocale()));
+    QCOMPARE(search.cell(2, 1), QStringLiteral("2/2021"));
+    QCOMPARE(search.cell(2, 4), QStringLiteral("10. prémio"));
     QCOMPARE(grid->columnWidth(5), 110);
     if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR")) {
         search.show();
         search.grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/search.png");
     }
-    // Any click clears the grid, titles included.
+    // Any click clears the grid, titles included; the columns keep their
+    // widths.
     search.starButton(4)->click();
-    QCOMPARE(grid->rowCount(), 1);
-    QVERIFY(!grid->item(0, 0) || grid->item(0, 0)->text().isEmpty());
+    QCOMPARE(grid->model()->rowCount(), 1);
+    QVERIFY(search.cell(0, 0).isEmpty());
+    QVERIFY(!grid->model()->index(0, 0).data(Qt::UserRole).toBool());
+    QCOMPARE(grid->columnWidth(5), 110);
 }
 
 // A column of the list is as wide as designed, or as its widest text with
@@ -529,14 +532,14 @@ void TestKeysWindow::searchColumnsFitTheirWidestText()
     for (int s : Stars)
         search.starButton(s)->click();
     search.ActionSearch->trigger();
-    QTableWidget *grid = search.grid();
-    QCOMPARE(grid->rowCount(), 6);
+    QTableView *grid = search.grid();
+    QCOMPARE(grid->model()->rowCount(), 6);
     const QFontMetrics metrics(grid->font());
     const int designed[] = {80, 90, 80, 90, 90, 110};
     for (int c = 0; c < 6; ++c) {
         int widest = 0;
-        for (int r = 0; r < grid->rowCount(); ++r)
-            widest = qMax(widest, metrics.horizontalAdvance(grid->item(r, c)->text()) + 12);
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            widest = qMax(widest, metrics.horizontalAdvance(search.cell(r, c)) + 12);
         QCOMPARE(grid->columnWidth(c), qMax(designed[c], widest));
     }
     QVERIFY(grid->columnWidth(5) > 110); // "999 999 999,99 €"

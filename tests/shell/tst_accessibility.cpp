@@ -478,7 +478,7 @@ void TestAccessibility::everyWindowInEveryLanguage()
             search->starButton(s)->click();
         search->updateActions();
         search->ActionSearch->trigger();
-        QTRY_VERIFY(search->grid()->rowCount() > 0);
+        QTRY_VERIFY(search->grid()->model()->rowCount() > 1);
     }
     QCoreApplication::processEvents();
     if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
