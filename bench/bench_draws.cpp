@@ -124,18 +124,23 @@ static QByteArray asListed(const QByteArray &sqliteRows)
     return listed;
 }
 
-// The rows of the search window's list, titles left out.
+// The rows of the search window's list, titles left out. Written straight
+// into one buffer: this is the harness's work, not the program's, and it
+// should weigh no more than `sqlite3` printing its rows.
 static QByteArray listedRows(const TdlgSearch &search)
 {
-    QByteArray rows;
+    QString rows;
     const QAbstractItemModel *list = search.grid()->model();
+    rows.reserve(list->rowCount() * 64);
     for (int r = 1; r < list->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            cells << search.cell(r, c);
-        rows += cells.join('|').toUtf8() + '\n';
+        for (int c = 0; c < list->columnCount(); ++c) {
+            if (c > 0)
+                rows += QLatin1Char('|');
+            rows += search.cell(r, c);
+        }
+        rows += QLatin1Char('\n');
     }
-    return rows;
+    return rows.toUtf8();
 }
 
 // Marks the combination in the window and runs its command, as the player

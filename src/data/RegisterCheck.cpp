@@ -534,35 +534,18 @@ void DrawVerdicts::readDraws(const Connection &keys)
     for (auto &faults : m_drawFaults)
         std::sort(faults.begin(), faults.end(),
                   [](const auto &a, const auto &b) { return a.first < b.first; });
-    // Keys stored more than once: equal keys have equal hashes.
-    const auto keyOf = [&](int at) {
-        const RegisterDraw &draw = draws.at(at);
-        return QByteArrayView(keyText.constData() + draw.keyAt, draw.keyLength);
-    };
-    QVector<QPair<size_t, int>> hashes;
-    hashes.reserve(draws.size());
-    for (int i = 0; i < draws.size(); ++i)
-        if (draws.at(i).keyLength > 0)
-            hashes.append({qHash(keyOf(i)), i});
-    std::sort(hashes.begin(), hashes.end());
-    for (int i = 0; i + 1 < hashes.size(); ++i) {
-        if (hashes.at(i).first != hashes.at(i + 1).first)
-            continue;
-        int j = i;
-        while (j < hashes.size() && hashes.at(j).first == hashes.at(i).first)
-            ++j;
-        for (int a = i; a < j; ++a) {
-            const QString key = QString::fromUtf8(keyOf(hashes.at(a).second));
-            if (m_repeated.contains(key))
-                continue;
-            int count = 0;
-            for (int b = i; b < j; ++b)
-                count += keyOf(hashes.at(b).second) == keyOf(hashes.at(a).second);
-            if (count > 1)
-                m_repeated.insert(key, count);
-        }
-        i = j - 1;
-    }
+    // Keys stored more than once, counted by their stored bytes.
+    QHash<QByteArrayView, int> seen;
+    seen.reserve(draws.size());
+    bool repeated = false;
+    for (const RegisterDraw &draw : qAsConst(draws))
+        if (draw.keyLength > 0)
+            repeated |=
+                ++seen[QByteArrayView(keyText.constData() + draw.keyAt, draw.keyLength)] > 1;
+    if (repeated)
+        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+            if (it.value() > 1)
+                m_repeated.insert(QString::fromUtf8(it.key()), it.value());
     m_haveDraws = true;
 }
 

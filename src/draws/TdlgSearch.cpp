@@ -335,7 +335,7 @@ void TdlgSearch::ActionSearchExecute()
     // Every row at once, drawn once when all are there.
     const QLocale locale;
     const MoneyDisplay amount(locale);
-    const QString dateFormat = rules::FourDigitYearFormat(locale);
+    const rules::DateTexts dateText(locale);
     QString hitsLabels[rules::TierCount + 1], captions[rules::TierCount + 1];
     for (int tier = 1; tier <= rules::TierCount; ++tier) {
         hitsLabels[tier] = rules::ShortHitsLabel(tier);
@@ -347,7 +347,7 @@ void TdlgSearch::ActionSearchExecute()
     for (const SearchHit &hit : hits) {
         columns[0] << QString::number(hit.drawId);
         columns[1] << hit.contestKey;
-        columns[2] << locale.toString(hit.date, dateFormat);
+        columns[2] << dateText(hit.date);
         columns[3] << hitsLabels[hit.tier];
         columns[4] << captions[hit.tier];
         columns[5] << amount(hit.value);

@@ -136,6 +136,54 @@ QString DateText(const QDate &date, const QLocale &locale)
     return locale.toString(date, FourDigitYearFormat(locale));
 }
 
+DateTexts::DateTexts(const QLocale &locale)
+    : m_locale(locale), m_format(FourDigitYearFormat(locale))
+{
+    if (locale.zeroDigit() != QLatin1String("0"))
+        return;
+    QVector<Part> parts;
+    for (qsizetype i = 0; i < m_format.size();) {
+        const QChar c = m_format.at(i);
+        qsizetype run = 1;
+        while (i + run < m_format.size() && m_format.at(i + run) == c)
+            ++run;
+        const bool number = ((c == QLatin1Char('d') || c == QLatin1Char('M')) && run <= 2) ||
+                            (c == QLatin1Char('y') && run == 4);
+        if (number) {
+            parts.append({char(c.unicode()), int(run), QString()});
+        } else if (c.isLetter() || c == QLatin1Char('\'')) {
+            return; // names, two-digit years, quoted text: the locale writes them
+        } else {
+            if (parts.isEmpty() || parts.last().field != 0)
+                parts.append({0, 0, QString()});
+            parts.last().text += m_format.mid(i, run);
+        }
+        i += run;
+    }
+    m_parts = parts;
+}
+
+QString DateTexts::operator()(const QDate &date) const
+{
+    if (m_parts.isEmpty() || !date.isValid() || date.year() < 1000 || date.year() > 9999)
+        return m_locale.toString(date, m_format);
+    QString text;
+    text.reserve(16);
+    for (const Part &part : m_parts) {
+        if (part.field == 0) {
+            text += part.text;
+            continue;
+        }
+        const int value = part.field == 'd'   ? date.day()
+                          : part.field == 'M' ? date.month()
+                                              : date.year();
+        if (part.width == 2 && value < 10)
+            text += QLatin1Char('0');
+        text += QString::number(value);
+    }
+    return text;
+}
+
 QString WeekLabel(const QDate &date)
 {
     return WeekdayName(DayOfWeek(date)) + QStringLiteral(", ") +

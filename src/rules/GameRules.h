@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
 #include <optional>
@@ -91,5 +92,27 @@ QString WeekdayName(int weekday);
 QString FourDigitYearFormat(const QLocale &locale = QLocale());
 // A date in that format: "08/01/2027" in Portugal.
 QString DateText(const QDate &date, const QLocale &locale = QLocale());
+
+// Dates as DateText writes them, for many dates in one locale: the format is
+// looked up once, and a format of day, month and four-digit year numbers
+// between plain separators, in a locale that writes the digits 0 to 9, is
+// written without the general formatter.
+class DateTexts
+{
+public:
+    explicit DateTexts(const QLocale &locale = QLocale());
+    QString operator()(const QDate &date) const;
+
+private:
+    struct Part
+    {
+        char field = 0; // 'd', 'M' or 'y'; 0 for the separator text
+        int width = 0;  // digits at least
+        QString text;
+    };
+    QLocale m_locale;
+    QString m_format;
+    QVector<Part> m_parts; // empty: every date goes through the locale
+};
 
 } // namespace rules

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void nextContestKeyOfBadKey();
     void weekLabel_data();
     void weekLabel();
+    void dateTextsAsTheLocale_data();
+    void dateTextsAsTheLocale();
     void englishLabels();
 };
 
@@ -218,6 +220,51 @@ void TestRules::weekLabel()
     QTEST(DayOfWeek(date), "weekday");
     QTEST(WeekNumber(date), "week");
     QTEST(WeekLabel(date), "label");
+}
+
+// Many dates in one locale are written as the locale writes each one, on
+// the quick path (numbers between separators) and on the locale's own.
+void TestRules::dateTextsAsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sample"); // 5 February 2004 on the quick path, if any
+    QTest::newRow("Portugal") << "pt_PT"
+                              << "05/02/2004";
+    QTest::newRow("United Kingdom") << "en_GB"
+                                    << "05/02/2004";
+    QTest::newRow("Swiss German") << "de_CH"
+                                  << "05.02.2004";
+    QTest::newRow("Swiss French") << "fr_CH"
+                                  << "05.02.2004";
+    QTest::newRow("Swiss Italian") << "it_CH"
+                                   << "05.02.2004";
+    QTest::newRow("Spain, day without a zero") << "es_ES"
+                                               << "5/2/2004";
+    QTest::newRow("United States, month first") << "en_US"
+                                                << "2/5/2004";
+    QTest::newRow("Sweden, year first") << "sv_SE"
+                                        << "2004-02-05";
+    QTest::newRow("Japan, year first") << "ja_JP"
+                                       << "2004/02/05";
+    QTest::newRow("Persian digits") << "fa_IR"
+                                    << "";
+    QTest::newRow("Arabic digits") << "ar_EG"
+                                   << "";
+}
+
+void TestRules::dateTextsAsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, sample);
+    const QLocale l(locale);
+    const DateTexts texts(l);
+    const QDate dates[] = {
+        QDate(2004, 2, 5), QDate(2011, 5, 10), QDate(2026, 12, 31), QDate(2016, 9, 27),
+        QDate(999, 1, 1),  QDate(10000, 1, 1), QDate(-44, 3, 15),   QDate()};
+    for (const QDate &date : dates)
+        QCOMPARE(texts(date), DateText(date, l));
+    if (!sample.isEmpty())
+        QCOMPARE(texts(QDate(2004, 2, 5)), sample);
 }
 
 void TestRules::englishLabels()
