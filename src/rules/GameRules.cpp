@@ -147,18 +147,27 @@ DateTexts::DateTexts(const QLocale &locale)
         qsizetype run = 1;
         while (i + run < m_format.size() && m_format.at(i + run) == c)
             ++run;
-        const bool number = ((c == QLatin1Char('d') || c == QLatin1Char('M')) && run <= 2) ||
-                            (c == QLatin1Char('y') && run == 4);
-        if (number) {
-            parts.append({char(c.unicode()), int(run), QString()});
+        const QString token = m_format.mid(i, run);
+        i += run;
+        if ((c == QLatin1Char('d') || c == QLatin1Char('M')) && run <= 4) {
+            Part part{char(c.unicode()), int(run), {}, {}};
+            // Names as the locale writes the token alone: a month's from the
+            // first of that month, a weekday's from a week of 2001, which
+            // starts on a Monday.
+            if (run >= 3)
+                for (int k = 1; k <= (c == QLatin1Char('M') ? 12 : 7); ++k)
+                    part.names << locale.toString(
+                        c == QLatin1Char('M') ? QDate(2001, k, 1) : QDate(2001, 1, k), token);
+            parts.append(part);
+        } else if (c == QLatin1Char('y') && run == 4) {
+            parts.append({'y', 4, {}, {}});
         } else if (c.isLetter() || c == QLatin1Char('\'')) {
-            return; // names, two-digit years, quoted text: the locale writes them
+            return; // two-digit years, times, quoted text: the locale writes them
         } else {
             if (parts.isEmpty() || parts.last().field != 0)
-                parts.append({0, 0, QString()});
-            parts.last().text += m_format.mid(i, run);
+                parts.append({0, 0, {}, {}});
+            parts.last().text += token;
         }
-        i += run;
     }
     m_parts = parts;
 }
@@ -168,10 +177,14 @@ QString DateTexts::operator()(const QDate &date) const
     if (m_parts.isEmpty() || !date.isValid() || date.year() < 1000 || date.year() > 9999)
         return m_locale.toString(date, m_format);
     QString text;
-    text.reserve(16);
+    text.reserve(24);
     for (const Part &part : m_parts) {
         if (part.field == 0) {
             text += part.text;
+            continue;
+        }
+        if (!part.names.isEmpty()) {
+            text += part.names.at(part.field == 'M' ? date.month() - 1 : date.dayOfWeek() - 1);
             continue;
         }
         const int value = part.field == 'd'   ? date.day()

@@ -94,9 +94,9 @@ QString FourDigitYearFormat(const QLocale &locale = QLocale());
 QString DateText(const QDate &date, const QLocale &locale = QLocale());
 
 // Dates as DateText writes them, for many dates in one locale: the format is
-// looked up once, and a format of day, month and four-digit year numbers
-// between plain separators, in a locale that writes the digits 0 to 9, is
-// written without the general formatter.
+// looked up once, and a format of days, months (numbers or names) and
+// four-digit years between plain separators, in a locale that writes the
+// digits 0 to 9, is written without the general formatter.
 class DateTexts
 {
 public:
@@ -109,6 +109,7 @@ private:
         char field = 0; // 'd', 'M' or 'y'; 0 for the separator text
         int width = 0;  // digits at least
         QString text;
+        QStringList names; // of the months (1 to 12) or weekdays (Monday to Sunday)
     };
     QLocale m_locale;
     QString m_format;

@@ -246,6 +246,8 @@ void TestRules::dateTextsAsTheLocale_data()
                                         << "2004-02-05";
     QTest::newRow("Japan, year first") << "ja_JP"
                                        << "2004/02/05";
+    QTest::newRow("no locale, month names") << "C"
+                                            << "5 Feb 2004";
     QTest::newRow("Persian digits") << "fa_IR"
                                     << "";
     QTest::newRow("Arabic digits") << "ar_EG"
@@ -262,6 +264,9 @@ void TestRules::dateTextsAsTheLocale()
         QDate(2004, 2, 5), QDate(2011, 5, 10), QDate(2026, 12, 31), QDate(2016, 9, 27),
         QDate(999, 1, 1),  QDate(10000, 1, 1), QDate(-44, 3, 15),   QDate()};
     for (const QDate &date : dates)
+        QCOMPARE(texts(date), DateText(date, l));
+    // Every month and weekday.
+    for (QDate date(2026, 1, 1); date.year() == 2026; date = date.addDays(5))
         QCOMPARE(texts(date), DateText(date, l));
     if (!sample.isEmpty())
         QCOMPARE(texts(QDate(2004, 2, 5)), sample);
