@@ -29,9 +29,8 @@ QStringList drawsStatements()
                        " Chave text, Premios text, Acertos text, Valor integer,"
                        " N_Vencedores_Total integer, Vencedor text, Lang integer,"
                        " Valor_Libras text)"),
-        QStringLiteral("create index ResultsEuroChave on ResultsEuro (Chave)"),
-        // Reads a draw's result rows, for its k-th value or for the check of
-        // them all, without touching the table.
+        // Finds a draw's result rows, and reads them (for its k-th value or
+        // for the check of them all) without touching the table.
         QStringLiteral("create index ResultsEuroRows on ResultsEuro"
                        " (Chave, ID, Valor, N_Vencedores_Total)"),
         QStringLiteral("pragma user_version = %1").arg(Version),
@@ -322,7 +321,8 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
         if (!present.contains(index.first, Qt::CaseInsensitive))
             work << index.second;
     // Indexes an index above has taken the place of.
-    for (const QString &retired : {QStringLiteral("ResultsEuroTier")})
+    for (const QString &retired :
+         {QStringLiteral("ResultsEuroChave"), QStringLiteral("ResultsEuroTier")})
         if (present.contains(retired, Qt::CaseInsensitive))
             work << QStringLiteral("drop index main.%1").arg(retired);
     for (const auto &trigger : triggers)

@@ -436,6 +436,7 @@ void TestDataModule::olderFilesAreUpgradedAfterACopy()
                   "create table ResultsEuro (ID integer primary key autoincrement, Chave text, "
                   "Premios text, Acertos text, Valor integer, N_Vencedores_Total integer, "
                   "Lang integer, Valor_Libras text)",
+                  "create index ResultsEuroChave on ResultsEuro (Chave)",
                   "create index ResultsEuroTier on ResultsEuro (Chave, ID, Valor)",
                   "insert into ResultsEuro (Chave, Valor) values ('1/2026', 12345)"},
                  &error),
@@ -495,10 +496,11 @@ void TestDataModule::olderFilesAreUpgradedAfterACopy()
     QCOMPARE(
         runSql(keys, "select count(*) from sqlite_master where name = 'ResultsEuroRows'").toInt(),
         1);
-    // The index it takes the place of is gone.
-    QCOMPARE(
-        runSql(keys, "select count(*) from sqlite_master where name = 'ResultsEuroTier'").toInt(),
-        0);
+    // The indexes it takes the place of are gone.
+    QCOMPARE(runSql(keys, "select count(*) from sqlite_master where name in "
+                          "('ResultsEuroTier', 'ResultsEuroChave')")
+                 .toInt(),
+             0);
     QCOMPARE(
         runSql(bets, "select count(*) from sqlite_master where name = 'PremiosSemana'").toInt(), 1);
     // An up-to-date file is left alone, without a copy.
