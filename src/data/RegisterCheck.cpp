@@ -711,10 +711,11 @@ DrawFaults DrawVerdicts::judgeAll(const Connection &keys) const
     for (const auto &draw : m_unnamed)
         unnamedRows.insert(draw.first, 0);
 
-    // The table in its own order, which is the order of the IDs. A key's rows
-    // are written together: its count is looked up once for each run.
+    // By key, then ID, as the index of the result rows holds them: each key's
+    // rows come together, and its count is looked up once for each run.
     KeyStatement q(sqliteHandle(keys.database()),
-                   QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"));
+                   QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro"
+                                  " order by Chave, ID"));
     QByteArray runKey;
     int *runRows = nullptr;
     bool inRun = false;
