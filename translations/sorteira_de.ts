@@ -446,10 +446,6 @@
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
         <translation>Der Bericht hat zu viele Spalten für ein Tabellenblatt.</translation>
     </message>
-    <message>
-        <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation>Der Bericht hat %1 Zeilen; ein Tabellenblatt fasst höchstens %2.</translation>
-    </message>
 </context>
 <context>
     <name>ResultsDownload</name>

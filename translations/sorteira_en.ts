@@ -446,10 +446,6 @@
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
         <translation>The report has too many columns for a spreadsheet.</translation>
     </message>
-    <message>
-        <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation>The report has %1 lines; a spreadsheet holds up to %2.</translation>
-    </message>
 </context>
 <context>
     <name>ResultsDownload</name>

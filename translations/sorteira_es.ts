@@ -446,10 +446,6 @@
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
         <translation>El informe tiene demasiadas columnas para una hoja de cálculo.</translation>
     </message>
-    <message>
-        <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation>El informe tiene %1 líneas; una hoja de cálculo admite como máximo %2.</translation>
-    </message>
 </context>
 <context>
     <name>ResultsDownload</name>

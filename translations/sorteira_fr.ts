@@ -446,10 +446,6 @@
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
         <translation>Le rapport a trop de colonnes pour une feuille de calcul.</translation>
     </message>
-    <message>
-        <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation>Le rapport a %1 lignes ; une feuille de calcul en contient au plus %2.</translation>
-    </message>
 </context>
 <context>
     <name>ResultsDownload</name>

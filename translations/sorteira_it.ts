@@ -446,10 +446,6 @@
         <source>O relatório tem colunas demais para uma folha de cálculo.</source>
         <translation>Il report ha troppe colonne per un foglio di calcolo.</translation>
     </message>
-    <message>
-        <source>O relatório tem %1 linhas; uma folha de cálculo leva até %2.</source>
-        <translation>Il report ha %1 righe; un foglio di calcolo ne contiene al massimo %2.</translation>
-    </message>
 </context>
 <context>
     <name>ResultsDownload</name>
