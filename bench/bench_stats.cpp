@@ -16,6 +16,7 @@
 #include "TdlgStatistics.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -167,6 +168,13 @@ int main(int argc, char **argv)
         QCoreApplication app(argc, argv);
         return firstStatisticInFreshProcess(QString::fromLocal8Bit(argv[2]),
                                             QString::fromLocal8Bit(argv[3]));
+    }
+    // The two files alone, for a profiler: --make DIR.
+    if (argc == 3 && QByteArray(argv[1]) == "--make") {
+        QCoreApplication app(argc, argv);
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        fill(folder.filePath("eurok.mdb"), folder.filePath("eurob.mdb"));
+        return 0;
     }
     if (argc == 4 && QByteArray(argv[1]) == "--statistic") {
         QCoreApplication app(argc, argv);
