@@ -255,8 +255,10 @@ int main(int argc, char **argv)
             addWarmSqliteRuns(bets, statement, 6, &warmSqlite);
         }
         std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
+        // No target: the statistic itself is under a millisecond; the row
+        // shows what starting a process and opening the data module cost.
         printComparison("Bet statistic from the counts, 1 000 000 bets, whole process", fresh,
-                        "`sqlite3`, same statement, whole process", freshSqlite, 1.5);
+                        "`sqlite3`, same statement, whole process", freshSqlite, 0);
         // The sqlite3 timer counts whole milliseconds: below one it says 0.
         std::printf("| Warm bet statistic, 1 000 000 bets | %.2f ms (%.2f) | `sqlite3`, same "
                     "statement again: %.0f ms (%.0f) | - | < 300 ms |\n",
