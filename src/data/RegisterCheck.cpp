@@ -83,6 +83,10 @@ const QString DrawColumns =
     QStringLiteral("select E1, E2, E3, E4, E5, ES1, ES2, ID, Chave, Data, isClosed from DrawsEuro");
 const QString ResultColumns =
     QStringLiteral("select Chave, Valor, N_Vencedores_Total from ResultsEuro");
+// The value and winner count of each result row of one key, in the order of
+// their IDs, from the index that holds them.
+const QString KeyResultColumns = QStringLiteral(
+    "select Valor, N_Vencedores_Total from ResultsEuro where Chave = ?1 order by ID");
 
 // Takes the draws and result rows of as many queries as the caller runs, and
 // judges them once all are read.
@@ -235,10 +239,8 @@ private:
 
 } // namespace
 
-DrawFaults CheckDraws(const Connection &keys, const QString &key)
+DrawFaults CheckDraws(const Connection &keys)
 {
-    if (!key.isNull())
-        return CheckDraws(keys, QStringList{key});
     DrawJudge judge;
     QSqlQuery draws = keys.run(DrawColumns);
     while (draws.next())
@@ -289,12 +291,6 @@ public:
     KeyStatement(const KeyStatement &) = delete;
     KeyStatement &operator=(const KeyStatement &) = delete;
 
-    void bind(qint64 first, qint64 last)
-    {
-        sqlite3_reset(m_statement);
-        sqlite3_bind_int64(m_statement, 1, first);
-        sqlite3_bind_int64(m_statement, 2, last);
-    }
     void bind(const QString &key)
     {
         sqlite3_reset(m_statement);
@@ -343,8 +339,7 @@ DrawFaults CheckDraws(const Connection &keys, const QStringList &only, ResultVal
     sqlite3 *db = sqliteHandle(keys.database());
     KeyStatement draws(db, DrawColumns + QStringLiteral(" where Chave = ?1"));
     // The key is known: its rows are read without it.
-    KeyStatement results(db, QStringLiteral("select Valor, N_Vencedores_Total from ResultsEuro"
-                                            " where Chave = ?1 order by ID"));
+    KeyStatement results(db, KeyResultColumns);
     for (const QString &key : only) {
         if (key.isEmpty()) {
             // A draw stored without a key (or with an empty one) is found by
@@ -557,11 +552,7 @@ namespace {
 class ResultRows
 {
 public:
-    explicit ResultRows(sqlite3 *db)
-        : m_rows(db, QStringLiteral("select Valor, N_Vencedores_Total from ResultsEuro"
-                                    " where Chave = ?1 order by ID"))
-    {
-    }
+    explicit ResultRows(sqlite3 *db) : m_rows(db, KeyResultColumns) {}
 
     // Calls row(n, value, count) for the rows of `key` in the order of their
     // IDs, n from 1, with the stored value and winner count.

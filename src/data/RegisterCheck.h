@@ -28,13 +28,14 @@ constexpr qint64 MaxAmountRaw = Money::Scale * 1000000000LL;
 // The faults of the draws, by contest key, each with its reasons.
 using DrawFaults = QMap<QString, QStringList>;
 
-// Checks every draw of the draws file, or only the draws stored under `key`:
-// five distinct numbers 1 to 50 and two distinct stars 1 to 12 once closed,
-// one draw per contest key, a real Tuesday or Friday, exactly thirteen result
-// rows, values that are money from 0 up to MaxAmountRaw, whole winner counts
-// from 0 (an empty count is allowed). Throws DataError when the file cannot
-// be read.
-DrawFaults CheckDraws(const Connection &keys, const QString &key = QString());
+// Checks every draw of the draws file: five distinct numbers 1 to 50 and two
+// distinct stars 1 to 12 once closed, one draw per contest key, a real
+// Tuesday or Friday, exactly thirteen result rows, values that are money from
+// 0 up to MaxAmountRaw, whole winner counts from 0 (an empty count is
+// allowed). Throws DataError when the file cannot be read. This is the plain
+// form of the rules, through the data layer; DrawVerdicts::allFaults gives the
+// same from the engine's own reads.
+DrawFaults CheckDraws(const Connection &keys);
 // The same for the draws stored under each of `keys` only (each a few
 // indexed reads), for a caller that needs the verdict on some draws.
 // With `values`, also gives each key's result values in row order, as stored

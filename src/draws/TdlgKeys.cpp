@@ -38,12 +38,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
@@ -51,7 +47,6 @@
 #include <QVBoxLayout>
 
 #include <limits>
-#include <optional>
 
 std::function<bool(QWidget *, QString *, QDate *)> TdlgKeys::firstDrawAsker =
     [](QWidget *parent, QString *key, QDate *date) {

@@ -466,16 +466,6 @@ namespace {
 
 using OT = NumberOverview::Text;
 
-QString decimalText(const QLocale &locale, double value, int decimals)
-{
-    QString text = locale.toString(value, 'f', decimals);
-    // No "-0,00" for a deviation that rounds to nothing.
-    if (text.startsWith(locale.negativeSign()) &&
-        locale.toDouble(text.mid(locale.negativeSign().size())) == 0)
-        text.remove(0, locale.negativeSign().size());
-    return text;
-}
-
 ReportBand heading(const QString &text)
 {
     ReportBand band;
@@ -526,11 +516,12 @@ ReportBand itemLine(const NumberOverview::Item &item, const QLocale &locale)
     const QString cells[] = {
         QString::number(item.value),
         QString::number(item.count),
-        share ? decimalText(locale, *share * 100, 1) + QStringLiteral(" %") : QStringLiteral("-"),
-        decimalText(locale, item.expected, 2),
-        decimalText(locale, item.deviation(), 2),
+        share ? NumberOverview::decimal(*share * 100, 1, locale) + QStringLiteral(" %")
+              : QStringLiteral("-"),
+        NumberOverview::decimal(item.expected, 2, locale),
+        NumberOverview::decimal(item.deviation(), 2, locale),
         QString::number(item.gap),
-        item.avgGap ? decimalText(locale, *item.avgGap, 1) : QStringLiteral("-"),
+        item.avgGap ? NumberOverview::decimal(*item.avgGap, 1, locale) : QStringLiteral("-"),
         QString::number(item.maxGap)};
     for (int c = 0; c < 8; ++c)
         band.right(ItemColumns[c], 0.6, cells[c], Tahoma8, 20);
@@ -568,7 +559,8 @@ void addPairs(BandWriter &writer, const QString &mostTitle, const QString &least
             const qreal x = side * 96.0;
             band.right(x + ends[0], 0.6, QStringLiteral("%1 - %2").arg(p.a).arg(p.b), Tahoma8, 18);
             band.right(x + ends[1], 0.6, QString::number(p.count), Tahoma8, 20);
-            band.right(x + ends[2], 0.6, decimalText(locale, p.expected, 4), Tahoma8, 20);
+            band.right(x + ends[2], 0.6, NumberOverview::decimal(p.expected, 4, locale), Tahoma8,
+                       20);
         }
         writer.add(band);
     }
@@ -580,9 +572,9 @@ ReportBand testLine(const NumberOverview::Test &test, OT what, const QLocale &lo
     band.height = 5.6;
     band.left(0, 1.0, NumberOverview::text(what), Tahoma8, 30);
     if (test.available) {
-        band.right(60, 1.0, decimalText(locale, test.statistic, 4), Tahoma8, 28);
+        band.right(60, 1.0, NumberOverview::decimal(test.statistic, 4, locale), Tahoma8, 28);
         band.right(88, 1.0, QString::number(test.degrees), Tahoma8, 26);
-        band.right(116, 1.0, decimalText(locale, test.p, 4), Tahoma8, 26);
+        band.right(116, 1.0, NumberOverview::decimal(test.p, 4, locale), Tahoma8, 26);
     } else {
         for (const qreal x : {60.0, 88.0, 116.0})
             band.right(x, 1.0, QStringLiteral("-"), Tahoma8, 26);

@@ -19,28 +19,28 @@ TViewRel *ReportPrinting::preview(QWidget *parent, TdlgDM1 &dm, ReportHook::Repo
     using R = ReportHook::Report;
     std::optional<ReportDocument> doc;
     WaitCursor waiting;
-    {
-        switch (report) {
-        case R::Key:
-            doc = TPrintKeys(dm.ConnectionKeys).prepare(choice);
-            break;
-        case R::AllKeys:
-        case R::AllKeysWithResults:
-            doc = TPrintAllKeys(dm.ConnectionKeys).prepare(report == R::AllKeysWithResults);
-            break;
-        case R::Bet:
-            doc = TPrintBet(dm.ConnectionBets).prepare(choice);
-            break;
-        case R::AllBets:
-            doc = TPrintAllBets(dm.ConnectionBets).prepare();
-            break;
-        case R::Statistics: {
-            NumberOverview::Range range;
-            if (ReportHook::readStatisticsChoice(choice, &range.from, &range.to, &range.last))
-                doc = TPrintStatistics(dm.ConnectionKeys).prepare(range);
-            break;
-        }
-        }
+    switch (report) {
+    case R::Key:
+        doc = TPrintKeys(dm.ConnectionKeys).prepare(choice);
+        break;
+    case R::AllKeys:
+    case R::AllKeysWithResults:
+        doc = TPrintAllKeys(dm.ConnectionKeys).prepare(report == R::AllKeysWithResults);
+        break;
+    case R::Bet:
+        doc = TPrintBet(dm.ConnectionBets).prepare(choice);
+        break;
+    case R::AllBets:
+        doc = TPrintAllBets(dm.ConnectionBets).prepare();
+        break;
+    case R::Statistics: {
+        // From the register check the data module keeps, as the page shows it.
+        NumberOverview::Range range;
+        if (ReportHook::readStatisticsChoice(choice, &range.from, &range.to, &range.last))
+            doc = TPrintStatistics(dm.ConnectionKeys)
+                      .prepare(NumberOverview(dm.ConnectionKeys, &dm.DrawVerdicts).compute(range));
+        break;
+    }
     }
     waiting.release();
     if (!doc)

@@ -3,7 +3,6 @@
 #include "Accessibility.h"
 #include "Actions.h"
 #include "Commands.h"
-#include "CryptFile.h"
 #include "DataBackup.h"
 #include "DataExport.h"
 #include "EditingWindow.h"
@@ -11,7 +10,6 @@
 #include "MainMessages.h"
 #include "MessageBoxes.h"
 #include "NavigationBar.h"
-#include "PassPhrases.h"
 #include "PendingWindow.h"
 #include "Pictures.h"
 #include "PrizeEvaluation.h"
@@ -42,7 +40,6 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -265,11 +262,9 @@ QString TdlgMain::captionOf(const Command &command)
 void TdlgMain::createActions()
 {
     for (const Command &c : commands()) {
-        QAction *&action = this->*(c.action);
-        action = Actions::create(this, c.name, captionOf(c),
-                                 c.image >= 0 ? Pictures::glyph(c.image) : QIcon());
-        if (c.execute)
-            Commands::connect(action, &QAction::triggered, this, c.execute);
+        const QIcon icon = c.image >= 0 ? Pictures::glyph(c.image) : QIcon();
+        this->*(c.action) = c.execute ? Actions::create(this, c.name, captionOf(c), icon, c.execute)
+                                      : Actions::create(this, c.name, captionOf(c), icon);
     }
     for (const Hosting &h : hostings()) {
         QAction *action = this->*(h.action);

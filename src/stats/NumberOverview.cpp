@@ -156,11 +156,8 @@ QString NumberOverview::verdict(const Test &test, Text what)
 
 int NumberOverview::starPool(const QDate &date)
 {
-    if (date < QDate(2011, 5, 10))
-        return 9;
-    if (date < QDate(2016, 9, 27))
-        return 11;
-    return 12;
+    static const QDate eleven(2011, 5, 10), twelve(2016, 9, 27);
+    return date < eleven ? 9 : date < twelve ? 11 : 12;
 }
 
 NumberOverview::NumberOverview(const Connection &keys, registerCheck::DrawVerdicts *verdicts)
@@ -212,8 +209,6 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
             reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
             sqlite3_column_bytes(statement, column));
     };
-    const qint64 elevenStars = QDate(2011, 5, 10).toJulianDay();
-    const qint64 twelveStars = QDate(2016, 9, 27).toJulianDay();
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         const QByteArrayView key = bytes(0);
@@ -238,7 +233,7 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
             d.stars[i] = sqlite3_column_int(statement, 7 + i);
         d.day = date.toJulianDay();
         d.id = sqlite3_column_int64(statement, 9);
-        d.pool = d.day < elevenStars ? 9 : d.day < twelveStars ? 11 : 12;
+        d.pool = starPool(date);
         draws << d;
     }
     if (step != SQLITE_DONE)
@@ -355,6 +350,16 @@ QString NumberOverview::decimal(double value)
     QString text = QString::number(value, 'f', 4);
     if (text == QLatin1String("-0.0000"))
         text.remove(0, 1);
+    return text;
+}
+
+QString NumberOverview::decimal(double value, int decimals, const QLocale &locale)
+{
+    QString text = locale.toString(value, 'f', decimals);
+    // No "-0,00" for a value that rounds to nothing.
+    if (text.startsWith(locale.negativeSign()) &&
+        locale.toDouble(text.mid(locale.negativeSign().size())) == 0)
+        text.remove(0, locale.negativeSign().size());
     return text;
 }
 

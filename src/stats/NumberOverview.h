@@ -3,6 +3,7 @@
 #include "RegisterCheck.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -151,6 +152,9 @@ public:
     static QString machineText(const Figures &figures);
     // A value as machineText writes it.
     static QString decimal(double value);
+    // A value as the page and the printed report show it: the locale's
+    // separators, `decimals` decimals, never "-0,00".
+    static QString decimal(double value, int decimals, const QLocale &locale);
 
 private:
     const Connection &m_keys;

@@ -6,7 +6,6 @@
 #include "Commands.h"
 #include "DateField.h"
 #include "GameRules.h"
-#include "IdleUpdates.h"
 #include "ReportHook.h"
 #include "SurfaceColours.h"
 #include "TdlgDM1.h"
@@ -64,10 +63,7 @@ Cell whole(qint64 value)
 
 Cell decimal(double value, int decimals)
 {
-    QString text = QLocale().toString(value, 'f', decimals);
-    if (QLocale().toDouble(text) == 0)
-        text = QLocale().toString(0.0, 'f', decimals); // never "-0,00"
-    return {text, value, {}, {}};
+    return {NumberOverview::decimal(value, decimals, QLocale()), value, {}, {}};
 }
 
 Cell optionalDecimal(const std::optional<double> &value, int decimals, double scale = 1)
@@ -207,8 +203,6 @@ OverviewPage::OverviewPage(TdlgDM1 &dm, QWidget *parent)
     m_sections->addTab(buildTestSection(), NumberOverview::text(OT::Test));
     layout->addWidget(m_sections, 1);
 
-    updateActions();
-    IdleUpdates::add(this, [this] { updateActions(); });
     Accessibility::nameControls(this);
 }
 
@@ -523,11 +517,6 @@ void OverviewPage::ActionPrintOverviewExecute()
 {
     ReportHook::print(this, m_dm, ReportHook::Report::Statistics,
                       ReportHook::statisticsChoice(m_range.from, m_range.to, m_range.last));
-}
-
-void OverviewPage::updateActions()
-{
-    ActionCopyTable->setEnabled(currentTable() != nullptr);
 }
 
 void OverviewPage::showFigures()

@@ -99,8 +99,6 @@ public:
     // the table that has the focus.
     QTableView *currentTable() const;
 
-    void updateActions();
-
 protected:
     void showEvent(QShowEvent *event) override;
 

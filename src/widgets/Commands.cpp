@@ -44,13 +44,8 @@ void tell(const QString &text, const QString &details)
                               details);
 }
 
-} // namespace
-
-void setReporter(Reporter r)
-{
-    reporter() = std::move(r);
-}
-
+// The text of a failure of the command behind `origin`: what could not be
+// done, and that what was stored is unchanged.
 QString failureText(QObject *origin)
 {
     const QString command = commandOf(origin);
@@ -67,6 +62,13 @@ QString failureText(QObject *origin)
                "O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se "
                "repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. "
                "Os pormenores técnicos estão em \"Mais detalhes\".");
+}
+
+} // namespace
+
+void setReporter(Reporter r)
+{
+    reporter() = std::move(r);
 }
 
 void report(QObject *origin, const std::exception &error) noexcept

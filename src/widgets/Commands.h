@@ -22,10 +22,6 @@ void run(QObject *origin, const std::function<void()> &command) noexcept;
 using Reporter = std::function<void(const QString &text, const QString &details)>;
 void setReporter(Reporter reporter);
 
-// The text of a failure of the command behind `origin`: what could not be
-// done, and that what was stored is unchanged.
-QString failureText(QObject *origin);
-
 // Reports an error caught elsewhere as if `origin`'s command had thrown it.
 void report(QObject *origin, const std::exception &error) noexcept;
 

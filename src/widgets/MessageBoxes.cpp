@@ -7,7 +7,7 @@
 namespace MessageBoxes {
 
 Button show(QWidget *parent, const QString &caption, const QString &text, Type type, int buttons,
-            int sound, Button defaultButton)
+            int sound, Button defaultButton, const QString &details)
 {
     QMessageBox::Icon icon = QMessageBox::Information;
     switch (type) {
@@ -52,6 +52,14 @@ Button show(QWidget *parent, const QString &caption, const QString &text, Type t
         byWidget.insert(box.addButton(QCoreApplication::translate("MessageBoxes", "Ok"),
                                       QMessageBox::AcceptRole),
                         Ok);
+    if (!details.isEmpty()) {
+        QString more = details;
+        more.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        box.setDetailedText(more);
+        for (QAbstractButton *button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::ActionRole)
+                button->setText(QCoreApplication::translate("StartupMessages", "Mais detalhes"));
+    }
     if (buttons & Cancel)
         box.setEscapeButton(byWidget.key(Cancel));
     if (QAbstractButton *safe = byWidget.key(defaultButton, nullptr)) {
@@ -91,22 +99,7 @@ Button askOrCancel(QWidget *parent, const QString &caption, const QString &text,
 void showFailure(QWidget *parent, const QString &caption, const QString &text,
                  const QString &details)
 {
-    QString body = text;
-    body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Critical, caption, body, QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.addButton(QCoreApplication::translate("MessageBoxes", "Ok"), QMessageBox::AcceptRole)
-        ->setObjectName(QStringLiteral("Ok"));
-    if (!details.isEmpty()) {
-        QString more = details;
-        more.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        box.setDetailedText(more);
-        for (QAbstractButton *button : box.buttons())
-            if (box.buttonRole(button) == QMessageBox::ActionRole)
-                button->setText(QCoreApplication::translate("StartupMessages", "Mais detalhes"));
-    }
-    Sounds::play(Sounds::Okay);
-    box.exec();
+    show(parent, caption, text, Type::Error, Ok, Sounds::Okay, NoButton, details);
 }
 
 } // namespace MessageBoxes

@@ -33,9 +33,11 @@ enum Button
 // name their safe answer here. Without a "Cancelar" button it is also the
 // answer of Escape and of closing the box, so that no key dismisses such a
 // question with the destructive answer. NoButton keeps the usual choice
-// ("Sim" or "Ok" on Enter, "Cancelar" or "Não" on Escape).
+// ("Sim" or "Ok" on Enter, "Cancelar" or "Não" on Escape). `details`, when
+// not empty, is the technical text behind "Mais detalhes".
 Button show(QWidget *parent, const QString &caption, const QString &text, Type type,
-            int buttons = Ok, int sound = -1, Button defaultButton = NoButton);
+            int buttons = Ok, int sound = -1, Button defaultButton = NoButton,
+            const QString &details = QString());
 
 // The usual boxes: information and warnings with "Ok" and the sound "okay".
 void inform(QWidget *parent, const QString &caption, const QString &text);

@@ -27,7 +27,6 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTest>
 
 #include <QTimer>
