@@ -242,6 +242,12 @@ int main(int argc, char **argv)
                                                 : warmSearchProcess(keys, bets);
     }
     QCoreApplication app(argc, argv);
+    // `bench_draws --statement`: prints the statement of the first search, for
+    // `sqlite3` by hand.
+    if (argc == 2 && QByteArray(argv[1]) == "--statement") {
+        std::printf("%s\n", qPrintable(searchStatement(Searched)));
+        return 0;
+    }
     // `bench_draws --make DIR`: only writes the two files into DIR, for a
     // profiler run of `--first` or `--warm` on them.
     if (argc == 3 && QByteArray(argv[1]) == "--make") {

@@ -71,14 +71,11 @@ bool Connection::open(const QString &path, QString *error, bool readOnly)
                 failure = describe(probe.lastError());
             else if (!readOnly && !probe.exec(QStringLiteral("pragma journal_mode=delete")))
                 failure = describe(probe.lastError());
-            // A page cache that holds a large register's indexes (up to 64 MB).
-            else if (!probe.exec(QStringLiteral("pragma cache_size=-65536")))
-                failure = describe(probe.lastError());
-            // Pages read straight from the mapped file (up to 1 GB), instead of
-            // one system call and one copy per page the first time each is read.
-            // Writes still go through the journal as before.
-            else if (!probe.exec(QStringLiteral("pragma mmap_size=1073741824")))
-                failure = describe(probe.lastError());
+            // SQLite's own small page cache, and pages read with a system call
+            // rather than through a memory map: measured on a register of
+            // 100 000 draws, a large cache or a mapped file made the first
+            // search slower, since every fresh page of memory costs a page
+            // fault, and a small cache reuses its pages.
             probe.finish();
         }
         if (failure.isEmpty())

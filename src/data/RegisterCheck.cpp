@@ -377,33 +377,70 @@ QByteArrayView text(sqlite3_value *value)
     return QByteArrayView(bytes, sqlite3_value_bytes(value));
 }
 
-// True for "N/YYYY" in digits alone, which rules::ParseContestKey reads.
-bool isDigitsKey(QByteArrayView key)
+// "N/YYYY" in digits alone, which rules::ParseContestKey reads, as one
+// number that tells its text apart from every other such text: the year, the
+// number, and how many digits each is written with. 0 for any other key.
+// Codes sort by year, then number, as the draws of a register come.
+quint64 digitsKeyCode(QByteArrayView key)
 {
     const qsizetype slash = key.indexOf('/');
-    if (slash < 1 || slash > 4 || key.size() - slash - 1 < 1 || key.size() - slash - 1 > 5)
-        return false;
-    for (qsizetype i = 0; i < key.size(); ++i)
-        if (i != slash && (key.at(i) < '0' || key.at(i) > '9'))
-            return false;
-    return true;
+    const qsizetype yearDigits = key.size() - slash - 1;
+    if (slash < 1 || slash > 4 || yearDigits < 1 || yearDigits > 5)
+        return 0;
+    quint64 number = 0, year = 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        if (i == slash)
+            continue;
+        const char c = key.at(i);
+        if (c < '0' || c > '9')
+            return 0;
+        quint64 &part = i < slash ? number : year;
+        part = part * 10 + quint64(c - '0');
+    }
+    // year < 10^5 (17 bits), number < 10^4 (14 bits), digit counts 1 to 5.
+    return year << 20 | number << 6 | quint64(slash) << 3 | quint64(yearDigits);
+}
+
+// The key text of a code of digitsKeyCode.
+QString digitsKeyText(quint64 code)
+{
+    const int yearDigits = int(code & 7), numberDigits = int(code >> 3 & 7);
+    return QStringLiteral("%1/%2")
+        .arg(qulonglong(code >> 6 & 0x3fff), numberDigits, 10, QLatin1Char('0'))
+        .arg(qulonglong(code >> 20), yearDigits, 10, QLatin1Char('0'));
 }
 
 } // namespace
 
-QDate isoDate(QByteArrayView text)
+bool isoJulianDay(QByteArrayView text, qint64 *julianDay)
 {
     if (text.size() != 10 || text.at(4) != '-' || text.at(7) != '-')
-        return QDate();
+        return false;
     int parts[3] = {};
     const int from[3] = {0, 5, 8}, to[3] = {4, 7, 10};
     for (int p = 0; p < 3; ++p)
         for (int i = from[p]; i < to[p]; ++i) {
             if (text.at(i) < '0' || text.at(i) > '9')
-                return QDate();
+                return false;
             parts[p] = parts[p] * 10 + (text.at(i) - '0');
         }
-    return QDate(parts[0], parts[1], parts[2]);
+    const int y = parts[0], m = parts[1], d = parts[2];
+    // The proleptic Gregorian calendar, as QDate counts it; there is no year 0.
+    static constexpr int Days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > Days[m] + (m == 2 && leap))
+        return false;
+    const int a = (14 - m) / 12;
+    const qint64 years = y + 4800 - a, months = m + 12 * a - 3;
+    *julianDay =
+        d + (153 * months + 2) / 5 + 365 * years + years / 4 - years / 100 + years / 400 - 32045;
+    return true;
+}
+
+QDate isoDate(QByteArrayView text)
+{
+    qint64 day = 0;
+    return isoJulianDay(text, &day) ? QDate::fromJulianDay(day) : QDate();
 }
 
 namespace {
@@ -448,6 +485,11 @@ void DrawVerdicts::readDraws(const Connection &keys)
             keyText.reserve(room * 8);
         }
     }
+    // The keys of digits by their codes, in the order read; any other key
+    // counted by its bytes.
+    QVector<quint64> codes;
+    codes.reserve(draws.capacity());
+    QHash<QByteArray, int> otherKeys;
     // The table in its own order, sorted below: read in order of date, every
     // row would be a seek of its own.
     KeyStatement q(db, DrawColumns);
@@ -480,20 +522,28 @@ void DrawVerdicts::readDraws(const Connection &keys)
                 draw.stars |= quint32(1) << n;
         }
         QByteArrayView key;
+        quint64 code = 0;
         if (type[8] == SQLITE_TEXT) {
             key = text(cell[8]);
             draw.keyAt = quint32(keyText.size());
             draw.keyLength = quint32(key.size());
             keyText.append(key);
+            code = digitsKeyCode(key);
+            if (code)
+                codes.append(code);
+            else if (!key.isEmpty())
+                ++otherKeys[key.toByteArray()];
         }
         // The usual draw, checked here without the general conversions: a
         // key of digits that reads, a Tuesday or a Friday, open, or closed
         // with five distinct numbers and two distinct stars in range. Any
         // other is judged as CheckDraws judges it.
-        bool usual = type[8] == SQLITE_TEXT && type[9] == SQLITE_TEXT && isDigitsKey(key);
+        bool usual = code != 0 && type[9] == SQLITE_TEXT;
         QDate date;
         if (usual) {
-            date = isoDate(text(cell[9]));
+            qint64 julianDay = 0;
+            if (isoJulianDay(text(cell[9]), &julianDay))
+                date = QDate::fromJulianDay(julianDay);
             const int day = date.isValid() ? rules::DayOfWeek(date) : 0;
             const qint64 closed = type[10] == SQLITE_INTEGER ? whole[10] : -1;
             const quint64 numbers = inRange & ((quint64(1) << (rules::MaxNumber + 1)) - 1);
@@ -529,18 +579,21 @@ void DrawVerdicts::readDraws(const Connection &keys)
     for (auto &faults : m_drawFaults)
         std::sort(faults.begin(), faults.end(),
                   [](const auto &a, const auto &b) { return a.first < b.first; });
-    // Keys stored more than once, counted by their stored bytes.
-    QHash<QByteArrayView, int> seen;
-    seen.reserve(draws.size());
-    bool repeated = false;
-    for (const RegisterDraw &draw : qAsConst(draws))
-        if (draw.keyLength > 0)
-            repeated |=
-                ++seen[QByteArrayView(keyText.constData() + draw.keyAt, draw.keyLength)] > 1;
-    if (repeated)
-        for (auto it = seen.cbegin(); it != seen.cend(); ++it)
-            if (it.value() > 1)
-                m_repeated.insert(QString::fromUtf8(it.key()), it.value());
+    // Keys stored more than once: equal codes side by side once sorted,
+    // which the codes of a register's draws in the table's order already are.
+    if (!std::is_sorted(codes.cbegin(), codes.cend()))
+        std::sort(codes.begin(), codes.end());
+    for (qsizetype at = 0; at < codes.size();) {
+        qsizetype end = at + 1;
+        while (end < codes.size() && codes.at(end) == codes.at(at))
+            ++end;
+        if (end - at > 1)
+            m_repeated.insert(digitsKeyText(codes.at(at)), int(end - at));
+        at = end;
+    }
+    for (auto it = otherKeys.cbegin(); it != otherKeys.cend(); ++it)
+        if (it.value() > 1)
+            m_repeated.insert(QString::fromUtf8(it.key()), it.value());
     m_haveDraws = true;
 }
 

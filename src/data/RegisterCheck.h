@@ -148,6 +148,8 @@ QString CostFault(const QVariant &cost);
 // "YYYY-MM-DD" in digits as a date, or an invalid date for any other text
 // (which QDate::fromString may still read).
 QDate isoDate(QByteArrayView text);
+// The same as a Julian day, without a QDate: false for any other text.
+bool isoJulianDay(QByteArrayView text, qint64 *julianDay);
 
 // True for a stored whole number (not a text, a real or NULL).
 bool isWhole(const QVariant &value, qint64 *out = nullptr);

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstdio>
+
 namespace {
 
 QVector<Money> tierValues()
@@ -55,6 +57,9 @@ private Q_SLOTS:
     void laterDamageIsSeenBySearch();
     void keptVerdictsAreRenewedWhenTheFileChanges_data();
     void keptVerdictsAreRenewedWhenTheFileChanges();
+    void keysAreRepeatedOnlyByTheSameText_data();
+    void keysAreRepeatedOnlyByTheSameText();
+    void datesReadAsQDateReadsThem();
 
 private:
     void exec(const QString &file, const QString &statement)
@@ -526,6 +531,73 @@ void TestDamagedRegister::keptVerdictsAreRenewedWhenTheFileChanges()
     for (const QString &statement : statements)
         exec(m_f->keys, statement);
     QCOMPARE(search(searched), found);
+}
+
+void TestDamagedRegister::keysAreRepeatedOnlyByTheSameText_data()
+{
+    QTest::addColumn<QString>("first");  // the key of the first draw
+    QTest::addColumn<QString>("second"); // the key of the second draw
+    QTest::newRow("one key twice") << "2/2021"
+                                   << "2/2021";
+    QTest::newRow("a zero before the number") << "2/2021"
+                                              << "02/2021";
+    QTest::newRow("a zero before the year") << "2/2021"
+                                            << "2/02021";
+    QTest::newRow("zeros before both, twice") << "0002/02021"
+                                              << "0002/02021";
+    QTest::newRow("the largest digits, twice") << "9999/99999"
+                                               << "9999/99999";
+    QTest::newRow("the largest digits, and one digit more") << "9999/99999"
+                                                            << "9999/999990";
+    QTest::newRow("a number too long to read, twice") << "12345/2021"
+                                                      << "12345/2021";
+    QTest::newRow("a number too long to read, and a zero before it") << "12345/2021"
+                                                                     << "012345/2021";
+    QTest::newRow("other texts, twice") << "2/2021 "
+                                        << "2/2021 ";
+}
+
+// Two draws share a key only when their stored keys are the same text: the
+// check of the whole file, the plain check and the search agree.
+void TestDamagedRegister::keysAreRepeatedOnlyByTheSameText()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QString rename = QStringLiteral("update %1 set Chave = '%2' where Chave = '%3'");
+    for (const QString &table : {QStringLiteral("DrawsEuro"), QStringLiteral("ResultsEuro")}) {
+        // The second first: the first may take the second's old key.
+        exec(m_f->keys, rename.arg(table, second, QStringLiteral("2/2021")));
+        exec(m_f->keys, rename.arg(table, first, QStringLiteral("1/2021")));
+    }
+    reload();
+    const registerCheck::Report report = registerCheck::CheckRegister(*m_f->dm);
+    QCOMPARE(report.draws, registerCheck::CheckDraws(m_f->dm->ConnectionKeys));
+    const bool repeated = first == second;
+    QCOMPARE(report.draws.value(first).join(' ').contains(QStringLiteral("2 vezes")), repeated);
+    QVERIFY(!report.draws.value(second).join(' ').contains(QStringLiteral("2 vezes")) || repeated);
+    const QStringList hits = searchHits();
+    for (const QString &key : {first, second})
+        QCOMPARE(hits.contains(key), !report.draws.contains(key));
+    QVERIFY(hits.contains(QStringLiteral("3/2021")));
+}
+
+// Stored dates in "YYYY-MM-DD" are read as QDate reads those numbers, on
+// every year, at the ends of every month.
+void TestDamagedRegister::datesReadAsQDateReadsThem()
+{
+    char text[16];
+    for (int year = 0; year <= 9999; ++year)
+        for (int month = 0; month <= 13; ++month)
+            for (int day : {0, 1, 28, 29, 30, 31, 32}) {
+                std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+                const QDate read = registerCheck::isoDate(QByteArrayView(text, 10));
+                const QDate expected(year, month, day);
+                if (read != expected || read.isValid() != expected.isValid())
+                    QFAIL(text);
+            }
+    for (const char *other : {"2021-1-05", "2021/01/05", " 2021-01-05", "+021-01-05", "2021-01-0x",
+                              "2021-01-05 ", "", "２０２１-01-05"})
+        QVERIFY2(!registerCheck::isoDate(QByteArrayView(other)).isValid(), other);
 }
 
 QTEST_GUILESS_MAIN(TestDamagedRegister)
