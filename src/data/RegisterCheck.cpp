@@ -455,13 +455,13 @@ bool writing(const Connection &keys)
 
 } // namespace
 
-RegisterDraws DrawVerdicts::draws(const Connection &keys)
+std::shared_ptr<const RegisterDraws> DrawVerdicts::draws(const Connection &keys)
 {
     if (stale(keys) || writing(keys))
         clearKept();
-    if (!m_haveDraws)
+    if (!m_register)
         readDraws(keys);
-    const RegisterDraws draws = m_register;
+    std::shared_ptr<const RegisterDraws> draws = m_register;
     if (writing(keys))
         m_connection = nullptr; // the next call reads again
     return draws;
@@ -469,13 +469,14 @@ RegisterDraws DrawVerdicts::draws(const Connection &keys)
 
 void DrawVerdicts::readDraws(const Connection &keys)
 {
-    m_register = RegisterDraws();
+    m_register.reset();
     m_repeated.clear();
     m_drawFaults.clear();
     m_unnamed.clear();
     sqlite3 *db = sqliteHandle(keys.database());
-    QVector<RegisterDraw> &draws = m_register.draws;
-    QByteArray &keyText = m_register.keys;
+    auto read = std::make_shared<RegisterDraws>();
+    BulkArray<RegisterDraw> &draws = read->draws;
+    BulkArray<char> &keyText = read->keys;
     {
         // Room for them all at once (memory reserved, not yet touched).
         KeyStatement last(db, QStringLiteral("select max(ID) from DrawsEuro"));
@@ -487,7 +488,7 @@ void DrawVerdicts::readDraws(const Connection &keys)
     }
     // The keys of digits by their codes, in the order read; any other key
     // counted by its bytes.
-    QVector<quint64> codes;
+    BulkArray<quint64> codes;
     codes.reserve(draws.capacity());
     QHash<QByteArray, int> otherKeys;
     // The table in its own order, sorted below: read in order of date, every
@@ -527,7 +528,7 @@ void DrawVerdicts::readDraws(const Connection &keys)
             key = text(cell[8]);
             draw.keyAt = quint32(keyText.size());
             draw.keyLength = quint32(key.size());
-            keyText.append(key);
+            keyText.append(key.data(), key.size());
             code = digitsKeyCode(key);
             if (code)
                 codes.append(code);
@@ -594,7 +595,7 @@ void DrawVerdicts::readDraws(const Connection &keys)
     for (auto it = otherKeys.cbegin(); it != otherKeys.cend(); ++it)
         if (it.value() > 1)
             m_repeated.insert(QString::fromUtf8(it.key()), it.value());
-    m_haveDraws = true;
+    m_register = std::move(read);
 }
 
 namespace {
@@ -677,7 +678,7 @@ DrawFaults DrawVerdicts::verdicts(const Connection &keys, const QStringList &onl
         if (!m_verdicts.contains(key))
             unknown << key;
     unknown.removeDuplicates();
-    if (!unknown.isEmpty() && listed && m_haveDraws) {
+    if (!unknown.isEmpty() && listed && m_register) {
         ResultRows results(sqliteHandle(keys.database()));
         m_verdicts.reserve(m_verdicts.size() + unknown.size());
         for (const QString &key : qAsConst(unknown)) {
@@ -714,7 +715,7 @@ const DrawFaults &DrawVerdicts::allFaults(const Connection &keys)
     if (stale(keys) || writing(keys))
         clearKept();
     if (!m_all) {
-        if (!m_haveDraws)
+        if (!m_register)
             readDraws(keys);
         m_all = judgeAll(keys);
     }
@@ -745,7 +746,7 @@ DrawFaults DrawVerdicts::judgeAll(const Connection &keys) const
 
     // Result rows counted by the stored bytes of each draw's key; those of a
     // draw without one by its name.
-    const RegisterDraws &stored = m_register;
+    const RegisterDraws &stored = *m_register;
     QHash<QByteArrayView, int> rows;
     rows.reserve(stored.draws.size());
     for (const RegisterDraw &draw : stored.draws)
@@ -827,8 +828,7 @@ void DrawVerdicts::clearKept()
 {
     m_verdicts.clear();
     m_all.reset();
-    m_haveDraws = false;
-    m_register = RegisterDraws();
+    m_register.reset();
     m_repeated.clear();
     m_drawFaults.clear();
     m_unnamed.clear();

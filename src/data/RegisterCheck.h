@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BulkArray.h"
 #include "Money.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include <QVector>
 
 #include <limits>
+#include <memory>
 #include <optional>
 
 class Connection;
@@ -61,8 +63,8 @@ struct RegisterDraw
 // of their keys kept one after another.
 struct RegisterDraws
 {
-    QVector<RegisterDraw> draws;
-    QByteArray keys; // UTF-8, as stored
+    BulkArray<RegisterDraw> draws;
+    BulkArray<char> keys; // UTF-8, as stored
 
     QString key(const RegisterDraw &draw) const
     {
@@ -94,7 +96,7 @@ public:
     // Every draw of the file, oldest first (by date, then ID). They are read
     // in one pass that also judges each draw's own values, and kept like the
     // verdicts. Throws DataError.
-    RegisterDraws draws(const Connection &keys);
+    std::shared_ptr<const RegisterDraws> draws(const Connection &keys);
     // The faults of every draw of the file, as CheckDraws(keys) gives them,
     // kept like the verdicts.
     const DrawFaults &allFaults(const Connection &keys);
@@ -117,9 +119,8 @@ private:
         QVector<qint64> values;
     };
     QHash<QString, Verdict> m_verdicts;
-    bool m_haveDraws = false;
     std::optional<DrawFaults> m_all;
-    RegisterDraws m_register;
+    std::shared_ptr<RegisterDraws> m_register; // null until read
     // Keys stored more than once, with the number of their draws.
     QHash<QString, int> m_repeated;
     // The keys of draws whose own values break the rules, with each such
@@ -171,5 +172,3 @@ struct Report
 Report CheckRegister(TdlgDM1 &dm);
 
 } // namespace registerCheck
-
-Q_DECLARE_TYPEINFO(registerCheck::RegisterDraw, Q_RELOCATABLE_TYPE);

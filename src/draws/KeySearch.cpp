@@ -61,8 +61,10 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
     // The draws and the verdicts on them are read in one transaction, and
     // kept until the draws file changes.
     ReadTransaction transaction(sqliteHandle(dm.ConnectionKeys.database()));
-    const registerCheck::RegisterDraws stored = dm.DrawVerdicts.draws(dm.ConnectionKeys);
-    const QVector<registerCheck::RegisterDraw> &draws = stored.draws;
+    const std::shared_ptr<const registerCheck::RegisterDraws> kept =
+        dm.DrawVerdicts.draws(dm.ConnectionKeys);
+    const registerCheck::RegisterDraws &stored = *kept;
+    const BulkArray<registerCheck::RegisterDraw> &draws = stored.draws;
     struct Candidate
     {
         int at;
