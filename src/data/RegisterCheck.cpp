@@ -9,6 +9,7 @@
 #include "TdlgDM1.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -467,13 +468,9 @@ std::shared_ptr<const RegisterDraws> DrawVerdicts::draws(const Connection &keys)
     return draws;
 }
 
-void DrawVerdicts::readDraws(const Connection &keys)
+DrawVerdicts::RegisterRead DrawVerdicts::readRegister(sqlite3 *db)
 {
-    m_register.reset();
-    m_repeated.clear();
-    m_drawFaults.clear();
-    m_unnamed.clear();
-    sqlite3 *db = sqliteHandle(keys.database());
+    RegisterRead out;
     auto read = std::make_shared<RegisterDraws>();
     BulkArray<RegisterDraw> &draws = read->draws;
     BulkArray<char> &keyText = read->keys;
@@ -560,9 +557,9 @@ void DrawVerdicts::readDraws(const Connection &keys)
             QString name;
             const QStringList faults = DrawJudge::drawFaults(StatementRow{q}, &name);
             if (draw.keyLength > 0 && !faults.isEmpty())
-                m_drawFaults[QString::fromUtf8(key)].append({draw.id, faults});
+                out.drawFaults[QString::fromUtf8(key)].append({draw.id, faults});
             else if (draw.keyLength == 0)
-                m_unnamed.append({name, faults});
+                out.unnamed.append({name, faults});
         }
         if (date.isValid())
             draw.day = qint32(date.toJulianDay());
@@ -577,7 +574,7 @@ void DrawVerdicts::readDraws(const Connection &keys)
     if (!std::is_sorted(draws.cbegin(), draws.cend(), older))
         std::sort(draws.begin(), draws.end(), older);
     // As a read by key finds them: each draw's faults in the order of the IDs.
-    for (auto &faults : m_drawFaults)
+    for (auto &faults : out.drawFaults)
         std::sort(faults.begin(), faults.end(),
                   [](const auto &a, const auto &b) { return a.first < b.first; });
     // Keys stored more than once: equal codes side by side once sorted,
@@ -589,13 +586,58 @@ void DrawVerdicts::readDraws(const Connection &keys)
         while (end < codes.size() && codes.at(end) == codes.at(at))
             ++end;
         if (end - at > 1)
-            m_repeated.insert(digitsKeyText(codes.at(at)), int(end - at));
+            out.repeated.insert(digitsKeyText(codes.at(at)), int(end - at));
         at = end;
     }
     for (auto it = otherKeys.cbegin(); it != otherKeys.cend(); ++it)
         if (it.value() > 1)
-            m_repeated.insert(QString::fromUtf8(it.key()), it.value());
-    m_register = std::move(read);
+            out.repeated.insert(QString::fromUtf8(it.key()), it.value());
+    out.draws = std::move(read);
+    return out;
+}
+
+void DrawVerdicts::readDraws(const Connection &keys)
+{
+    m_register.reset();
+    std::optional<RegisterRead> read;
+    if (m_ahead.valid())
+        read = m_ahead.get(); // empty when it failed: read again here, with its error
+    if (!read)
+        read = readRegister(sqliteHandle(keys.database()));
+    m_register = std::move(read->draws);
+    m_repeated = std::move(read->repeated);
+    m_drawFaults = std::move(read->drawFaults);
+    m_unnamed = std::move(read->unnamed);
+}
+
+void DrawVerdicts::readAhead(const Connection &keys, const QString &path)
+{
+    if (stale(keys) || writing(keys))
+        clearKept();
+    if (m_register || m_ahead.valid() || writing(keys))
+        return;
+    // The state of the file now stands for what the read finds: a change
+    // after this moment makes the next call find the kept draws stale, and
+    // what was read ahead is dropped with them.
+    const QByteArray file = QFile::encodeName(path);
+    m_ahead = std::async(std::launch::async, [file]() -> std::optional<RegisterRead> {
+        sqlite3 *db = nullptr;
+        std::optional<RegisterRead> read;
+        // Each page is read once: a few pages of cache are enough, and fresh
+        // memory for more would cost a page fault each.
+        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                            nullptr) == SQLITE_OK &&
+            sqlite3_exec(db, "pragma cache_size=16; begin", nullptr, nullptr, nullptr) ==
+                SQLITE_OK) {
+            try {
+                read = readRegister(db);
+            } catch (...) {
+                // Read again when needed, where the error is reported.
+            }
+        }
+        sqlite3_close(db); // ends the read transaction too
+        return read;
+    });
 }
 
 namespace {
@@ -826,6 +868,9 @@ void DrawVerdicts::clear()
 
 void DrawVerdicts::clearKept()
 {
+    if (m_ahead.valid())
+        m_ahead.wait();
+    m_ahead = {};
     m_verdicts.clear();
     m_all.reset();
     m_register.reset();

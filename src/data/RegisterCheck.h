@@ -11,12 +11,14 @@
 #include <QVariant>
 #include <QVector>
 
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
 
 class Connection;
 class TdlgDM1;
+struct sqlite3;
 
 // The game's rules checked on the stored register. A draw or a bet that
 // breaks them is shown with its fault and never paid: no prize, no search
@@ -100,14 +102,29 @@ public:
     // The faults of every draw of the file, as CheckDraws(keys) gives them,
     // kept like the verdicts.
     const DrawFaults &allFaults(const Connection &keys);
+    // Starts reading every draw of the file `path` behind `keys` on a
+    // connection of its own, in the background: the search window does so as
+    // it opens. The next call that needs the draws takes what it read, unless
+    // the file changed since this call.
+    void readAhead(const Connection &keys, const QString &path);
     void clear();
 
 private:
     bool stale(const Connection &keys);
     void clearKept();
     DrawFaults verdicts(const Connection &keys, const QStringList &only, bool listed);
+    // What one read of the draws table gives.
+    struct RegisterRead
+    {
+        std::shared_ptr<RegisterDraws> draws;
+        QHash<QString, int> repeated;
+        QHash<QString, QVector<QPair<qint64, QStringList>>> drawFaults;
+        QVector<QPair<QString, QStringList>> unnamed;
+    };
+    // Reads every draw on `db`, in its current transaction. Throws DataError.
+    static RegisterRead readRegister(sqlite3 *db);
     // Reads every draw into m_register, m_repeated, m_drawFaults and
-    // m_unnamed.
+    // m_unnamed, or takes what was read ahead.
     void readDraws(const Connection &keys);
     // The faults of every draw, from what readDraws kept and one read of the
     // result rows.
@@ -129,6 +146,7 @@ private:
     // The draws stored without a key, by the name they are listed under,
     // with their faults.
     QVector<QPair<QString, QStringList>> m_unnamed;
+    std::future<std::optional<RegisterRead>> m_ahead;
     const void *m_connection = nullptr;
     qint64 m_changes = -1;
     qint64 m_version = -1;

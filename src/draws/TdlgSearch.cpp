@@ -11,6 +11,7 @@
 #include "PickButton.h"
 #include "PickGrid.h"
 #include "PrizeTiers.h"
+#include "ProgramError.h"
 #include "SearchList.h"
 #include "TdlgDM1.h"
 #include "TdlgMSN.h"
@@ -160,6 +161,13 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
                               Qt::MSWindowsFixedSizeDialogHint),
       m_dm(dm), m_mainWindow(mainWindow), m_grid(new QTableView(this)), m_list(new SearchList(this))
 {
+    // The draws are read in the background while the window is built and
+    // shown, ready for the first search.
+    try {
+        m_dm.DrawVerdicts.readAhead(m_dm.ConnectionKeys, m_dm.keysPath());
+    } catch (const ProgramError &) {
+        // The search reads them itself, and reports what went wrong.
+    }
     setObjectName(QStringLiteral("TdlgSearch"));
     setWindowTitle(tr("Pesquisa de chave"));
     setFixedSize(570, 530);

@@ -7,6 +7,7 @@
 #include "SlipStorage.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -57,6 +58,9 @@ private Q_SLOTS:
     void laterDamageIsSeenBySearch();
     void keptVerdictsAreRenewedWhenTheFileChanges_data();
     void keptVerdictsAreRenewedWhenTheFileChanges();
+    void readAheadGivesWayToLaterChanges_data() { keptVerdictsAreRenewedWhenTheFileChanges_data(); }
+    void readAheadGivesWayToLaterChanges();
+    void readAheadThatFailsIsReadAgain();
     void keysAreRepeatedOnlyByTheSameText_data();
     void keysAreRepeatedOnlyByTheSameText();
     void datesReadAsQDateReadsThem();
@@ -531,6 +535,38 @@ void TestDamagedRegister::keptVerdictsAreRenewedWhenTheFileChanges()
     for (const QString &statement : statements)
         exec(m_f->keys, statement);
     QCOMPARE(search(searched), found);
+}
+
+// The draws read ahead in the background (as the search window opens) stand
+// only for the file as it was then: a change made after that, before the
+// search, is seen by it.
+void TestDamagedRegister::readAheadGivesWayToLaterChanges()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QStringList, found);
+    registerCheck::DrawVerdicts &verdicts = m_f->dm->DrawVerdicts;
+    verdicts.readAhead(m_f->dm->ConnectionKeys, m_f->keys);
+    QTest::qWait(100); // the read done, as when the player takes a while
+    for (const QString &statement : statements)
+        exec(m_f->keys, statement);
+    QStringList hits;
+    for (const SearchHit &h : SearchKey(*m_f->dm, rules::DrawKey{{3, 17, 22, 1, 2}, {4, 1}}))
+        hits << QStringLiteral("%1=%2").arg(h.contestKey).arg(h.value.raw());
+    hits.sort();
+    QCOMPARE(hits, found);
+    QCOMPARE(verdicts.allFaults(m_f->dm->ConnectionKeys),
+             registerCheck::CheckDraws(m_f->dm->ConnectionKeys));
+}
+
+// A read ahead that cannot be made leaves the reading to the search itself.
+void TestDamagedRegister::readAheadThatFailsIsReadAgain()
+{
+    exec(m_f->keys, QStringLiteral("update DrawsEuro set E1 = 6, E2 = 6 where Chave = '2/2021'"));
+    registerCheck::DrawVerdicts &verdicts = m_f->dm->DrawVerdicts;
+    verdicts.readAhead(m_f->dm->ConnectionKeys, m_f->keys + QStringLiteral(".missing"));
+    QCOMPARE(searchHits(), QStringList({"1/2021", "3/2021"}));
+    QCOMPARE(verdicts.allFaults(m_f->dm->ConnectionKeys).keys(), QStringList{"2/2021"});
+    QVERIFY(!QFile::exists(m_f->keys + QStringLiteral(".missing")));
 }
 
 void TestDamagedRegister::keysAreRepeatedOnlyByTheSameText_data()
