@@ -725,6 +725,7 @@ DrawFaults DrawVerdicts::verdicts(const Connection &keys, const QStringList &onl
         m_verdicts.reserve(m_verdicts.size() + unknown.size());
         for (const QString &key : qAsConst(unknown)) {
             Verdict &verdict = m_verdicts[key];
+            verdict.values.reserve(rules::TierCount);
             verdict.faults = judgeListed(results, key, m_repeated, m_drawFaults, &verdict.values);
         }
     } else if (!unknown.isEmpty()) {
@@ -736,11 +737,10 @@ DrawFaults DrawVerdicts::verdicts(const Connection &keys, const QStringList &onl
     if (writing(keys))
         m_connection = nullptr; // the next call reads again
     DrawFaults faults;
-    for (const QString &key : only) {
-        const QStringList reasons = m_verdicts.value(key).faults;
-        if (!reasons.isEmpty())
-            faults.insert(key, reasons);
-    }
+    for (const QString &key : only)
+        if (const auto it = m_verdicts.constFind(key);
+            it != m_verdicts.cend() && !it->faults.isEmpty())
+            faults.insert(key, it->faults);
     return faults;
 }
 

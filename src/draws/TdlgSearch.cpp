@@ -114,20 +114,22 @@ QVector<int> widestTexts(const QFontMetrics &metrics, const QVector<QStringList>
             digitsAlike = digitsAlike && width(QLatin1Char(d), x) == width(QLatin1Char('0'), x);
     }
     QVector<int> widest;
+    QString shape; // written over for each text: no copy made for most of them
     for (const QStringList &texts : columns) {
         QSet<QString> measured;
         int most = 0;
-        QString last;
         for (const QString &text : texts) {
-            QString shape = text;
-            if (digitsAlike)
-                for (QChar &c : shape)
-                    if (isPlainDigit(c))
-                        c = QLatin1Char('0');
-            if (shape == last || measured.contains(shape))
+            if (!digitsAlike) {
+                shape = text;
+            } else {
+                shape.resize(text.size());
+                QChar *to = shape.data();
+                for (const QChar c : text)
+                    *to++ = isPlainDigit(c) ? QLatin1Char('0') : c;
+            }
+            if (measured.contains(shape))
                 continue;
             measured.insert(shape);
-            last = shape;
             most = qMax(most, metrics.horizontalAdvance(shape));
         }
         widest << most;
