@@ -124,23 +124,30 @@ static QByteArray asListed(const QByteArray &sqliteRows)
     return listed;
 }
 
-// The rows of the search window's list, titles left out. Written straight
-// into one buffer: this is the harness's work, not the program's, and it
-// should weigh no more than `sqlite3` printing its rows.
-static QByteArray listedRows(const TdlgSearch &search)
+// The rows of the search window's list, titles left out, handed to `write`
+// one at a time in one buffer used again: this is the harness's work, not
+// the program's, and it should weigh no more than `sqlite3` printing its rows.
+template <class Write> static void eachListedRow(const TdlgSearch &search, const Write &write)
 {
-    QString rows;
+    QByteArray row;
     const QAbstractItemModel *list = search.grid()->model();
-    rows.reserve(list->rowCount() * 64);
     for (int r = 1; r < list->rowCount(); ++r) {
+        row.clear();
         for (int c = 0; c < list->columnCount(); ++c) {
             if (c > 0)
-                rows += QLatin1Char('|');
-            rows += search.cell(r, c);
+                row += '|';
+            row += search.cell(r, c).toUtf8();
         }
-        rows += QLatin1Char('\n');
+        row += '\n';
+        write(row);
     }
-    return rows.toUtf8();
+}
+
+static QByteArray listedRows(const TdlgSearch &search)
+{
+    QByteArray rows;
+    eachListedRow(search, [&rows](const QByteArray &row) { rows += row; });
+    return rows;
 }
 
 // Marks the combination in the window and runs its command, as the player
@@ -172,9 +179,10 @@ static int firstSearchProcess(const QString &keys, const QString &bets)
     QCoreApplication::processEvents();
     searchInWindow(search, Searched);
     const double ms = t.nsecsElapsed() / 1e6;
-    const QByteArray rows = listedRows(search);
     std::printf("%.3f\n", ms);
-    std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
+    eachListedRow(search, [](const QByteArray &row) {
+        std::fwrite(row.constData(), 1, size_t(row.size()), stdout);
+    });
     return 0;
 }
 

@@ -12,16 +12,17 @@ namespace {
 
 constexpr std::size_t HugePage = std::size_t(2) << 20;
 
-// A block smaller than a huge page comes from the heap like any other; so
-// does every block in a build that checks memory (AddressSanitizer sees only
-// the heap).
+// A block smaller than a quarter of a huge page comes from the heap like any
+// other (a larger one is given a whole huge page: at most 2 MB of memory for
+// one fault instead of 128 and more); so does every block in a build that
+// checks memory (AddressSanitizer sees only the heap).
 bool fromHeap(std::size_t bytes)
 {
 #if defined(__SANITIZE_ADDRESS__)
     Q_UNUSED(bytes);
     return true;
 #else
-    return bytes < HugePage;
+    return bytes < HugePage / 4;
 #endif
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
-// The arrays the register is read into: below a huge page they live on the
-// heap, above it in blocks of their own; growing past that line, moving and
+// The arrays the register is read into: small ones live on the heap, large
+// ones in blocks of their own; growing past that line, moving and
 // sorting keep every value.
 class TestBulkArray : public QObject
 {
@@ -22,7 +22,9 @@ void TestBulkArray::valuesSurviveGrowth_data()
     QTest::addColumn<qsizetype>("reserved");
     QTest::newRow("none") << qsizetype(0) << qsizetype(0);
     QTest::newRow("one") << qsizetype(1) << qsizetype(0);
-    // 8-byte values: 262 144 of them fill 2 MB.
+    // 8-byte values: 65 536 of them fill 512 kB, where blocks of their own
+    // begin; 262 144 fill 2 MB, a huge page.
+    QTest::newRow("from the heap into a block of its own") << qsizetype(65536) << qsizetype(0);
     QTest::newRow("up to a huge page") << qsizetype(262144) << qsizetype(0);
     QTest::newRow("one past a huge page") << qsizetype(262145) << qsizetype(0);
     QTest::newRow("several huge pages") << qsizetype(1000000) << qsizetype(0);
