@@ -21,6 +21,9 @@ namespace {
 // cache taken from the heap costs a page fault the first time. Pages beyond
 // these, or of another size, still come from the heap.
 const bool PageCacheSet = [] {
+    // Without the memory statistics, which take a lock shared by every
+    // connection at each allocation.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     constexpr int PageSize = 4096, Pages = 900;
     int header = 0;
     if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
