@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -178,6 +179,9 @@ struct TableShape
     QVector<QPair<QString, QString>> columns; // name, declared type
 };
 
+// Indexes an index of the statements has taken the place of.
+const char *const RetiredIndexes[] = {"ResultsEuroChave", "ResultsEuroTier"};
+
 QString tableOf(const QString &statement, QString *kind)
 {
     static const QRegularExpression table(QStringLiteral("^create table (\\w+)"),
@@ -250,6 +254,43 @@ QString slipCostFill()
         .arg(multiples);
 }
 
+// True when every table, index and trigger of `statements` stands in the
+// file as they write it (SQLite keeps the text that made each one; case and
+// spacing aside), and no retired index is left: the file needs nothing. Any
+// other file, one whose tables grew by a column for one, is compared with the
+// shape the statements make.
+bool writtenAsStatements(const QSqlDatabase &db, const QStringList &statements)
+{
+    const auto plain = [](const QString &sql) {
+        QString text = sql.simplified().toLower();
+        if (text.endsWith(QLatin1Char(';')))
+            text.chop(1);
+        return text;
+    };
+    QHash<QString, QString> stored; // "type name" -> text
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("select type, name, sql from main.sqlite_master")))
+        return false;
+    while (q.next())
+        stored.insert(q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString().toLower(),
+                      plain(q.value(2).toString()));
+    for (const char *retired : RetiredIndexes)
+        if (stored.contains(QStringLiteral("index ") + QString::fromLatin1(retired).toLower()))
+            return false;
+    for (const QString &statement : statements) {
+        QString kind;
+        QString name = tableOf(statement, &kind);
+        if (kind == QLatin1String("index"))
+            name = statement.section(QLatin1Char(' '), 2, 2);
+        else if (kind != QLatin1String("table") && kind != QLatin1String("trigger"))
+            continue;
+        const auto it = stored.constFind(kind + QLatin1Char(' ') + name.toLower());
+        if (it == stored.cend() || *it != plain(statement))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
@@ -258,6 +299,8 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
     const int found = userVersion(db);
     if (found > Version)
         return UpgradeOutcome::Newer;
+    if (found == Version && writtenAsStatements(db, statements))
+        return UpgradeOutcome::Current;
 
     // The shape the statements give, read from a scratch database in memory.
     QMap<QString, TableShape> shapes;
@@ -320,11 +363,9 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
     for (const auto &index : indexes)
         if (!present.contains(index.first, Qt::CaseInsensitive))
             work << index.second;
-    // Indexes an index above has taken the place of.
-    for (const QString &retired :
-         {QStringLiteral("ResultsEuroChave"), QStringLiteral("ResultsEuroTier")})
-        if (present.contains(retired, Qt::CaseInsensitive))
-            work << QStringLiteral("drop index main.%1").arg(retired);
+    for (const char *retired : RetiredIndexes)
+        if (present.contains(QLatin1String(retired), Qt::CaseInsensitive))
+            work << QStringLiteral("drop index main.%1").arg(QLatin1String(retired));
     for (const auto &trigger : triggers)
         if (!presentTriggers.contains(trigger.first, Qt::CaseInsensitive))
             work << trigger.second;

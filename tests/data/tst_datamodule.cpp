@@ -28,6 +28,8 @@ private Q_SLOTS:
     void gridModelFormatsMoney();
     void closingLeavesPlainFiles();
     void olderFilesAreUpgradedAfterACopy();
+    void currentFileMissingAPieceIsMended_data();
+    void currentFileMissingAPieceIsMended();
     void newerFileOpensReadOnly();
     void unknownDoubleQuotedNameIsAnError();
 
@@ -512,6 +514,60 @@ void TestDataModule::olderFilesAreUpgradedAfterACopy()
         });
     }
     QVERIFY(copies.isEmpty());
+}
+
+void TestDataModule::currentFileMissingAPieceIsMended_data()
+{
+    QTest::addColumn<bool>("inDraws");
+    QTest::addColumn<QString>("change"); // made to a file of this version
+    QTest::addColumn<QString>("count");  // of sqlite_master after opening
+    QTest::addColumn<int>("expected");
+    const QString named = QStringLiteral("select count(*) from sqlite_master where name = '%1'");
+    QTest::newRow("nothing changed") << true << QString() << named.arg("DrawsEuroData") << 1;
+    QTest::newRow("an index dropped")
+        << true << "drop index DrawsEuroData" << named.arg("DrawsEuroData") << 1;
+    QTest::newRow("a retired index made again")
+        << true << "create index ResultsEuroChave on ResultsEuro (Chave)"
+        << named.arg("ResultsEuroChave") << 0;
+    QTest::newRow("a trigger dropped")
+        << false << "drop trigger ApostasContagemInsert" << named.arg("ApostasContagemInsert") << 1;
+    QTest::newRow("a table dropped") << false << "drop table Meses" << named.arg("Meses") << 1;
+}
+
+// A file already of this version is opened without a copy when it stands as
+// this program makes it; one that lacks a piece, or holds a retired one, is
+// still mended (after a copy).
+void TestDataModule::currentFileMissingAPieceIsMended()
+{
+    QFETCH(bool, inDraws);
+    QFETCH(QString, change);
+    QFETCH(QString, count);
+    QFETCH(int, expected);
+    QTemporaryDir dir;
+    const QString keys = dir.filePath(QStringLiteral("eurok.mdb"));
+    const QString bets = dir.filePath(QStringLiteral("eurob.mdb"));
+    QString error;
+    QVERIFY2(schema::createDatabase(keys, schema::drawsStatements(), &error), qPrintable(error));
+    QVERIFY2(schema::createDatabase(bets, schema::betsStatements(), &error), qPrintable(error));
+    const QString changed = inDraws ? keys : bets;
+    if (!change.isEmpty()) {
+        bool ok = false;
+        runSql(changed, change, &ok);
+        QVERIFY(ok);
+    }
+    QStringList copies, messages;
+    {
+        TdlgDM1 dm(
+            bets, keys, [&](const QString &, const QString &t) { messages << t; }, nullptr,
+            [&](const QString &path, int, QString *) {
+                copies << QFileInfo(path).fileName();
+                return true;
+            });
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+        QVERIFY(!dm.ConnectionKeys.isReadOnly() && !dm.ConnectionBets.isReadOnly());
+    }
+    QCOMPARE(runSql(changed, count).toInt(), expected);
+    QCOMPARE(copies, change.isEmpty() ? QStringList() : QStringList{QFileInfo(changed).fileName()});
 }
 
 void TestDataModule::newerFileOpensReadOnly()
