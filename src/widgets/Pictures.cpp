@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
@@ -40,6 +41,43 @@ QPainterPath starPath(const QPointF &c, qreal outer, qreal inner, int points = 5
     }
     path.closeSubpath();
     return path;
+}
+
+// Draws what `paint` draws, which depends on `r` alone: a ball or a star
+// without its number, the same on every button of a grid. Where the painter
+// only moves by whole pixels (a window, at one device pixel per point) it is
+// drawn once into a picture kept for the size and place, and copied after.
+void paintKept(QPainter &p, const QString &kind, const QRectF &r,
+               const std::function<void(QPainter &)> &paint)
+{
+    const QTransform t = p.deviceTransform();
+    const bool wholePixels = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                             t.dy() == std::floor(t.dy()) && p.device() &&
+                             p.device()->devicePixelRatioF() == 1.0 &&
+                             p.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!wholePixels || r.isEmpty()) {
+        paint(p);
+        return;
+    }
+    // The picture starts at the painter's origin, so every stroke falls on
+    // the same pixels as it would on the button.
+    const QString key = QStringLiteral("sorteira-%1-%2,%3,%4,%5")
+                            .arg(kind)
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(r.width())
+                            .arg(r.height());
+    QPixmap kept;
+    if (!QPixmapCache::find(key, &kept)) {
+        kept = QPixmap(QSize(int(std::ceil(r.right())) + 2, int(std::ceil(r.bottom())) + 2));
+        kept.fill(Qt::transparent);
+        QPainter on(&kept);
+        on.setRenderHints(p.renderHints());
+        paint(on);
+        on.end();
+        QPixmapCache::insert(key, kept);
+    }
+    p.drawPixmap(0, 0, kept);
 }
 
 void paintCross(QPainter &p, const QRectF &r)
@@ -265,13 +303,15 @@ void paintBall(QPainter &p, const QRectF &r, int number, bool marked)
     p.save();
     const qreal d = qMin(r.width(), r.height()) * 0.94;
     const QRectF b(r.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
-    QRadialGradient g(b.center() - QPointF(d / 6, d / 6), d * 0.65);
-    g.setColorAt(0, QColor(255, 255, 255));
-    g.setColorAt(0.55, QColor(0x8F, 0xDA, 0xEE));
-    g.setColorAt(1, QColor(0x00, 0x5F, 0x80));
-    p.setPen(QPen(QColor(0, 45, 65), qMax(1.0, d * 0.03)));
-    p.setBrush(g);
-    p.drawEllipse(b);
+    paintKept(p, QStringLiteral("ball"), b, [&b, d](QPainter &on) {
+        QRadialGradient g(b.center() - QPointF(d / 6, d / 6), d * 0.65);
+        g.setColorAt(0, QColor(255, 255, 255));
+        g.setColorAt(0.55, QColor(0x8F, 0xDA, 0xEE));
+        g.setColorAt(1, QColor(0x00, 0x5F, 0x80));
+        on.setPen(QPen(QColor(0, 45, 65), qMax(1.0, d * 0.03)));
+        on.setBrush(g);
+        on.drawEllipse(b);
+    });
     if (number > 0) {
         p.setPen(QColor(0, 35, 60));
         p.setFont(boldFont(d * (number > 9 ? 0.42 : 0.5)));
@@ -287,13 +327,14 @@ void paintStar(QPainter &p, const QRectF &r, int number, bool marked)
     p.save();
     const qreal d = qMin(r.width(), r.height());
     const QPointF c = r.center() + QPointF(0, d * 0.04);
-    const QPainterPath path = starPath(c, d * 0.5, d * 0.23);
-    QRadialGradient g(c, d * 0.5);
-    g.setColorAt(0, QColor(255, 250, 190));
-    g.setColorAt(1, QColor(232, 168, 0));
-    p.setPen(QPen(QColor(120, 80, 0), qMax(1.0, d * 0.03)));
-    p.setBrush(g);
-    p.drawPath(path);
+    paintKept(p, QStringLiteral("star"), r, [&c, d](QPainter &on) {
+        QRadialGradient g(c, d * 0.5);
+        g.setColorAt(0, QColor(255, 250, 190));
+        g.setColorAt(1, QColor(232, 168, 0));
+        on.setPen(QPen(QColor(120, 80, 0), qMax(1.0, d * 0.03)));
+        on.setBrush(g);
+        on.drawPath(starPath(c, d * 0.5, d * 0.23));
+    });
     if (number > 0) {
         p.setPen(QColor(80, 45, 0));
         p.setFont(boldFont(d * (number > 9 ? 0.27 : 0.32)));

@@ -12,12 +12,15 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 class TestShellWidgets : public QObject
 {
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void megabytes_data();
     void megabytes();
     void picturesAreDrawn();
+    void keptBallsMatchBallsDrawnAnew();
     void messageBoxKeys_data();
     void messageBoxKeys();
     void indicatorsShowOnCyanNight();
@@ -188,6 +192,52 @@ void TestShellWidgets::megabytes()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QTEST(SystemInfo::megabytes(kilobytes), "shown");
     QLocale::setDefault(QLocale::c());
+}
+
+// A button's ball or star is drawn once for its size and place and copied
+// after; the copy matches the ball drawn anew (where the picture is not
+// kept), whatever number, mark or place.
+void TestShellWidgets::keptBallsMatchBallsDrawnAnew()
+{
+    const auto paint = [](bool star, int number, bool marked, QPainter::CompositionMode mode) {
+        QImage image(70, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(7, 4);
+        // On opaque white, "source atop" paints as "source over" does, and
+        // is never kept.
+        p.setCompositionMode(mode);
+        const QRectF r(1, 1, star ? 34 : 28, star ? 34 : 28);
+        star ? Pictures::paintStar(p, r, number, marked)
+             : Pictures::paintBall(p, r, number, marked);
+        return image;
+    };
+    const auto largestDifference = [](const QImage &a, const QImage &b) {
+        int most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                most = std::max({most, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                 qAbs(qBlue(p) - qBlue(q))});
+            }
+        return most;
+    };
+    for (const bool star : {false, true})
+        for (const int number : {1, 7, 12})
+            for (const bool marked : {false, true}) {
+                const QImage first =
+                    paint(star, number, marked, QPainter::CompositionMode_SourceOver);
+                const QImage kept =
+                    paint(star, number, marked, QPainter::CompositionMode_SourceOver);
+                const QImage anew =
+                    paint(star, number, marked, QPainter::CompositionMode_SourceAtop);
+                QCOMPARE(kept, first);
+                QVERIFY2(largestDifference(kept, anew) <= 2,
+                         qPrintable(QStringLiteral("%1 %2").arg(star).arg(number)));
+                QVERIFY(largestDifference(kept, paint(!star, number, marked,
+                                                      QPainter::CompositionMode_SourceOver)) > 50);
+            }
 }
 
 void TestShellWidgets::picturesAreDrawn()
