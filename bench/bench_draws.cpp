@@ -14,6 +14,7 @@
 #include "TdlgDM1.h"
 #include "TdlgMSN.h"
 #include "TdlgSearch.h"
+#include "VisualStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -243,6 +244,8 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && (QByteArray(argv[1]) == "--first" || QByteArray(argv[1]) == "--warm")) {
         QApplication app(argc, argv);
+        // The program's look, as the player sees the window.
+        VisualStyle::apply(app);
         wait_notice_testing::leftOut = true;
         const QString keys = QString::fromLocal8Bit(argv[2]),
                       bets = QString::fromLocal8Bit(argv[3]);

@@ -26,12 +26,12 @@
 #include "TdlgSplash.h"
 #include "TdlgStatistics.h"
 #include "Translations.h"
+#include "VisualStyle.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QTimer>
 
 #include <memory>
@@ -48,18 +48,6 @@ int splashWaitMs()
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("SORTEIRA_SPLASH_MS", &ok);
     return ok && ms >= 0 ? ms : 5000;
-}
-
-void applyVisualStyle(QApplication &app)
-{
-    // Tahoma, as the windows were designed with, where Wine's copy is installed.
-    for (const char *font :
-         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QString::fromLatin1(font)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(font));
-    QFile style(QStringLiteral(":/styles/cyan-night.qss"));
-    if (style.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(style.readAll()));
 }
 
 // Settings, connections, stored files, work folder: in this order. Each
@@ -265,7 +253,7 @@ int RunSorteira(int argc, char **argv)
 
     // 6. From here on an escaping error ends the program without a message.
     try {
-        applyVisualStyle(app);
+        VisualStyle::apply(app);
         // The data module's connection messages can be closed by a signal too.
         TdlgDM1 dm(
             paths.eurobMdb, paths.eurokMdb,
