@@ -117,6 +117,7 @@ QVector<int> widestTexts(const QFontMetrics &metrics, const QVector<QStringList>
     QString shape; // written over for each text: no copy made for most of them
     for (const QStringList &texts : columns) {
         QSet<QString> measured;
+        QString last; // the shape before: rows side by side are mostly alike
         int most = 0;
         for (const QString &text : texts) {
             if (!digitsAlike) {
@@ -127,9 +128,10 @@ QVector<int> widestTexts(const QFontMetrics &metrics, const QVector<QStringList>
                 for (const QChar c : text)
                     *to++ = isPlainDigit(c) ? QLatin1Char('0') : c;
             }
-            if (measured.contains(shape))
+            if (shape == last || measured.contains(shape))
                 continue;
             measured.insert(shape);
+            last = shape;
             most = qMax(most, metrics.horizontalAdvance(shape));
         }
         widest << most;

@@ -58,40 +58,46 @@ MoneyDisplay::MoneyDisplay(const QLocale &locale)
     }
 }
 
-// Decimal digits written in the locale's digits, with the locale's group
-// separator between every three from the right when `grouped`, whatever the
-// number's size: the locale's own currency format leaves a lone first group
-// of some languages unseparated ("1105 232,20" in Portuguese), and amounts
-// of one column should read alike.
-QString MoneyDisplay::digits(const QString &plain, bool grouped) const
-{
-    grouped = grouped && m_grouped;
-    QString text;
-    text.reserve(plain.size() * 2);
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-        if (grouped && i > 0 && (plain.size() - i) % 3 == 0)
-            text += m_group;
-        const int digit = plain.at(i).unicode() - '0';
-        if (m_digits[digit].isNull())
-            text += plain.at(i);
-        else
-            text += m_digits[digit];
-    }
-    return text;
-}
-
 QString MoneyDisplay::operator()(Money amount) const
 {
-    // Whole cents, written digit by digit: no double is involved. Negative
-    // amounts carry the locale's minus sign in front, not the accounting
-    // parentheses some locales' currency formats use.
+    // Whole cents, written digit by digit into one text: no double is
+    // involved. Negative amounts carry the locale's minus sign in front, not
+    // the accounting parentheses some locales' currency formats use. The
+    // euros are grouped by three whatever their size: the locale's own
+    // currency format leaves a lone first group of some languages
+    // unseparated ("1105 232,20" in Portuguese), and amounts of one column
+    // should read alike.
     const qint64 cents = amount.roundedCents();
     const quint64 magnitude = cents < 0 ? quint64(0) - quint64(cents) : quint64(cents);
-    const QString number =
-        digits(QString::number(magnitude / 100), true) + m_decimalPoint +
-        digits(QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0')), false);
-    const QString shown = m_placed ? m_before + number + m_after : number;
-    return cents < 0 ? m_negativeSign + shown : shown;
+    char euros[20]; // least significant first
+    int count = 0;
+    for (quint64 left = magnitude / 100; count == 0 || left > 0; left /= 10)
+        euros[count++] = char('0' + left % 10);
+    QString text;
+    text.reserve(m_negativeSign.size() + m_before.size() + count * 2 + m_decimalPoint.size() + 4 +
+                 m_after.size());
+    const auto digit = [this, &text](char d) {
+        const QString &local = m_digits[d - '0'];
+        if (local.isNull())
+            text += QLatin1Char(d);
+        else
+            text += local;
+    };
+    if (cents < 0)
+        text += m_negativeSign;
+    if (m_placed)
+        text += m_before;
+    for (int at = count - 1; at >= 0; --at) {
+        digit(euros[at]);
+        if (m_grouped && at > 0 && at % 3 == 0)
+            text += m_group;
+    }
+    text += m_decimalPoint;
+    digit(char('0' + magnitude % 100 / 10));
+    digit(char('0' + magnitude % 10));
+    if (m_placed)
+        text += m_after;
+    return text;
 }
 
 std::optional<Money> Money::fromText(const QString &text, const QLocale &locale)

@@ -87,9 +87,6 @@ public:
     QString operator()(Money amount) const;
 
 private:
-    // Decimal digits in the locale's digits, grouped by three when `grouped`.
-    QString digits(const QString &plain, bool grouped) const;
-
     QString m_digits[10]; // null for the digits 0 to 9 themselves
     QString m_group;
     bool m_grouped = true;
