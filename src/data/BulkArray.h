@@ -71,7 +71,6 @@ public:
     }
 
     qsizetype size() const { return m_size; }
-    bool isEmpty() const { return m_size == 0; }
     qsizetype capacity() const { return m_capacity; }
     const T *constData() const { return m_data; }
     const T &at(qsizetype i) const

@@ -84,8 +84,7 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
             candidateKeys << candidates.last().key;
     }
     // A draw that breaks the rules is never a hit; only the draws that would
-    // be are judged on their result rows.
-    candidateKeys.removeDuplicates();
+    // be are judged on their result rows (each key once).
     const registerCheck::DrawFaults damaged =
         dm.DrawVerdicts.faultsOfListed(dm.ConnectionKeys, candidateKeys);
     QVector<SearchHit> hits;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QApplication;
 
 namespace VisualStyle {
@@ -8,5 +10,7 @@ namespace VisualStyle {
 // and Tahoma, which the windows were designed with, where Wine's copy is
 // installed.
 void apply(QApplication &app);
+// The text of that style sheet; empty when it cannot be read.
+QString styleSheet();
 
 } // namespace VisualStyle

@@ -4,6 +4,7 @@
 #include "SlipStorage.h"
 #include "TdlgBets.h"
 #include "TdlgMain.h"
+#include "VisualStyle.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,9 +78,7 @@ private:
     {
         if (qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
             return;
-        QFile qss(QStringLiteral(":/styles/cyan-night.qss"));
-        if (qss.open(QIODevice::ReadOnly))
-            qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+        qApp->setStyleSheet(VisualStyle::styleSheet());
         w.grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + QLatin1Char('/') + name);
         qApp->setStyleSheet(QString());
     }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "VisualStyle.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QHash>
 #include <QHeaderView>
 #include <QImage>
@@ -25,10 +26,10 @@ namespace Readability {
 // The program's own style, as start-up applies it.
 inline bool applyProgramStyle()
 {
-    QFile qss(QStringLiteral(":/styles/cyan-night.qss"));
-    if (!qss.open(QIODevice::ReadOnly))
+    const QString sheet = VisualStyle::styleSheet();
+    if (sheet.isEmpty())
         return false;
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    qApp->setStyleSheet(sheet);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "TdlgInformation.h"
 #include "TdlgMSN.h"
 #include "TdlgTips.h"
+#include "VisualStyle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -290,9 +291,9 @@ void TestShellWidgets::messageBoxKeys()
 
 void TestShellWidgets::indicatorsShowOnCyanNight()
 {
-    QFile qss(QStringLiteral(":/styles/cyan-night.qss"));
-    QVERIFY(qss.open(QIODevice::ReadOnly));
-    qApp->setStyleSheet(QString::fromUtf8(qss.readAll()));
+    const QString sheet = VisualStyle::styleSheet();
+    QVERIFY(!sheet.isEmpty());
+    qApp->setStyleSheet(sheet);
     const QColor surface(0x0F, 0x2A, 0x36);
     // The indicator's pixels that stand out from the window's surface.
     auto picture = [&](QAbstractButton *button, bool checked, bool enabled, int *visible) {
