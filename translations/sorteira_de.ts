@@ -954,6 +954,14 @@ Das Programm wird beendet.</translation>
 <context>
     <name>TViewRel</name>
     <message>
+        <source>Relatórios guardados (*.qrp *.QRP)</source>
+        <translation>Gespeicherte Berichte (*.qrp *.QRP)</translation>
+    </message>
+    <message>
+        <source>Abrir um relatório guardado</source>
+        <translation>Gespeicherten Bericht öffnen</translation>
+    </message>
+    <message>
         <source>Página</source>
         <translation>Seite</translation>
     </message>
@@ -2647,6 +2655,14 @@ Das Programm wird beendet.</translation>
 </context>
 <context>
     <name>TdlgUpdate</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Progresso da transferência</source>
+        <translation>Fortschritt des Herunterladens</translation>
+    </message>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
         <translation>Version %1, Build %2 wird heruntergeladen (%3):</translation>

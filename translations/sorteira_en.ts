@@ -954,6 +954,14 @@ The program will close.</translation>
 <context>
     <name>TViewRel</name>
     <message>
+        <source>Relatórios guardados (*.qrp *.QRP)</source>
+        <translation>Saved reports (*.qrp *.QRP)</translation>
+    </message>
+    <message>
+        <source>Abrir um relatório guardado</source>
+        <translation>Open a saved report</translation>
+    </message>
+    <message>
         <source>Página</source>
         <translation>Page</translation>
     </message>
@@ -2647,6 +2655,14 @@ The program will close.</translation>
 </context>
 <context>
     <name>TdlgUpdate</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Progresso da transferência</source>
+        <translation>Download progress</translation>
+    </message>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
         <translation>Downloading version %1, build %2 (%3):</translation>

@@ -954,6 +954,14 @@ El programa se cerrará.</translation>
 <context>
     <name>TViewRel</name>
     <message>
+        <source>Relatórios guardados (*.qrp *.QRP)</source>
+        <translation>Informes guardados (*.qrp *.QRP)</translation>
+    </message>
+    <message>
+        <source>Abrir um relatório guardado</source>
+        <translation>Abrir un informe guardado</translation>
+    </message>
+    <message>
         <source>Página</source>
         <translation>Página</translation>
     </message>
@@ -2647,6 +2655,14 @@ El programa se cerrará.</translation>
 </context>
 <context>
     <name>TdlgUpdate</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Progresso da transferência</source>
+        <translation>Progreso de la descarga</translation>
+    </message>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
         <translation>Descargando la versión %1, build %2 (%3):</translation>

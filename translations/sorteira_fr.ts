@@ -954,6 +954,14 @@ Le programme va se fermer.</translation>
 <context>
     <name>TViewRel</name>
     <message>
+        <source>Relatórios guardados (*.qrp *.QRP)</source>
+        <translation>Rapports enregistrés (*.qrp *.QRP)</translation>
+    </message>
+    <message>
+        <source>Abrir um relatório guardado</source>
+        <translation>Ouvrir un rapport enregistré</translation>
+    </message>
+    <message>
         <source>Página</source>
         <translation>Page</translation>
     </message>
@@ -2647,6 +2655,14 @@ Le programme va se fermer.</translation>
 </context>
 <context>
     <name>TdlgUpdate</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Progresso da transferência</source>
+        <translation>Progression du téléchargement</translation>
+    </message>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
         <translation>Téléchargement de la version %1, build %2 (%3) :</translation>

@@ -954,6 +954,14 @@ Il programma verrà chiuso.</translation>
 <context>
     <name>TViewRel</name>
     <message>
+        <source>Relatórios guardados (*.qrp *.QRP)</source>
+        <translation>Report salvati (*.qrp *.QRP)</translation>
+    </message>
+    <message>
+        <source>Abrir um relatório guardado</source>
+        <translation>Apri un report salvato</translation>
+    </message>
+    <message>
         <source>Página</source>
         <translation>Pagina</translation>
     </message>
@@ -2647,6 +2655,14 @@ Il programma verrà chiuso.</translation>
 </context>
 <context>
     <name>TdlgUpdate</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>Progresso da transferência</source>
+        <translation>Avanzamento del download</translation>
+    </message>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
         <translation>Download della versione %1, build %2 (%3):</translation>

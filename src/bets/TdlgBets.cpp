@@ -16,6 +16,7 @@
 #include "SlipStorage.h"
 #include "TdlgDM1.h"
 #include "TwinkleLabel.h"
+#include "VisualStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -310,8 +311,10 @@ QGroupBox *TdlgBets::buildRandomPanel()
     const QString label = tr("%1 N + %2 E");
     for (const auto &size : SlipModel::multipleSizes())
         m_multipleChoice->addItem(label.arg(size.first).arg(size.second));
-    for (QComboBox *box : {m_simpleChoice, m_multipleChoice})
+    for (QComboBox *box : {m_simpleChoice, m_multipleChoice}) {
         box->setPlaceholderText(BetsMessage(BetsText::ChooseSlip));
+        VisualStyle::keepPlaceholderReadable(box);
+    }
     Commands::connect(m_simpleChoice, &QComboBox::activated, this, [this](int index) {
         if (index < 0)
             return;

@@ -54,9 +54,9 @@ FirstDrawDialog::FirstDrawDialog(const QDate &today, QWidget *parent)
     m_ordinal->setRange(1, 999);
     m_ordinal->setValue(drawOrdinal(proposed));
     m_date->setObjectName(QStringLiteral("Date"));
-    m_date->setCalendarPopup(true);
     m_date->setDate(proposed);
     m_date->setDisplayFormat(DateField::fourDigitYearFormat());
+    DateField::prepareCalendarPopup(m_date);
     form->addRow(tr("Número do concurso no ano:"), m_ordinal);
     form->addRow(tr("Data do sorteio:"), m_date);
     form->addRow(tr("Concurso:"), m_key);

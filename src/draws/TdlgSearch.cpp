@@ -212,6 +212,13 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
     m_dm.TblResultsEuro->open();
     m_dm.TblResultsEuro->setSort(QStringLiteral("Chave,ID ASC"));
 
+    // The keyboard starts on the picks and meets the list of what was found
+    // after the commands.
+    if (auto *close = findChild<QPushButton *>(QStringLiteral("CloseButton")))
+        setTabOrder(close, m_grid);
+    if (!m_numbers.isEmpty())
+        m_numbers.first()->setFocus(Qt::OtherFocusReason);
+
     IdleUpdates::add(this, [this] { updateActions(); });
     updateActions();
     Accessibility::nameControls(this);

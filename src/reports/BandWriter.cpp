@@ -170,7 +170,7 @@ public:
         std::map<quint32, QFontMetricsF> metrics;
         auto check = [&](const ReportBand &band) {
             for (const ReportCell &cell : band.cells) {
-                if (cell.special == ReportCell::Special::Emblem || cell.wrap)
+                if (cell.special == ReportCell::Special::Emblem)
                     continue;
                 const QString text = layoutText(cell);
                 if (text.isEmpty())
@@ -181,7 +181,15 @@ public:
                 auto it = metrics.find(key);
                 if (it == metrics.end())
                     it = metrics.emplace(key, QFontMetricsF(ReportFonts::fontFor(cell.font))).first;
-                const qreal needs = it->second.horizontalAdvance(text) / BandWriter::UnitsPerMm;
+                // A wrapped text breaks between words: each word must fit.
+                qreal needs = 0;
+                if (cell.wrap) {
+                    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        needs = qMax(needs, it->second.horizontalAdvance(word));
+                    needs /= BandWriter::UnitsPerMm;
+                } else {
+                    needs = it->second.horizontalAdvance(text) / BandWriter::UnitsPerMm;
+                }
                 if (needs > cell.box.width() + 1e-6) {
                     const QString one = QStringLiteral("\"%1\" needs %2 mm, has %3 mm")
                                             .arg(text)

@@ -326,7 +326,7 @@ ReportDocument TPrintKeys::prepare(const QString &chave) const
     // The draw heads every page, under the title.
     const qreal starsX[3] = {106.6, 112.7, 114.6};
     writer.setPageHeader({pageHeader(tr("Chaves do Euromilhões")),
-                          drawBlock(draw, winner, labels, m_locale, 19.6, 60, 106.6, 14.0, starsX,
+                          drawBlock(draw, winner, labels, m_locale, 19.6, 60, 106.6, 57.2, starsX,
                                     Tahoma9, Arial9)});
     writer.setPageFooter(pageFooter(tr("Página"), tr("de"), 7.9));
     return writer.prepare();
@@ -370,7 +370,7 @@ ReportDocument TPrintAllKeys::prepare(bool withResults) const
         const DrawRow draw = readDrawAt(q, 0);
         const QVector<ResultRow> rows = results.value(draw.chave.toString());
         const QString winner = rows.isEmpty() ? QString() : rows.first().vencedor.toString();
-        ReportBand block = drawBlock(draw, winner, labels, m_locale, 19.1, 15.0, 105.6, 14.3,
+        ReportBand block = drawBlock(draw, winner, labels, m_locale, 19.1, 15.0, 105.6, 58.2,
                                      starsX, Tahoma9, Tahoma9);
         block.keepWithNext = withResults && !rows.isEmpty();
         writer.add(block);

@@ -399,7 +399,6 @@ void TViewRel::buildToolBar()
     add(ActionFirstPage);
     add(ActionPriorPage);
     m_pageInfo->setObjectName(QStringLiteral("PagePanel"));
-    m_pageInfo->setFixedWidth(108);
     m_pageInfo->setAlignment(Qt::AlignCenter);
     bar->addWidget(m_pageInfo);
     add(ActionNextPage);
@@ -544,6 +543,23 @@ void TViewRel::showPageInfo()
                          QString::number(m_report.pageCount());
     m_pageInfo->setText(info);
     m_panels.at(2)->setText(info);
+    // Wide enough for the widest page number of the report, so the panel
+    // neither cuts its text nor jumps while the pages turn.
+    const QString widest = QString(QString::number(m_report.pageCount()).size(), QLatin1Char('8'));
+    const QString room = message(PageWord) + QLatin1Char(' ') + widest + QLatin1Char(' ') +
+                         message(OfWord) + QLatin1Char(' ') + widest;
+    m_pageInfo->setMinimumWidth(m_pageInfo->fontMetrics().horizontalAdvance(room) + 16);
+    // What the page shows, for assistive technology: its texts line by line.
+    QStringList lines;
+    if (m_page >= 1 && m_page <= m_report.pageCount())
+        for (const ReportLine &line : m_report.lines(m_page - 1)) {
+            QStringList words;
+            for (const ReportText &t : line)
+                words << t.text;
+            lines << words.join(QLatin1Char(' '));
+        }
+    m_view->setAccessibleName(info);
+    m_view->setAccessibleDescription(lines.join(QLatin1Char('\n')));
 }
 
 void TViewRel::updateActions()
@@ -707,9 +723,8 @@ void TViewRel::save(int filterEntry, const QString &extension)
 
 void TViewRel::ActionLoadReportExecute()
 {
-    // The filter's words are the report file's own and stay untranslated.
-    const QString name = openFileAsker(this, QStringLiteral("Load report"),
-                                       QStringLiteral("QuickReport file (*.QRP *.qrp)"));
+    const QString name = openFileAsker(this, tr("Abrir um relatório guardado"),
+                                       tr("Relatórios guardados (*.qrp *.QRP)"));
     if (name.isEmpty())
         return;
     if (!QFileInfo::exists(name)) {

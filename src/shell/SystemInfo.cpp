@@ -1,8 +1,10 @@
 #include "SystemInfo.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 #include <QSysInfo>
@@ -72,6 +74,13 @@ QList<QPair<QString, QString>> entries(const QWidget *window)
         qEnvironmentVariable("USER", QString::fromLocal8Bit(::getlogin() ? ::getlogin() : ""));
     const QDateTime now = QDateTime::currentDateTime();
     const QTimeZone zone = QTimeZone::systemTimeZone();
+    // The desktop session and how the program reaches the screen.
+    QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    desktop.replace(QLatin1Char(':'), QStringLiteral(", "));
+    const QString platform = QGuiApplication::platformName();
+    if (!platform.isEmpty())
+        desktop = desktop.isEmpty() ? platform
+                                    : desktop + QStringLiteral(" (") + platform + QLatin1Char(')');
     return {
         {QStringLiteral("Computername:"), QSysInfo::machineHostName()},
         {QStringLiteral("Current User:"), user},
@@ -79,11 +88,10 @@ QList<QPair<QString, QString>> entries(const QWidget *window)
         {QStringLiteral("Processor-Type:"), cpuModel()},
         {QStringLiteral("Operating System Platform:"),
          QSysInfo::kernelType() + QLatin1Char(' ') + QSysInfo::currentCpuArchitecture()},
-        {QStringLiteral("Windows-ProductName:"), QSysInfo::prettyProductName()},
-        {QStringLiteral("Windows-Build Number:"), QSysInfo::kernelVersion()},
-        {QStringLiteral("Microsoft® Plus!:"), QStringLiteral("Plus! not installed")},
-        {QStringLiteral("Registered Company:"), QString()},
-        {QStringLiteral("Registered Owner:"), fullUserName()},
+        {QStringLiteral("Operating System:"), QSysInfo::prettyProductName()},
+        {QStringLiteral("Kernel Version:"), QSysInfo::kernelVersion()},
+        {QStringLiteral("Desktop:"), desktop},
+        {QStringLiteral("Full Name:"), fullUserName()},
         {QStringLiteral("Total Memory:"), megabytes(meminfo("MemTotal"))},
         {QStringLiteral("Available Memory:"), megabytes(meminfo("MemAvailable"))},
         {QStringLiteral("Screenwidth:"),
@@ -98,8 +106,9 @@ QList<QPair<QString, QString>> entries(const QWidget *window)
         {QStringLiteral("Timezone:"), QString::fromUtf8(zone.id())},
         {QStringLiteral("Time-difference to UTC:"),
          QString::number(zone.offsetFromUtc(now) / 60) + QStringLiteral(" min")},
-        {QStringLiteral("Windows-Directory:"), QDir::rootPath()},
-        {QStringLiteral("System-Directory:"), QStringLiteral("/usr/lib")},
+        {QStringLiteral("Home Directory:"), QDir::toNativeSeparators(QDir::homePath())},
+        {QStringLiteral("Program Directory:"),
+         QDir::toNativeSeparators(QCoreApplication::applicationDirPath())},
         {QStringLiteral("Temporary Directory:"), QDir::tempPath()},
     };
 }

@@ -305,8 +305,9 @@ QList<QPair<QAction *, int>> TdlgMain::languageActions() const
 
 void TdlgMain::createMenu()
 {
-    // The headings keep their Portuguese captions in every language.
-    QMenu *file = menuBar()->addMenu(QStringLiteral("Ficheiro"));
+    // The headings keep their Portuguese captions in every language; each
+    // opens with Alt and its marked letter.
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&Ficheiro"));
     // F10 opens the menu from the keyboard, as on other desktops.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("MenuKey"));
@@ -323,11 +324,11 @@ void TdlgMain::createMenu()
     file->addAction(ActionRestore);
     file->addSeparator();
     file->addAction(ActionClose);
-    QMenu *view = menuBar()->addMenu(QStringLiteral("Ver"));
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&Ver"));
     view->addAction(ActionPrizes);
     view->addSeparator();
     view->addAction(ActionStatistics);
-    QMenu *language = menuBar()->addMenu(QStringLiteral("Idioma"));
+    QMenu *language = menuBar()->addMenu(QStringLiteral("&Idioma"));
     const QList<QAction *> languages = {ActionDeutsch, ActionEnglish,  ActionEspanol,
                                         ActionFrench,  ActionItaliano, ActionPortugues};
     for (int i = 0; i < languages.size(); ++i) {
@@ -335,10 +336,10 @@ void TdlgMain::createMenu()
             language->addSeparator();
         language->addAction(languages.at(i));
     }
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Ajuda"));
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Ajuda"));
     help->addAction(ActionInform);
     help->addSeparator();
-    QMenu *videos = help->addMenu(QStringLiteral("Vídeo de Ajuda"));
+    QMenu *videos = help->addMenu(QStringLiteral("&Vídeo de Ajuda"));
     const QList<QAction *> helps = {ActionHelpGerman, ActionHelpEnglish, ActionHelpSpanish,
                                     ActionHelpFrench, ActionHelpItalian, ActionHelpPortuguese};
     for (int i = 0; i < helps.size(); ++i) {

@@ -32,8 +32,11 @@ TdlgUpdate::TdlgUpdate(UpdateCheck &check, const QString &caption, QWidget *pare
     column->addWidget(file);
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("ProgressDownload"));
-    m_bar->setRange(0, 1000);
+    // In percent, as the bar writes it and assistive technology reads it;
+    // the sizes go in its description.
+    m_bar->setRange(0, 100);
     m_bar->setValue(0);
+    m_bar->setAccessibleName(tr("Progresso da transferência"));
     m_bar->setMinimumWidth(360);
     column->addWidget(m_bar);
     auto *row = new QHBoxLayout;
@@ -45,7 +48,11 @@ TdlgUpdate::TdlgUpdate(UpdateCheck &check, const QString &caption, QWidget *pare
 
     connect(m_cancel, &QPushButton::clicked, this, &TdlgUpdate::reject);
     connect(&m_check, &UpdateCheck::progress, this, [this](qint64 received, qint64 total) {
-        m_bar->setValue(total > 0 ? int(received * 1000 / total) : 0);
+        m_bar->setValue(total > 0 ? int(received * 100 / total) : 0);
+        m_bar->setAccessibleDescription(total > 0 ? tr("%1 de %2")
+                                                        .arg(QLocale().formattedDataSize(received),
+                                                             QLocale().formattedDataSize(total))
+                                                  : QLocale().formattedDataSize(received));
     });
     connect(&m_check, &UpdateCheck::downloaded, this, [this](UpdateCheck::Outcome outcome) {
         m_outcome = outcome;

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFont>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPieSeries>
@@ -82,13 +83,31 @@ void fitValueAxis(QValueAxis *axis, double low, double high, bool whole)
     double to = std::ceil(high / step - 1e-9) * step;
     if (to <= from)
         to = from + step;
+    // While the range moves the ticks stand fixed: with the old dynamic step
+    // still set, a wider range would be cut into one tick per old step (a
+    // week of 157 970 euros after one of 30 would make 30 000 of them).
+    axis->setTickType(QValueAxis::TicksFixed);
     axis->setRange(from, to);
-    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);
     axis->setMinorTickCount(0);
     axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimalsOf(step)) +
                          QLatin1Char('f'));
+    axis->setTickType(QValueAxis::TicksDynamic);
+}
+
+// Black or white, whichever reads better over `under`.
+QColor markColourOver(const QColor &under)
+{
+    if (!under.isValid())
+        return Qt::black;
+    auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(under.redF()) + 0.7152 * linear(under.greenF()) +
+                             0.0722 * linear(under.blueF());
+    // Contrast with black (L + 0.05) / 0.05 against white 1.05 / (L + 0.05).
+    return (luminance + 0.05) * (luminance + 0.05) >= 0.05 * 1.05 ? Qt::black : Qt::white;
 }
 
 QStringList ticksOf(const QValueAxis *axis)
@@ -112,6 +131,8 @@ ChartBox::ChartBox(QWidget *parent) : QWidget(parent), m_view(new QChartView(new
     // Numbers on the axes and marks as the language writes them.
     m_view->chart()->setLocalizeNumbers(true);
     m_view->chart()->setLocale(QLocale());
+    // Marks follow their values when the plot is laid out again.
+    connect(m_view->chart(), &QChart::plotAreaChanged, this, &ChartBox::placeMarks);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
@@ -133,6 +154,71 @@ QChart *ChartBox::chart() const
     return m_view->chart();
 }
 
+QString ChartBox::valueText(double value) const
+{
+    return m_valueText ? m_valueText(value) : QLocale().toString(value);
+}
+
+QStringList ChartBox::valueMarks() const
+{
+    QStringList texts;
+    for (const QGraphicsSimpleTextItem *item : m_markItems)
+        texts << item->text();
+    return texts;
+}
+
+void ChartBox::clearMarks()
+{
+    qDeleteAll(m_markItems);
+    m_markItems.clear();
+    m_marks.clear();
+    m_markedSeries = nullptr;
+}
+
+void ChartBox::setMarks(QAbstractSeries *series, const QVector<Mark> &marks)
+{
+    clearMarks();
+    m_markedSeries = series;
+    m_marks = marks;
+    QFont font = chart()->font();
+    font.setPixelSize(10);
+    for (const Mark &m : marks) {
+        auto *item = new QGraphicsSimpleTextItem(m.text, chart());
+        item->setFont(font);
+        item->setZValue(1000); // over the bars and lines
+        m_markItems << item;
+    }
+    placeMarks();
+}
+
+// Each mark stands centred over its value, level where its room allows and
+// upright where not; above the value while it fits in the plot, otherwise
+// just under it (inside a bar, in the colour that reads there).
+void ChartBox::placeMarks()
+{
+    if (!m_markedSeries)
+        return;
+    QChart *c = chart();
+    const QRectF plot = c->plotArea();
+    for (int i = 0; i < m_markItems.size(); ++i) {
+        const Mark &m = m_marks.at(i);
+        QGraphicsSimpleTextItem *item = m_markItems.at(i);
+        const QPointF p = c->mapToPosition(m.at, m_markedSeries);
+        const double room =
+            std::abs(c->mapToPosition(m.at + QPointF(m.room, 0), m_markedSeries).x() - p.x());
+        const QRectF box = item->boundingRect();
+        const bool upright = box.width() > room;
+        const double along = upright ? box.width() : box.height();
+        const double across = upright ? box.height() : box.width();
+        const bool above = p.y() - 2 - along >= plot.top();
+        const double bottom = above ? p.y() - 2 : std::min(p.y() + 2 + along, plot.bottom());
+        item->setRotation(upright ? -90 : 0);
+        item->setPos(upright ? QPointF(p.x() - across / 2, bottom)
+                             : QPointF(p.x() - across / 2, bottom - along));
+        item->setBrush(above ? QColor(Qt::black) : markColourOver(m.under));
+    }
+}
+
 // ------------------------------------------------------------------ bars
 
 BarChart::BarChart(QWidget *parent) : ChartBox(parent) {}
@@ -145,6 +231,7 @@ void BarChart::setAxisTitles(const QString &categories, const QString &values)
 
 void BarChart::clear()
 {
+    clearMarks();
     removeAll(chart());
     setAccessibleDescription(QString());
 }
@@ -152,6 +239,7 @@ void BarChart::clear()
 void BarChart::setBars(const QStringList &categories, const QVector<Series> &series)
 {
     QChart *c = chart();
+    clearMarks();
     c->removeAllSeries();
     auto *bars = new QBarSeries;
     double largest = 0;
@@ -166,7 +254,9 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
         }
         bars->append(set);
     }
-    bars->setLabelsVisible(m_valueLabels);
+    // Values written by the chart's own text are marked by us once the bars
+    // stand; Qt's labels write every number in its general form.
+    bars->setLabelsVisible(m_valueLabels && !hasValueText());
     // Above the bars: a short bar has no room for its value inside.
     bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     bars->setLabelsFormat(QStringLiteral("@value"));
@@ -197,12 +287,25 @@ void BarChart::setBars(const QStringList &categories, const QVector<Series> &ser
     c->legend()->setVisible(series.size() > 1);
     c->legend()->setAlignment(Qt::AlignBottom);
 
+    if (m_valueLabels && hasValueText()) {
+        // The bars of a category share half its width, side by side.
+        QVector<Mark> marks;
+        const double width = 0.5 / std::max(1, int(series.size()));
+        for (int j = 0; j < series.size(); ++j)
+            for (int i = 0; i < series.at(j).values.size(); ++i) {
+                const double v = series.at(j).values.at(i);
+                marks << Mark{QPointF(i - 0.25 + (j + 0.5) * width, v), width, valueText(v),
+                              series.at(j).color};
+            }
+        setMarks(bars, marks);
+    }
+
     // What the chart shows, in words, for those who cannot see it.
     QStringList said;
     for (int i = 0; i < categories.size(); ++i) {
         QStringList values;
         for (const Series &s : series)
-            values << s.name + QLatin1Char(' ') + QLocale().toString(s.values.value(i));
+            values << s.name + QLatin1Char(' ') + valueText(s.values.value(i));
         said << categories.at(i) + QStringLiteral(": ") + values.join(QStringLiteral(", "));
     }
     setAccessibleDescription(said.join(QStringLiteral("; ")));
@@ -261,6 +364,7 @@ PieChart::PieChart(QWidget *parent) : ChartBox(parent)
 void PieChart::setSlices(const QVector<Slice> &slices)
 {
     QChart *c = chart();
+    clearMarks();
     removeAll(c);
     auto *pie = new QPieSeries;
     for (const Slice &s : slices) {
@@ -279,7 +383,7 @@ void PieChart::setSlices(const QVector<Slice> &slices)
     c->addSeries(pie);
     QStringList said;
     for (const Slice &s : slices)
-        said << s.label + QStringLiteral(": ") + QLocale().toString(s.value);
+        said << s.label + QStringLiteral(": ") + valueText(s.value);
     setAccessibleDescription(said.join(QStringLiteral("; ")));
 }
 
@@ -311,6 +415,7 @@ void LineChart::setAxisTitles(const QString &x, const QString &y)
 
 void LineChart::clear()
 {
+    clearMarks();
     removeAll(chart());
     setAccessibleDescription(QString());
 }
@@ -319,12 +424,13 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
                           double xMin, double xMax)
 {
     QChart *c = chart();
+    clearMarks();
     c->removeAllSeries();
     auto *line = new QLineSeries;
     line->setName(name);
     line->setColor(color);
     line->setPointsVisible(true);
-    line->setPointLabelsVisible(true);
+    line->setPointLabelsVisible(!hasValueText());
     line->setPointLabelsFormat(QStringLiteral("@yPoint"));
     line->setPointLabelsClipping(false);
     double low = 0, high = 0;
@@ -356,9 +462,15 @@ void LineChart::setPoints(const QString &name, const QColor &color, const QVecto
     yAxis->setTitleText(m_yTitle);
     fitValueAxis(yAxis, low < 0 ? -roomyTop(-low) : 0, roomyTop(high), true);
     line->attachAxis(yAxis);
+    if (hasValueText()) {
+        QVector<Mark> marks;
+        for (const QPointF &p : points)
+            marks << Mark{p, 1, valueText(p.y()), QColor()};
+        setMarks(line, marks);
+    }
     QStringList said;
     for (const QPointF &p : points)
-        said << QLocale().toString(p.x()) + QStringLiteral(": ") + QLocale().toString(p.y());
+        said << QLocale().toString(p.x()) + QStringLiteral(": ") + valueText(p.y());
     setAccessibleDescription(name + QStringLiteral(" - ") + said.join(QStringLiteral("; ")));
 }
 

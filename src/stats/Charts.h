@@ -2,13 +2,18 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
 QT_BEGIN_NAMESPACE
+class QAbstractSeries;
 class QChart;
 class QChartView;
+class QGraphicsSimpleTextItem;
 QT_END_NAMESPACE
 
 // The charts of the statistics and ledger windows, one small adapter per
@@ -16,6 +21,10 @@ QT_END_NAMESPACE
 // whenever it is given new values; the chart owns them, the adapter keeps no
 // pointer to either.
 namespace Charts {
+
+// How a value is written on the chart and read to assistive technology,
+// e.g. as an amount of money; empty: as the language writes the number.
+using ValueText = std::function<QString(double)>;
 
 // A chart view with a title, the common part of the three kinds.
 class ChartBox : public QWidget
@@ -28,8 +37,37 @@ public:
     QString title() const;
     QChart *chart() const;
 
+    // Values written by `text` beside their bars or points; set before the
+    // values.
+    void setValueText(ValueText text) { m_valueText = std::move(text); }
+    // The texts written beside the bars or points, in the order given.
+    QStringList valueMarks() const;
+
 protected:
+    // A value's text beside a bar or point: `at` in the series' values,
+    // `room` the width in values that the mark may take before it turns
+    // upright.
+    struct Mark
+    {
+        QPointF at;
+        double room = 1;
+        QString text;
+        QColor under; // the colour the mark may be written over
+    };
+    QString valueText(double value) const;
+    bool hasValueText() const { return bool(m_valueText); }
+    void setMarks(QAbstractSeries *series, const QVector<Mark> &marks);
+    void clearMarks();
+
     QChartView *m_view;
+
+private:
+    void placeMarks();
+
+    ValueText m_valueText;
+    QPointer<QAbstractSeries> m_markedSeries;
+    QVector<Mark> m_marks;
+    QVector<QGraphicsSimpleTextItem *> m_markItems;
 };
 
 // Bars by category, one series per legend entry, with their values written

@@ -220,8 +220,8 @@ QWidget *OverviewPage::buildRangeBar()
     const auto dateEdit = [bar](const char *name) {
         auto *edit = new QDateEdit(bar);
         edit->setObjectName(QString::fromLatin1(name));
-        edit->setCalendarPopup(true);
         edit->setDisplayFormat(DateField::fourDigitYearFormat());
+        DateField::prepareCalendarPopup(edit);
         edit->setMinimumDate(QDate(2004, 1, 1));
         edit->setDate(QDate::currentDate());
         edit->setMinimumWidth(edit->sizeHint().width() + 8);

@@ -10,6 +10,7 @@
 #include "MessageBoxes.h"
 #include "SurfaceColours.h"
 #include "TdlgDM1.h"
+#include "VisualStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextCharFormat>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -145,6 +145,12 @@ double euros(Money m)
     return double(m.raw()) / double(Money::Scale);
 }
 
+// A charted amount written back as money: every cent and the euro sign.
+QString moneyText(double euros)
+{
+    return Money::fromRaw(qRound64(euros * double(Money::Scale))).toDisplay();
+}
+
 } // namespace
 
 QString TdlgPrizes::message(int n)
@@ -203,8 +209,8 @@ QWidget *TdlgPrizes::buildWeeksPage()
     auto *dateCaption = new QLabel(QStringLiteral("Data:"), top);
     m_weekDate = new QDateEdit(top);
     m_weekDate->setObjectName(QStringLiteral("JvDateEdit1"));
-    m_weekDate->setCalendarPopup(true);
     m_weekDate->setDisplayFormat(DateField::fourDigitYearFormat());
+    DateField::prepareCalendarPopup(m_weekDate);
     m_weekDate->setDate(QDate::currentDate());
     if (QCalendarWidget *calendar = m_weekDate->calendarWidget()) {
         calendar->setWindowTitle(QStringLiteral("Seleccione a data"));
@@ -213,10 +219,6 @@ QWidget *TdlgPrizes::buildWeeksPage()
         calendar->setAccessibleName(QStringLiteral("Seleccione a data"));
         if (auto *days = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")))
             days->setAccessibleName(QStringLiteral("Seleccione a data"));
-        QTextCharFormat weekend;
-        weekend.setForeground(Red);
-        calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
-        calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
         const QString hints[][2] = {
             {QStringLiteral("qt_calendar_prevmonth"), QStringLiteral("Mês Anterior")},
             {QStringLiteral("qt_calendar_nextmonth"), QStringLiteral("Mês Seguinte")}};
@@ -267,6 +269,7 @@ QWidget *TdlgPrizes::buildWeeksPage()
     m_weeksYear = new QComboBox(sheet);
     m_weeksYear->setObjectName(QStringLiteral("JvComboBox2"));
     m_weeksYear->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
+    VisualStyle::keepPlaceholderReadable(m_weeksYear);
     m_weeksYear->setMinimumWidth(170);
     m_firstWeek = new QLineEdit(sheet);
     m_lastWeek = new QLineEdit(sheet);
@@ -303,6 +306,7 @@ QWidget *TdlgPrizes::buildWeeksPage()
     m_weeksChart->setTitle(QStringLiteral("Comparação de prémios e gastos nas semanas indicadas"));
     m_weeksChart->setAxisTitles(QStringLiteral("Semanas"), QStringLiteral("Valor (em €)"));
     m_weeksChart->setMinimumTop(30.7);
+    m_weeksChart->setValueText(moneyText);
     m_weeksChart->setBars(
         {}, {{QStringLiteral("Prémios"), Teal, {}}, {QStringLiteral("Gastos"), ChartRed, {}}});
     m_weeksChart->setMinimumSize(640, 320);
@@ -320,6 +324,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
     m_monthsYear = new QComboBox(top);
     m_monthsYear->setObjectName(QStringLiteral("JvComboBox1"));
     m_monthsYear->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
+    VisualStyle::keepPlaceholderReadable(m_monthsYear);
     m_monthsYear->setMinimumWidth(170);
     Commands::connect(m_monthsYear, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
     topRow->addWidget(m_monthsYear, 0, Qt::AlignTop);
@@ -373,6 +378,7 @@ QWidget *TdlgPrizes::buildMonthsPage()
     m_monthsChart->setObjectName(QStringLiteral("DBChart2"));
     m_monthsChart->setTitle(QStringLiteral("Evolução dos prémios no Ano"));
     m_monthsChart->setAxisTitles(QStringLiteral("Meses"), QStringLiteral("Valor (em €)"));
+    m_monthsChart->setValueText(moneyText);
     m_monthsChart->setMinimumSize(640, 320);
     column->addWidget(m_monthsChart, 1);
     return sheet;
@@ -505,8 +511,15 @@ bool TdlgPrizes::Edit1KeyPress(QLineEdit *edit, QKeyEvent *key)
     if (text.size() != 1 || !text.at(0).isDigit() || text.at(0) > QLatin1Char('9'))
         return true; // discarded
     if (edit->text().size() >= edit->maxLength() && !edit->hasSelectedText()) {
-        (edit == m_firstWeek ? static_cast<QWidget *>(m_lastWeek) : m_weeksYear)
-            ->setFocus(Qt::TabFocusReason);
+        if (edit == m_firstWeek) {
+            // The digit begins the last week: typing "4552" gives 45 and 52.
+            m_lastWeek->setFocus(Qt::TabFocusReason);
+            m_lastWeek->selectAll();
+            QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), text);
+            QCoreApplication::sendEvent(m_lastWeek, &again);
+        } else {
+            m_weeksYear->setFocus(Qt::TabFocusReason);
+        }
         return true;
     }
     return false;

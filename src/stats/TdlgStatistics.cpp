@@ -58,7 +58,7 @@ const QColor TotalBars(128, 0, 255);
 const QString ButtonLook =
     QStringLiteral("QPushButton { background: white; color: black; border: 1px solid #7f9db9;"
                    " font-family: Tahoma; font-size: 12px; padding: 0; }"
-                   " QPushButton:focus { border: 2px solid #0085AA; }");
+                   " QPushButton:focus { border: 1px solid #00506A; background: #CDEFF8; }");
 const QString PressedLook =
     QStringLiteral("QPushButton { background: white; color: red; border: 1px solid #7f9db9;"
                    " font-family: Tahoma; font-size: 14px; font-weight: bold; padding: 0; }");

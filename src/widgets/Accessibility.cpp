@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
@@ -172,6 +173,9 @@ void nameControls(QWidget *root)
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
     widgets.prepend(root);
     for (QWidget *w : widgets) {
+        // Tab leaves a grid or list for the next control; arrows move in it.
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            view->setTabKeyNavigation(false);
         // Toolbar buttons are reached by Tab like every other control.
         if (qobject_cast<QToolButton *>(w) && qobject_cast<QToolBar *>(w->parentWidget()) &&
             w->focusPolicy() == Qt::NoFocus)

@@ -10,7 +10,8 @@ namespace Accessibility {
 // control under `root` that has no accessible name one: its
 // caption without the "&" marks, or for a picture button its hint. Labels
 // with a text are left without a fixed name, so what assistive technology
-// reads follows their text. Also installs the tool button interface below.
+// reads follows their text. Grids and lists give Tab to the next control,
+// and toolbar buttons take it. Also installs the tool button interface below.
 void nameControls(QWidget *root);
 
 // `label` names `control`: it becomes the control's buddy, and the control's

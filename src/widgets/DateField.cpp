@@ -2,10 +2,116 @@
 
 #include "GameRules.h"
 
+#include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QTimer>
 
 namespace DateField {
+
+namespace {
+
+// Weekend days on the calendar's light surface, at least 4.5 to 1.
+const QColor WeekendRed(176, 0, 0);
+
+// Opens the calendar as a click on the field's arrow does: Qt offers no
+// other way in.
+void openCalendar(QDateEdit *edit)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    option.editable = true;
+    option.frame = true;
+    option.subControls = QStyle::SC_All;
+    QRect arrow =
+        edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, edit);
+    if (!arrow.isValid() || !edit->rect().contains(arrow.center()))
+        arrow = QRect(edit->width() - 10, 0, 8, edit->height());
+    const QPointF at = arrow.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, edit->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &release);
+}
+
+// Grows the open calendar until its six rows of days stand whole: its size
+// is measured without the style sheet's borders and padding.
+void fitCalendar(QCalendarWidget *calendar)
+{
+    auto *view = calendar->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    if (!view || !view->model())
+        return;
+    int rows = 0;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        rows += view->rowHeight(r);
+    const int missing = rows - view->viewport()->height();
+    if (missing > 0) {
+        QWidget *popup = calendar->window();
+        popup->resize(popup->width(), popup->height() + missing);
+    }
+}
+
+class CalendarFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *calendar = static_cast<QCalendarWidget *>(watched);
+            QTimer::singleShot(0, calendar, [calendar] { fitCalendar(calendar); });
+        }
+        return false;
+    }
+};
+
+class CalendarKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool alt = key->modifiers() & Qt::AltModifier;
+        if (key->key() == Qt::Key_F4 ||
+            (alt && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))) {
+            openCalendar(static_cast<QDateEdit *>(watched));
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void prepareCalendarPopup(QDateEdit *edit)
+{
+    edit->setCalendarPopup(true);
+    edit->installEventFilter(new CalendarKeys(edit));
+    QCalendarWidget *calendar = edit->calendarWidget();
+    if (!calendar)
+        return;
+    calendar->installEventFilter(new CalendarFit(calendar));
+    QTextCharFormat weekend;
+    weekend.setForeground(WeekendRed);
+    calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
+    calendar->setWeekdayTextFormat(Qt::Sunday, weekend);
+}
 
 void prepareReadOnly(QDateEdit *edit)
 {

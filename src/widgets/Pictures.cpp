@@ -90,6 +90,22 @@ void paintCross(QPainter &p, const QRectF &r)
     p.drawLine(in.topRight(), in.bottomLeft());
 }
 
+// A ball's or star's number, centred in `box`; over a cross, ringed in white
+// so that the cross does not hide it.
+void paintNumber(QPainter &p, const QRectF &box, int number, qreal pixels, const QColor &colour,
+                 bool overCross)
+{
+    const QString text = QString::number(number);
+    p.setFont(boldFont(pixels));
+    if (overCross) {
+        p.setPen(QColor(255, 255, 255, 170));
+        for (const QPointF &step : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+            p.drawText(box.translated(step), Qt::AlignCenter, text);
+    }
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
 QPixmap render(const QSize &size, const std::function<void(QPainter &, const QRectF &)> &paint)
 {
     QPixmap pixmap(size.isValid() ? size : QSize(1, 1));
@@ -312,13 +328,12 @@ void paintBall(QPainter &p, const QRectF &r, int number, bool marked)
         on.setBrush(g);
         on.drawEllipse(b);
     });
-    if (number > 0) {
-        p.setPen(QColor(0, 35, 60));
-        p.setFont(boldFont(d * (number > 9 ? 0.42 : 0.5)));
-        p.drawText(b, Qt::AlignCenter, QString::number(number));
-    }
+    // The cross goes under the number, which stays readable on a mark.
     if (marked)
         paintCross(p, b);
+    if (number > 0)
+        paintNumber(p, b, number, qMax(d * (number > 9 ? 0.42 : 0.5), qMin(8.0, d * 0.55)),
+                    QColor(0, 35, 60), marked);
     p.restore();
 }
 
@@ -335,14 +350,12 @@ void paintStar(QPainter &p, const QRectF &r, int number, bool marked)
         on.setBrush(g);
         on.drawPath(starPath(c, d * 0.5, d * 0.23));
     });
-    if (number > 0) {
-        p.setPen(QColor(80, 45, 0));
-        p.setFont(boldFont(d * (number > 9 ? 0.27 : 0.32)));
-        p.drawText(QRectF(c.x() - d / 2, c.y() - d / 2, d, d), Qt::AlignCenter,
-                   QString::number(number));
-    }
     if (marked)
         paintCross(p, QRectF(r.center() - QPointF(d / 2.6, d / 2.6), QSizeF(d / 1.3, d / 1.3)));
+    if (number > 0)
+        paintNumber(p, QRectF(c.x() - d / 2, c.y() - d / 2, d, d), number,
+                    qMax(d * (number > 9 ? 0.27 : 0.32), qMin(8.0, d * 0.45)), QColor(80, 45, 0),
+                    marked);
     p.restore();
 }
 

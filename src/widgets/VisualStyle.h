@@ -3,6 +3,7 @@
 #include <QString>
 
 class QApplication;
+class QWidget;
 
 namespace VisualStyle {
 
@@ -12,5 +13,10 @@ namespace VisualStyle {
 void apply(QApplication &app);
 // The text of that style sheet; empty when it cannot be read.
 QString styleSheet();
+
+// The placeholder of a field or selector ("[seleccione o ano]") in a colour
+// that reads on the fields' light surface: a style sheet writes it in the
+// text colour at half strength, and sets that again whenever it polishes.
+void keepPlaceholderReadable(QWidget *field);
 
 } // namespace VisualStyle

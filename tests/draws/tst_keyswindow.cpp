@@ -90,6 +90,7 @@ private Q_SLOTS:
     void searchOpensTheDrawsOldestFirst_data();
     void searchOpensTheDrawsOldestFirst();
     void searchLaysOutButtonsAsTheDrawsWindow();
+    void drawsWindowStaysWholeBehindTheSearch();
     void leavingWithMarksAsks();
     void leavingWithACompleteKeyKeepsIt_data();
     void leavingWithACompleteKeyKeepsIt();
@@ -579,6 +580,43 @@ void TestKeysWindow::searchOpensTheDrawsOldestFirst()
     QCOMPARE(draws->rowValue(0, key).toString(), QStringLiteral("3/2021"));
 }
 
+// Behind the open search the draws window shows one draw: the draw above
+// and the results below it are the same one; after it, the newest.
+void TestKeysWindow::drawsWindowStaysWholeBehindTheSearch()
+{
+    const char *const keys[] = {"1/2021", "2/2021", "3/2021"};
+    QDate day(2021, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        QVector<Money> v = values();
+        v[0] = Money::fromEuros(1000000 * (i + 1));
+        m_f->addDraw(QString::fromLatin1(keys[i]), day, {1 + i, 10, 20, 30, 40}, Stars, v);
+        day = rules::NextDrawDate(day);
+    }
+    auto w = window();
+    w->ActNextRecord->trigger(); // 2/2021
+    QCOMPARE(w->keyList()->currentText(), QStringLiteral("2/2021"));
+    auto shown = [&w] {
+        const QString key = w->keyList()->currentText();
+        const QString first = w->resultsGrid()->model()->index(0, ValueColumn).data().toString();
+        return QStringList{key, first};
+    };
+    QStringList behind;
+    bool searched = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        auto *search = qobject_cast<TdlgSearch *>(QApplication::activeModalWidget());
+        if (!search)
+            return;
+        searched = true;
+        behind = shown();
+        search->close();
+    });
+    w->ActSearch->trigger();
+    QVERIFY(searched);
+    const int drawn = QString(behind.value(0)).section(QLatin1Char('/'), 0, 0).toInt();
+    QCOMPARE(behind.value(1), Money::fromEuros(1000000 * drawn).toDisplay(QLocale()));
+    QCOMPARE(shown(), QStringList({"3/2021", Money::fromEuros(3000000).toDisplay(QLocale())}));
+}
+
 void TestKeysWindow::searchLaysOutButtonsAsTheDrawsWindow()
 {
     m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
@@ -612,6 +650,15 @@ void TestKeysWindow::searchLaysOutButtonsAsTheDrawsWindow()
     QVERIFY(search.starButton(4)->y() > search.starButton(3)->y());
     // The result grid keeps room for a few rows.
     QVERIFY(search.grid()->height() >= 100);
+    // The keyboard starts on the first number; the list comes after the
+    // commands.
+    search.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&search));
+    QCOMPARE(QApplication::focusWidget(), search.numberButton(1));
+    auto *close = search.findChild<QWidget *>(QStringLiteral("CloseButton"));
+    close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(close, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), search.grid());
 }
 
 void TestKeysWindow::leavingWithMarksAsks()

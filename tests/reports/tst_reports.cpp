@@ -995,6 +995,10 @@ void TestReports::everyTextFitsItsBoxInEveryLanguage()
             q.addBindValue(QStringLiteral("acerto %1").arg(k));
             ReportsFixture::exec(q);
         }
+        // The longest country names, as a player writes the winners.
+        q.prepare(QStringLiteral("update ResultsEuro set Vencedor = ? where Vencedor is not null"));
+        q.addBindValue(QStringLiteral("Großbritannien, Liechtenstein"));
+        ReportsFixture::exec(q);
     });
     // The dearest slip: eleven numbers and twelve stars.
     m_f->addSlip(QStringLiteral("Boletim 10 (100/2020)"), Money::fromEuros(76230).raw(),

@@ -49,7 +49,29 @@ private Q_SLOTS:
     void arrowsCrossPages();
     void savingAddsTheExtension();
     void openingAMissingOrDamagedFileKeepsTheReport();
+    void pageNumberWholeAndPageReadAloud();
 };
+
+// A long report's page number stands whole in its panel, and the page on
+// screen is in the accessibility tree with its texts.
+void TestViewRel::pageNumberWholeAndPageReadAloud()
+{
+    TViewRel view(reportOf(329));
+    view.show();
+    view.selectPage(263);
+    auto *panel = view.findChild<QLabel *>(QStringLiteral("PagePanel"));
+    QVERIFY(panel);
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->text(), QStringLiteral("Página 263 de 329"));
+    QVERIFY2(panel->fontMetrics().horizontalAdvance(panel->text()) <= panel->contentsRect().width(),
+             qPrintable(QString::number(panel->contentsRect().width())));
+    QWidget *page = view.findChild<QScrollArea *>(QStringLiteral("QRPreview"))->widget();
+    QCOMPARE(page->accessibleName(), QStringLiteral("Página 263 de 329"));
+    const QStringList lines = page->accessibleDescription().split(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(QStringLiteral("página-263")),
+             qPrintable(lines.join(QLatin1Char('|'))));
+    QVERIFY(!lines.contains(QStringLiteral("página-262")));
+}
 
 void TestViewRel::onePageReportDisablesMoves()
 {

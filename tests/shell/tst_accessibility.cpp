@@ -20,12 +20,15 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -137,6 +140,66 @@ QStringList outOfTabOrder(QWidget *root)
                        (w->parentWidget() ? w->parentWidget()->objectName() : QString());
     }
     return out;
+}
+
+// Walks `root` with Tab alone from the control that has the focus: every
+// control that takes Tab is met, and none keeps the focus past a few
+// presses (a date field steps through its parts; a grid must not step
+// through its cells).
+QStringList tabWalk(QWidget *root)
+{
+    QList<QWidget *> wanted;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled() || qobject_cast<QScrollBar *>(w) ||
+            w->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+            !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (Readability::insideScrollArea(w, root) &&
+            !qobject_cast<QAbstractScrollArea *>(w->parentWidget()->parentWidget()))
+            continue;
+        QAccessibleInterface *iface = accessible(w);
+        if (iface && interactive(iface->role()))
+            wanted << w;
+    }
+    if (wanted.isEmpty())
+        return {};
+    QApplication::setActiveWindow(root->window());
+    if (!QApplication::focusWidget())
+        QTest::keyClick(root->window(), Qt::Key_Tab);
+    QWidget *first = QApplication::focusWidget();
+    if (!first)
+        return {QStringLiteral("nothing takes the focus")};
+    QSet<QWidget *> met;
+    QWidget *last = nullptr;
+    int stay = 0;
+    for (int step = 0; step < 4 * wanted.size() + 40; ++step) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return {QStringLiteral("Tab leaves the window")};
+        met.insert(focus);
+        stay = focus == last ? stay + 1 : 0;
+        if (stay > 8)
+            return {QStringLiteral("Tab stays in ") + Readability::describe(focus)};
+        last = focus;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    // Tab enters a group of exclusive radio buttons at its chosen one; the
+    // arrows move within it.
+    auto groupMet = [&met](QWidget *w) {
+        auto *radio = qobject_cast<QRadioButton *>(w);
+        if (!radio || !radio->autoExclusive())
+            return false;
+        for (QRadioButton *other : radio->parentWidget()->findChildren<QRadioButton *>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            if (other->autoExclusive() && met.contains(other))
+                return true;
+        return false;
+    };
+    QStringList missed;
+    for (QWidget *w : wanted)
+        if (!met.contains(w) && !(w->focusProxy() && met.contains(w->focusProxy())) && !groupMet(w))
+            missed << QStringLiteral("Tab never reaches ") + Readability::describe(w);
+    return missed;
 }
 
 QToolButton *toolbarButton(QWidget *window, QAction *action)
@@ -493,6 +556,8 @@ void TestAccessibility::everyWindowInEveryLanguage()
         faults << QStringLiteral("hidden: ") + h;
     for (const QString &t : outOfTabOrder(root))
         faults << QStringLiteral("no Tab: ") + t;
+    faults << tabWalk(root);
+    // Texts whole, with the focus wherever the walk left it.
     for (const QString &c : Readability::clippedTexts(root))
         faults << QStringLiteral("cut: ") + c;
     if (w != root && !QRect(QPoint(0, 0), root->size()).contains(w->geometry()))

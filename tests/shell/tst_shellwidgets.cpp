@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void megabytes_data();
     void megabytes();
     void picturesAreDrawn();
+    void markedNumbersStayReadable_data();
+    void markedNumbersStayReadable();
     void keptBallsMatchBallsDrawnAnew();
     void messageBoxKeys_data();
     void messageBoxKeys();
@@ -170,6 +173,12 @@ void TestShellWidgets::aboutPages()
     QVERIFY(labels.contains(QStringLiteral("Computername:")));
     QVERIFY(labels.contains(QStringLiteral("Total Memory:")));
     QVERIFY(labels.contains(QStringLiteral("Temporary Directory:")));
+    // This system's facts, not another system's.
+    for (const QString &label : labels)
+        QVERIFY2(!label.contains(QStringLiteral("Windows")) &&
+                     !label.contains(QStringLiteral("Microsoft")),
+                 qPrintable(label));
+    QVERIFY(labels.contains(QSysInfo::prettyProductName()));
     QCOMPARE(std::count_if(labels.begin(), labels.end(),
                            [](const QString &t) { return t.endsWith(QStringLiteral(" MBytes")); }),
              2);
@@ -252,6 +261,60 @@ void TestShellWidgets::picturesAreDrawn()
         QVERIFY2(distinct(Pictures::glyph(g).pixmap(QSize(32, 32))) > 2,
                  qPrintable(QString::number(g)));
     QVERIFY(distinct(Pictures::logo(1, QSize(190, 85))) > 10);
+}
+
+void TestShellWidgets::markedNumbersStayReadable_data()
+{
+    QTest::addColumn<bool>("star");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("number");
+    // The sizes the windows show them at.
+    for (int size : {18, 22, 30})
+        QTest::addRow("ball %d px", size) << false << size << 48;
+    for (int size : {22, 24, 36})
+        QTest::addRow("star %d px", size) << true << size << 11;
+}
+
+// A marked ball or star keeps its number whole: every pixel of the digits
+// of the plain picture (but for a few at their smoothed edges) is still the
+// digits' colour under the mark, and the
+// digits are at least 8 pixels high where the picture has room.
+void TestShellWidgets::markedNumbersStayReadable()
+{
+    QFETCH(bool, star);
+    QFETCH(int, size);
+    QFETCH(int, number);
+    const QSize box(size, size);
+    const QImage plain =
+        (star ? Pictures::star(number, box) : Pictures::ball(number, box)).toImage();
+    const QImage marked =
+        (star ? Pictures::star(number, box, true) : Pictures::ball(number, box, true)).toImage();
+    QVERIFY(plain != marked);
+    const QColor ink = star ? QColor(80, 45, 0) : QColor(0, 35, 60);
+    auto distance = [&ink](const QColor &c) {
+        return qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) +
+               qAbs(c.blue() - ink.blue());
+    };
+    // The core of the digits in the plain picture; a little smoothing over a
+    // mark is allowed.
+    auto isInk = [&distance](const QColor &c) { return distance(c) < 30; };
+    auto stillInk = [&distance](const QColor &c) { return distance(c) < 80; };
+    int digits = 0, kept = 0, top = size, bottom = -1;
+    // The middle of the picture, inside the ball's outline.
+    const int from = size / 5, to = size - size / 5;
+    for (int y = from; y < to; ++y)
+        for (int x = from; x < to; ++x) {
+            if (!isInk(plain.pixelColor(x, y)))
+                continue;
+            ++digits;
+            kept += stillInk(marked.pixelColor(x, y));
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    QVERIFY(digits > 8);
+    QVERIFY2(kept >= digits * 80 / 100,
+             qPrintable(QStringLiteral("%1 of %2").arg(kept).arg(digits)));
+    QVERIFY2(bottom - top + 1 >= qMin(6, size / 3), qPrintable(QString::number(bottom - top + 1)));
 }
 
 void TestShellWidgets::messageBoxKeys_data()

@@ -641,7 +641,11 @@ void TestUpdate::cancelFromTheDialog()
     });
     QCOMPARE(dialog.run(), Outcome::Cancelled);
     QVERIFY(sawPart);
-    QCOMPARE(dialog.progressBar()->value(), 500);
+    QCOMPARE(dialog.progressBar()->value(), 50);
+    QCOMPARE(dialog.progressBar()->text(), QStringLiteral("50%"));
+    QVERIFY(!dialog.progressBar()->accessibleName().isEmpty());
+    QVERIFY(dialog.progressBar()->accessibleDescription().contains(
+        QLocale().formattedDataSize(r.file.size())));
     QVERIFY(!u.isBusy());
     QVERIFY(folder.files().isEmpty());
     QVERIFY(folder.logLines().last().contains(QStringLiteral(": cancelled")));

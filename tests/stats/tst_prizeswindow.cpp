@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
+#include <QValueAxis>
 
 namespace {
 
@@ -93,6 +95,8 @@ private Q_SLOTS:
     void readableInEveryLanguage();
     void axesReadInTheLanguage_data();
     void axesReadInTheLanguage();
+    void chartsHoldRealAmounts_data();
+    void chartsHoldRealAmounts();
 
 private:
     std::unique_ptr<TdlgPrizes> window()
@@ -275,11 +279,15 @@ void TestPrizesWindow::weekFieldsTakeDigitsAndMoveOn()
     QCOMPARE(first->text(), QStringLiteral("1"));
     QTest::keyClick(first, Qt::Key_Backspace);
     QCOMPARE(first->text(), QString());
-    QTest::keyClicks(first, QStringLiteral("123"));
-    QCOMPARE(first->text(), QStringLiteral("12"));
+    // Typed on without a pause, the third digit begins the last week.
+    w->lastWeek()->setText(QStringLiteral("9"));
+    for (const char digit : {'4', '5', '5', '2'})
+        QTest::keyClick(QApplication::focusWidget(), digit);
+    QCOMPARE(first->text(), QStringLiteral("45"));
+    QCOMPARE(w->lastWeek()->text(), QStringLiteral("52"));
     QCOMPARE(QApplication::focusWidget(), w->lastWeek());
-    QTest::keyClicks(w->lastWeek(), QStringLiteral("345"));
-    QCOMPARE(w->lastWeek()->text(), QStringLiteral("34"));
+    QTest::keyClick(w->lastWeek(), Qt::Key_3);
+    QCOMPARE(w->lastWeek()->text(), QStringLiteral("52"));
     QCOMPARE(QApplication::focusWidget(), w->weeksYear());
 }
 
@@ -474,6 +482,88 @@ void TestPrizesWindow::axesReadInTheLanguage()
         QVERIFY2(!tick.contains(QLatin1Char('.')), qPrintable(tick));
     QVERIFY(w->weeksChart()->chart()->localizeNumbers());
     QCOMPARE(w->weeksChart()->chart()->locale(), QLocale());
+}
+
+void TestPrizesWindow::chartsHoldRealAmounts_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("one cent") << qint64(1);
+    QTest::newRow("4,10") << qint64(410);
+    QTest::newRow("a week of 36 920") << qint64(3692000);
+    QTest::newRow("a second tier") << qint64(15797000);
+    QTest::newRow("a jackpot") << qint64(24011734000);
+    QTest::newRow("250 million") << qint64(25000000000);
+}
+
+// Both charts go from small amounts to a real prize and back at once, with
+// a bounded axis, and write every amount as money, on the bars and points
+// and to assistive technology alike.
+void TestPrizesWindow::chartsHoldRealAmounts()
+{
+    QFETCH(qint64, cents);
+    const Money prize = Money::fromCents(cents);
+    WriteWeeklyLedger(m_f->dm->TblPremios, QDate(2022, 3, 4), prize); // week 9 of 2022
+    auto w = window();
+    // The most items either chart's scene held at any change of its value
+    // axis: an axis whose range moves under an old tick step makes one item
+    // per tick, if only for a moment.
+    int peak = 0;
+    auto watch = [&peak](Charts::ChartBox *chart) {
+        auto *axis = qobject_cast<QValueAxis *>(chart->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(axis);
+        QGraphicsScene *scene = chart->chart()->scene();
+        auto count = [&peak, scene] { peak = qMax(peak, int(scene->items().size())); };
+        connect(axis, &QValueAxis::rangeChanged, scene, count);
+        connect(axis, &QValueAxis::tickIntervalChanged, scene, count);
+        connect(axis, &QValueAxis::tickTypeChanged, scene, count);
+    };
+    auto bounded = [&peak](Charts::ChartBox *chart, const QStringList &ticks) {
+        QVERIFY2(ticks.size() >= 2 && ticks.size() < 50, qPrintable(ticks.join(QLatin1Char(' '))));
+        QVERIFY2(peak < 400, qPrintable(QString::number(peak)));
+        for (const QString &mark : chart->valueMarks())
+            QVERIFY2(!mark.contains(QLatin1Char('E')), qPrintable(mark));
+    };
+
+    chooseYear(w->weeksYear(), 2017);
+    w->firstWeek()->setText(QStringLiteral("7"));
+    w->lastWeek()->setText(QStringLiteral("9"));
+    w->updateActions();
+    w->ActionGraphic->trigger();
+    QCoreApplication::processEvents();
+    watch(w->weeksChart());
+    chooseYear(w->weeksYear(), 2022);
+    w->firstWeek()->setText(QStringLiteral("8"));
+    w->lastWeek()->setText(QStringLiteral("10"));
+    w->ActionGraphic->trigger();
+    QCoreApplication::processEvents();
+    Charts::BarChart *weeks = w->weeksChart();
+    bounded(weeks, weeks->valueTicks());
+    QCOMPARE(weeks->valueMarks(),
+             QStringList({money(0), prize.toDisplay(), money(0), money(0), money(0), money(0)}));
+    QVERIFY(weeks->accessibleDescription().contains(prize.toDisplay()));
+    QVERIFY(weeks->valueAxisMax() >= double(cents) / 100);
+    chooseYear(w->weeksYear(), 2017);
+    w->ActionGraphic->trigger();
+    QCoreApplication::processEvents();
+    bounded(weeks, weeks->valueTicks());
+    QVERIFY(colourCount(w->grab().toImage()) > 20);
+
+    w->pages()->setCurrentIndex(1);
+    chooseYear(w->monthsYear(), 2017);
+    QCoreApplication::processEvents();
+    watch(w->yearChart());
+    chooseYear(w->monthsYear(), 2022);
+    QCoreApplication::processEvents();
+    Charts::LineChart *year = w->yearChart();
+    bounded(year, year->valueTicks());
+    QCOMPARE(year->valueMarks(), QStringList({prize.toDisplay()}));
+    QVERIFY(year->accessibleDescription().endsWith(prize.toDisplay()));
+    chooseYear(w->monthsYear(), 2017);
+    QCoreApplication::processEvents();
+    bounded(year, year->valueTicks());
+    QCOMPARE(year->valueMarks(), QStringList({money(27.5), money(1020)}));
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        w->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") + "/prizes-amounts.png");
 }
 
 QTEST_MAIN(TestPrizesWindow)
