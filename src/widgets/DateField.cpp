@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -97,12 +98,38 @@ protected:
     }
 };
 
+// A click in the field chooses the part under it (day, month or year), so
+// that digits typed next replace it: with only a cursor inside a whole
+// part, the field would refuse them.
+class PartUnderClick : public QObject
+{
+public:
+    PartUnderClick(QDateEdit *edit, QLineEdit *text) : QObject(edit), m_edit(edit), m_text(text) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !m_text->hasSelectedText())
+            QTimer::singleShot(0, m_edit, [edit = m_edit] {
+                if (edit->hasFocus())
+                    edit->setSelectedSection(edit->currentSection());
+            });
+        return false;
+    }
+
+private:
+    QDateEdit *m_edit;
+    QLineEdit *m_text;
+};
+
 } // namespace
 
 void prepareCalendarPopup(QDateEdit *edit)
 {
     edit->setCalendarPopup(true);
     edit->installEventFilter(new CalendarKeys(edit));
+    if (auto *text = edit->findChild<QLineEdit *>())
+        text->installEventFilter(new PartUnderClick(edit, text));
     QCalendarWidget *calendar = edit->calendarWidget();
     if (!calendar)
         return;

@@ -19,7 +19,8 @@ void show(QDateEdit *edit, const QDate &date);
 
 // A date field with a drop-down calendar: F4 or Alt+Down opens it as its
 // arrow does, weekends are marked in a red that reads on the calendar's
-// light surface, and the calendar has room for every week of a month.
+// light surface, and the calendar has room for every week of a month. A
+// click in the field chooses the part under it for the digits typed next.
 void prepareCalendarPopup(QDateEdit *edit);
 
 // The locale's short date format with the year written in four digits.

@@ -18,6 +18,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void helpFileMissing_data();
     void helpFileMissing();
     void everyControlHasAName();
+    void menusOpenByTheirLetters();
     void backupAndRestoreCommands();
     void exportCommandAsksBeforeReplacing();
 
@@ -582,6 +586,39 @@ void TestMainWindow::everyControlHasAName()
     for (QAbstractButton *b : main.findChildren<QAbstractButton *>())
         if (b->isVisibleTo(&main))
             QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+}
+
+// Each menu heading has a letter of its own, opened with Alt; so has the
+// submenu of the help menu.
+void TestMainWindow::menusOpenByTheirLetters()
+{
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto letters = [](const QList<QAction *> &actions) {
+        QStringList found;
+        for (QAction *a : actions) {
+            if (a->isSeparator() || !a->menu())
+                continue;
+            const int amp = a->text().indexOf(QLatin1Char('&'));
+            found << (amp >= 0 ? a->text().mid(amp + 1, 1).toLower() : QString());
+        }
+        return found;
+    };
+    const QStringList headings = letters(main.menuBar()->actions());
+    QCOMPARE(headings.size(), 4);
+    QVERIFY2(!headings.contains(QString()), qPrintable(headings.join(QLatin1Char(','))));
+    QCOMPARE(QSet<QString>(headings.begin(), headings.end()).size(), headings.size());
+    for (QAction *heading : main.menuBar()->actions()) {
+        const QStringList inner = letters(heading->menu()->actions());
+        QVERIFY(!inner.contains(QString()));
+    }
+    QAction *file = main.menuBar()->actions().first();
+    QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->menu()->isVisible());
+    QTest::keyClick(file->menu(), Qt::Key_Escape);
 }
 
 void TestMainWindow::backupAndRestoreCommands()

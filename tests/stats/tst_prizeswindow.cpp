@@ -95,6 +95,8 @@ private Q_SLOTS:
     void readableInEveryLanguage();
     void axesReadInTheLanguage_data();
     void axesReadInTheLanguage();
+    void dateTakesTypedDigits_data();
+    void dateTakesTypedDigits();
     void chartsHoldRealAmounts_data();
     void chartsHoldRealAmounts();
 
@@ -484,6 +486,32 @@ void TestPrizesWindow::axesReadInTheLanguage()
     QCOMPARE(w->weeksChart()->chart()->locale(), QLocale());
 }
 
+// The date is typed as the player reads it, digit by digit, from the
+// field's first part.
+void TestPrizesWindow::dateTakesTypedDigits_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("pt_PT") << QLocale(QLocale::Portuguese, QLocale::Portugal);
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland);
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+void TestPrizesWindow::dateTakesTypedDigits()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    auto w = window();
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QDateEdit *date = w->dateEdit();
+    date->setDate(QDate(2017, 2, 24));
+    QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(8, date->height() / 2));
+    for (const char digit : {'1', '0', '0', '3', '2', '0', '1', '7'})
+        QTest::keyClick(QApplication::focusWidget(), digit);
+    QCOMPARE(date->date(), QDate(2017, 3, 10));
+    QCOMPARE(w->weekCaption()->text().right(2), QStringLiteral("10"));
+}
+
 void TestPrizesWindow::chartsHoldRealAmounts_data()
 {
     QTest::addColumn<qint64>("cents");
@@ -541,6 +569,9 @@ void TestPrizesWindow::chartsHoldRealAmounts()
     QCOMPARE(weeks->valueMarks(),
              QStringList({money(0), prize.toDisplay(), money(0), money(0), money(0), money(0)}));
     QVERIFY(weeks->accessibleDescription().contains(prize.toDisplay()));
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        w->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") +
+                       QStringLiteral("/prizes-weeks-%1.png").arg(cents));
     QVERIFY(weeks->valueAxisMax() >= double(cents) / 100);
     chooseYear(w->weeksYear(), 2017);
     w->ActionGraphic->trigger();
@@ -557,6 +588,9 @@ void TestPrizesWindow::chartsHoldRealAmounts()
     Charts::LineChart *year = w->yearChart();
     bounded(year, year->valueTicks());
     QCOMPARE(year->valueMarks(), QStringList({prize.toDisplay()}));
+    if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
+        w->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") +
+                       QStringLiteral("/prizes-year-%1.png").arg(cents));
     QVERIFY(year->accessibleDescription().endsWith(prize.toDisplay()));
     chooseYear(w->monthsYear(), 2017);
     QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void cleanup() { qApp->setStyleSheet(QString()); }
     void keysOpenTheCalendar_data();
     void keysOpenTheCalendar();
+    void clickChoosesThePartToType_data();
+    void clickChoosesThePartToType();
     void calendarShowsEveryWeek_data();
     void calendarShowsEveryWeek();
 };
@@ -59,6 +62,43 @@ void TestDateField::keysOpenTheCalendar()
     QTest::keyClick(days, Qt::Key_Return);
     QTRY_VERIFY(!calendar->isVisible());
     QCOMPARE(edit->date(), QDate(2026, 3, 14));
+}
+
+void TestDateField::clickChoosesThePartToType_data()
+{
+    QTest::addColumn<int>("at"); // a character of the text "04/03/2026"
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("inside the day") << 1 << "13" << QDate(2026, 3, 13);
+    QTest::newRow("inside the month") << 4 << "11" << QDate(2026, 11, 4);
+    QTest::newRow("inside the year") << 8 << "2025" << QDate(2025, 3, 4);
+}
+
+// A click inside a part of the date, then digits: they take the part's
+// place, as they do after Tab.
+void TestDateField::clickChoosesThePartToType()
+{
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    QWidget window;
+    auto *edit = new QDateEdit(&window);
+    edit->setDisplayFormat(DateField::fourDigitYearFormat());
+    DateField::prepareCalendarPopup(edit);
+    edit->setDate(QDate(2026, 3, 4));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *text = edit->findChild<QLineEdit *>();
+    QCOMPARE(text->text(), QStringLiteral("04/03/2026"));
+    text->setCursorPosition(at);
+    const QPoint click = text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    text->setCursorPosition(0);
+    QTest::mouseClick(text, Qt::LeftButton, {}, click);
+    QTRY_VERIFY(text->hasSelectedText());
+    for (const QChar digit : typed)
+        QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+    QCOMPARE(edit->date(), date);
 }
 
 void TestDateField::calendarShowsEveryWeek_data()
