@@ -3,12 +3,16 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <csignal>
 #include <cstdio>
 
 ToolCommandLine::ToolCommandLine(const QStringList &synopsis, const QString &description)
     : m_synopsis(synopsis), m_description(description)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(SORTEIRA_VERSION));
+    // A write past the file-size limit (ulimit -f) fails as any write does,
+    // and the tool reports it, instead of ending at once without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The parser's own help and version options would add -?, -v and
     // --help-all; these are the two every program of Sorteira answers.
     m_parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},

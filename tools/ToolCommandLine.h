@@ -9,7 +9,8 @@
 // The command-line conventions every program of Sorteira follows: -h/--help
 // prints the usage to the standard output and ends with 0, --version prints
 // the version and build, and a usage error names the problem and a one-line
-// hint on the error output and ends with 2.
+// hint on the error output and ends with 2. A write past the file-size
+// limit is a failed write to report, not the end of the tool.
 class ToolCommandLine
 {
 public:

@@ -4,6 +4,10 @@
 <context>
     <name>DataBackup</name>
     <message>
+        <source>%1 seria maior do que qualquer registo deste programa</source>
+        <translation>%1 wäre größer als jedes Register dieses Programms</translation>
+    </message>
+    <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
         <translation>Die Datei %1 ist keine gültige Sicherungskopie dieses Programms: %2.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>DataBackup</name>
     <message>
+        <source>%1 seria maior do que qualquer registo deste programa</source>
+        <translation>%1 would be larger than any register of this program</translation>
+    </message>
+    <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
         <translation>The file %1 is not a valid backup of this program: %2.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>DataBackup</name>
     <message>
+        <source>%1 seria maior do que qualquer registo deste programa</source>
+        <translation>%1 sería mayor que cualquier registro de este programa</translation>
+    </message>
+    <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
         <translation>El archivo %1 no es una copia de seguridad válida de este programa: %2.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>DataBackup</name>
     <message>
+        <source>%1 seria maior do que qualquer registo deste programa</source>
+        <translation>%1 serait plus grand que tout registre de ce programme</translation>
+    </message>
+    <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
         <translation>Le fichier %1 n&apos;est pas une sauvegarde valide de ce programme : %2.</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>DataBackup</name>
     <message>
+        <source>%1 seria maior do que qualquer registo deste programa</source>
+        <translation>%1 sarebbe più grande di qualsiasi registro di questo programma</translation>
+    </message>
+    <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
         <translation>Il file %1 non è una copia di backup valida di questo programma: %2.</translation>
     </message>

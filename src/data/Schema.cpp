@@ -156,10 +156,13 @@ bool createDatabase(const QString &path, const QStringList &statements, QString 
                     break;
                 }
             }
-            if (ok)
+            if (ok) {
                 ok = db.commit();
-            else
+                if (!ok && error)
+                    *error = db.lastError().text();
+            } else {
                 db.rollback();
+            }
             query.finish();
             db.close();
         }

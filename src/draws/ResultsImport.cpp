@@ -339,7 +339,13 @@ ResultsImport::Parsed ResultsImport::parseFile(const QString &path, const Progre
 ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Progress &progress)
 {
     Parsed parsed;
-    const QString text = decode(content);
+    QString text = decode(content);
+    // A line ends at LF, CR LF or a lone CR (files saved by older Mac
+    // programs): every form is read as LF.
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     // The header is the first line that is not blank.
     qsizetype at = 0;
     int headerLine = 1;

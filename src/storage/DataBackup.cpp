@@ -197,6 +197,11 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
         if (e.size < 0 || e.sha256.size() != 64 || names.contains(e.name))
             throw notABackup(backup, QCoreApplication::translate(
                                          "DataBackup", "a descrição do conteúdo está danificada"));
+        if (e.size > MaxStoredFileSize)
+            throw notABackup(
+                backup, QCoreApplication::translate(
+                            "DataBackup", "%1 seria maior do que qualquer registo deste programa")
+                            .arg(e.name));
         names << e.name;
         expected += e.size;
         manifest.entries << e;
@@ -222,22 +227,41 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
     };
     try {
         for (Entry &e : manifest.entries) {
-            const QByteArray bytes = in.read(e.size);
-            if (bytes.size() != e.size ||
-                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() != e.sha256)
+            e.source = QDir(folder).filePath(e.name);
+            // Copied and hashed a piece at a time; the copy is kept only when
+            // the whole of it matches its checksum.
+            QSaveFile out(e.source);
+            auto cannotWrite = [&] {
+                return FileError(QCoreApplication::translate(
+                                     "DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
+                                     .arg(QDir::toNativeSeparators(e.source), out.errorString()),
+                                 true);
+            };
+            if (!out.open(QIODevice::WriteOnly))
+                throw cannotWrite();
+            QCryptographicHash hash(QCryptographicHash::Sha256);
+            qint64 left = e.size;
+            while (left > 0) {
+                const QByteArray piece = in.read(qMin<qint64>(left, 1 << 20));
+                if (piece.isEmpty())
+                    break;
+                hash.addData(piece);
+                if (out.write(piece) != piece.size()) {
+                    out.cancelWriting();
+                    throw cannotWrite();
+                }
+                left -= piece.size();
+            }
+            if (left != 0 || hash.result().toHex() != e.sha256) {
+                out.cancelWriting();
                 throw notABackup(backup,
                                  QCoreApplication::translate(
                                      "DataBackup", "o conteúdo de %1 não confere com a sua soma de "
                                                    "verificação")
                                      .arg(e.name));
-            e.source = QDir(folder).filePath(e.name);
-            QSaveFile out(e.source);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() ||
-                !out.commit())
-                throw FileError(QCoreApplication::translate(
-                                    "DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
-                                    .arg(QDir::toNativeSeparators(e.source), out.errorString()),
-                                true);
+            }
+            if (!out.commit())
+                throw cannotWrite();
             QFile::setPermissions(e.source, QFile::ReadOwner | QFile::WriteOwner);
             written << e.source;
             // The files must open with this program's pass phrases.

@@ -33,6 +33,11 @@ struct Manifest
 // The stored names a backup holds, in order.
 QStringList storedNames();
 
+// The largest stored file a backup may hold. A register of a century of
+// draws and a lifetime of slips takes a few tens of megabytes; a manifest
+// that claims more is refused before anything of the file is read.
+constexpr qint64 MaxStoredFileSize = qint64(1) << 30;
+
 // Writes the backup file `target` from the three files `sources` (stored
 // file name -> path of the encrypted bytes), complete or not at all.
 // Throws FileError.

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void cleanup() { m_f.reset(); }
 
     void importsIntoAnEmptyRegister();
+    void everyLineEndIsALineEnd_data();
+    void everyLineEndIsALineEnd();
     void columnsAreFoundByName();
     void completesOpenAndCorrectsClosedDraws();
     void secondImportChangesNothing();
@@ -116,6 +118,28 @@ private:
     std::unique_ptr<DrawsFixture> m_f;
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
 };
+
+void TestResultsImport::everyLineEndIsALineEnd_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR alone") << QByteArray("\r");
+}
+
+// The sample saved with each kind of line end imports the same six draws.
+void TestResultsImport::everyLineEndIsALineEnd()
+{
+    QFETCH(QByteArray, lineEnd);
+    QByteArray content = sample();
+    content.replace("\r\n", "\n");
+    content.replace("\n", lineEnd);
+    const ResultsImport::Summary s = import(content);
+    QCOMPARE(s.added, 6);
+    QVERIFY(s.refused.isEmpty());
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 6 * 13);
+    QCOMPARE(value("41/2026", 2), Money::fromCents(15797000).raw());
+}
 
 void TestResultsImport::importsIntoAnEmptyRegister()
 {

@@ -163,6 +163,8 @@ void TestDataBackup::refusedBackupChangesNothing_data()
                                                  << "não é um registo";
     QTest::newRow("size that wraps around") << "wrap"
                                             << "descrição";
+    QTest::newRow("sparse file claiming 3 GB") << "huge"
+                                               << "maior do que qualquer registo";
 }
 
 void TestDataBackup::refusedBackupChangesNothing()
@@ -199,7 +201,19 @@ void TestDataBackup::refusedBackupChangesNothing()
         bytes = "PK\x03\x04 some other archive";
     else if (damage == QLatin1String("manifest"))
         bytes.replace("\"sha256\":\"", "\"sha256\":\"zz");
+    qint64 sparse = 0;
+    if (damage == QLatin1String("huge")) {
+        // The first file claimed 3 GB long, and the backup as long as that
+        // makes it, without a byte of it on the disk.
+        const int at = bytes.indexOf("\"size\":") + 7;
+        const int end = bytes.indexOf('}', at);
+        const qint64 first = bytes.mid(at, end - at).toLongLong();
+        bytes.replace(at, end - at, "3221225472");
+        sparse = bytes.size() - first + 3221225472;
+    }
     writeAll(backupPath(), bytes);
+    if (sparse > 0)
+        QVERIFY(QFile::resize(backupPath(), sparse));
 
     const QByteArray before = storedBytes();
     try {

@@ -13,6 +13,7 @@
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void closedDrawsChangeOnlyWithReplace();
     void nothingInTheClearOutsideTheDataFolder();
     void fetchResultsFromTheOperator();
+    void writesBeyondTheFileSizeLimitAreReported_data();
+    void writesBeyondTheFileSizeLimitAreReported();
     void reportNeverGoesOverTheData_data();
     void reportNeverGoesOverTheData();
 
@@ -273,6 +276,45 @@ void TestDataFileTool::reportNeverGoesOverTheData()
                  .code,
              0);
     QCOMPARE(modeOf(good), 0600);
+}
+
+void TestDataFileTool::writesBeyondTheFileSizeLimitAreReported_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("limit"); // bytes a file may grow to
+    QTest::newRow("import") << "import-results" << 20000;
+    QTest::newRow("export") << "export" << 20000;
+    QTest::newRow("init") << "init" << 4000;
+}
+
+// Under a file-size limit (ulimit -f) a write that would pass it fails; the
+// tool says so and ends with 1, and the stored files stay as they were.
+void TestDataFileTool::writesBeyondTheFileSizeLimitAreReported()
+{
+    QFETCH(QString, command);
+    QFETCH(int, limit);
+    const QByteArray before = stored();
+    QStringList arguments{command};
+    if (command == QLatin1String("init"))
+        arguments << m_dir->filePath(QStringLiteral("fresh"));
+    else
+        arguments << folder()
+                  << (command == QLatin1String("export") ? m_dir->filePath(QStringLiteral("csv"))
+                                                         : Sample);
+    QProcess p;
+    p.setChildProcessModifier([limit] {
+        const rlimit size{rlim_t(limit), rlim_t(limit)};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+    });
+    p.start(Tool, arguments);
+    QVERIFY(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    // Something said after the last colon: the cause, not an empty detail.
+    QVERIFY2(!err.trimmed().isEmpty() && !err.trimmed().endsWith(QLatin1Char(':')),
+             qPrintable(err));
+    QCOMPARE(stored(), before);
 }
 
 QTEST_GUILESS_MAIN(TestDataFileTool)
