@@ -657,7 +657,7 @@ void TdlgMain::ActionRestoreExecute()
     if (!FormClose())
         return;
     try {
-        dataBackup::stage(m_paths, backup);
+        dataBackup::stage(m_paths, backup, sessionBackup::ownSchemaOnly);
     } catch (const ProgramError &e) {
         MessageBoxes::warn(this, message(MainMessages::Attention), e.message());
         return;
