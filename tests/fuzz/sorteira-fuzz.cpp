@@ -38,11 +38,15 @@
 #include "UpdateSignature.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -91,6 +95,8 @@ QByteArray readFile(const QString &path)
 
 // ----------------------------------------------------------------- targets
 
+void backupAsItIs(const QByteArray &data);
+
 void resultsCsv(const QByteArray &data)
 {
     const ResultsImport::Parsed parsed = ResultsImport::parse(data);
@@ -106,7 +112,51 @@ void resultsZip(const QByteArray &data)
         resultsCsv(*csv);
 }
 
+// The backup with each file's size and SHA-256 in its manifest made to fit
+// the bytes that follow it, so that a change inside a file reaches the
+// checks behind the checksum; the input itself when it has no manifest.
+QByteArray withFittingManifest(const QByteArray &data)
+{
+    const qsizetype firstLine = data.indexOf('\n');
+    const qsizetype secondLine = firstLine < 0 ? -1 : data.indexOf('\n', firstLine + 1);
+    if (secondLine < 0)
+        return data;
+    QJsonObject json =
+        QJsonDocument::fromJson(data.mid(firstLine + 1, secondLine - firstLine - 1)).object();
+    QJsonArray files = json.value(QStringLiteral("files")).toArray();
+    if (files.isEmpty())
+        return data;
+    qsizetype at = secondLine + 1;
+    for (int i = 0; i < files.size(); ++i) {
+        QJsonObject file = files.at(i).toObject();
+        const qsizetype size = qBound<qsizetype>(
+            0, qsizetype(file.value(QStringLiteral("size")).toDouble()), data.size() - at);
+        const QByteArray bytes = data.mid(at, size);
+        at += size;
+        file.insert(QStringLiteral("size"), double(size));
+        file.insert(QStringLiteral("sha256"),
+                    QString::fromLatin1(
+                        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
+        files.replace(i, file);
+    }
+    json.insert(QStringLiteral("files"), files);
+    return data.left(firstLine + 1) + QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n' +
+           data.mid(secondLine + 1);
+}
+
 void backup(const QByteArray &data)
+{
+    backupAsItIs(data);
+    // Opening the databases is the dear part: a quarter of the inputs,
+    // chosen by their bytes so a replay does the same, go that far.
+    if (qHash(data) % 4 != 0)
+        return;
+    const QByteArray fitted = withFittingManifest(data);
+    if (fitted != data)
+        backupAsItIs(fitted);
+}
+
+void backupAsItIs(const QByteArray &data)
 {
     const QString file = scratchFile(QStringLiteral("input.sorteira-backup"));
     const QString folder = scratchFile(QStringLiteral("backup"));
