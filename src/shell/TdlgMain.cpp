@@ -399,7 +399,8 @@ void TdlgMain::LMDExplorerBarStorageSectionsExpand(int index)
 
 bool TdlgMain::mayReplaceHostedWindow()
 {
-    if (!m_hosted || !Commands::isRunningIn(m_hosted))
+    // The hosted window may also be asking about its changes as it goes.
+    if (!m_hosted || (!m_replacing && !Commands::isRunningIn(m_hosted)))
         return true;
     // A command of the hosted window waits in a dialog it opened (the search,
     // a question, a file dialog, an import's progress) and goes on with the
@@ -417,8 +418,10 @@ bool TdlgMain::ShowWorkingWindow(const WindowFactory &factory)
     if (m_hosted) {
         // Hide it before it goes, so a window that asks about its changes
         // when hidden still can.
+        m_replacing = true;
         m_hosted->hide();
         delete m_hosted;
+        m_replacing = false;
     }
     QWidget *window = factory(m_display);
     window->setParent(m_display);

@@ -177,6 +177,7 @@ private:
     NavigationBar *m_bar = nullptr;
     QWidget *m_display = nullptr;
     QPointer<QWidget> m_hosted;
+    bool m_replacing = false; // the hosted window is being hidden and deleted
     std::function<bool()> m_restart;
     UpdateCheck *m_update = nullptr;
     ResultsDownload *m_results = nullptr;

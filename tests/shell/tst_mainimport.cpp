@@ -1,3 +1,4 @@
+#include "PickButton.h"
 #include "PrizeEvaluation.h"
 #include "ShellFixture.h"
 #include "TdlgKeys.h"
@@ -21,6 +22,7 @@ class TestMainImport : public QObject
 private Q_SLOTS:
     void menuImportHostsTheDrawsWindow();
     void windowStaysWhileItsSearchRuns();
+    void windowStaysWhileItAsksAsItGoes();
 };
 
 void TestMainImport::menuImportHostsTheDrawsWindow()
@@ -103,6 +105,61 @@ void TestMainImport::windowStaysWhileItsSearchRuns()
     main.ActionBets->trigger();
     QVERIFY(keys.isNull());
     QVERIFY(main.hostedWindow());
+}
+
+// Leaving the draws window with a key half marked asks whether to save it.
+// Another working window chosen while that question is up would delete the
+// window inside its own question: the main window says why and keeps it,
+// and the first choice then goes on.
+void TestMainImport::windowStaysWhileItAsksAsItGoes()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
+    ShellFixture f;
+    f.dm->ConnectionKeys.run(
+        QStringLiteral("insert into DrawsEuro (Chave, Data, isClosed) values (?, ?, 0)"),
+        {QStringLiteral("40/2026"), QStringLiteral("2026-05-19")});
+    PrizeComponent component(QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin"));
+    TdlgMain::setWindowFactory(
+        TdlgMain::Keys, [&](QWidget *parent) { return new TdlgKeys(*f.dm, component, parent); });
+    TdlgMain main(*f.dm, f.paths);
+    main.show();
+    main.ActionEuroKeys->trigger();
+    auto *keys = qobject_cast<TdlgKeys *>(main.hostedWindow());
+    QVERIFY(keys);
+    keys->numberButton(7)->click();
+    QVERIFY(f.dm->TblDrawsEuro->isEditing());
+
+    MessageBoxAnswer refused;
+    bool questionWasUp = false;
+    QString question;
+    std::function<void(int)> whileAsking = [&](int attempt) {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (attempt < 300)
+                QTimer::singleShot(10, &main, [&, attempt] { whileAsking(attempt + 1); });
+            return;
+        }
+        questionWasUp = true;
+        question = box->text();
+        refused.with("Ok");
+        main.ActionPrizes->trigger();
+        // The question is still there: "Não" drops the marked number.
+        if (auto *still = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            for (QAbstractButton *b : still->buttons())
+                if (b->objectName() == QStringLiteral("Não"))
+                    b->click();
+    };
+    QTimer::singleShot(0, &main, [&] { whileAsking(0); });
+    main.ActionBets->trigger();
+
+    QVERIFY(questionWasUp);
+    QVERIFY2(question.contains(QStringLiteral("Guardar agora?")), qPrintable(question));
+    QCOMPARE(refused.shown, 1);
+    QVERIFY2(refused.text.contains(QStringLiteral("Feche-a primeiro")), qPrintable(refused.text));
+    QVERIFY(!f.dm->TblDrawsEuro->isEditing());
+    QVERIFY(main.hostedWindow());
+    QVERIFY(!qobject_cast<TdlgKeys *>(main.hostedWindow()));
+    QVERIFY(!main.ActionBets->isEnabled());
 }
 
 QTEST_MAIN(TestMainImport)
