@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then
-  echo "usage: scripts/fuzz.sh TARGET SECONDS [--seed N]" >&2
+  echo "usage: scripts/fuzz.sh TARGET SECONDS [--seed N] [--runs N]" >&2
   exit 2
 fi
 build="${SORTEIRA_FUZZ_BUILD:-build}"

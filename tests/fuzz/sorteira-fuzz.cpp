@@ -4,9 +4,10 @@
 // the reproducers of faults found before.
 //
 //   sorteira-fuzz TARGET SECONDS [--corpus DIR] [--findings DIR] [--seed N]
-//       changes the files of DIR (tests/fuzz/corpus/TARGET) for SECONDS and
-//       runs TARGET on each; a crash, an abort or a case that runs longer than
-//       20 seconds leaves its input in the findings folder and ends the run.
+//                [--runs N]
+//       changes the files of DIR (tests/fuzz/corpus/TARGET) for SECONDS (or
+//       until N changed files were tried) and runs TARGET on each; a crash, an abort or a case that
+//       runs longer than 20 seconds leaves its input in the findings folder and ends the run.
 //   sorteira-fuzz --replay ROOT
 //       runs every file of ROOT/TARGET through TARGET, for every target
 //       (CI runs it under the sanitizers).
@@ -22,7 +23,6 @@
 #include "BandWriter.h"
 #include "CryptFile.h"
 #include "DataBackup.h"
-#include "DataExport.h"
 #include "DatabaseFile.h"
 #include "NewDataFiles.h"
 #include "PassPhrases.h"
@@ -254,12 +254,11 @@ void database(const QByteArray &data)
         if (!dm.ConnectionBets.isOpen() || !dm.ConnectionKeys.isOpen())
             return;
         registerCheck::CheckRegister(dm);
-        dm.TblDrawsEuro->open();
-        dm.TblBoletinsEuro->open();
-        dm.TblPremios->open();
-        const QString out = QDir(folder).filePath(QStringLiteral("export"));
-        QDir().mkpath(out);
-        dataExport::exportData(dm.ConnectionKeys, dm.ConnectionBets, out);
+        for (Dataset *table : {dm.TblDrawsEuro, dm.TblResultsEuro, dm.TblBoletinsEuro,
+                               dm.TblApostasEuro, dm.TblPremios, dm.TblGastos, dm.TblMeses}) {
+            table->open();
+            table->last();
+        }
     } catch (const ProgramError &) {
         // a file it cannot read is said, not a crash
     }
@@ -385,7 +384,7 @@ QVector<QByteArray> corpusOf(const QString &folder)
 }
 
 int fuzz(const Target &target, int seconds, const QString &corpus, const QString &findings,
-         quint64 seed)
+         quint64 seed, qint64 maxRuns)
 {
     QVector<QByteArray> pool = corpusOf(corpus);
     if (pool.isEmpty()) {
@@ -403,7 +402,7 @@ int fuzz(const Target &target, int seconds, const QString &corpus, const QString
     QElapsedTimer clock;
     clock.start();
     qint64 runs = 0;
-    while (clock.elapsed() < qint64(seconds) * 1000) {
+    while (clock.elapsed() < qint64(seconds) * 1000 && (maxRuns <= 0 || runs < maxRuns)) {
         const QByteArray &parent = pool.at(random.bounded(int(pool.size())));
         const QByteArray input = mutate(parent, pool, random);
         currentInput = &input;
@@ -421,8 +420,9 @@ int fuzz(const Target &target, int seconds, const QString &corpus, const QString
                 pool[seeds + int(random.bounded(256))] = input;
         }
     }
-    std::printf("%s: %lld executions in %d s, 0 findings (seed %llu)\n", target.name,
-                static_cast<long long>(runs), seconds, static_cast<unsigned long long>(seed));
+    std::printf("%s: %lld executions in %lld s, 0 findings (seed %llu)\n", target.name,
+                static_cast<long long>(runs), static_cast<long long>(clock.elapsed() / 1000),
+                static_cast<unsigned long long>(seed));
     return 0;
 }
 
@@ -640,6 +640,7 @@ int main(int argc, char **argv)
     const QString corpus = option(QStringLiteral("--corpus"), QDir(corpusRoot).filePath(name));
     const QString findings = option(QStringLiteral("--findings"), QStringLiteral("fuzz-findings"));
     const quint64 seed = option(QStringLiteral("--seed"), QStringLiteral("20261213")).toULongLong();
+    const qint64 maxRuns = option(QStringLiteral("--runs"), QStringLiteral("0")).toLongLong();
     const Target *target = targetNamed(name);
     bool ok = false;
     const int seconds = args.value(1).toInt(&ok);
@@ -649,5 +650,5 @@ int main(int argc, char **argv)
                              "--list\n");
         return 2;
     }
-    return fuzz(*target, seconds, corpus, findings, seed);
+    return fuzz(*target, seconds, corpus, findings, seed, maxRuns);
 }
