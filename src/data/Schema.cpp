@@ -363,10 +363,15 @@ QVector<SchemaObject> foreignObjects(const QString &path, const QStringList &sta
     return foreign;
 }
 
-QString describe(const QVector<SchemaObject> &objects)
+QString describe(const QVector<SchemaObject> &objects, bool translated)
 {
     QStringList names;
     for (const SchemaObject &o : objects) {
+        if (!translated) {
+            names << o.type + QStringLiteral(" \u00AB") + o.name.left(64) +
+                         QStringLiteral("\u00BB");
+            continue;
+        }
         const char *kind =
             o.type == QLatin1String("trigger") ? QT_TRANSLATE_NOOP("Schema", "gatilho")
             : o.type == QLatin1String("view")  ? QT_TRANSLATE_NOOP("Schema", "vista")

@@ -60,8 +60,9 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
 // from elsewhere holds only the program's own code.
 QVector<SchemaObject> foreignObjects(const QSqlDatabase &db, const QStringList &statements);
 QVector<SchemaObject> foreignObjects(const QString &path, const QStringList &statements);
-// The objects in words: "gatilho «Apaga», vista «V»".
-QString describe(const QVector<SchemaObject> &objects);
+// The objects in words: "gatilho «Apaga», vista «V»"; untranslated, in
+// SQLite's words ("trigger «Apaga»"), for the English start-up messages.
+QString describe(const QVector<SchemaObject> &objects, bool translated = true);
 
 // A bets file written before ApostasContagem gets the table and its triggers
 // when opened, and, when it holds bets, a mark that they are still to be

@@ -280,7 +280,7 @@ bool TdlgDM1::openFile(Connection &connection, const QString &path, const QStrin
                    QStringLiteral("The file %1 held code that this program does not write, which "
                                   "could change your data behind its back: %2.\rIt was removed; "
                                   "a copy of the file as it was is kept beside the stored file.")
-                       .arg(file, schema::describe(removed)));
+                       .arg(file, schema::describe(removed, false)));
         return true;
     case schema::UpgradeOutcome::Newer:
         if (m_sink)
