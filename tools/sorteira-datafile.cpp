@@ -112,6 +112,11 @@ int where()
     return result;
 }
 
+QString lines(QString text)
+{
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 // The stored databases of a program folder, opened on working copies in a
 // private folder of the program's work folder while the lock keeps the
 // program off them. A copy left by a tool that was killed is removed by the
@@ -129,8 +134,11 @@ public:
         DataFiles(m_paths).removeToolFolder(m_work);
     }
 
-    // False, with the reason said, when the data cannot be opened.
-    bool open()
+    // False, with the reason said, when the data cannot be opened. Data
+    // opened only to be read (`forWriting` false) keeps no copy of a stored
+    // file beside it when its schema is brought up to date: the stored
+    // files stay as they are.
+    bool open(bool forWriting = true)
     {
         switch (m_lock.tryLock()) {
         case InstanceLock::Result::Locked:
@@ -163,22 +171,37 @@ public:
         m_work = files.makeToolFolder();
         m_bets = QDir(m_work).filePath(QStringLiteral("eurob.mdb"));
         m_keys = QDir(m_work).filePath(QStringLiteral("eurok.mdb"));
-        CryptFile(m_paths.eurobDll, m_bets, DatabasePassPhrase(), false, false);
-        CryptFile(m_paths.eurokDll, m_keys, DatabasePassPhrase(), false, false);
-        QStringList problems;
-        m_dm = std::make_unique<TdlgDM1>(
-            m_bets, m_keys, [&problems](const QString &, const QString &text) { problems << text; },
-            nullptr,
-            [this](const QString &working, int version, QString *error) {
+        // The checks the program makes of a fresh copy at start-up.
+        if (const QString damaged = files.decryptChecked(m_work); !damaged.isEmpty()) {
+            say(QStringLiteral("%1 is damaged or was not written by this program; nothing was "
+                               "changed. Restore a backup of it.")
+                    .arg(QDir(m_paths.programFolder).filePath(damaged)));
+            return false;
+        }
+        QStringList problems, notes;
+        TdlgDM1::BackupFunction keepCopy;
+        if (forWriting)
+            keepCopy = [this](const QString &working, int version, QString *error) {
                 // An upgraded file keeps a copy of its stored version.
                 ProgramPaths p = m_paths;
                 p.eurobMdb = m_bets;
                 p.eurokMdb = m_keys;
                 return DataFiles(p).keepStoredCopy(working, version, error);
-            });
+            };
+        m_dm = std::make_unique<TdlgDM1>(
+            m_bets, m_keys,
+            [&](const QString &, const QString &text) {
+                // Code removed from a file is told; the work goes on.
+                (text.contains(QLatin1String("code that this program does not write")) ? notes
+                                                                                       : problems)
+                    << text;
+            },
+            nullptr, keepCopy);
+        for (const QString &note : qAsConst(notes))
+            say(lines(note));
         if (!problems.isEmpty() || !m_dm->ConnectionBets.isOpen() ||
             !m_dm->ConnectionKeys.isOpen()) {
-            say(problems.join(QLatin1Char('\n')));
+            say(lines(problems.join(QLatin1Char('\n'))));
             return false;
         }
         return true;
@@ -203,11 +226,6 @@ private:
     QString m_bets, m_keys;
     std::unique_ptr<TdlgDM1> m_dm;
 };
-
-QString lines(QString text)
-{
-    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 int importResults(const QString &dir, const QString &file, bool replace)
 {
@@ -276,7 +294,7 @@ int fetchResults(const QString &dir, const QString &url)
 int exportData(const QString &dir, const QString &folder)
 {
     StoredData data(dir);
-    if (!data.open())
+    if (!data.open(false))
         return 1;
     QString error;
     if (!outputFile::makeFolder(folder, &error)) {
@@ -372,7 +390,13 @@ int main(int argc, char **argv)
             return fetchResults(args.at(0), args.value(1));
         return exportData(args.at(0), args.at(1));
     } catch (const ProgramError &e) {
-        say(e.message());
+        // The engine's own words only as the details of what failed.
+        if (e.isForUser())
+            say(e.message());
+        else
+            say(QStringLiteral("%1 could not be completed; the stored files are as they were.\n"
+                               "Details: %2")
+                    .arg(command, e.message()));
         return 1;
     }
 }

@@ -63,6 +63,10 @@
         <source>%1 não é um registo deste programa</source>
         <translation>%1 ist kein Register dieses Programms</translation>
     </message>
+    <message>
+        <source>%1 tem código que este programa não escreve (%2)</source>
+        <translation>%1 enthält Code, den dieses Programm nicht schreibt (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -2229,6 +2233,10 @@ Das Programm wird beendet.</translation>
         <source>Actualizar resultados</source>
         <translation>Ergebnisse aktualisieren</translation>
     </message>
+    <message>
+        <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
+        <translation>Ein aus dem Arbeitsfenster geöffnetes Fenster ist noch offen. Schließen Sie es zuerst und wählen Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2772,6 +2780,21 @@ Das Programm wird beendet.</translation>
     <message>
         <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
         <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>gatilho</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>vista</source>
+        <translation>Sicht</translation>
+    </message>
+    <message>
+        <source>índice</source>
+        <translation>Index</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@
         <source>%1 não é um registo deste programa</source>
         <translation>%1 is not a register of this program</translation>
     </message>
+    <message>
+        <source>%1 tem código que este programa não escreve (%2)</source>
+        <translation>%1 holds code that this program does not write (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -2229,6 +2233,10 @@ The program will close.</translation>
         <source>Actualizar resultados</source>
         <translation>Update results</translation>
     </message>
+    <message>
+        <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
+        <translation>A window opened from the working window is still open. Close it first, then choose again.</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2772,6 +2780,21 @@ The program will close.</translation>
     <message>
         <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
         <translation>The folder &quot;%1&quot; could not be created: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>gatilho</source>
+        <translation>trigger</translation>
+    </message>
+    <message>
+        <source>vista</source>
+        <translation>view</translation>
+    </message>
+    <message>
+        <source>índice</source>
+        <translation>index</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@
         <source>%1 não é um registo deste programa</source>
         <translation>%1 no es un registro de este programa</translation>
     </message>
+    <message>
+        <source>%1 tem código que este programa não escreve (%2)</source>
+        <translation>%1 contiene código que este programa no escribe (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -2229,6 +2233,10 @@ El programa se cerrará.</translation>
         <source>Actualizar resultados</source>
         <translation>Actualizar resultados</translation>
     </message>
+    <message>
+        <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
+        <translation>Una ventana abierta desde la ventana de trabajo sigue abierta. Ciérrela primero y vuelva a elegir.</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2772,6 +2780,21 @@ El programa se cerrará.</translation>
     <message>
         <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
         <translation>No se ha podido crear la carpeta «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>gatilho</source>
+        <translation>disparador</translation>
+    </message>
+    <message>
+        <source>vista</source>
+        <translation>vista</translation>
+    </message>
+    <message>
+        <source>índice</source>
+        <translation>índice</translation>
     </message>
 </context>
 </TS>

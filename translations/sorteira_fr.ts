@@ -63,6 +63,10 @@
         <source>%1 não é um registo deste programa</source>
         <translation>%1 n&apos;est pas un registre de ce programme</translation>
     </message>
+    <message>
+        <source>%1 tem código que este programa não escreve (%2)</source>
+        <translation>%1 contient du code que ce programme n’écrit pas (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -2229,6 +2233,10 @@ Le programme va se fermer.</translation>
         <source>Actualizar resultados</source>
         <translation>Mettre à jour les résultats</translation>
     </message>
+    <message>
+        <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
+        <translation>Une fenêtre ouverte depuis la fenêtre de travail est encore ouverte. Fermez-la d’abord, puis choisissez de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2772,6 +2780,21 @@ Le programme va se fermer.</translation>
     <message>
         <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
         <translation>Le dossier « %1 » n&apos;a pas pu être créé : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>gatilho</source>
+        <translation>déclencheur</translation>
+    </message>
+    <message>
+        <source>vista</source>
+        <translation>vue</translation>
+    </message>
+    <message>
+        <source>índice</source>
+        <translation>index</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,10 @@
         <source>%1 não é um registo deste programa</source>
         <translation>%1 non è un registro di questo programma</translation>
     </message>
+    <message>
+        <source>%1 tem código que este programa não escreve (%2)</source>
+        <translation>%1 contiene codice che questo programma non scrive (%2)</translation>
+    </message>
 </context>
 <context>
     <name>FirstDrawDialog</name>
@@ -2229,6 +2233,10 @@ Il programma verrà chiuso.</translation>
         <source>Actualizar resultados</source>
         <translation>Aggiorna i risultati</translation>
     </message>
+    <message>
+        <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
+        <translation>Una finestra aperta dalla finestra di lavoro è ancora aperta. Chiudila prima e poi scegli di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2772,6 +2780,21 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
         <translation>Non è stato possibile creare la cartella &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>gatilho</source>
+        <translation>trigger</translation>
+    </message>
+    <message>
+        <source>vista</source>
+        <translation>vista</translation>
+    </message>
+    <message>
+        <source>índice</source>
+        <translation>indice</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,14 @@ bool Connection::open(const QString &path, QString *error, bool readOnly)
                 failure = describe(probe.lastError());
             else if (!readOnly && !probe.exec(QStringLiteral("pragma journal_mode=delete")))
                 failure = describe(probe.lastError());
+            // A long transaction (an import of the whole history) keeps its
+            // changed pages in memory until it commits. Written to the file
+            // before, they would take the file for this connection alone, and
+            // the other connection, which reads the draws file beside it in
+            // the same work (the bets connection attaches it), would find it
+            // locked.
+            else if (!readOnly && !probe.exec(QStringLiteral("pragma cache_spill = false")))
+                failure = describe(probe.lastError());
             // SQLite's own small page cache, and pages read with a system call
             // rather than through a memory map: measured on a register of
             // 100 000 draws, a large cache or a mapped file made the first

@@ -2,6 +2,7 @@
 
 #include "MultipleBets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -10,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <algorithm>
 
 #include "Connection.h"
 
@@ -294,15 +297,109 @@ bool writtenAsStatements(const QSqlDatabase &db, const QStringList &statements)
     return true;
 }
 
+// The text of a statement as SQLite keeps it, case and spacing aside.
+QString plainSql(const QString &sql)
+{
+    QString text = sql.simplified().toLower();
+    if (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    return text;
+}
+
+// Quotes a name read from a file for a statement: the file chose it.
+QString quotedName(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
 } // namespace
 
-UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
-                               const BackupFunction &backup, QString *error)
+QVector<SchemaObject> foreignObjects(const QSqlDatabase &db, const QStringList &statements)
 {
+    QHash<QString, QString> own; // "type name" -> text
+    for (const QString &statement : statements) {
+        QString kind;
+        QString name = tableOf(statement, &kind);
+        if (kind == QLatin1String("index"))
+            name = statement.section(QLatin1Char(' '), 2, 2);
+        else if (kind != QLatin1String("trigger"))
+            continue;
+        own.insert(kind + QLatin1Char(' ') + name.toLower(), plainSql(statement));
+    }
+    QVector<SchemaObject> foreign;
+    QSqlQuery q(db);
+    // Indexes SQLite makes for a table's keys have no text.
+    if (!q.exec(QStringLiteral("select type, name, sql from main.sqlite_master where type in "
+                               "('trigger', 'view', 'index') and sql is not null order by type, "
+                               "name")))
+        return foreign;
+    while (q.next()) {
+        const SchemaObject o{q.value(0).toString(), q.value(1).toString()};
+        if (o.type == QLatin1String("index") &&
+            std::any_of(std::begin(RetiredIndexes), std::end(RetiredIndexes),
+                        [&o](const char *retired) {
+                            return o.name.compare(QLatin1String(retired), Qt::CaseInsensitive) == 0;
+                        }))
+            continue; // dropped by the upgrade
+        const auto it = own.constFind(o.type + QLatin1Char(' ') + o.name.toLower());
+        if (it == own.cend() || *it != plainSql(q.value(2).toString()))
+            foreign << o;
+    }
+    return foreign;
+}
+
+QVector<SchemaObject> foreignObjects(const QString &path, const QStringList &statements)
+{
+    QVector<SchemaObject> foreign;
+    const QString name = QStringLiteral("foreign-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        db.setDatabaseName(databaseFile::existingFileUri(path).replace(QStringLiteral("mode=rw"),
+                                                                       QStringLiteral("mode=ro")));
+        if (db.open())
+            foreign = foreignObjects(db, statements);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return foreign;
+}
+
+QString describe(const QVector<SchemaObject> &objects, bool translated)
+{
+    QStringList names;
+    for (const SchemaObject &o : objects) {
+        if (!translated) {
+            names << o.type + QStringLiteral(" \u00AB") + o.name.left(64) +
+                         QStringLiteral("\u00BB");
+            continue;
+        }
+        const char *kind =
+            o.type == QLatin1String("trigger") ? QT_TRANSLATE_NOOP("Schema", "gatilho")
+            : o.type == QLatin1String("view")  ? QT_TRANSLATE_NOOP("Schema", "vista")
+                                               : QT_TRANSLATE_NOOP("Schema", "índice");
+        names << QCoreApplication::translate("Schema", kind) + QStringLiteral(" \u00AB") +
+                     o.name.left(64) + QStringLiteral("\u00BB");
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
+                               const BackupFunction &backup, QString *error,
+                               QVector<SchemaObject> *removed)
+{
+    if (removed)
+        removed->clear();
     const int found = userVersion(db);
     if (found > Version)
         return UpgradeOutcome::Newer;
-    if (found == Version && writtenAsStatements(db, statements))
+    // Triggers, views and indexes the program does not make: code that would
+    // run with the program's own writes (a trigger that deletes the bets
+    // when a prize is booked), or rules that would refuse them. They go in
+    // the same transaction as an upgrade, after the same copy.
+    const QVector<SchemaObject> foreign = foreignObjects(db, statements);
+    if (found == Version && foreign.isEmpty() && writtenAsStatements(db, statements))
         return UpgradeOutcome::Current;
 
     // The shape the statements give, read from a scratch database in memory.
@@ -338,9 +435,15 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
     // New tables are filled once every table has all its columns, since a
     // fill may read another table.
     QStringList work, fills;
+    QStringList present = namesOf(db, QStringLiteral("index"));
+    QStringList presentTriggers = namesOf(db, QStringLiteral("trigger"));
+    for (const SchemaObject &o : foreign) {
+        work << QStringLiteral("drop %1 main.%2").arg(o.type, quotedName(o.name));
+        // One of the program's own names with other text is made again.
+        present.removeAll(o.name);
+        presentTriggers.removeAll(o.name);
+    }
     const QStringList tables = namesOf(db, QStringLiteral("table"));
-    const QStringList present = namesOf(db, QStringLiteral("index"));
-    const QStringList presentTriggers = namesOf(db, QStringLiteral("trigger"));
     for (auto it = shapes.cbegin(); it != shapes.cend(); ++it) {
         if (!tables.contains(it.key(), Qt::CaseInsensitive)) {
             work << it->create;
@@ -401,6 +504,8 @@ UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statem
         target.rollback();
         return UpgradeOutcome::Failed;
     }
+    if (removed)
+        *removed = foreign;
     return UpgradeOutcome::Upgraded;
 }
 

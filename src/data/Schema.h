@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -23,6 +24,14 @@ bool createDatabase(const QString &path, const QStringList &statements, QString 
 // made before versions existed read 0.
 constexpr int Version = 2;
 
+// An object of a database's schema: its type ("trigger", "view", "index") and
+// name.
+struct SchemaObject
+{
+    QString type;
+    QString name;
+};
+
 enum class UpgradeOutcome
 {
     Current,  // nothing was missing
@@ -38,8 +47,22 @@ using BackupFunction = std::function<bool(int fromVersion, QString *error)>;
 // columns, indexes and triggers of `statements` that it lacks are added, in one
 // transaction, after `backup` (when given) has kept a copy. Added columns
 // go after the existing ones.
+// Triggers, views and indexes that `statements` do not make are dropped in
+// that transaction, and told in `removed`; so is one with a name of the
+// program's and other text, which is then made again.
 UpgradeOutcome upgradeDatabase(const QSqlDatabase &db, const QStringList &statements,
-                               const BackupFunction &backup, QString *error);
+                               const BackupFunction &backup, QString *error,
+                               QVector<SchemaObject> *removed = nullptr);
+
+// The triggers, views and indexes of the main database of `db` (or of the
+// file at `path`, opened for reading only) that `statements` do not make as
+// they stand (their text compared, case and spacing aside). A file brought
+// from elsewhere holds only the program's own code.
+QVector<SchemaObject> foreignObjects(const QSqlDatabase &db, const QStringList &statements);
+QVector<SchemaObject> foreignObjects(const QString &path, const QStringList &statements);
+// The objects in words: "gatilho «Apaga», vista «V»"; untranslated, in
+// SQLite's words ("trigger «Apaga»"), for the English start-up messages.
+QString describe(const QVector<SchemaObject> &objects, bool translated = true);
 
 // A bets file written before ApostasContagem gets the table and its triggers
 // when opened, and, when it holds bets, a mark that they are still to be

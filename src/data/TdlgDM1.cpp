@@ -270,9 +270,17 @@ bool TdlgDM1::openFile(Connection &connection, const QString &path, const QStrin
     const schema::BackupFunction backup = [this, &path](int from, QString *why) {
         return !m_backup || m_backup(path, from, why);
     };
-    switch (schema::upgradeDatabase(connection.database(), schema, backup, &error)) {
+    QVector<schema::SchemaObject> removed;
+    switch (schema::upgradeDatabase(connection.database(), schema, backup, &error, &removed)) {
     case schema::UpgradeOutcome::Current:
+        return true;
     case schema::UpgradeOutcome::Upgraded:
+        if (!removed.isEmpty() && m_sink)
+            m_sink(QStringLiteral("Attention"),
+                   QStringLiteral("The file %1 held code that this program does not write, which "
+                                  "could change your data behind its back: %2.\rIt was removed; "
+                                  "a copy of the file as it was is kept beside the stored file.")
+                       .arg(file, schema::describe(removed, false)));
         return true;
     case schema::UpgradeOutcome::Newer:
         if (m_sink)

@@ -568,8 +568,11 @@ int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void(
     int unbooked = 0;
     for (const QString &key : keys) {
         tick();
-        if (!draws->locate(QStringLiteral("Chave"), {key}))
+        // A draw that cannot be found is not booked, and said so.
+        if (!draws->locate(QStringLiteral("Chave"), {key})) {
+            ++unbooked;
             continue;
+        }
         const PrizesWon::Listing listing = PrizesWon(m_dm, m_component).ActPrizes(1);
         if (listing.outcome != PrizesWon::Outcome::Listed)
             ++unbooked;

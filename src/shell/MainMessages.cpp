@@ -84,6 +84,10 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("TdlgMain",
                       "Mudar o idioma fecha o programa e abre-o de novo no idioma escolhido."),
     QT_TRANSLATE_NOOP("TdlgMain", "Mudar agora?"),
+    /* 76 */
+    QT_TRANSLATE_NOOP("TdlgMain",
+                      "A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a "
+                      "primeiro e depois escolha outra vez."),
 };
 constexpr int Count = int(sizeof Messages / sizeof Messages[0]);
 

@@ -43,6 +43,7 @@ enum Position : int
     UpToDate = 73,
     SwitchRestarts = 74,
     SwitchNow = 75,
+    HostedWindowBusy = 76,
 };
 
 // The Portuguese source of message n; nullptr for an unused position.

@@ -4,8 +4,10 @@
 #include "PassPhrases.h"
 #include "ProgramError.h"
 #include "ProgramPaths.h"
+#include "Schema.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
@@ -61,7 +63,19 @@ dataBackup::Manifest check(const QString &backup, const ProgramPaths &paths)
     QTemporaryDir folder(QDir(paths.workFolder).filePath(QStringLiteral("restore-XXXXXX")));
     if (!folder.isValid())
         throw FileError(folder.errorString());
-    return dataBackup::readAndCheck(backup, folder.path());
+    return dataBackup::readAndCheck(backup, folder.path(), ownSchemaOnly);
+}
+
+QString ownSchemaOnly(const QString &plain, const QString &storedName)
+{
+    const QVector<schema::SchemaObject> foreign = schema::foreignObjects(
+        plain, storedName == QLatin1String("eurok.dll") ? schema::drawsStatements()
+                                                        : schema::betsStatements());
+    if (foreign.isEmpty())
+        return QString();
+    return QCoreApplication::translate("DataBackup",
+                                       "%1 tem código que este programa não escreve (%2)")
+        .arg(storedName, schema::describe(foreign));
 }
 
 } // namespace sessionBackup

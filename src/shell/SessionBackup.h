@@ -31,4 +31,8 @@ void write(const QString &target, const ProgramPaths &paths, const QString &keys
 // removed afterwards. Throws FileError with the fault in words.
 dataBackup::Manifest check(const QString &backup, const ProgramPaths &paths);
 
+// What a restore asks of each database besides opening: it holds no
+// trigger, view or index that the program does not make (they are named).
+QString ownSchemaOnly(const QString &plain, const QString &storedName);
+
 } // namespace sessionBackup

@@ -398,13 +398,31 @@ void TdlgMain::LMDExplorerBarStorageSectionsExpand(int index)
     }
 }
 
-void TdlgMain::ShowWorkingWindow(const WindowFactory &factory)
+bool TdlgMain::mayReplaceHostedWindow()
 {
+    // The hosted window may also be asking about its changes as it goes.
+    if (!m_hosted || (!m_replacing && !Commands::isRunningIn(m_hosted)))
+        return true;
+    // A command of the hosted window waits in a dialog it opened (the search,
+    // a question, a file dialog, an import's progress) and goes on with the
+    // window once that closes: the window stays until then.
+    QWidget *over = QApplication::activeModalWidget();
+    MessageBoxes::inform(over ? over : this, message(MainMessages::Attention),
+                         message(MainMessages::HostedWindowBusy));
+    return false;
+}
+
+bool TdlgMain::ShowWorkingWindow(const WindowFactory &factory)
+{
+    if (!mayReplaceHostedWindow())
+        return false;
     if (m_hosted) {
         // Hide it before it goes, so a window that asks about its changes
         // when hidden still can.
+        m_replacing = true;
         m_hosted->hide();
         delete m_hosted;
+        m_replacing = false;
     }
     QWidget *window = factory(m_display);
     window->setParent(m_display);
@@ -412,10 +430,13 @@ void TdlgMain::ShowWorkingWindow(const WindowFactory &factory)
     static_cast<QHBoxLayout *>(m_display->layout())->addWidget(window, 0, Qt::AlignCenter);
     window->show();
     m_hosted = window;
+    return true;
 }
 
-void TdlgMain::host(WorkingWindow kind)
+bool TdlgMain::host(WorkingWindow kind)
 {
+    if (!mayReplaceHostedWindow())
+        return false;
     const auto entry = std::find_if(hostings().cbegin(), hostings().cend(),
                                     [kind](const Hosting &h) { return h.kind == kind; });
     Q_ASSERT(entry != hostings().cend());
@@ -441,8 +462,10 @@ void TdlgMain::host(WorkingWindow kind)
         }
         }
     }
-    ShowWorkingWindow(factory);
+    if (!ShowWorkingWindow(factory))
+        return false;
     setWindowTitle(message(entry->title));
+    return true;
 }
 
 void TdlgMain::updateActions()
@@ -545,7 +568,8 @@ void TdlgMain::openHelp(const QString &file, int missingMessage)
 void TdlgMain::ActionImportResultsExecute()
 {
     // The import runs in the draws window, which shows what it brought.
-    host(Keys);
+    if (!host(Keys))
+        return;
     if (m_hosted)
         if (auto *import = m_hosted->findChild<QAction *>(QStringLiteral("ActImportResults")))
             import->trigger();
@@ -554,7 +578,8 @@ void TdlgMain::ActionImportResultsExecute()
 void TdlgMain::ActionUpdateResultsExecute()
 {
     // The fetch runs in the draws window, which shows what it brought.
-    host(Keys);
+    if (!host(Keys))
+        return;
     if (m_hosted)
         if (auto *update = m_hosted->findChild<QAction *>(QStringLiteral("ActUpdateResults")))
             update->trigger();
@@ -658,7 +683,7 @@ void TdlgMain::ActionRestoreExecute()
     if (!FormClose())
         return;
     try {
-        dataBackup::stage(m_paths, backup);
+        dataBackup::stage(m_paths, backup, sessionBackup::ownSchemaOnly);
     } catch (const ProgramError &e) {
         MessageBoxes::warn(this, message(MainMessages::Attention), e.message());
         return;

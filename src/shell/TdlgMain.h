@@ -76,7 +76,9 @@ public:
     static std::function<QString(QWidget *parent, FileQuestion question, const QString &suggested)>
         fileAsker;
 
-    void ShowWorkingWindow(const WindowFactory &factory);
+    // Replaces the hosted window by the one `factory` makes; false, and
+    // said, while a dialog the hosted window opened is still running.
+    bool ShowWorkingWindow(const WindowFactory &factory);
     QWidget *hostedWindow() const { return m_hosted; }
     NavigationBar *navigationBar() const { return m_bar; }
     TdlgDM1 &dm() const { return m_dm; }
@@ -150,7 +152,9 @@ private:
     QList<QPair<QAction *, int>> languageActions() const;
     void createMenu();
     void createNavigationBar();
-    void host(WorkingWindow kind);
+    bool host(WorkingWindow kind);
+    // True when the hosted window may go now; otherwise says why not.
+    bool mayReplaceHostedWindow();
     // The language switch: confirmation, pending edits, re-labelling of the
     // stored results, restart.
     void switchLanguage(int language);
@@ -173,6 +177,7 @@ private:
     NavigationBar *m_bar = nullptr;
     QWidget *m_display = nullptr;
     QPointer<QWidget> m_hosted;
+    bool m_replacing = false; // the hosted window is being hidden and deleted
     std::function<bool()> m_restart;
     UpdateCheck *m_update = nullptr;
     ResultsDownload *m_results = nullptr;

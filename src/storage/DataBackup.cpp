@@ -161,7 +161,7 @@ QStringList bets()
 }
 } // namespace registerTables
 
-Manifest readAndCheck(const QString &backup, const QString &folder)
+Manifest readAndCheck(const QString &backup, const QString &folder, const DatabaseCheck &check)
 {
     QFile in(backup);
     if (!in.open(QIODevice::ReadOnly))
@@ -284,6 +284,13 @@ Manifest readAndCheck(const QString &backup, const QString &folder)
                                                  "DataBackup", "%1 não é um registo deste programa")
                                                  .arg(e.name));
                 }
+                if (sound && check) {
+                    const QString fault = check(plain, e.name);
+                    if (!fault.isEmpty()) {
+                        QFile::remove(plain);
+                        throw notABackup(backup, fault);
+                    }
+                }
             }
             QFile::remove(plain);
             if (!sound)
@@ -304,7 +311,7 @@ QString stagingFolder(const ProgramPaths &paths)
     return paths.programFolder + QStringLiteral("/restore");
 }
 
-void stage(const ProgramPaths &paths, const QString &backup)
+void stage(const ProgramPaths &paths, const QString &backup, const DatabaseCheck &check)
 {
     const QString folder = stagingFolder(paths);
     QDir(folder).removeRecursively();
@@ -314,7 +321,7 @@ void stage(const ProgramPaths &paths, const QString &backup)
                         true);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     try {
-        const Manifest m = readAndCheck(backup, folder);
+        const Manifest m = readAndCheck(backup, folder, check);
         // Written last: a staging folder without it is never applied.
         QSaveFile marker(QDir(folder).filePath(ReadyMarker));
         const QByteArray json = QJsonDocument(manifestJson(m)).toJson();

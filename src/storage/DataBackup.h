@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // A backup of the program's data: one file holding the three stored data
 // files as they are (encrypted), after a small manifest that names the
 // program version, the time it was made, and each file's size and SHA-256.
@@ -47,7 +49,11 @@ Manifest write(const QString &target, const QVector<Entry> &sources);
 // of each file. On success the files are written into `folder` under their
 // stored names and the manifest is returned; otherwise FileError says why
 // in the user's words and nothing is left in `folder`.
-Manifest readAndCheck(const QString &backup, const QString &folder);
+// `check`, when given, judges each database further once it opens: the plain
+// file and its stored name in, the fault in words out (empty when sound).
+using DatabaseCheck = std::function<QString(const QString &plain, const QString &storedName)>;
+Manifest readAndCheck(const QString &backup, const QString &folder,
+                      const DatabaseCheck &check = {});
 
 // A restore waits in the folder "restore" of the program folder until the
 // next start puts it in place.
@@ -55,7 +61,7 @@ QString stagingFolder(const ProgramPaths &paths);
 
 // Puts a checked backup (see readAndCheck) in the staging folder, replacing
 // one staged before. Throws FileError; nothing is staged then.
-void stage(const ProgramPaths &paths, const QString &backup);
+void stage(const ProgramPaths &paths, const QString &backup, const DatabaseCheck &check = {});
 
 // At start-up, before the data files are opened: when a restore is staged,
 // the current stored files and any working copies move aside into the

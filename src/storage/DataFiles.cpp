@@ -269,6 +269,25 @@ DataFiles::DatabaseOutcome DataFiles::prepareDatabases() const
     return outcome;
 }
 
+QString DataFiles::decryptChecked(const QString &folder) const
+{
+    const QPair<QString, QString> pairs[] = {{m_paths.eurobDll, QStringLiteral("eurob.dll")},
+                                             {m_paths.eurokDll, QStringLiteral("eurok.dll")}};
+    QStringList made;
+    for (const auto &p : pairs) {
+        const QString working =
+            QDir(folder).filePath(p.second.left(p.second.size() - 3) + QStringLiteral("mdb"));
+        CryptFile(p.first, working, DatabasePassPhrase(), false, false);
+        made << working;
+        if (!databaseFile::isSoundDatabase(working, false)) {
+            for (const QString &copy : qAsConst(made))
+                QFile::remove(copy);
+            return p.second;
+        }
+    }
+    return QString();
+}
+
 QVector<DataFiles::StoreFailure> DataFiles::encryptBack() const
 {
     struct Step

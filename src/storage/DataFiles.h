@@ -82,6 +82,12 @@ public:
     // command-line tool's working copies and temporary files. Throws
     // FileError.
     QString makeToolFolder() const;
+    // Decrypts both stored databases into `folder` as eurob.mdb and
+    // eurok.mdb and checks each copy's pages, as start-up checks a fresh
+    // copy: a tool then works only on sound copies. Returns the stored name
+    // of one that fails ("eurob.dll"), its copies removed; else empty. Throws
+    // FileError.
+    QString decryptChecked(const QString &folder) const;
     // Removes what tools left in the work folder (a tool that was killed).
     void removeToolFolders() const;
     // Removes one tool's folder, and the work folder when nothing else is

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QVector>
 #include <QWidget>
 
 namespace Commands {
@@ -64,7 +65,25 @@ QString failureText(QObject *origin)
                "Os pormenores técnicos estão em \"Mais detalhes\".");
 }
 
+// The origins of the commands running now, innermost last.
+QVector<QPointer<QObject>> &running()
+{
+    static QVector<QPointer<QObject>> origins;
+    return origins;
+}
+
 } // namespace
+
+bool isRunningIn(const QObject *root)
+{
+    if (!root)
+        return false;
+    for (const QPointer<QObject> &origin : qAsConst(running()))
+        for (const QObject *o = origin.data(); o; o = o->parent())
+            if (o == root)
+                return true;
+    return false;
+}
 
 void setReporter(Reporter r)
 {
@@ -91,6 +110,11 @@ void run(QObject *origin, const std::function<void()> &command) noexcept
 {
     // The command may close the window that holds its action.
     const QPointer<QObject> from(origin);
+    struct Running
+    {
+        explicit Running(QObject *o) { running().append(QPointer<QObject>(o)); }
+        ~Running() { running().removeLast(); }
+    } guard(origin);
     try {
         command();
     } catch (const std::exception &e) {

@@ -16,6 +16,12 @@ namespace Commands {
 // used; null when there is none), and reports what it throws.
 void run(QObject *origin, const std::function<void()> &command) noexcept;
 
+// True while a command started through `root` or anything inside it is still
+// running: it waits in a dialog (a question, the search, a file dialog) or in
+// a loop of its own, and goes on with `root` once that ends, so `root` must
+// not be deleted before.
+bool isRunningIn(const QObject *root);
+
 // How a failure reaches the user: the text in words and the technical text
 // for the details (empty when there is none). The program sets the one its
 // other error messages use; by default it is an error box on the active window.

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void currentFileMissingAPieceIsMended_data();
     void currentFileMissingAPieceIsMended();
     void newerFileOpensReadOnly();
+    void foreignCodeIsRemovedAfterACopy_data();
+    void foreignCodeIsRemovedAfterACopy();
     void unknownDoubleQuotedNameIsAnError();
 
 private:
@@ -591,6 +593,95 @@ void TestDataModule::newerFileOpensReadOnly()
     dm.closeConnections();
     QCOMPARE(runSql(m_f->keys, "pragma user_version").toInt(), 7);
     QCOMPARE(runSql(m_f->keys, "select count(*) from DrawsEuro").toInt(), 0);
+}
+
+void TestDataModule::foreignCodeIsRemovedAfterACopy_data()
+{
+    QTest::addColumn<bool>("inDraws");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("name");
+    const QString wipe = QStringLiteral("create trigger Limpa after insert on Premios begin delete "
+                                        "from ApostasEuro; delete from BoletinsEuro; end");
+    QTest::newRow("a trigger that deletes every bet")
+        << false << schema::Version << QStringList{wipe} << "Limpa";
+    QTest::newRow("the same in a file of an older version")
+        << false << 1 << QStringList{wipe} << "Limpa";
+    QTest::newRow("a trigger under the program's name")
+        << false << schema::Version
+        << QStringList{"drop trigger ApostasContagemInsert",
+                       "create trigger ApostasContagemInsert after insert on ApostasEuro begin "
+                       "delete from BoletinsEuro; end"}
+        << "ApostasContagemInsert";
+    QTest::newRow("a view") << true << schema::Version
+                            << QStringList{"create view Todos as select * from DrawsEuro"}
+                            << "Todos";
+    QTest::newRow("an index that refuses a second draw of a day")
+        << true << schema::Version << QStringList{"create unique index Um on ResultsEuro (Premios)"}
+        << "Um";
+}
+
+// Triggers, views and indexes the program does not make are dropped when the
+// file opens, after the copy an upgrade makes, and named to the player; the
+// program's own are made again as it writes them. The bets then survive a
+// booking.
+void TestDataModule::foreignCodeIsRemovedAfterACopy()
+{
+    QFETCH(bool, inDraws);
+    QFETCH(int, version);
+    QFETCH(QStringList, statements);
+    QFETCH(QString, name);
+    m_f->dm->closeConnections();
+    m_f->dm.reset();
+    const QString changed = inDraws ? m_f->keys : m_f->bets;
+    statements << QStringLiteral("pragma user_version = %1").arg(version);
+    for (const QString &statement : qAsConst(statements)) {
+        bool ok = false;
+        runSql(changed, statement, &ok);
+        QVERIFY2(ok, qPrintable(statement));
+    }
+    const QStringList own = inDraws ? schema::drawsStatements() : schema::betsStatements();
+    QCOMPARE(schema::foreignObjects(changed, own).size(), 1);
+    QStringList copies, messages;
+    {
+        TdlgDM1 dm(
+            m_f->bets, m_f->keys, [&](const QString &, const QString &t) { messages << t; },
+            nullptr,
+            [&](const QString &path, int, QString *) {
+                copies << QFileInfo(path).fileName();
+                return true;
+            });
+        QVERIFY(!dm.ConnectionKeys.isReadOnly() && !dm.ConnectionBets.isReadOnly());
+        QCOMPARE(copies, QStringList{QFileInfo(changed).fileName()});
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.at(0).contains(QStringLiteral("«%1»").arg(name)) &&
+                     messages.at(0).contains(QFileInfo(changed).fileName()),
+                 qPrintable(messages.at(0)));
+        dm.ConnectionBets.run(QStringLiteral("insert into BoletinsEuro (Chave, Nome) values "
+                                             "('1/2026', 'Boletim 1 (1/2026)')"));
+        dm.ConnectionBets.run(QStringLiteral("insert into ApostasEuro (Boletim, Nome, AN1) "
+                                             "values ('Boletim 1 (1/2026)', 'Aposta 1', 7)"));
+        dm.ConnectionBets.run(
+            QStringLiteral("insert into Premios (Semana, Mes, Ano) values (2, 1, 2026)"));
+    }
+    QVERIFY(schema::foreignObjects(changed, own).isEmpty());
+    QCOMPARE(runSql(changed, "pragma user_version").toInt(), schema::Version);
+    QCOMPARE(runSql(m_f->bets, "select count(*) from BoletinsEuro").toInt(), 1);
+    QCOMPARE(runSql(m_f->bets, "select count(*) from ApostasEuro").toInt(), 1);
+    // A second opening finds nothing to say.
+    messages.clear();
+    copies.clear();
+    {
+        TdlgDM1 dm(
+            m_f->bets, m_f->keys, [&](const QString &, const QString &t) { messages << t; },
+            nullptr,
+            [&](const QString &path, int, QString *) {
+                copies << QFileInfo(path).fileName();
+                return true;
+            });
+    }
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY(copies.isEmpty());
 }
 
 void TestDataModule::unknownDoubleQuotedNameIsAnError()

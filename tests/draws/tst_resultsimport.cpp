@@ -35,6 +35,51 @@ QByteArray withField(const QByteArray &content, int line, const QString &column,
     return lines.join(QLatin1Char('\n')).toUtf8();
 }
 
+// A results file of the first `count` draws of the game: Fridays from 13
+// February 2004, Tuesdays too from 10 May 2011, each with its ordinal in its
+// year and made-up numbers, stars, values and winners that the register
+// takes. `draws` gets each draw's key and date, oldest first.
+QByteArray history(int count, QVector<QPair<QString, QDate>> *draws)
+{
+    const QStringList header = QString::fromUtf8(sample())
+                                   .section(QLatin1Char('\n'), 0, 0)
+                                   .trimmed()
+                                   .split(QLatin1Char(';'));
+    QByteArray out = header.join(QLatin1Char(';')).toUtf8() + '\n';
+    int year = 0, ordinal = 0;
+    for (QDate day(2004, 2, 13); draws->size() < count; day = day.addDays(1)) {
+        if (day.dayOfWeek() != Qt::Friday &&
+            (day.dayOfWeek() != Qt::Tuesday || day < QDate(2011, 5, 10)))
+            continue;
+        if (day.year() != year) {
+            year = day.year();
+            ordinal = 0;
+        }
+        ++ordinal;
+        const int n = draws->size();
+        draws->append({QStringLiteral("%1/%2").arg(ordinal).arg(year), day});
+        QStringList fields(header.size());
+        auto set = [&](const QString &column, const QString &value) {
+            fields[header.indexOf(column)] = value;
+        };
+        set(QStringLiteral("annee_numero_de_tirage"),
+            QStringLiteral("%1%2").arg(year).arg(ordinal, 3, 10, QLatin1Char('0')));
+        set(QStringLiteral("date_de_tirage"), day.toString(QStringLiteral("dd/MM/yyyy")));
+        for (int i = 0; i < 5; ++i)
+            set(QStringLiteral("boule_%1").arg(i + 1), QString::number((n * 7 + i * 11) % 50 + 1));
+        for (int i = 0; i < 2; ++i)
+            set(QStringLiteral("etoile_%1").arg(i + 1), QString::number(n % 11 + 1 + i));
+        for (int k = 1; k <= 13; ++k) {
+            set(QStringLiteral("nombre_de_gagnant_au_rang%1_Euro_Millions_en_europe").arg(k),
+                QString::number(k * 3));
+            set(QStringLiteral("rapport_du_rang%1_Euro_Millions").arg(k),
+                QStringLiteral("%1,50").arg(1000 - k * 50));
+        }
+        out += fields.join(QLatin1Char(';')).toUtf8() + '\n';
+    }
+    return out;
+}
+
 } // namespace
 
 class TestResultsImport : public QObject
@@ -67,6 +112,9 @@ private Q_SLOTS:
     void drawsAreStoredOldestFirst();
     void onlyRegularFilesOfASaneSize_data();
     void onlyRegularFilesOfASaneSize();
+    void wholeHistoryWithSlips_data();
+    void refusedRowsLeaveNoDrawUnbooked();
+    void wholeHistoryWithSlips();
 
 private:
     QVariant keys(const QString &sql) { return DataFixture::scalar(m_f->keys, sql); }
@@ -504,6 +552,83 @@ void TestResultsImport::onlyRegularFilesOfASaneSize()
                  p.notResultsReason.contains(path),
              qPrintable(p.notResultsReason));
     QCOMPARE(calls, 0);
+}
+
+// The whole history of the game brought into a register whose newest draws
+// are open and have slips: every draw is registered, and every draw with a
+// slip is booked in the prizes ledger in the same run.
+void TestResultsImport::wholeHistoryWithSlips_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("open");
+    QTest::newRow("1948 draws, one slip") << 1948 << 1;
+    QTest::newRow("1948 draws, slips on 40 open draws") << 1948 << 40;
+}
+
+void TestResultsImport::wholeHistoryWithSlips()
+{
+    QFETCH(int, count);
+    QFETCH(int, open);
+    QVector<QPair<QString, QDate>> draws;
+    const QByteArray file = history(count, &draws);
+    for (int i = count - open; i < count; ++i) {
+        m_f->addDraw(draws.at(i).first, draws.at(i).second);
+        m_f->addSlip(QStringLiteral("Boletim 1 (%1)").arg(draws.at(i).first), 0,
+                     {{{1, 12, 23, 34, 45}, {1, 2}}});
+    }
+    ResultsImport::Summary s;
+    try {
+        s = import(file);
+    } catch (const ProgramError &e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    QVERIFY2(s.refused.isEmpty(), qPrintable(s.text(3)));
+    QCOMPARE(s.added, count - open);
+    QCOMPARE(s.updated, open);
+    QCOMPARE(s.unbooked, 0);
+    QCOMPARE(keys("select count(*) from DrawsEuro where isClosed = 1").toInt(), count);
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), count * 13);
+    for (int i = count - open; i < count; ++i) {
+        const QDate day = draws.at(i).second;
+        QVERIFY2(bets(QStringLiteral("select count(*) from Premios where Semana = %1 and Mes = %2 "
+                                     "and Ano = %3")
+                          .arg(day.weekNumber())
+                          .arg(day.month())
+                          .arg(day.year()))
+                         .toInt() == 1,
+                 qPrintable(draws.at(i).first));
+    }
+}
+
+// Eleven draws of the operator's export, 17 April to 22 May 2026, two of
+// them refused. The open draws of week 18, Tuesday 28 April and Friday 1 May
+// (two months, two ledger rows), are closed by the rest and each booked.
+void TestResultsImport::refusedRowsLeaveNoDrawUnbooked()
+{
+    QFile f(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-april-may-2026.csv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray file = withField(f.readAll(), 5, "etoile_1", "13"); // 38/2026
+    file = withField(file, 11, "etoile_2", "");                    // 32/2026
+    m_f->addDraw(QStringLiteral("33/2026"), QDate(2026, 4, 24), {1, 2, 3, 4, 5}, {1, 2});
+    m_f->addDraw(QStringLiteral("34/2026"), QDate(2026, 4, 28));
+    // 26 29 41 46 47 + 8 9 drawn: 2 numbers and 1 star, tier 12.
+    m_f->addSlip(QStringLiteral("Boletim 1 (34/2026)"), 0, {{{26, 29, 1, 2, 4}, {8, 1}}});
+    m_f->addDraw(QStringLiteral("35/2026"), QDate(2026, 5, 1));
+    // 3 9 42 46 47 + 1 11 drawn: 3 numbers and 1 star, tier 9.
+    m_f->addSlip(QStringLiteral("Boletim 1 (35/2026)"), 0, {{{3, 9, 42, 1, 2}, {1, 2}}});
+    const ResultsImport::Summary s = import(file);
+    QCOMPARE(s.refused.size(), 2);
+    QCOMPARE(s.updated, 2);
+    QCOMPARE(s.unbooked, 0);
+    QCOMPARE(s.added, 6);
+    QCOMPARE(keys("select count(*) from DrawsEuro where isClosed = 1").toInt(), 9);
+    QCOMPARE(bets("select group_concat(r, '|') from (select Semana||'/'||Mes||'/'||Ano||' '||"
+                  "ifnull(EuroTerca, 0)||' '||ifnull(EuroSexta, 0)||' '||Total as r from Premios "
+                  "order by Ano, Mes, Semana)")
+                 .toString(),
+             QStringLiteral("18/4/2026 %1 0 %1|18/5/2026 0 %2 %2")
+                 .arg(value("34/2026", 12))
+                 .arg(value("35/2026", 9)));
 }
 
 QTEST_GUILESS_MAIN(TestResultsImport)

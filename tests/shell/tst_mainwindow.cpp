@@ -81,6 +81,8 @@ private Q_SLOTS:
     void everyControlHasAName();
     void menusOpenByTheirLetters();
     void backupAndRestoreCommands();
+    void restoreRefusesForeignCode_data();
+    void restoreRefusesForeignCode();
     void exportCommandAsksBeforeReplacing();
 
 private:
@@ -689,6 +691,65 @@ void TestMainWindow::backupAndRestoreCommands()
     CryptFile(f.paths.eurokDll, plain, DatabasePassPhrase(), false);
     QCOMPARE(runSql(plain, QStringLiteral("select Chave from DrawsEuro")).toString(),
              QStringLiteral("7/2026"));
+}
+
+void TestMainWindow::restoreRefusesForeignCode_data()
+{
+    QTest::addColumn<bool>("inDraws");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a trigger that deletes every bet")
+        << false
+        << "create trigger Limpa after insert on Premios begin delete from ApostasEuro; "
+           "delete from BoletinsEuro; end"
+        << "Limpa";
+    QTest::newRow("a view") << true << "create view Todos as select * from DrawsEuro"
+                            << "Todos";
+    QTest::newRow("a trigger under the program's name")
+        << false
+        << "create trigger ApostasContagemUpdate after update on ApostasEuro begin delete "
+           "from BoletinsEuro; end"
+        << "ApostasContagemUpdate";
+}
+
+// A backup whose databases carry code the program does not write is refused
+// before any question, with the object named; nothing is staged.
+void TestMainWindow::restoreRefusesForeignCode()
+{
+    QFETCH(bool, inDraws);
+    QFETCH(QString, statement);
+    QFETCH(QString, name);
+    ShellFixture f;
+    TdlgMain main(*f.dm, f.paths);
+    int restarts = 0;
+    main.setRestartFunction([&restarts] {
+        ++restarts;
+        return true;
+    });
+    const Connection &connection = inDraws ? f.dm->ConnectionKeys : f.dm->ConnectionBets;
+    if (name.startsWith(QLatin1String("ApostasContagem")))
+        connection.run(QStringLiteral("drop trigger ") + name);
+    connection.run(statement);
+    const QString backup = f.dir.filePath(QStringLiteral("carried.sorteira-backup"));
+    const auto asker = TdlgMain::fileAsker;
+    TdlgMain::fileAsker = [&backup](QWidget *, TdlgMain::FileQuestion, const QString &) {
+        return backup;
+    };
+    MessageBoxAnswer saved;
+    saved.with("Ok");
+    main.ActionBackup->trigger();
+    QCOMPARE(saved.shown, 1);
+    MessageBoxAnswer refused;
+    refused.with("Ok");
+    main.ActionRestore->trigger();
+    TdlgMain::fileAsker = asker;
+    QCOMPARE(refused.shown, 1);
+    QVERIFY2(refused.text.contains(QStringLiteral("«%1»").arg(name)) &&
+                 refused.text.contains(inDraws ? QStringLiteral("eurok.dll")
+                                               : QStringLiteral("eurob.dll")),
+             qPrintable(refused.text));
+    QVERIFY(!QDir(dataBackup::stagingFolder(f.paths)).exists());
+    QCOMPARE(restarts, 0);
 }
 
 void TestMainWindow::exportCommandAsksBeforeReplacing()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -68,6 +70,9 @@ private Q_SLOTS:
     void importTwiceThenExport();
     void refusedRowExitsWithOne();
     void notAResultsFileChangesNothing();
+    void damagedStoredFileIsLeftAlone_data();
+    void damagedStoredFileIsLeftAlone();
+    void exportWritesNothingIntoTheDataFolder();
     void refusesWhileTheProgramRuns();
     void closedDrawsChangeOnlyWithReplace();
     void nothingInTheClearOutsideTheDataFolder();
@@ -79,6 +84,24 @@ private Q_SLOTS:
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("data")); }
+    // Changes the plain bytes of the stored draws file with `change`, as a
+    // damaged disk or another program would, and stores it again.
+    void changeStoredDraws(const std::function<void(QByteArray &)> &change)
+    {
+        const QString stored = QDir(folder()).filePath(QStringLiteral("eurok.dll"));
+        const QString plain = m_dir->filePath(QStringLiteral("plain.mdb"));
+        QCOMPARE(run({QStringLiteral("decrypt"), QStringLiteral("--force"), stored, plain}).code,
+                 0);
+        QByteArray content = bytes(plain);
+        change(content);
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        QCOMPARE(run({QStringLiteral("encrypt"), QStringLiteral("--force"), plain, stored}).code,
+                 0);
+        QFile::remove(plain);
+    }
     QByteArray stored() const
     {
         return bytes(QDir(folder()).filePath(QStringLiteral("eurok.dll"))) +
@@ -124,6 +147,53 @@ void TestDataFileTool::refusedRowExitsWithOne()
     QCOMPARE(r.code, 1);
     QVERIFY2(r.out.contains(QStringLiteral("Concursos novos: 5")), qPrintable(r.out));
     QVERIFY2(r.out.contains(QStringLiteral("Linha 3: ")), qPrintable(r.out));
+}
+
+void TestDataFileTool::damagedStoredFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("import-results") << "import-results";
+    QTest::newRow("export") << "export";
+}
+
+// A stored draws file with a damaged page opens (its first page is sound)
+// but fails SQLite's quick check, which the program makes of a fresh copy
+// at start-up. The tools make it too: nothing is read or written.
+void TestDataFileTool::damagedStoredFileIsLeftAlone()
+{
+    QFETCH(QString, command);
+    changeStoredDraws([](QByteArray &db) {
+        // Page 2's first free block points past the end of the page.
+        const int pageSize = (uchar(db.at(16)) << 8) | uchar(db.at(17));
+        db[pageSize + 1] = char((pageSize - 2) >> 8);
+        db[pageSize + 2] = char((pageSize - 2) & 0xff);
+    });
+    const QByteArray before = stored();
+    const QStringList listed = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString out = m_dir->filePath(QStringLiteral("csv"));
+    const Run r = run({command, folder(), command == QLatin1String("export") ? out : Sample});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QStringLiteral("eurok.dll is damaged")), qPrintable(r.err));
+    QCOMPARE(stored(), before);
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), listed);
+    QVERIFY(!QFileInfo::exists(out));
+}
+
+// A stored file whose schema version is no version the program wrote (-1)
+// is brought up to date on the tool's private copy only: an export leaves
+// no copy of it in the data folder.
+void TestDataFileTool::exportWritesNothingIntoTheDataFolder()
+{
+    QVERIFY(run({QStringLiteral("import-results"), folder(), Sample}).code == 0);
+    changeStoredDraws([](QByteArray &db) { db.replace(60, 4, QByteArray(4, char(0xff))); });
+    const QByteArray before = stored();
+    const QStringList listed = QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QString out = m_dir->filePath(QStringLiteral("csv"));
+    const Run r = run({QStringLiteral("export"), folder(), out});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(bytes(QDir(out).filePath(QStringLiteral("draws.csv"))).count('\n'), 1 + 6);
+    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), listed);
+    QCOMPARE(stored(), before);
 }
 
 void TestDataFileTool::notAResultsFileChangesNothing()
