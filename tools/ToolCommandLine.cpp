@@ -64,3 +64,27 @@ QString ToolCommandLine::versionText() const
         .arg(m_name, QStringLiteral(SORTEIRA_VERSION))
         .arg(SORTEIRA_BUILD);
 }
+
+QString ToolCommandLine::adviceFor(const QString &details)
+{
+    const QString d = details.toLower();
+    auto any = [&d](std::initializer_list<const char *> words) {
+        for (const char *w : words)
+            if (d.contains(QLatin1String(w)))
+                return true;
+        return false;
+    };
+    if (any({"full", "no space", "too large", "disk i/o", "quota"}))
+        return QStringLiteral("Free some space on the disk (or raise the file-size limit) and try "
+                              "again.");
+    if (any({"malformed", "not a database", "damaged", "corrupt"}))
+        return QStringLiteral("A stored file is damaged: restore a backup with the program "
+                              "(Ficheiro, Restaurar).");
+    if (any({"locked", "busy", "is running"}))
+        return QStringLiteral("Another program is using the data files: close Sorteira and try "
+                              "again.");
+    if (any({"permission", "read-only", "readonly", "access"}))
+        return QStringLiteral("The data folder cannot be written: check its permissions.");
+    return QStringLiteral("Try again; if it fails again, keep the files as they are and report "
+                          "the details below.");
+}

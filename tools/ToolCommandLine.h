@@ -37,6 +37,10 @@ public:
     int usageError(const QString &problem) const;
 
     QString helpText() const;
+
+    // What a person can do about a failure whose technical text is
+    // `details`: free disk space, close the program, restore a backup...
+    static QString adviceFor(const QString &details);
     QString versionText() const;
 
 private:

@@ -395,8 +395,8 @@ int main(int argc, char **argv)
             say(e.message());
         else
             say(QStringLiteral("%1 could not be completed; the stored files are as they were.\n"
-                               "Details: %2")
-                    .arg(command, e.message()));
+                               "%2\nDetails: %3")
+                    .arg(command, ToolCommandLine::adviceFor(e.message()), e.message()));
         return 1;
     }
 }

@@ -252,7 +252,13 @@ int main(int argc, char **argv)
             throw FileError(QStringLiteral("Cannot write %1: %2").arg(out, error));
         std::printf("%s: %d pages\n", qPrintable(out), doc->pageCount());
     } catch (const ProgramError &e) {
-        say(e.message());
+        // The engine's own words only as the details of what failed.
+        if (e.isForUser())
+            say(e.message());
+        else
+            say(QStringLiteral("The report could not be made; the stored files are as they "
+                               "were.\n%1\nDetails: %2")
+                    .arg(ToolCommandLine::adviceFor(e.message()), e.message()));
         return 1;
     }
     return 0;

@@ -115,6 +115,7 @@ private Q_SLOTS:
     void wholeHistoryWithSlips_data();
     void refusedRowsLeaveNoDrawUnbooked();
     void wholeHistoryWithSlips();
+    void largeRegisterTakesNewDrawsWithSlips();
 
 private:
     QVariant keys(const QString &sql) { return DataFixture::scalar(m_f->keys, sql); }
@@ -598,6 +599,48 @@ void TestResultsImport::wholeHistoryWithSlips()
                          .toInt() == 1,
                  qPrintable(draws.at(i).first));
     }
+}
+
+// A register of 30 000 draws (made up, in later centuries) takes 500 real
+// draws, the last of them open with a slip: it is closed and booked in the
+// same run, however large the register's indexes.
+void TestResultsImport::largeRegisterTakesNewDrawsWithSlips()
+{
+    const int count = 500;
+    Connection &k = m_f->dm->ConnectionKeys;
+    k.run(QStringLiteral("begin"));
+    k.run(QStringLiteral(
+        "insert into DrawsEuro (E1, E2, E3, E4, E5, ES1, ES2, Chave, Data, isClosed)"
+        " with recursive n(i) as (select 0 union all select i + 1 from n where i < 29999)"
+        " select i % 46 + 1, i % 46 + 2, i % 46 + 3, i % 46 + 4, i % 46 + 5, 1, 2,"
+        " (i % 100 + 1) || '/' || (2500 + i / 100), date('2500-01-01', '+' || (i * 3) || ' days'),"
+        " 1 from n"));
+    k.run(QStringLiteral(
+        "insert into ResultsEuro (Chave, Premios, Acertos, Valor, N_Vencedores_Total, Lang)"
+        " with recursive t(k) as (select 1 union all select k + 1 from t where k < 13)"
+        " select d.Chave, k || '. prémio', 'acerto ' || k, 100000 * (14 - k), k, 1"
+        " from DrawsEuro d, t order by d.ID, k"));
+    k.run(QStringLiteral("commit"));
+    m_f->dm->TblDrawsEuro->refresh();
+    m_f->dm->TblResultsEuro->refresh();
+    QVector<QPair<QString, QDate>> draws;
+    const QByteArray file = history(count, &draws);
+    const QPair<QString, QDate> last = draws.last();
+    m_f->addDraw(last.first, last.second);
+    m_f->addSlip(QStringLiteral("Boletim 1 (%1)").arg(last.first), 0,
+                 {{{1, 12, 23, 34, 45}, {1, 2}}});
+    ResultsImport::Summary s;
+    try {
+        s = import(file);
+    } catch (const ProgramError &e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    QVERIFY2(s.refused.isEmpty(), qPrintable(s.text(3)));
+    QCOMPARE(s.added, count - 1);
+    QCOMPARE(s.updated, 1);
+    QCOMPARE(s.unbooked, 0);
+    QCOMPARE(keys("select count(*) from DrawsEuro where isClosed = 1").toInt(), 30000 + count);
+    QCOMPARE(bets("select count(*) from Premios").toInt(), 1);
 }
 
 // Eleven draws of the operator's export, 17 April to 22 May 2026, two of

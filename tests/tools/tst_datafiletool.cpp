@@ -381,8 +381,9 @@ void TestDataFileTool::writesBeyondTheFileSizeLimitAreReported()
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
-    // Something said after the last colon: the cause, not an empty detail.
-    QVERIFY2(!err.trimmed().isEmpty() && !err.trimmed().endsWith(QLatin1Char(':')),
+    // What to do in words, then the cause, not an empty detail.
+    QVERIFY2(err.contains(QStringLiteral("Free some space")) &&
+                 !err.trimmed().endsWith(QLatin1Char(':')),
              qPrintable(err));
     QCOMPARE(stored(), before);
 }
