@@ -511,6 +511,12 @@ void TViewRel::reportChanged()
                       QString(message(PageWord) + QLatin1Char(' ') + QString::number(i + 1)));
         m_thumbs->addItem(item);
     }
+    // The page panel is wide enough for the report's widest page number, so
+    // it neither cuts its text nor jumps while the pages turn.
+    const QString widest = QString(QString::number(m_report.pageCount()).size(), QLatin1Char('8'));
+    const QString room = message(PageWord) + QLatin1Char(' ') + widest + QLatin1Char(' ') +
+                         message(OfWord) + QLatin1Char(' ') + widest;
+    m_pageInfo->setMinimumWidth(m_pageInfo->fontMetrics().horizontalAdvance(room) + 16);
     m_results->clear();
     m_results->setEnabled(false);
     m_mode = ZoomMode::Fit;
@@ -543,12 +549,6 @@ void TViewRel::showPageInfo()
                          QString::number(m_report.pageCount());
     m_pageInfo->setText(info);
     m_panels.at(2)->setText(info);
-    // Wide enough for the widest page number of the report, so the panel
-    // neither cuts its text nor jumps while the pages turn.
-    const QString widest = QString(QString::number(m_report.pageCount()).size(), QLatin1Char('8'));
-    const QString room = message(PageWord) + QLatin1Char(' ') + widest + QLatin1Char(' ') +
-                         message(OfWord) + QLatin1Char(' ') + widest;
-    m_pageInfo->setMinimumWidth(m_pageInfo->fontMetrics().horizontalAdvance(room) + 16);
     // What the page shows, for assistive technology: its texts line by line.
     QStringList lines;
     if (m_page >= 1 && m_page <= m_report.pageCount())

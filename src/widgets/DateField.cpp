@@ -104,12 +104,13 @@ protected:
 class PartUnderClick : public QObject
 {
 public:
-    PartUnderClick(QDateEdit *edit, QLineEdit *text) : QObject(edit), m_edit(edit), m_text(text) {}
+    explicit PartUnderClick(QDateEdit *edit) : QObject(edit), m_edit(edit) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && !m_text->hasSelectedText())
+        if (event->type() == QEvent::MouseButtonRelease &&
+            !static_cast<QLineEdit *>(watched)->hasSelectedText())
             QTimer::singleShot(0, m_edit, [edit = m_edit] {
                 if (edit->hasFocus())
                     edit->setSelectedSection(edit->currentSection());
@@ -119,7 +120,6 @@ protected:
 
 private:
     QDateEdit *m_edit;
-    QLineEdit *m_text;
 };
 
 } // namespace
@@ -129,7 +129,7 @@ void prepareCalendarPopup(QDateEdit *edit)
     edit->setCalendarPopup(true);
     edit->installEventFilter(new CalendarKeys(edit));
     if (auto *text = edit->findChild<QLineEdit *>())
-        text->installEventFilter(new PartUnderClick(edit, text));
+        text->installEventFilter(new PartUnderClick(edit));
     QCalendarWidget *calendar = edit->calendarWidget();
     if (!calendar)
         return;
