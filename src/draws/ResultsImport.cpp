@@ -617,14 +617,36 @@ QString ResultsImport::Summary::text(int maxRefusals) const
                     .arg(unbooked);
     const int shown = maxRefusals < 0 ? refused.size() : qMin(maxRefusals, refused.size());
     for (int i = 0; i < shown; ++i)
-        text += QLatin1Char('\r') + QCoreApplication::translate("ResultsImport", "Linha %1: %2")
-                                        .arg(refused.at(i).line)
-                                        .arg(refused.at(i).reason);
+        text += QLatin1Char('\r') +
+                (refused.at(i).file.isEmpty()
+                     ? QCoreApplication::translate("ResultsImport", "Linha %1: %2")
+                           .arg(refused.at(i).line)
+                           .arg(refused.at(i).reason)
+                     : QCoreApplication::translate("ResultsImport", "%1, linha %2: %3")
+                           .arg(refused.at(i).file)
+                           .arg(refused.at(i).line)
+                           .arg(refused.at(i).reason));
     if (shown < refused.size())
         text += QLatin1Char('\r') +
                 QCoreApplication::translate("ResultsImport", "… e mais %1 linhas recusadas.")
                     .arg(refused.size() - shown);
     return text;
+}
+
+QString ResultsImport::Summary::wonText() const
+{
+    QStringList lines;
+    for (const Won &w : won)
+        lines << (w.total.raw() > 0
+                      ? QCoreApplication::translate("ResultsImport", "Concurso %1 (%2): %3 ganhos")
+                            .arg(w.key, rules::DateText(w.date), w.total.toDisplay())
+                      : QCoreApplication::translate("ResultsImport",
+                                                    "Concurso %1 (%2): nada ganho")
+                            .arg(w.key, rules::DateText(w.date)));
+    if (lines.isEmpty())
+        return QString();
+    return QCoreApplication::translate("ResultsImport", "Prémios das suas apostas:") +
+           QLatin1Char('\r') + lines.join(QLatin1Char('\r'));
 }
 
 namespace {
@@ -698,7 +720,8 @@ Before readBefore(TdlgDM1 &dm)
 
 } // namespace
 
-int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void()> &tick)
+int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void()> &tick,
+                              QVector<Summary::Won> *won)
 {
     if (keys.isEmpty())
         return 0;
@@ -724,6 +747,11 @@ int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void(
         const PrizesWon::Listing listing = PrizesWon(m_dm, m_component).ActPrizes(1);
         if (listing.outcome != PrizesWon::Outcome::Listed)
             ++unbooked;
+        else
+            won->append({key,
+                         QDate::fromString(draws->field(QStringLiteral("Data")).asString(),
+                                           Qt::ISODate),
+                         listing.total});
     }
     return unbooked;
 }
@@ -763,7 +791,7 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
                     QString clash;
                     switch (merger.merge(d, &clash)) {
                     case Merged::Clashed:
-                        clashes.append({d.line, clash});
+                        clashes.append({d.line, clash, d.file});
                         continue;
                     case Merged::Unchanged:
                         ++counts.unchanged;
@@ -782,7 +810,8 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
                         toBook << d.key;
                 }
                 tick(total);
-                counts.unbooked = bookPrizes(toBook, [&] { tick(total); });
+                counts.won.clear();
+                counts.unbooked = bookPrizes(toBook, [&] { tick(total); }, &counts.won);
             },
             refreshAll);
     } catch (const Cancelled &) {
@@ -793,6 +822,8 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
     refreshAll();
     counts.refused = parsed.refused + clashes;
     std::sort(counts.refused.begin(), counts.refused.end(),
-              [](const Refusal &a, const Refusal &b) { return a.line < b.line; });
+              [](const Refusal &a, const Refusal &b) {
+                  return a.file != b.file ? a.file < b.file : a.line < b.line;
+              });
     return counts;
 }

@@ -23,6 +23,7 @@ public:
         int status = 200;
         QByteArray body;
         Mode mode = Mode::Whole;
+        QByteArray location; // sent as the Location header when not empty
     };
 
     LoopbackHttpServer()
@@ -41,6 +42,11 @@ public:
     }
     void serve(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
     void serve(const QString &path, const QByteArray &body) { serve(path, Answer{200, body}); }
+    // Requests of `path` are sent on to `target`.
+    void redirect(const QString &path, const QUrl &target)
+    {
+        serve(path, Answer{302, QByteArray(), Mode::Whole, target.toEncoded()});
+    }
     // Requests of `path` are read and never answered.
     void hold(const QString &path) { m_held.insert(path, true); }
     int requests(const QString &path) const { return m_requests.value(path); }
@@ -71,7 +77,10 @@ private:
         QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) +
                           (a.status < 400 ? " OK" : " Error") +
                           "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                          QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+                          QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n" +
+                          (a.location.isEmpty() ? QByteArray()
+                                                : "Location: " + a.location + "\r\n") +
+                          "\r\n";
         if (a.mode == Mode::Whole) {
             socket->write(head + a.body);
             socket->disconnectFromHost();

@@ -142,6 +142,7 @@ private Q_SLOTS:
     void rulesOfTheDrawsDay();
     void amountsWithAnExponent_data();
     void amountsWithAnExponent();
+    void closedDrawsWithSlipsSayWhatWon();
 
 private:
     QVariant keys(const QString &sql) { return DataFixture::scalar(m_f->keys, sql); }
@@ -859,6 +860,33 @@ void TestResultsImport::amountsWithAnExponent()
     }
     QVERIFY2(s.refused.isEmpty(), qPrintable(s.text()));
     QCOMPARE(value(QStringLiteral("41/2026"), 2), Money::fromCents(cents).raw());
+}
+
+
+// Each draw the import closes with the player's slips is listed, oldest
+// first, with what they won, or that they won nothing.
+void TestResultsImport::closedDrawsWithSlipsSayWhatWon()
+{
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    m_f->addDraw(QStringLiteral("41/2026"), QDate(2026, 5, 22));
+    m_f->addDraw(QStringLiteral("39/2026"), QDate(2026, 5, 15)); // no slips
+    // 3 numbers and 1 star of 40/2026 (10,80 euros); nothing of 41/2026.
+    m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
+    m_f->addSlip(QStringLiteral("Boletim 1 (41/2026)"), 0, {{{1, 2, 3, 4, 5}, {11, 12}}});
+    const ResultsImport::Summary s = import(sample());
+    QCOMPARE(s.won.size(), 2);
+    QCOMPARE(s.won.at(0).key, QStringLiteral("40/2026"));
+    QCOMPARE(s.won.at(0).date, QDate(2026, 5, 19));
+    QCOMPARE(s.won.at(0).total, Money::fromCents(1080));
+    QCOMPARE(s.won.at(1).total, Money());
+    const QStringList lines = s.wonText().split(QLatin1Char('\r'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("Prémios das suas apostas:"));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("Concurso 40/2026 (19/05/2026): 10,80")),
+             qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), QStringLiteral("Concurso 41/2026 (22/05/2026): nada ganho"));
+    // A second import closes nothing: nothing to tell.
+    QVERIFY(import(sample()).wonText().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestResultsImport)
