@@ -745,8 +745,8 @@ QStringList judgeListed(ResultRows &results, const QString &key,
         if (!usual)
             add(DrawJudge::resultRowFaults(row, variantOf(value), variantOf(count)));
         if (row == rules::TierCount && withoutTwoNumbers.contains(key)) {
-            const QString late = DrawJudge::twoNumbersFault(
-                row, raw != 0 || variantOf(count).toLongLong() != 0);
+            const QString late =
+                DrawJudge::twoNumbersFault(row, raw != 0 || variantOf(count).toLongLong() != 0);
             if (!late.isEmpty())
                 add({late});
         }
@@ -908,8 +908,8 @@ DrawFaults DrawVerdicts::judgeAll(const Connection &keys) const
         if (!usual)
             add(name, DrawJudge::resultRowFaults(row, variantOf(value), variantOf(winners)));
         if (late && m_withoutTwoNumbers.contains(name)) {
-            const QString fault = DrawJudge::twoNumbersFault(
-                row, raw != 0 || variantOf(winners).toLongLong() != 0);
+            const QString fault =
+                DrawJudge::twoNumbersFault(row, raw != 0 || variantOf(winners).toLongLong() != 0);
             if (!fault.isEmpty())
                 add(name, {fault});
         }

@@ -68,8 +68,7 @@ ResultsDownload::Setup ResultsDownload::programSetup(const QString &sourceSettin
 QString ResultsDownload::Archive::name() const
 {
     const QString file = source.fileName();
-    return file.isEmpty() ? source.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)
-                          : file;
+    return file.isEmpty() ? source.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery) : file;
 }
 
 namespace {
@@ -396,7 +395,7 @@ void ResultsDownload::finish(Outcome outcome, const QString &detail)
     m_whole->stop();
     m_outcome = outcome;
     // Which archive failed, when there are several.
-    m_detail = detail.isEmpty() || m_setup.sources.size() < 2
+    m_detail = detail.isEmpty() || m_setup.sources.size() < 2 || outcome == Outcome::BadSource
                    ? detail
                    : tr("arquivo %1: %2").arg(Archive{currentSource(), {}}.name(), detail);
     if (outcome != Outcome::Fetched)

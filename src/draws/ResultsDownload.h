@@ -53,9 +53,9 @@ public:
 
     struct Setup
     {
-        QList<QUrl> sources;              // the archives, oldest first
-        QString logPath;                  // WUPDATE.LOG; empty: no log
-        int timeoutMs = DefaultTimeoutMs; // the longest silence of the server
+        QList<QUrl> sources;                        // the archives, oldest first
+        QString logPath;                            // WUPDATE.LOG; empty: no log
+        int timeoutMs = DefaultTimeoutMs;           // the longest silence of the server
         int wholeTimeoutMs = DefaultWholeTimeoutMs; // the longest whole fetch
     };
     // One archive fetched: its address and the results file it held.

@@ -15,9 +15,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -88,16 +88,23 @@ std::optional<QString> decode(const QByteArray &content)
     return latin1;
 }
 
+// A date as the operator's files write it: dd/mm/yyyy, dd/mm/yy (of this
+// century), yyyymmdd or yyyy-mm-dd. An invalid date for anything else.
 QDate readDate(const QString &text)
 {
-    for (const char *format : {"dd/MM/yyyy", "yyyy-MM-dd", "yyyyMMdd", "d/M/yyyy"}) {
-        const QDate date = QDate::fromString(text, QString::fromLatin1(format));
-        if (date.isValid())
-            return date;
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{2}|[0-9]{4})$"));
+    const QRegularExpressionMatch m = dayFirst.match(text);
+    if (m.hasMatch()) {
+        const int year = m.captured(3).toInt();
+        return QDate(m.captured(3).size() == 2 ? 2000 + year : year, m.captured(2).toInt(),
+                     m.captured(1).toInt());
     }
-    const QDate shortYear = QDate::fromString(text, QStringLiteral("dd/MM/yy"));
-    if (shortYear.isValid())
-        return shortYear.addYears(100 * ((2000 - shortYear.year()) / 100));
+    static const QRegularExpression yearFirst(
+        QStringLiteral("^([0-9]{4})-?([0-9]{2})-?([0-9]{2})$"));
+    const QRegularExpressionMatch y = yearFirst.match(text);
+    if (y.hasMatch() && text.count(QLatin1Char('-')) != 1)
+        return QDate(y.captured(1).toInt(), y.captured(2).toInt(), y.captured(3).toInt());
     return QDate();
 }
 
@@ -573,7 +580,7 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
         draw.line = line;
         const QString fault = readRow(fields, c, &draw);
         if (!fault.isEmpty()) {
-            parsed.refused.append({draw.line, fault});
+            parsed.refused.append({draw.line, fault, QString()});
             continue;
         }
         if (seen.contains(draw.key)) {
@@ -581,7 +588,8 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
                 {draw.line,
                  QCoreApplication::translate("ResultsImport", "o concurso %1 já vem na linha %2")
                      .arg(draw.key)
-                     .arg(seen.value(draw.key))});
+                     .arg(seen.value(draw.key)),
+                 QString()});
             continue;
         }
         seen.insert(draw.key, draw.line);
@@ -640,8 +648,7 @@ QString ResultsImport::Summary::wonText() const
         lines << (w.total.raw() > 0
                       ? QCoreApplication::translate("ResultsImport", "Concurso %1 (%2): %3 ganhos")
                             .arg(w.key, rules::DateText(w.date), w.total.toDisplay())
-                      : QCoreApplication::translate("ResultsImport",
-                                                    "Concurso %1 (%2): nada ganho")
+                      : QCoreApplication::translate("ResultsImport", "Concurso %1 (%2): nada ganho")
                             .arg(w.key, rules::DateText(w.date)));
     if (lines.isEmpty())
         return QString();
@@ -748,10 +755,7 @@ int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void(
         if (listing.outcome != PrizesWon::Outcome::Listed)
             ++unbooked;
         else
-            won->append({key,
-                         QDate::fromString(draws->field(QStringLiteral("Data")).asString(),
-                                           Qt::ISODate),
-                         listing.total});
+            won->append({key, draws->field(QStringLiteral("Data")).asDate(), listing.total});
     }
     return unbooked;
 }
@@ -811,7 +815,8 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
                 }
                 tick(total);
                 counts.won.clear();
-                counts.unbooked = bookPrizes(toBook, [&] { tick(total); }, &counts.won);
+                counts.unbooked = bookPrizes(
+                    toBook, [&] { tick(total); }, &counts.won);
             },
             refreshAll);
     } catch (const Cancelled &) {
@@ -821,9 +826,8 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
     }
     refreshAll();
     counts.refused = parsed.refused + clashes;
-    std::sort(counts.refused.begin(), counts.refused.end(),
-              [](const Refusal &a, const Refusal &b) {
-                  return a.file != b.file ? a.file < b.file : a.line < b.line;
-              });
+    std::sort(counts.refused.begin(), counts.refused.end(), [](const Refusal &a, const Refusal &b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
     return counts;
 }

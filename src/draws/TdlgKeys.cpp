@@ -32,8 +32,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>

@@ -17,9 +17,9 @@ bool send(const QString &summary, const QString &body)
     // No service, no notice (and no activation wait).
     if (!bus.interface() || !bus.interface()->isServiceRegistered(Service).value())
         return false;
-    QDBusMessage notify = QDBusMessage::createMethodCall(
-        Service, QStringLiteral("/org/freedesktop/Notifications"), Service,
-        QStringLiteral("Notify"));
+    QDBusMessage notify =
+        QDBusMessage::createMethodCall(Service, QStringLiteral("/org/freedesktop/Notifications"),
+                                       Service, QStringLiteral("Notify"));
     // app_name, replaces_id, app_icon, summary, body, actions, hints, timeout
     // (-1: the service's own).
     QString text = body;

@@ -175,10 +175,10 @@ void TestResultsDownload::failedStepChangesNothing_data()
                                << "não é um arquivo ZIP";
     QTest::newRow("empty answer") << "empty" << o(ResultsDownload::Outcome::BadArchive)
                                   << "o ficheiro recebido está vazio";
-    QTest::newRow("zip of no file") << "no entry" << o(ResultsDownload::Outcome::BadArchive)
-                                    << "ZIP recebido está vazio";
-    QTest::newRow("zip cut short") << "cut zip" << o(ResultsDownload::Outcome::BadArchive)
-                                   << "está cortado";
+    QTest::newRow("zip of no file")
+        << "no entry" << o(ResultsDownload::Outcome::BadArchive) << "ZIP recebido está vazio";
+    QTest::newRow("zip cut short")
+        << "cut zip" << o(ResultsDownload::Outcome::BadArchive) << "está cortado";
     QTest::newRow("whole fetch too long")
         << "slow" << o(ResultsDownload::Outcome::NoAnswer) << "não terminou em";
     QTest::newRow("redirect to plain http elsewhere")
@@ -303,7 +303,6 @@ void TestResultsDownload::sourceMustBeSafe()
     }
 }
 
-
 namespace {
 
 // The archives of the operator, one for each period of the rules, as the
@@ -311,10 +310,9 @@ namespace {
 struct Archives
 {
     QList<QUrl> urls;
-    QStringList paths = {QStringLiteral("/euromillions_200402.zip"),
-                         QStringLiteral("/euromillions_201105.zip"),
-                         QStringLiteral("/euromillions_201609.zip"),
-                         QStringLiteral("/euromillions_202002.zip")};
+    QStringList paths = {
+        QStringLiteral("/euromillions_200402.zip"), QStringLiteral("/euromillions_201105.zip"),
+        QStringLiteral("/euromillions_201609.zip"), QStringLiteral("/euromillions_202002.zip")};
     explicit Archives(LoopbackHttpServer &server)
     {
         const QStringList files = {"results-2004-layout.csv", "results-2011-layout.csv",
@@ -322,10 +320,10 @@ struct Archives
         for (int i = 0; i < paths.size(); ++i) {
             const QByteArray csv =
                 fileBytes(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/") + files.at(i));
-            server.serve(paths.at(i),
-                         zipOf({{paths.at(i).mid(1).replace(QStringLiteral(".zip"),
-                                                            QStringLiteral(".csv")),
-                                 csv}}));
+            server.serve(
+                paths.at(i),
+                zipOf({{paths.at(i).mid(1).replace(QStringLiteral(".zip"), QStringLiteral(".csv")),
+                        csv}}));
             urls << server.url(paths.at(i));
         }
     }
@@ -367,11 +365,11 @@ void TestResultsDownload::wholeHistoryFromOneArchivePerPeriod()
     QCOMPARE(r.summary.added, 4 + 4 + 4 + 6);
     QVERIFY2(r.summary.refused.isEmpty(), qPrintable(r.summary.text()));
     // 4 numbers alone, before September 2016, was rank 6.
-    QCOMPARE(DataFixture::scalar(m_f->keys,
-                                 QStringLiteral("select Valor from ResultsEuro where Chave = "
-                                                "'1/2004' order by ID limit 1 offset 6"))
-                 .toLongLong(),
-             Money::fromCents(4730).raw());
+    QCOMPARE(
+        DataFixture::scalar(m_f->keys, QStringLiteral("select Valor from ResultsEuro where Chave = "
+                                                      "'1/2004' order by ID limit 1 offset 6"))
+            .toLongLong(),
+        Money::fromCents(4730).raw());
     // Each archive's fetch in the log.
     QCOMPARE(fileBytes(m_f->dir.filePath(QStringLiteral("WUPDATE.LOG"))).count(" Fetched"), 4);
 }
@@ -419,8 +417,9 @@ void TestResultsDownload::upToDateRegisterFetchesTheNewestOnly()
 {
     const QVector<QDate> all = calendar(QDate::currentDate());
     {
-        QSqlQuery q(m_f->keys);
-        QVERIFY(m_f->keys.transaction());
+        QSqlDatabase db = m_f->dm->ConnectionKeys.database();
+        QSqlQuery q(db);
+        QVERIFY(db.transaction());
         QVERIFY(q.prepare(QStringLiteral("insert into DrawsEuro (Chave, Data, isClosed) values "
                                          "(?, ?, 1)")));
         for (int i = 0; i < all.size() - 10; ++i) {
@@ -428,7 +427,7 @@ void TestResultsDownload::upToDateRegisterFetchesTheNewestOnly()
             q.addBindValue(all.at(i).toString(Qt::ISODate));
             QVERIFY(q.exec());
         }
-        QVERIFY(m_f->keys.commit());
+        QVERIFY(db.commit());
     }
     LoopbackHttpServer server;
     const Archives archives(server);
@@ -464,8 +463,8 @@ void TestResultsDownload::settingListsTheArchives()
     QVERIFY(defaults.first().endsWith(QLatin1String("_200402.zip")));
     QVERIFY(defaults.last().endsWith(QLatin1String("_202002.zip")));
     const QList<QUrl> two =
-        ResultsDownload::programSetup(QStringLiteral(" https://a.example/1.zip,\thttps://b.example/2.zip "),
-                                      QString())
+        ResultsDownload::programSetup(
+            QStringLiteral(" https://a.example/1.zip,\thttps://b.example/2.zip "), QString())
             .sources;
     QCOMPARE(two, (QList<QUrl>{QUrl(QStringLiteral("https://a.example/1.zip")),
                                QUrl(QStringLiteral("https://b.example/2.zip"))}));

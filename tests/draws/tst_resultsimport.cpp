@@ -44,7 +44,8 @@ QByteArray withField(const QByteArray &content, int line, const QString &column,
     QStringList fields = lines.at(line - 1).split(QLatin1Char(';'));
     fields[index] = value;
     lines[line - 1] = fields.join(QLatin1Char(';'));
-    return latin1 ? lines.join(QLatin1Char('\n')).toLatin1() : lines.join(QLatin1Char('\n')).toUtf8();
+    return latin1 ? lines.join(QLatin1Char('\n')).toLatin1()
+                  : lines.join(QLatin1Char('\n')).toUtf8();
 }
 
 // A results file of the first `count` draws of the game: Fridays from 13
@@ -703,35 +704,34 @@ void TestResultsImport::refusedRowsLeaveNoDrawUnbooked()
                  .arg(value("35/2026", 9)));
 }
 
-
 void TestResultsImport::olderLayoutsLandOnTheirTiers_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("date");
-    QTest::addColumn<QList<qint64>>("cents");  // tiers 1 to 13, the program's order
-    QTest::addColumn<QList<int>>("winners"); // of tiers 6, 7 and 13; empty: not checked
+    QTest::addColumn<QList<qint64>>("cents"); // tiers 1 to 13, the program's order
+    QTest::addColumn<QList<int>>("winners");  // of tiers 6, 7 and 13; empty: not checked
     // Latin-1, CR LF, twelve ranks under the older names, dates yyyymmdd, the
     // second rank written with an exponent, a column more.
     QTest::newRow("2004-2011") << "results-2004-layout.csv"
                                << "1/2004"
                                << "2004-02-13"
-                               << QList<qint64>{0, 15797000, 3692010, 117340, 12730, 4750, 4730,
-                                                1090, 1150, 990, 500, 540, 0}
+                               << QList<qint64>{0,    15797000, 3692010, 117340, 12730, 4750, 4730,
+                                                1090, 1150,     990,     500,    540,   0}
                                << QList<int>{2357, 1663, 0};
     // Latin-1, thirteen ranks under the older names, dates dd/mm/yy, star 11.
     QTest::newRow("2011-2016") << "results-2011-layout.csv"
                                << "19/2011"
                                << "2011-05-10"
-                               << QList<qint64>{0, 23354900, 1259630, 204010, 11980, 6670, 3630,
-                                                1630, 1160, 890, 790, 570, 380}
+                               << QList<qint64>{0,    23354900, 1259630, 204010, 11980, 6670, 3630,
+                                                1630, 1160,     890,     790,    570,   380}
                                << QList<int>{};
     // Today's names, the header without the separator every row ends with.
     QTest::newRow("2016-2019") << "results-2016-layout.csv"
                                << "78/2016"
                                << "2016-09-27"
-                               << QList<qint64>{0, 15797000, 3692010, 117340, 12730, 4750, 4730,
-                                                1090, 1150, 990, 500, 540, 410}
+                               << QList<qint64>{0,    15797000, 3692010, 117340, 12730, 4750, 4730,
+                                                1090, 1150,     990,     500,    540,   410}
                                << QList<int>{2357, 1663, 1214421};
 }
 
@@ -756,9 +756,9 @@ void TestResultsImport::olderLayoutsLandOnTheirTiers()
     QVERIFY2(s.refused.isEmpty(), qPrintable(s.text()));
     QCOMPARE(s.added, 4);
     QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 4 * 13);
-    QCOMPARE(keys(QStringLiteral("select Data from DrawsEuro where Chave = '%1'").arg(key))
-                 .toString(),
-             date);
+    QCOMPARE(
+        keys(QStringLiteral("select Data from DrawsEuro where Chave = '%1'").arg(key)).toString(),
+        date);
     for (int tier = 1; tier <= 13; ++tier)
         QCOMPARE(value(key, tier), Money::fromCents(cents.at(tier - 1)).raw());
     if (!winners.isEmpty()) {
@@ -775,10 +775,10 @@ void TestResultsImport::rulesOfTheDrawsDay_data()
     QTest::addColumn<QStringList>("columns");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("reason"); // empty: the row is read
-    QTest::newRow("star 10 in 2004") << "results-2004-layout.csv" << 3 << QStringList{"etoile_1"}
+    QTest::newRow("star 10 in 2004") << "results-2004-layout.csv" << 2 << QStringList{"etoile_1"}
                                      << QStringList{"10"} << "as estrelas eram então de 1 a 9";
-    QTest::newRow("star 9 in 2004") << "results-2004-layout.csv" << 3 << QStringList{"etoile_1"}
-                                    << QStringList{"9"} << "";
+    QTest::newRow("star 9 in 2004")
+        << "results-2004-layout.csv" << 2 << QStringList{"etoile_1"} << QStringList{"9"} << "";
     QTest::newRow("star 12 in 2016 before the change")
         << "results-2011-layout.csv" << 5 << QStringList{"etoile_2"} << QStringList{"12"}
         << "as estrelas eram então de 1 a 11";
@@ -788,20 +788,19 @@ void TestResultsImport::rulesOfTheDrawsDay_data()
     // before them, its rank 13 still paid.
     QTest::newRow("2 numbers paid before May 2011")
         << "results-2011-layout.csv" << 2
-        << QStringList{"annee_numero_de_tirage", "date_de_tirage"}
-        << QStringList{"2011018", "06/05/11"} << "só há prémio para 2 números desde";
+        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "etoile_1"}
+        << QStringList{"2011018", "06/05/11", "1"} << "só há prémio para 2 números desde";
     QTest::newRow("2 numbers with winners before May 2011")
         << "results-2011-layout.csv" << 2
-        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "rapport_du_rang13"}
-        << QStringList{"2011018", "06/05/11", "0"} << "só há prémio para 2 números desde";
+        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "etoile_1", "rapport_du_rang13"}
+        << QStringList{"2011018", "06/05/11", "1", "0"} << "só há prémio para 2 números desde";
     QTest::newRow("2 numbers empty before May 2011")
         << "results-2011-layout.csv" << 2
-        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "rapport_du_rang13",
+        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "etoile_1", "rapport_du_rang13",
                        "nombre_de_gagnant_au_rang13_en_europe"}
-        << QStringList{"2011018", "06/05/11", "0", "0"} << "";
+        << QStringList{"2011018", "06/05/11", "1", "0", "0"} << "";
     QTest::newRow("twelve ranks after May 2011")
-        << "results-2004-layout.csv" << 5
-        << QStringList{"annee_numero_de_tirage", "date_de_tirage"}
+        << "results-2004-layout.csv" << 5 << QStringList{"annee_numero_de_tirage", "date_de_tirage"}
         << QStringList{"2011019", "20110510"} << "não tem as colunas do 13.º prémio";
 }
 
@@ -862,17 +861,17 @@ void TestResultsImport::amountsWithAnExponent()
     QCOMPARE(value(QStringLiteral("41/2026"), 2), Money::fromCents(cents).raw());
 }
 
-
 // Each draw the import closes with the player's slips is listed, oldest
 // first, with what they won, or that they won nothing.
 void TestResultsImport::closedDrawsWithSlipsSayWhatWon()
 {
+    // A slip goes with the draw added last: 3 numbers and 1 star of 40/2026
+    // (10,80 euros); nothing of 41/2026; no slip for 39/2026.
     m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
-    m_f->addDraw(QStringLiteral("41/2026"), QDate(2026, 5, 22));
-    m_f->addDraw(QStringLiteral("39/2026"), QDate(2026, 5, 15)); // no slips
-    // 3 numbers and 1 star of 40/2026 (10,80 euros); nothing of 41/2026.
     m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
+    m_f->addDraw(QStringLiteral("41/2026"), QDate(2026, 5, 22));
     m_f->addSlip(QStringLiteral("Boletim 1 (41/2026)"), 0, {{{1, 2, 3, 4, 5}, {11, 12}}});
+    m_f->addDraw(QStringLiteral("39/2026"), QDate(2026, 5, 15));
     const ResultsImport::Summary s = import(sample());
     QCOMPARE(s.won.size(), 2);
     QCOMPARE(s.won.at(0).key, QStringLiteral("40/2026"));

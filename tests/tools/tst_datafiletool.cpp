@@ -322,8 +322,9 @@ void TestDataFileTool::fetchResultsFromTheOperator()
         QVERIFY(archive.open(QuaZip::mdCreate));
         QuaZipFile file(&archive);
         QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("older.csv"))));
-        file.write(bytes(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-%1-layout.csv")
-                             .arg(QLatin1String(month).left(4))));
+        file.write(
+            bytes(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-%1-layout.csv")
+                      .arg(QLatin1String(month).left(4))));
         file.close();
         archive.close();
         server.serve(QStringLiteral("/euromillions_%1.zip").arg(QLatin1String(month)), older);
