@@ -4,9 +4,15 @@
 // fetch benchmarks: Draws draws of the real calendar from the first draw of
 // 13 February 2004 on (Fridays, and Tuesdays too from 10 May 2011), random keys,
 // real-looking tier values; `inserts` gets the same rows as plain INSERT
-// statements in one transaction. `count` draws instead of Draws; with
-// `starsOfTheirDay`, each draw's stars come from the stars of its date (1 to 9
-// before 10 May 2011, 1 to 11 before 27 September 2016, then 1 to 12).
+// statements in one transaction. `count` draws instead of Draws. As the
+// operator publishes them, each draw's stars come from the stars of its date
+// (1 to 9 before 10 May 2011, 1 to 11 before 27 September 2016, then 1 to
+// 12), its tiers are written in the ranks of its period, and 2 numbers alone
+// pay nothing before May 2011; without `starsOfTheirDay` the stars come from
+// 1 to 12 whatever the date (a register the import would not take).
+#include "GameRules.h"
+#include "PrizeTiers.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QRandomGenerator>
@@ -18,7 +24,7 @@ namespace {
 
 constexpr int Draws = 2000;
 
-QByteArray resultsFile(QByteArray *inserts, int count = Draws, bool starsOfTheirDay = false)
+QByteArray resultsFile(QByteArray *inserts, int count = Draws, bool starsOfTheirDay = true)
 {
     QStringList header = {"annee_numero_de_tirage", "jour_de_tirage", "date_de_tirage"};
     for (int i = 1; i <= 5; ++i)
@@ -79,19 +85,25 @@ QByteArray resultsFile(QByteArray *inserts, int count = Draws, bool starsOfTheir
                         .arg(stars[1])
                         .arg(key, d.toString(Qt::ISODate))
                         .toUtf8();
+        int winners[14] = {}, cents[14] = {};
         for (int k = 1; k <= 13; ++k) {
-            const int winners = int(g.bounded(100000));
-            const int cents = int(g.bounded(10000000));
-            f << QString::number(winners / 5) << QString::number(winners)
-              << QString("%1,%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0'));
+            winners[k] = int(g.bounded(100000));
+            cents[k] = int(g.bounded(10000000));
+            if (k == 13 && !rules::HasTwoNumbersTier(d))
+                winners[k] = cents[k] = 0;
             *inserts += QString("insert into ResultsEuro (Chave,Premios,Acertos,Valor,"
                                 "N_Vencedores_Total,Lang) values ('%1','%2. prémio','Acertos',"
                                 "%3,%4,1);\n")
                             .arg(key)
                             .arg(k)
-                            .arg(qlonglong(cents) * 100)
-                            .arg(winners)
+                            .arg(qlonglong(cents[k]) * 100)
+                            .arg(winners[k])
                             .toUtf8();
+        }
+        for (int rank = 1; rank <= 13; ++rank) {
+            const int k = rules::TierOfRank(rank, d);
+            f << QString::number(winners[k] / 5) << QString::number(winners[k])
+              << QString("%1,%2").arg(cents[k] / 100).arg(cents[k] % 100, 2, 10, QLatin1Char('0'));
         }
         out += f.join(';').toUtf8() + '\n';
     }

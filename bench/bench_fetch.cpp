@@ -1,6 +1,7 @@
-// Fetching the official results of 2 000 draws from a server on this machine
-// and registering them, against importing the same file alone: both into an
-// empty register, warm in one process, and both must leave the same register.
+// Fetching the whole history, 2 000 draws in the operator's six archives, from a
+// server on this machine and registering them, against importing the same six
+// files alone: both into an empty register, warm in one process, and both
+// must leave the same register.
 #include "BenchFigures.h"
 #include "GeneratedResults.h"
 #include "LoopbackHttpServer.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,6 +26,29 @@
 #include <functional>
 
 namespace {
+
+// The operator's archives, named by the month each starts.
+const char *const Months[] = {"200402", "201105", "201402", "201609", "201902", "202002"};
+
+// The generated history cut into one results file per archive, each with
+// the header.
+QList<QByteArray> archiveFiles(const QByteArray &file)
+{
+    const QList<QByteArray> lines = file.split('\n');
+    QList<QByteArray> files(6, lines.at(0) + '\n');
+    for (int i = 1; i < lines.size(); ++i) {
+        if (lines.at(i).isEmpty())
+            continue;
+        const QDate date =
+            QDate::fromString(QString::fromLatin1(lines.at(i).split(';').at(2)), "dd/MM/yyyy");
+        int archive = 0;
+        while (archive + 1 < 6 &&
+               date >= QDate::fromString(QString::fromLatin1(Months[archive + 1]), "yyyyMM"))
+            ++archive;
+        files[archive] += lines.at(i) + '\n';
+    }
+    return files;
+}
 
 QByteArray zipOf(const QByteArray &csv)
 {
@@ -70,9 +95,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QByteArray inserts;
-    const QByteArray file = resultsFile(&inserts);
+    const QList<QByteArray> files = archiveFiles(resultsFile(&inserts));
     LoopbackHttpServer server;
-    server.serve(QStringLiteral("/results.zip"), zipOf(file));
+    ResultsDownload::Setup setup;
+    for (int i = 0; i < 6; ++i) {
+        const QString path = QStringLiteral("/euromillions_%1.zip").arg(QLatin1String(Months[i]));
+        server.serve(path, zipOf(files.at(i)));
+        setup.sources << server.url(path);
+    }
     PrizeComponent component(QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin"));
     component.load();
     Samples fetched, imported;
@@ -82,10 +112,11 @@ int main(int argc, char **argv)
         const QString a = onFreshRegister(
             component,
             [&](TdlgDM1 &dm, PrizeComponent &c) {
-                ResultsDownload::Setup setup;
-                setup.source = server.url(QStringLiteral("/results.zip"));
                 ResultsDownload download(setup);
-                if (download.run() != ResultsDownload::Outcome::Fetched)
+                // An empty register takes every archive.
+                download.keepNeededFor(dm);
+                if (download.setup().sources.size() != 6 ||
+                    download.run() != ResultsDownload::Outcome::Fetched)
                     return -1;
                 return ResultsDownload::registerResults(dm, c, download.results()).summary.added;
             },
@@ -93,7 +124,10 @@ int main(int argc, char **argv)
         const QString b = onFreshRegister(
             component,
             [&](TdlgDM1 &dm, PrizeComponent &c) {
-                return ResultsImport(dm, c).run(ResultsImport::parse(file)).added;
+                int added = 0;
+                for (const QByteArray &file : files)
+                    added += ResultsImport(dm, c).run(ResultsImport::parse(file)).added;
+                return added;
             },
             &imported);
         if (a != b || !a.startsWith(QStringLiteral("%1|").arg(Draws))) {
@@ -102,7 +136,9 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    printComparison("Fetch of 2 000 draws from loopback and their registration, empty register",
-                    fetched, "import of the same file alone, in the same process", imported, 1.2);
+    printComparison("Fetch of the whole history (2 000 draws in six archives) from loopback and "
+                    "its registration, empty register",
+                    fetched, "import of the same six files alone, in the same process", imported,
+                    1.2);
     return 0;
 }

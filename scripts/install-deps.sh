@@ -9,7 +9,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-wine
   openssl xvfb xauth desktop-file-utils clang-format
   poppler-utils python3-xlrd libquazip1-qt6-dev libboost-math-dev
-  appstream man-db file lintian
+  appstream man-db file lintian dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 //   sorteira-datafile decrypt [--settings] [--force] IN OUT
 //   sorteira-datafile encrypt [--settings] [--force] IN OUT
 //   sorteira-datafile import-results [--replace] DIR FILE
-//   sorteira-datafile fetch-results DIR [URL]
+//   sorteira-datafile fetch-results DIR [URL...]
 //   sorteira-datafile export DIR OUT_FOLDER
 //   sorteira-datafile --help | --version
 
@@ -46,7 +46,7 @@ const QStringList Synopsis = {
     QStringLiteral("decrypt [--settings] [--force] IN OUT"),
     QStringLiteral("encrypt [--settings] [--force] IN OUT"),
     QStringLiteral("import-results [--replace] DIR FILE"),
-    QStringLiteral("fetch-results DIR [URL]"),
+    QStringLiteral("fetch-results DIR [URL...]"),
     QStringLiteral("export DIR OUT_FOLDER"),
 };
 
@@ -64,10 +64,11 @@ const QString Description =
                    "export) into the draws of DIR and prints a summary. It refuses a FILE\n"
                    "that gives other values for a closed draw, and lists them, unless\n"
                    "--replace is given.\n"
-                   "fetch-results downloads the operator's results archive (URL, or\n"
-                   "[Results] Source of DIR's settings, or the operator's address) and\n"
-                   "registers the draws that are new or still open in DIR; a failed step\n"
-                   "changes nothing.\n"
+                   "fetch-results downloads the operator's results archives (the URLs,\n"
+                   "oldest first, or [Results] Source of DIR's settings, or every archive\n"
+                   "of the operator), only those that can hold draws DIR lacks, and\n"
+                   "registers the draws that are new or still open in DIR in one step; a\n"
+                   "failed step changes nothing.\n"
                    "export writes the draws, results, slips, bets and both ledgers of DIR\n"
                    "as CSV files into OUT_FOLDER.\n"
                    "\n"
@@ -256,15 +257,15 @@ int importResults(const QString &dir, const QString &file, bool replace)
     return summary.refused.isEmpty() ? 0 : 1;
 }
 
-// Fetches the official results archive from URL (or the source of DIR's
-// settings, or the operator's) and registers it: new draws added, open ones
-// closed, closed ones left as stored.
-int fetchResults(const QString &dir, const QString &url)
+// Fetches the official results archives of `urls` (or the sources of DIR's
+// settings, or the operator's) that can hold draws DIR lacks, and registers
+// them: new draws added, open ones closed, closed ones left as stored.
+int fetchResults(const QString &dir, const QStringList &urls)
 {
     StoredData data(dir);
     if (!data.open())
         return 1;
-    QString source = url;
+    QString source = urls.join(QLatin1Char(' '));
     if (source.isEmpty()) {
         // The settings of DIR, read from a private copy.
         const QString settings = QDir(data.workFolder()).filePath(QStringLiteral("sets.dat"));
@@ -274,6 +275,17 @@ int fetchResults(const QString &dir, const QString &url)
         }
     }
     ResultsDownload download(ResultsDownload::programSetup(source, data.paths().programFolder));
+    try {
+        download.keepNeededFor(data.dm());
+    } catch (const ProgramError &e) {
+        say(lines(e.message()));
+        return 1;
+    }
+    QObject::connect(&download, &ResultsDownload::archiveStarted,
+                     [](int index, int count, const QUrl &url) {
+                         std::fprintf(stderr, "Fetching %d of %d: %s\n", index + 1, count,
+                                      qPrintable(url.toDisplayString(QUrl::RemoveUserInfo)));
+                     });
     const ResultsDownload::Outcome outcome = download.run();
     if (outcome != ResultsDownload::Outcome::Fetched) {
         say(lines(download.describe(outcome)));
@@ -346,7 +358,7 @@ int main(int argc, char **argv)
         {QStringLiteral("decrypt"), 2, 2, true, true, false},
         {QStringLiteral("encrypt"), 2, 2, true, true, false},
         {QStringLiteral("import-results"), 2, 2, false, false, true},
-        {QStringLiteral("fetch-results"), 1, 2, false, false, false},
+        {QStringLiteral("fetch-results"), 1, 64, false, false, false},
         {QStringLiteral("export"), 2, 2, false, false, false},
     };
     const CommandForm *form = nullptr;
@@ -387,7 +399,7 @@ int main(int argc, char **argv)
         if (command == QLatin1String("import-results"))
             return importResults(args.at(0), args.at(1), replace);
         if (command == QLatin1String("fetch-results"))
-            return fetchResults(args.at(0), args.value(1));
+            return fetchResults(args.at(0), args.mid(1));
         return exportData(args.at(0), args.at(1));
     } catch (const ProgramError &e) {
         // The engine's own words only as the details of what failed.

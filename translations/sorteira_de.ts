@@ -2797,4 +2797,123 @@ Das Programm wird beendet.</translation>
         <translation>Index</translation>
     </message>
 </context>
+<context>
+    <name>ResultsImport</name>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>Die Datei enthält keine offiziellen Ergebnisse: Ihre Kopfzeile ist weder UTF-8- noch Latin-1-Text.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>den Stern %1 gab es am %2 nicht: die Sterne gingen damals von 1 bis %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>der Datei fehlen die Spalten des %1. Rangs, den die Ziehungen seit dem %2 haben</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>den %1 („%2“ Gewinner, Betrag „%3“) gab es am %4 nicht: 2 Zahlen allein gewinnen erst seit dem %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Ziehung %1 (%2): %3 gewonnen</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Ziehung %1 (%2): nichts gewonnen</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Gewinne Ihrer Tipps:</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheck</name>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>Ergebniszeile %1 hat einen Betrag oder Gewinner, und 2 Zahlen allein gewinnen erst seit dem %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>den Stern %1 gab es am %2 nicht: die Sterne gingen damals von 1 bis %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>die empfangene Datei ist leer</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>das empfangene ZIP-Archiv ist leer, ohne jede Datei</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>das empfangene ZIP-Archiv ist abgeschnitten: sein Ende fehlt</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>es gibt keine Ergebnisadresse</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>der Server hat den Download an eine unsichere Adresse weitergeleitet (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>der Download wurde nicht innerhalb von %1 Sekunden fertig</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>Archiv %1: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>Die Ergebnisse wurden nicht heruntergeladen: %1. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>Die im Archiv %1 heruntergeladenen Ergebnisse konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>Die heruntergeladenen Ergebnisse konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>Das Archiv %1 enthält keine Ziehung.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>Keine der %1 Zeilen des Archivs %2 konnte gelesen werden:</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgKeys</name>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Die offiziellen Ergebnisse werden heruntergeladen: Archiv %1 von %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Offizielle Ergebnisse erfasst</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMain</name>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Offizielle Ergebnisse erfasst</translation>
+    </message>
+</context>
 </TS>

@@ -2797,4 +2797,123 @@ The program will close.</translation>
         <translation>index</translation>
     </message>
 </context>
+<context>
+    <name>ResultsImport</name>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>The file is not an official results file: its header is neither UTF-8 nor Latin-1 text.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>Lucky Star %1 did not exist on %2: the Lucky Stars then went from 1 to %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>the file lacks the columns of Prize %1, which draws since %2 have</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>%1 (&quot;%2&quot; winners, value &quot;%3&quot;) did not exist on %4: 2 numbers alone have paid only since %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Draw %1 (%2): %3 won</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Draw %1 (%2): nothing won</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Prizes of your bets:</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheck</name>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>result row %1 has a value or winners, and 2 numbers alone have paid only since %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>Lucky Star %1 did not exist on %2: the Lucky Stars then went from 1 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>the file received is empty</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>the ZIP archive received is empty, without any file</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>the ZIP archive received is cut short: its end is missing</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>there is no results address</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>the server sent the download on to an address that is not safe (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>the download did not end within %1 seconds</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>archive %1: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>The results were not downloaded: %1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>The results downloaded in archive %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>The results downloaded could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>Archive %1 holds no draw.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>None of the %1 lines of archive %2 could be read:</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgKeys</name>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Downloading the official results: archive %1 of %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Official results registered</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMain</name>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Official results registered</translation>
+    </message>
+</context>
 </TS>

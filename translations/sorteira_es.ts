@@ -2797,4 +2797,123 @@ El programa se cerrará.</translation>
         <translation>índice</translation>
     </message>
 </context>
+<context>
+    <name>ResultsImport</name>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>El archivo no es un archivo de resultados oficiales: su cabecera no es texto UTF-8 ni Latin-1.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>la estrella %1 no existía el %2: las estrellas iban entonces del 1 al %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>el archivo no tiene las columnas del %1.º premio, que los sorteos tienen desde el %2</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>el %1 (&quot;%2&quot; acertantes, valor &quot;%3&quot;) no existía el %4: 2 números solos solo tienen premio desde el %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Sorteo %1 (%2): %3 ganados</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Sorteo %1 (%2): nada ganado</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Premios de sus apuestas:</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterCheck</name>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>la línea %1 de los resultados tiene valor o acertantes, y 2 números solos solo tienen premio desde el %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>la estrella %1 no existía el %2: las estrellas iban entonces del 1 al %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsDownload</name>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>el archivo recibido está vacío</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>el archivo ZIP recibido está vacío, sin ningún fichero</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>el archivo ZIP recibido está cortado: le falta el final</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>no hay ninguna dirección de resultados</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>el servidor envió la descarga a una dirección que no es segura (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>la descarga no terminó en %1 segundos</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>Los resultados no se descargaron: %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>Los resultados descargados en el archivo %1 no se pudieron leer: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>Los resultados descargados no se pudieron leer: %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>El archivo %1 no contiene ningún sorteo.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>Ninguna de las %1 líneas del archivo %2 se pudo leer:</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgKeys</name>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Descargando los resultados oficiales: archivo %1 de %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Resultados oficiales registrados</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgMain</name>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Resultados oficiales registrados</translation>
+    </message>
+</context>
 </TS>

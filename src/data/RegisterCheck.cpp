@@ -99,6 +99,33 @@ public:
         QString name;
         const QStringList reasons = drawFaults(q, &name);
         addDraw(name, reasons);
+        if (!hasTwoNumbersTier(q.value(9)))
+            withoutTwoNumbers.insert(name);
+    }
+
+    // Whether a draw of the stored date `data` paid 2 numbers alone; true
+    // for a date that does not read (judged as a fault of its own).
+    static bool hasTwoNumbersTier(const QVariant &data)
+    {
+        const QString text = data.toString();
+        const QDate date = data.typeId() == QMetaType::QString && text.size() == 10
+                               ? QDate::fromString(text, Qt::ISODate)
+                               : QDate();
+        return !date.isValid() || rules::HasTwoNumbersTier(date);
+    }
+
+    // Result row 13 (2 numbers alone) of a draw before that tier existed,
+    // when it holds a value or winners: the fault, or empty.
+    static QString twoNumbersFault(int row, bool paid)
+    {
+        if (row != rules::TierCount || !paid)
+            return QString();
+        return QCoreApplication::translate(
+                   "RegisterCheck",
+                   "a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 "
+                   "números desde %2")
+            .arg(row)
+            .arg(rules::ElevenStarsFrom.toString(Qt::ISODate));
     }
 
     // A draw stored under `name` whose own values break the rules for
@@ -158,6 +185,13 @@ public:
                 fault(QCoreApplication::translate(
                     "RegisterCheck",
                     "as estrelas sorteadas não são duas estrelas diferentes de 1 a 12"));
+            else if (date.isValid() && std::max(s.at(0), s.at(1)) > rules::StarPool(date))
+                fault(QCoreApplication::translate(
+                          "RegisterCheck",
+                          "a estrela %1 não existia a %2: as estrelas eram então de 1 a %3")
+                          .arg(std::max(s.at(0), s.at(1)))
+                          .arg(date.toString(Qt::ISODate))
+                          .arg(rules::StarPool(date)));
         }
         return faults;
     }
@@ -171,8 +205,15 @@ public:
         if (!draws.contains(name))
             return; // result rows of no draw pay nothing
         const int row = ++rows[name];
-        for (const QString &reason : resultRowFaults(row, q.value(at), q.value(at + 1)))
+        const QVariant value = q.value(at), count = q.value(at + 1);
+        for (const QString &reason : resultRowFaults(row, value, count))
             fault(name, reason);
+        if (withoutTwoNumbers.contains(name)) {
+            const QString late =
+                twoNumbersFault(row, value.toLongLong() != 0 || count.toLongLong() != 0);
+            if (!late.isEmpty())
+                fault(name, late);
+        }
     }
 
     // What result row `row` (from 1) of a draw breaks with its stored value
@@ -236,6 +277,7 @@ private:
     DrawFaults faults;
     QHash<QString, int> draws;
     QHash<QString, int> rows;
+    QSet<QString> withoutTwoNumbers; // draws from before 2 numbers paid
 };
 
 } // namespace
@@ -546,8 +588,12 @@ DrawVerdicts::RegisterRead DrawVerdicts::readRegister(sqlite3 *db)
             const qint64 closed = type[10] == SQLITE_INTEGER ? whole[10] : -1;
             const quint64 numbers = inRange & ((quint64(1) << (rules::MaxNumber + 1)) - 1);
             const int stars = qPopulationCount(inRange >> (rules::MaxNumber + 1));
+            // No star above the pool of the draw's day.
+            const bool inPool =
+                date.isValid() && (inRange >> (rules::MaxNumber + 1 + rules::StarPool(date))) == 0;
             usual = (day == rules::Tuesday || day == rules::Friday) &&
-                    (closed == 0 || (closed == 1 && qPopulationCount(numbers) == 5 && stars == 2));
+                    (closed == 0 ||
+                     (closed == 1 && qPopulationCount(numbers) == 5 && stars == 2 && inPool));
         }
         if (!usual) {
             if (type[9] == SQLITE_TEXT) {
@@ -561,8 +607,11 @@ DrawVerdicts::RegisterRead DrawVerdicts::readRegister(sqlite3 *db)
             else if (draw.keyLength == 0)
                 out.unnamed.append({name, faults});
         }
-        if (date.isValid())
+        if (date.isValid()) {
             draw.day = qint32(date.toJulianDay());
+            if (!rules::HasTwoNumbersTier(date) && draw.keyLength > 0)
+                out.withoutTwoNumbers.insert(QString::fromUtf8(key));
+        }
         draws.append(draw);
     }
     // Oldest first, which the table's own order mostly is already. A draw
@@ -608,6 +657,7 @@ void DrawVerdicts::readDraws(const Connection &keys)
     m_repeated = std::move(read->repeated);
     m_drawFaults = std::move(read->drawFaults);
     m_unnamed = std::move(read->unnamed);
+    m_withoutTwoNumbers = std::move(read->withoutTwoNumbers);
 }
 
 void DrawVerdicts::readAhead(const Connection &keys, const QString &path)
@@ -669,7 +719,7 @@ private:
 QStringList judgeListed(ResultRows &results, const QString &key,
                         const QHash<QString, int> &repeated,
                         const QHash<QString, QVector<QPair<qint64, QStringList>>> &drawFaults,
-                        QVector<qint64> *values)
+                        const QSet<QString> &withoutTwoNumbers, QVector<qint64> *values)
 {
     if (key.isEmpty())
         return {DrawJudge::keyFaultText()};
@@ -694,6 +744,12 @@ QStringList judgeListed(ResultRows &results, const QString &key,
                             (countType == SQLITE_INTEGER && sqlite3_value_int64(count) >= 0));
         if (!usual)
             add(DrawJudge::resultRowFaults(row, variantOf(value), variantOf(count)));
+        if (row == rules::TierCount && withoutTwoNumbers.contains(key)) {
+            const QString late =
+                DrawJudge::twoNumbersFault(row, raw != 0 || variantOf(count).toLongLong() != 0);
+            if (!late.isEmpty())
+                add({late});
+        }
     });
     add(DrawJudge::countFaults(repeated.value(key, 1), rows));
     return reasons;
@@ -726,7 +782,8 @@ DrawFaults DrawVerdicts::verdicts(const Connection &keys, const QStringList &onl
         for (const QString &key : qAsConst(unknown)) {
             Verdict &verdict = m_verdicts[key];
             verdict.values.reserve(rules::TierCount);
-            verdict.faults = judgeListed(results, key, m_repeated, m_drawFaults, &verdict.values);
+            verdict.faults = judgeListed(results, key, m_repeated, m_drawFaults,
+                                         m_withoutTwoNumbers, &verdict.values);
         }
     } else if (!unknown.isEmpty()) {
         ResultValues values;
@@ -843,11 +900,19 @@ DrawFaults DrawVerdicts::judgeAll(const Connection &keys) const
         const bool usual = raw >= 0 && raw <= MaxAmountRaw &&
                            (winnersType == SQLITE_NULL ||
                             (winnersType == SQLITE_INTEGER && sqlite3_value_int64(winners) >= 0));
-        if (usual)
+        const bool late = row == rules::TierCount && !m_withoutTwoNumbers.isEmpty();
+        if (usual && !late)
             continue;
         if (name.isNull())
             name = QString::fromUtf8(text(chave));
-        add(name, DrawJudge::resultRowFaults(row, variantOf(value), variantOf(winners)));
+        if (!usual)
+            add(name, DrawJudge::resultRowFaults(row, variantOf(value), variantOf(winners)));
+        if (late && m_withoutTwoNumbers.contains(name)) {
+            const QString fault =
+                DrawJudge::twoNumbersFault(row, raw != 0 || variantOf(winners).toLongLong() != 0);
+            if (!fault.isEmpty())
+                add(name, {fault});
+        }
     }
     for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
         if (it.value() == rules::TierCount && m_repeated.isEmpty())
@@ -877,6 +942,7 @@ void DrawVerdicts::clearKept()
     m_repeated.clear();
     m_drawFaults.clear();
     m_unnamed.clear();
+    m_withoutTwoNumbers.clear();
 }
 
 bool DrawVerdicts::stale(const Connection &keys)

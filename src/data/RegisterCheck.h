@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,7 +34,9 @@ constexpr qint64 MaxAmountRaw = Money::Scale * 1000000000LL;
 using DrawFaults = QMap<QString, QStringList>;
 
 // Checks every draw of the draws file: five distinct numbers 1 to 50 and two
-// distinct stars 1 to 12 once closed, one draw per contest key, a real
+// distinct stars 1 to 12 once closed (1 to 9 before 10 May 2011, 1 to 11
+// before 27 September 2016; and no value nor winners for 2 numbers alone,
+// result row 13, before 10 May 2011), one draw per contest key, a real
 // Tuesday or Friday, exactly thirteen result rows, values that are money from
 // 0 up to MaxAmountRaw, whole winner counts from 0 (an empty count is
 // allowed). Throws DataError when the file cannot be read. This is the plain
@@ -120,6 +123,7 @@ private:
         QHash<QString, int> repeated;
         QHash<QString, QVector<QPair<qint64, QStringList>>> drawFaults;
         QVector<QPair<QString, QStringList>> unnamed;
+        QSet<QString> withoutTwoNumbers;
     };
     // Reads every draw on `db`, in its current transaction. Throws DataError.
     static RegisterRead readRegister(sqlite3 *db);
@@ -146,6 +150,8 @@ private:
     // The draws stored without a key, by the name they are listed under,
     // with their faults.
     QVector<QPair<QString, QStringList>> m_unnamed;
+    // The keys of draws from before 2 numbers alone paid (10 May 2011).
+    QSet<QString> m_withoutTwoNumbers;
     std::future<std::optional<RegisterRead>> m_ahead;
     const void *m_connection = nullptr;
     qint64 m_changes = -1;

@@ -1,7 +1,9 @@
 #include "ResultsDownload.h"
 
+#include "GameRules.h"
 #include "ProgramError.h"
 #include "ResultsImport.h"
+#include "TdlgDM1.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,7 +17,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -23,6 +29,15 @@
 
 const QString ResultsDownload::DefaultSource =
     QStringLiteral("https://media.fdj.fr/static-draws/csv/euromillions/euromillions_202002.zip");
+
+const QStringList ResultsDownload::DefaultSources = [] {
+    QStringList sources;
+    for (const char *month : {"200402", "201105", "201402", "201609", "201902"})
+        sources << QStringLiteral(
+                       "https://media.fdj.fr/static-draws/csv/euromillions/euromillions_%1.zip")
+                       .arg(QLatin1String(month));
+    return sources << DefaultSource;
+}();
 
 namespace {
 
@@ -40,19 +55,90 @@ ResultsDownload::Setup ResultsDownload::programSetup(const QString &sourceSettin
                                                      const QString &programFolder)
 {
     Setup setup;
-    setup.source =
-        QUrl(sourceSetting.trimmed().isEmpty() ? DefaultSource : sourceSetting.trimmed());
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    QStringList addresses = sourceSetting.split(separators, Qt::SkipEmptyParts);
+    if (addresses.isEmpty())
+        addresses = DefaultSources;
+    for (const QString &address : addresses)
+        setup.sources << QUrl(address);
     setup.logPath = QDir(programFolder).filePath(QStringLiteral("WUPDATE.LOG"));
     return setup;
 }
 
+QString ResultsDownload::Archive::name() const
+{
+    const QString file = source.fileName();
+    return file.isEmpty() ? source.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery) : file;
+}
+
+namespace {
+
+// The first day of the month an archive named "..._YYYYMM.zip" starts with,
+// or an invalid date for any other name.
+QDate archiveStart(const QUrl &source)
+{
+    static const QRegularExpression month(QStringLiteral("_(\\d{4})(\\d{2})\\.zip$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = month.match(source.path());
+    return m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), 1) : QDate();
+}
+
+} // namespace
+
+QList<QUrl> ResultsDownload::neededSources(const QList<QUrl> &sources,
+                                           const QVector<QDate> &closedDates, const QDate &today)
+{
+    // The draws of the game's calendar the register lacks.
+    const QSet<QDate> closed(closedDates.cbegin(), closedDates.cend());
+    QVector<QDate> missing;
+    for (QDate d(2004, 2, 13); d <= today; d = d.addDays(1)) {
+        const int day = rules::DayOfWeek(d);
+        if ((day == rules::Friday || (day == rules::Tuesday && d >= rules::ElevenStarsFrom)) &&
+            !closed.contains(d))
+            missing << d;
+    }
+    QList<QUrl> needed;
+    for (int i = 0; i < sources.size(); ++i) {
+        const QDate start = archiveStart(sources.at(i));
+        if (!start.isValid() || i == sources.size() - 1) {
+            needed << sources.at(i);
+            continue;
+        }
+        // Up to the start of the next archive named by its month.
+        QDate end;
+        for (int j = i + 1; j < sources.size() && !end.isValid(); ++j)
+            end = archiveStart(sources.at(j));
+        end = end.isValid() ? end.addMonths(1) : today.addDays(1);
+        if (std::any_of(missing.cbegin(), missing.cend(),
+                        [&](const QDate &d) { return d >= start && d < end; }))
+            needed << sources.at(i);
+    }
+    return needed;
+}
+
+void ResultsDownload::keepNeededFor(TdlgDM1 &dm)
+{
+    QVector<QDate> closed;
+    QSqlQuery q = dm.ConnectionKeys.run(
+        QStringLiteral("select Data from DrawsEuro where isClosed = 1 order by Data"));
+    while (q.next())
+        closed << QDate::fromString(q.value(0).toString(), Qt::ISODate);
+    m_setup.sources = neededSources(m_setup.sources, closed, QDate::currentDate());
+}
+
 ResultsDownload::ResultsDownload(const Setup &setup, QObject *parent)
     : QObject(parent), m_setup(setup), m_network(new QNetworkAccessManager(this)),
-      m_silence(new QTimer(this))
+      m_silence(new QTimer(this)), m_whole(new QTimer(this))
 {
     m_silence->setSingleShot(true);
     connect(m_silence, &QTimer::timeout, this, [this] {
         m_timedOut = true;
+        if (m_reply)
+            m_reply->abort();
+    });
+    m_whole->setSingleShot(true);
+    connect(m_whole, &QTimer::timeout, this, [this] {
+        m_wholeTimedOut = true;
         if (m_reply)
             m_reply->abort();
     });
@@ -63,6 +149,9 @@ ResultsDownload::~ResultsDownload()
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
+        // A fetch cut short by the program's end is noted as any other.
+        log(QStringLiteral("results %1 Cancelled: the program ended before the fetch")
+                .arg(currentSource().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
     }
 }
 
@@ -87,11 +176,21 @@ std::optional<QByteArray> ResultsDownload::extractResults(const QByteArray &zip,
             *why = reason;
         return std::nullopt;
     };
+    if (zip.isEmpty())
+        return refuse(tr("o ficheiro recebido está vazio"));
+    // A ZIP with no entry is its end record alone.
+    if (zip.startsWith("PK\x05\x06"))
+        return refuse(tr("o arquivo ZIP recebido está vazio, sem nenhum ficheiro"));
+    if (!zip.startsWith("PK\x03\x04"))
+        return refuse(tr("o ficheiro recebido não é um arquivo ZIP"));
+    // The end record closes every whole archive, within its last 64 KB.
+    if (zip.lastIndexOf("PK\x05\x06") < qMax(qsizetype(0), zip.size() - 65557))
+        return refuse(tr("o arquivo ZIP recebido está cortado: falta-lhe o fim"));
     QByteArray bytes = zip;
     QBuffer buffer(&bytes);
     QuaZip archive(&buffer);
-    if (!zip.startsWith("PK\x03\x04") || !archive.open(QuaZip::mdUnzip))
-        return refuse(tr("o ficheiro recebido não é um arquivo ZIP"));
+    if (!archive.open(QuaZip::mdUnzip))
+        return refuse(tr("o arquivo ZIP está danificado"));
     const QList<QuaZipFileInfo64> entries = archive.getFileInfoList64();
     if (archive.getZipError() != UNZ_OK)
         return refuse(tr("o arquivo ZIP está danificado"));
@@ -130,21 +229,51 @@ void ResultsDownload::start()
 {
     if (m_reply)
         return;
-    m_archive.clear();
     m_results.clear();
+    m_index = 0;
+    m_cancelled = m_wholeTimedOut = m_done = false;
+    m_whole->start(m_setup.wholeTimeoutMs);
+    startArchive();
+}
+
+void ResultsDownload::startArchive()
+{
+    m_archive.clear();
     m_detail.clear();
-    m_timedOut = m_cancelled = m_tooLarge = m_done = false;
-    const QString refusal = sourceRefusal(m_setup.source);
-    if (!refusal.isEmpty()) {
-        // Said after start() returns, as every other ending.
-        QTimer::singleShot(0, this, [this, refusal] { finish(Outcome::BadSource, refusal); });
+    m_badRedirect.clear();
+    m_timedOut = m_tooLarge = false;
+    if (m_setup.sources.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            finish(Outcome::BadSource, tr("não há nenhum endereço de resultados"));
+        });
         return;
     }
-    QNetworkRequest request(m_setup.source);
+    // Every address is checked before any is fetched.
+    for (const QUrl &source : qAsConst(m_setup.sources)) {
+        const QString refusal = sourceRefusal(source);
+        if (!refusal.isEmpty()) {
+            // Said after start() returns, as every other ending.
+            QTimer::singleShot(0, this, [this, refusal] { finish(Outcome::BadSource, refusal); });
+            return;
+        }
+    }
+    Q_EMIT archiveStarted(m_index, int(m_setup.sources.size()), currentSource());
+    QNetworkRequest request(currentSource());
+    // Each redirect is checked as the address itself: https, or loopback.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
+        if (!m_reply)
+            return;
+        if (sourceRefusal(target).isEmpty()) {
+            Q_EMIT m_reply->redirectAllowed();
+            return;
+        }
+        m_badRedirect = target;
+        m_reply->abort();
+    });
     connect(m_reply, &QNetworkReply::readyRead, this, &ResultsDownload::readable);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 got, qint64 total) {
         m_silence->start(m_setup.timeoutMs);
@@ -198,6 +327,17 @@ void ResultsDownload::replyFinished()
         finish(Outcome::Cancelled, QString());
         return;
     }
+    if (m_badRedirect.isValid()) {
+        finish(Outcome::BadRedirect,
+               tr("o servidor enviou a transferência para um endereço que não é seguro (%1)")
+                   .arg(m_badRedirect.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+        return;
+    }
+    if (m_wholeTimedOut) {
+        finish(Outcome::NoAnswer, tr("a transferência não terminou em %1 segundos")
+                                      .arg(m_setup.wholeTimeoutMs / 1000.0, 0, 'f', 0));
+        return;
+    }
     if (m_tooLarge) {
         finish(Outcome::TooLarge, tr("o arquivo tem mais de %1 MB").arg(MaxArchiveSize >> 20));
         return;
@@ -237,19 +377,30 @@ void ResultsDownload::replyFinished()
         finish(Outcome::BadArchive, why);
         return;
     }
-    m_results = *results;
+    m_results.append({currentSource(), *results});
     finish(Outcome::Fetched, QString());
 }
 
 void ResultsDownload::finish(Outcome outcome, const QString &detail)
 {
-    m_outcome = outcome;
-    m_detail = detail;
-    m_done = true;
     log(QStringLiteral("results %1 %2%3")
-            .arg(m_setup.source.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+            .arg(currentSource().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
                  QString::fromLatin1(QMetaEnum::fromType<Outcome>().valueToKey(int(outcome))),
                  detail.isEmpty() ? QString() : QStringLiteral(": ") + detail));
+    if (outcome == Outcome::Fetched && m_index + 1 < m_setup.sources.size()) {
+        ++m_index;
+        startArchive();
+        return;
+    }
+    m_whole->stop();
+    m_outcome = outcome;
+    // Which archive failed, when there are several.
+    m_detail = detail.isEmpty() || m_setup.sources.size() < 2 || outcome == Outcome::BadSource
+                   ? detail
+                   : tr("arquivo %1: %2").arg(Archive{currentSource(), {}}.name(), detail);
+    if (outcome != Outcome::Fetched)
+        m_results.clear();
+    m_done = true;
     Q_EMIT finished(outcome);
 }
 
@@ -262,6 +413,8 @@ QString ResultsDownload::describe(Outcome outcome) const
         return tr("A transferência dos resultados foi cancelada; nada foi alterado.");
     case Outcome::BadSource:
         return m_detail;
+    case Outcome::BadRedirect:
+        return tr("Os resultados não foram transferidos: %1. Nada foi alterado.").arg(m_detail);
     case Outcome::BadArchive:
         return tr("O arquivo de resultados não pôde ser aberto: %1. Nada foi alterado.")
             .arg(m_detail);
@@ -272,15 +425,61 @@ QString ResultsDownload::describe(Outcome outcome) const
 }
 
 ResultsDownload::Registered
-ResultsDownload::registerResults(TdlgDM1 &dm, PrizeComponent &component, const QByteArray &results,
+ResultsDownload::registerResults(TdlgDM1 &dm, PrizeComponent &component,
+                                 const QVector<Archive> &archives,
                                  const ResultsImport::Progress &progress)
 {
     Registered out;
-    const ResultsImport::Parsed parsed = ResultsImport::parse(results);
-    if (!parsed.isResultsFile) {
-        out.message = tr("Os resultados transferidos não puderam ser lidos: %1 Nada foi alterado.")
-                          .arg(parsed.notResultsReason);
-        return out;
+    // The draws of every archive, the newest archive first: a draw that two
+    // archives hold is taken from the newer.
+    ResultsImport::Parsed parsed;
+    parsed.isResultsFile = true;
+    QSet<QString> taken;
+    for (auto archive = archives.crbegin(); archive != archives.crend(); ++archive) {
+        ResultsImport::Parsed one = ResultsImport::parse(archive->results);
+        const QString name = archive->name();
+        if (!one.isResultsFile) {
+            out.message =
+                (archives.size() > 1
+                     ? tr("Os resultados transferidos do arquivo %1 não puderam ser lidos: %2")
+                           .arg(name, one.notResultsReason)
+                     : tr("Os resultados transferidos não puderam ser lidos: %1")
+                           .arg(one.notResultsReason)) +
+                QLatin1Char(' ') + tr("Nada foi alterado.");
+            return out;
+        }
+        // An archive without one draw that reads is no results at all.
+        if (one.draws.isEmpty()) {
+            QStringList lines;
+            lines << (one.refused.isEmpty()
+                          ? tr("O arquivo %1 não tem nenhum concurso.").arg(name)
+                          : tr("Nenhuma das %1 linhas do arquivo %2 pôde ser lida:")
+                                .arg(one.refused.size())
+                                .arg(name));
+            constexpr int Shown = 5;
+            for (int i = 0; i < qMin(Shown, int(one.refused.size())); ++i)
+                lines << QCoreApplication::translate("ResultsImport", "Linha %1: %2")
+                             .arg(one.refused.at(i).line)
+                             .arg(one.refused.at(i).reason);
+            if (one.refused.size() > Shown)
+                lines << QCoreApplication::translate("ResultsImport",
+                                                     "… e mais %1 linhas recusadas.")
+                             .arg(one.refused.size() - Shown);
+            lines << tr("Nada foi alterado.");
+            out.message = lines.join(QLatin1Char('\r'));
+            return out;
+        }
+        for (ResultsImport::Draw &draw : one.draws) {
+            if (taken.contains(draw.key))
+                continue;
+            taken.insert(draw.key);
+            draw.file = archives.size() > 1 ? name : QString();
+            parsed.draws.append(draw);
+        }
+        for (ResultsImport::Refusal &refusal : one.refused) {
+            refusal.file = archives.size() > 1 ? name : QString();
+            parsed.refused.append(refusal);
+        }
     }
     try {
         out.summary = ResultsImport(dm, component).run(parsed, progress);
@@ -314,6 +513,8 @@ ResultsDownload::registerResults(TdlgDM1 &dm, PrizeComponent &component, const Q
         lines << tr("Os prémios das apostas de %1 concursos não foram calculados.").arg(s.unbooked);
     if (!s.refused.isEmpty())
         lines << tr("%1 linhas do ficheiro oficial não puderam ser lidas.").arg(s.refused.size());
+    if (!s.won.isEmpty())
+        lines << QString() << s.wonText();
     out.message = lines.join(QLatin1Char('\r'));
     return out;
 }

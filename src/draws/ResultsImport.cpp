@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QStringDecoder>
@@ -42,16 +43,31 @@ QString starColumn(int i)
 {
     return QStringLiteral("etoile_%1").arg(i);
 }
-QString winnersColumn(int tier)
+// The names of the tier columns: since September 2016 "..._rangK_Euro_Millions...",
+// before it "..._rangK..." alone.
+enum class Naming
 {
-    return QStringLiteral("nombre_de_gagnant_au_rang%1_euro_millions_en_europe").arg(tier);
+    Current,
+    Older
+};
+QString winnersColumn(int rank, Naming naming)
+{
+    return (naming == Naming::Current
+                ? QStringLiteral("nombre_de_gagnant_au_rang%1_euro_millions_en_europe")
+                : QStringLiteral("nombre_de_gagnant_au_rang%1_en_europe"))
+        .arg(rank);
 }
-QString valueColumn(int tier)
+QString valueColumn(int rank, Naming naming)
 {
-    return QStringLiteral("rapport_du_rang%1_euro_millions").arg(tier);
+    return (naming == Naming::Current ? QStringLiteral("rapport_du_rang%1_euro_millions")
+                                      : QStringLiteral("rapport_du_rang%1"))
+        .arg(rank);
 }
 
-QString decode(const QByteArray &content)
+// The text of the file: UTF-8 when its bytes are valid UTF-8, else Latin-1
+// (the operator's older exports). A header that reads as neither (control
+// characters where Latin-1 has none) is no results file.
+std::optional<QString> decode(const QByteArray &content)
 {
     QByteArray bytes = content;
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -60,20 +76,35 @@ QString decode(const QByteArray &content)
     const QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    // Older exports were written in Latin-1.
-    return QString::fromLatin1(bytes);
+    const QString latin1 = QString::fromLatin1(bytes);
+    const qsizetype lineEnd = latin1.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]")));
+    const QString header = latin1.left(lineEnd < 0 ? latin1.size() : lineEnd);
+    const bool plain = std::all_of(header.begin(), header.end(), [](QChar c) {
+        const ushort u = c.unicode();
+        return u == '\t' || (u >= 0x20 && u < 0x7f) || u >= 0xa0;
+    });
+    if (!plain)
+        return std::nullopt;
+    return latin1;
 }
 
+// A date as the operator's files write it: dd/mm/yyyy, dd/mm/yy (of this
+// century), yyyymmdd or yyyy-mm-dd. An invalid date for anything else.
 QDate readDate(const QString &text)
 {
-    for (const char *format : {"dd/MM/yyyy", "yyyy-MM-dd", "yyyyMMdd", "d/M/yyyy"}) {
-        const QDate date = QDate::fromString(text, QString::fromLatin1(format));
-        if (date.isValid())
-            return date;
+    static const QRegularExpression dayFirst(
+        QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})/([0-9]{2}|[0-9]{4})$"));
+    const QRegularExpressionMatch m = dayFirst.match(text);
+    if (m.hasMatch()) {
+        const int year = m.captured(3).toInt();
+        return QDate(m.captured(3).size() == 2 ? 2000 + year : year, m.captured(2).toInt(),
+                     m.captured(1).toInt());
     }
-    const QDate shortYear = QDate::fromString(text, QStringLiteral("dd/MM/yy"));
-    if (shortYear.isValid())
-        return shortYear.addYears(100 * ((2000 - shortYear.year()) / 100));
+    static const QRegularExpression yearFirst(
+        QStringLiteral("^([0-9]{4})-?([0-9]{2})-?([0-9]{2})$"));
+    const QRegularExpressionMatch y = yearFirst.match(text);
+    if (y.hasMatch() && text.count(QLatin1Char('-')) != 1)
+        return QDate(y.captured(1).toInt(), y.captured(2).toInt(), y.captured(3).toInt());
     return QDate();
 }
 
@@ -104,11 +135,49 @@ bool isDigits(const QString &text)
     });
 }
 
-// An amount in euros with a decimal comma or dot and at most four decimals.
+// A decimal written with an exponent ("1,5E+07") as plain digits
+// ("15000000"); the text as it is when it has no exponent, and an empty text
+// when the exponent is not one.
+QString withoutExponent(const QString &text)
+{
+    const qsizetype e = text.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e < 0)
+        return text;
+    QString exponentText = text.mid(e + 1);
+    const bool negative = exponentText.startsWith(QLatin1Char('-'));
+    if (negative || exponentText.startsWith(QLatin1Char('+')))
+        exponentText.remove(0, 1);
+    if (!isDigits(exponentText) || exponentText.size() > 2)
+        return QString();
+    const int exponent = exponentText.toInt() * (negative ? -1 : 1);
+    const QString mantissa = text.left(e);
+    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? mantissa : mantissa.left(dot);
+    QString decimals = dot < 0 ? QString() : mantissa.mid(dot + 1);
+    if (!isDigits(whole) || (!decimals.isEmpty() && !isDigits(decimals)))
+        return QString();
+    // Move the point: digits pass from one side to the other.
+    if (exponent > 0) {
+        decimals += QString(qMax(0, exponent - int(decimals.size())), QLatin1Char('0'));
+        whole += decimals.left(exponent);
+        decimals = decimals.mid(exponent);
+    } else if (exponent < 0) {
+        whole = QString(qMax(0, -exponent - int(whole.size()) + 1), QLatin1Char('0')) + whole;
+        decimals = whole.right(-exponent) + decimals;
+        whole.chop(-exponent);
+    }
+    while (decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    return decimals.isEmpty() ? whole : whole + QLatin1Char('.') + decimals;
+}
+
+// An amount in euros with a decimal comma or dot and at most four decimals,
+// perhaps with an exponent.
 std::optional<Money> readMoney(const QString &text)
 {
     QString s = text;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
+    s = withoutExponent(s);
     if (s.count(QLatin1Char('.')) > 1)
         return std::nullopt;
     const int dot = s.indexOf(QLatin1Char('.'));
@@ -141,7 +210,9 @@ struct Columns
     std::array<int, 5> numbers{};
     std::array<int, 2> stars{};
     int sortedNumbers = -1, sortedStars = -1;
+    // The columns of the operator's ranks 1 to `ranks`, in rank order.
     std::array<int, 13> winners{}, values{};
+    int ranks = 0;
     int fields = 0; // fields of the header
 };
 
@@ -214,9 +285,14 @@ QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *dra
     const QString keyText = f.at(c.key);
     const QString year = QString::number(draw->date.year());
     const int expected = expectedOrdinal(draw->date);
-    if (!isDigits(keyText) || keyText.size() < 5 ||
-        !(keyText.startsWith(year) || (keyText.size() == 5 && keyText.left(2) == year.right(2))) ||
-        keyText.right(3).toInt() != expected)
+    // Older files write the ordinal after the year in as many digits as it
+    // needs ("200401").
+    const bool yearFirst =
+        keyText.startsWith(year) || (keyText.size() == 5 && keyText.left(2) == year.right(2));
+    const bool ordinalMatches =
+        keyText.right(3).toInt() == expected ||
+        (keyText.startsWith(year) && keyText.mid(year.size()).toInt() == expected);
+    if (!isDigits(keyText) || keyText.size() < 5 || !yearFirst || !ordinalMatches)
         return QCoreApplication::translate(
                    "ResultsImport",
                    "o número do concurso \"%1\" não condiz com a data %2 (seria o concurso %3)")
@@ -245,24 +321,55 @@ QString readRow(const QStringList &f, const Columns &c, ResultsImport::Draw *dra
         fault = readBalls(stars, rules::MaxStar, true, &draw->stars);
     if (!fault.isEmpty())
         return fault;
+    // Stars above the pool of the draw's day were never drawn.
+    const int pool = rules::StarPool(draw->date);
+    if (draw->stars[1] > pool)
+        return QCoreApplication::translate(
+                   "ResultsImport",
+                   "a estrela %1 não existia a %2: as estrelas eram então de 1 a %3")
+            .arg(QString::number(draw->stars[1]),
+                 QLocale().toString(draw->date, QLocale::ShortFormat), QString::number(pool));
 
-    for (int k = 1; k <= rules::TierCount; ++k) {
-        const QString label = rules::PrizeLabel(k);
-        const QString winners = f.at(c.winners[size_t(k - 1)]);
+    // The ranks of the draw's period, each onto the tier of its hit pattern.
+    const int ranks = rules::PublishedRanks(draw->date);
+    if (c.ranks < ranks)
+        return QCoreApplication::translate(
+                   "ResultsImport",
+                   "o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm")
+            .arg(ranks)
+            .arg(QLocale().toString(rules::ElevenStarsFrom, QLocale::ShortFormat));
+    for (int rank = 1; rank <= c.ranks; ++rank) {
+        const int tier = rules::TierOfRank(rank, draw->date);
+        const QString winners = f.at(c.winners[size_t(rank - 1)]);
+        const QString value = f.at(c.values[size_t(rank - 1)]);
+        if (tier == 0) {
+            // A rank the period had not: nothing, or nothing paid.
+            const auto count = winners.isEmpty() ? std::optional<int>(0) : readCount(winners);
+            const auto amount = value.isEmpty() ? std::optional<Money>(Money()) : readMoney(value);
+            if (!count || !amount || *count != 0 || amount->raw() != 0)
+                return QCoreApplication::translate(
+                           "ResultsImport",
+                           "o %1 (\"%2\" vencedores, valor \"%3\") não existia a %4: só há "
+                           "prémio para 2 números desde %5")
+                    .arg(rules::PrizeLabel(rules::TierCount), winners, value,
+                         QLocale().toString(draw->date, QLocale::ShortFormat),
+                         QLocale().toString(rules::ElevenStarsFrom, QLocale::ShortFormat));
+            continue;
+        }
+        const QString label = rules::PrizeLabel(tier);
         const auto count = readCount(winners);
         if (!count)
             return QCoreApplication::translate(
                        "ResultsImport",
                        "o número de vencedores do %1 (\"%2\") não é um número inteiro")
                 .arg(label, winners);
-        const QString value = f.at(c.values[size_t(k - 1)]);
         const auto amount = readMoney(value);
         if (!amount)
             return QCoreApplication::translate("ResultsImport",
                                                "o valor do %1 (\"%2\") não é uma quantia em euros")
                 .arg(label, value);
-        draw->winners[size_t(k - 1)] = *count;
-        draw->values[size_t(k - 1)] = *amount;
+        draw->winners[size_t(tier - 1)] = *count;
+        draw->values[size_t(tier - 1)] = *amount;
     }
     return QString();
 }
@@ -339,7 +446,15 @@ ResultsImport::Parsed ResultsImport::parseFile(const QString &path, const Progre
 ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Progress &progress)
 {
     Parsed parsed;
-    QString text = decode(content);
+    const std::optional<QString> decoded = decode(content);
+    if (!decoded) {
+        parsed.notResultsReason = QCoreApplication::translate(
+            "ResultsImport",
+            "O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto "
+            "UTF-8 nem Latin-1.");
+        return parsed;
+    }
+    QString text = *decoded;
     // A line ends at LF, CR LF or a lone CR (files saved by older Mac
     // programs): every form is read as LF.
     if (text.contains(QLatin1Char('\r'))) {
@@ -394,9 +509,43 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
         c.stars.fill(-1);
         c.sortedStars = need(SortedStarsColumn);
     }
-    for (int k = 1; k <= rules::TierCount; ++k) {
-        c.winners[size_t(k - 1)] = need(winnersColumn(k));
-        c.values[size_t(k - 1)] = need(valueColumn(k));
+    // The tier columns by the names of one of the operator's layouts: today's
+    // thirteen ranks, or the older names with twelve ranks (until May 2011)
+    // or thirteen. The layout lacking fewer columns is the one named.
+    const auto tierColumns = [&](Naming naming, Columns *into) {
+        QStringList lacking;
+        into->ranks = 0;
+        for (int rank = 1; rank <= rules::TierCount; ++rank) {
+            const int winners = names.value(winnersColumn(rank, naming), -1);
+            const int value = names.value(valueColumn(rank, naming), -1);
+            if (winners >= 0 && value >= 0 && into->ranks == rank - 1) {
+                into->winners[size_t(rank - 1)] = winners;
+                into->values[size_t(rank - 1)] = value;
+                into->ranks = rank;
+                continue;
+            }
+            // Rank 13 is only in files from May 2011 on.
+            if (naming == Naming::Older && rank == rules::TierCount && into->ranks == rank - 1 &&
+                winners < 0 && value < 0)
+                break;
+            if (winners < 0)
+                lacking << winnersColumn(rank, naming);
+            if (value < 0)
+                lacking << valueColumn(rank, naming);
+        }
+        return lacking;
+    };
+    Columns older = c;
+    const QStringList lackingCurrent = tierColumns(Naming::Current, &c);
+    const QStringList lackingOlder = tierColumns(Naming::Older, &older);
+    if (lackingCurrent.isEmpty()) {
+        // today's names
+    } else if (lackingOlder.isEmpty()) {
+        c.winners = older.winners;
+        c.values = older.values;
+        c.ranks = older.ranks;
+    } else {
+        missing << (lackingOlder.size() < lackingCurrent.size() ? lackingOlder : lackingCurrent);
     }
     if (!missing.isEmpty()) {
         const int named = qMin(int(missing.size()), 4);
@@ -421,11 +570,17 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
             parsed.draws.clear();
             return parsed;
         }
+        // Some exports end every row with the separator but not the header:
+        // that one empty field more is no field of the row. Where the header
+        // ends with the separator too, a field more is a value split in two.
+        if (fields.size() == c.fields + 1 && fields.constLast().isEmpty() &&
+            !headerFields.constLast().isEmpty())
+            fields.removeLast();
         Draw draw;
         draw.line = line;
         const QString fault = readRow(fields, c, &draw);
         if (!fault.isEmpty()) {
-            parsed.refused.append({draw.line, fault});
+            parsed.refused.append({draw.line, fault, QString()});
             continue;
         }
         if (seen.contains(draw.key)) {
@@ -433,7 +588,8 @@ ResultsImport::Parsed ResultsImport::parse(const QByteArray &content, const Prog
                 {draw.line,
                  QCoreApplication::translate("ResultsImport", "o concurso %1 já vem na linha %2")
                      .arg(draw.key)
-                     .arg(seen.value(draw.key))});
+                     .arg(seen.value(draw.key)),
+                 QString()});
             continue;
         }
         seen.insert(draw.key, draw.line);
@@ -469,14 +625,35 @@ QString ResultsImport::Summary::text(int maxRefusals) const
                     .arg(unbooked);
     const int shown = maxRefusals < 0 ? refused.size() : qMin(maxRefusals, refused.size());
     for (int i = 0; i < shown; ++i)
-        text += QLatin1Char('\r') + QCoreApplication::translate("ResultsImport", "Linha %1: %2")
-                                        .arg(refused.at(i).line)
-                                        .arg(refused.at(i).reason);
+        text += QLatin1Char('\r') +
+                (refused.at(i).file.isEmpty()
+                     ? QCoreApplication::translate("ResultsImport", "Linha %1: %2")
+                           .arg(refused.at(i).line)
+                           .arg(refused.at(i).reason)
+                     : QCoreApplication::translate("ResultsImport", "%1, linha %2: %3")
+                           .arg(refused.at(i).file)
+                           .arg(refused.at(i).line)
+                           .arg(refused.at(i).reason));
     if (shown < refused.size())
         text += QLatin1Char('\r') +
                 QCoreApplication::translate("ResultsImport", "… e mais %1 linhas recusadas.")
                     .arg(refused.size() - shown);
     return text;
+}
+
+QString ResultsImport::Summary::wonText() const
+{
+    QStringList lines;
+    for (const Won &w : won)
+        lines << (w.total.raw() > 0
+                      ? QCoreApplication::translate("ResultsImport", "Concurso %1 (%2): %3 ganhos")
+                            .arg(w.key, rules::DateText(w.date), w.total.toDisplay())
+                      : QCoreApplication::translate("ResultsImport", "Concurso %1 (%2): nada ganho")
+                            .arg(w.key, rules::DateText(w.date)));
+    if (lines.isEmpty())
+        return QString();
+    return QCoreApplication::translate("ResultsImport", "Prémios das suas apostas:") +
+           QLatin1Char('\r') + lines.join(QLatin1Char('\r'));
 }
 
 namespace {
@@ -550,7 +727,8 @@ Before readBefore(TdlgDM1 &dm)
 
 } // namespace
 
-int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void()> &tick)
+int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void()> &tick,
+                              QVector<Summary::Won> *won)
 {
     if (keys.isEmpty())
         return 0;
@@ -576,6 +754,8 @@ int ResultsImport::bookPrizes(const QStringList &keys, const std::function<void(
         const PrizesWon::Listing listing = PrizesWon(m_dm, m_component).ActPrizes(1);
         if (listing.outcome != PrizesWon::Outcome::Listed)
             ++unbooked;
+        else
+            won->append({key, draws->field(QStringLiteral("Data")).asDate(), listing.total});
     }
     return unbooked;
 }
@@ -615,7 +795,7 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
                     QString clash;
                     switch (merger.merge(d, &clash)) {
                     case Merged::Clashed:
-                        clashes.append({d.line, clash});
+                        clashes.append({d.line, clash, d.file});
                         continue;
                     case Merged::Unchanged:
                         ++counts.unchanged;
@@ -634,7 +814,9 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
                         toBook << d.key;
                 }
                 tick(total);
-                counts.unbooked = bookPrizes(toBook, [&] { tick(total); });
+                counts.won.clear();
+                counts.unbooked = bookPrizes(
+                    toBook, [&] { tick(total); }, &counts.won);
             },
             refreshAll);
     } catch (const Cancelled &) {
@@ -644,7 +826,8 @@ ResultsImport::Summary ResultsImport::run(const Parsed &parsed, const Progress &
     }
     refreshAll();
     counts.refused = parsed.refused + clashes;
-    std::sort(counts.refused.begin(), counts.refused.end(),
-              [](const Refusal &a, const Refusal &b) { return a.line < b.line; });
+    std::sort(counts.refused.begin(), counts.refused.end(), [](const Refusal &a, const Refusal &b) {
+        return a.file != b.file ? a.file < b.file : a.line < b.line;
+    });
     return counts;
 }

@@ -30,11 +30,13 @@ public:
         std::array<int, 2> stars{};   // ascending
         std::array<Money, 13> values{};
         std::array<int, 13> winners{}; // all countries
+        QString file;                  // of several files read together: its name
     };
     struct Refusal
     {
         int line = 0;
         QString reason;
+        QString file; // of several files read together: the one of the line
     };
     struct Parsed
     {
@@ -93,6 +95,19 @@ public:
         QVector<Refusal> refused;
         bool cancelled = false;
         int unbooked = 0; // closed draws with slips whose prizes could not be worked out
+        // The draws closed with the player's slips, oldest first, and what
+        // the slips won in each.
+        struct Won
+        {
+            QString key;
+            QDate date;
+            Money total;
+        };
+        QVector<Won> won;
+        // A heading and one line a draw of `won`: "Concurso 41/2026
+        // (22/05/2026): 12,40 € ganhos", or "... nada ganho"; empty when
+        // there is none.
+        QString wonText() const;
         // The counts and a line per refused row, at most `maxRefusals` of them
         // (all when negative).
         QString text(int maxRefusals = -1) const;
@@ -117,7 +132,8 @@ private:
     // Works out and books the prizes of the slips of the draws `keys`, as
     // when each is loaded in the draws window; the number not booked (the
     // component missing, or a damaged draw). `tick` runs before each.
-    int bookPrizes(const QStringList &keys, const std::function<void()> &tick);
+    int bookPrizes(const QStringList &keys, const std::function<void()> &tick,
+                   QVector<Summary::Won> *won);
 
     TdlgDM1 &m_dm;
     PrizeComponent &m_component;

@@ -33,6 +33,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,9 +61,26 @@ std::function<bool(QWidget *, QString *, QDate *)> TdlgKeys::firstDrawAsker =
 
 std::function<ResultsDownload::Setup()> TdlgKeys::resultsSetup = [] {
     ResultsDownload::Setup setup;
-    setup.source = QUrl(ResultsDownload::DefaultSource);
+    for (const QString &source : ResultsDownload::DefaultSources)
+        setup.sources << QUrl(source);
     return setup;
 };
+
+std::function<void(const QString &, const QString &)> TdlgKeys::wonNotifier;
+
+namespace {
+
+// What the slips won in the draws an import or a fetch closed, on the
+// desktop too when the program is not in front.
+void tellWhatWon(const ResultsImport::Summary &summary)
+{
+    if (summary.won.isEmpty() || !TdlgKeys::wonNotifier ||
+        QGuiApplication::applicationState() == Qt::ApplicationActive)
+        return;
+    TdlgKeys::wonNotifier(TdlgKeys::tr("Resultados oficiais registados"), summary.wonText());
+}
+
+} // namespace
 
 std::function<QString(QWidget *)> TdlgKeys::importFileAsker = [](QWidget *parent) {
     return QFileDialog::getOpenFileName(parent, tr("Importar resultados oficiais"), QString(),
@@ -854,7 +872,11 @@ void TdlgKeys::ActImportResultsExecute()
     m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
     m_dm.TblDrawsEuro->first();
     ActLoadKeys();
-    MessageBoxes::show(this, KeysMessage(KeysText::Information), summary.text(20),
+    QString said = summary.text(20);
+    if (!summary.won.isEmpty())
+        said += QStringLiteral("\r\r") + summary.wonText();
+    tellWhatWon(summary);
+    MessageBoxes::show(this, KeysMessage(KeysText::Information), said,
                        summary.refused.isEmpty() && !summary.cancelled
                            ? MessageBoxes::Type::Information
                            : MessageBoxes::Type::Warning,
@@ -867,6 +889,23 @@ void TdlgKeys::ActUpdateResultsExecute()
                              KeysMessage(KeysText::Cancel), 0, 0, this);
     prepareProgress(progress, QStringLiteral("UpdateProgress"), tr("Actualizar resultados"));
     ResultsDownload download(resultsSetup());
+    // Only the archives that can hold draws the register lacks.
+    try {
+        download.keepNeededFor(m_dm);
+    } catch (const std::exception &e) {
+        progress.close();
+        Commands::report(ActUpdateResults, e);
+        return;
+    }
+    connect(&download, &ResultsDownload::archiveStarted, &progress,
+            [&progress](int index, int count, const QUrl &source) {
+                progress.setLabelText(
+                    count > 1 ? tr("A transferir os resultados oficiais: arquivo %1 de %2 (%3)…")
+                                    .arg(index + 1)
+                                    .arg(count)
+                                    .arg(ResultsDownload::Archive{source, {}}.name())
+                              : tr("A transferir os resultados oficiais…"));
+            });
     connect(&download, &ResultsDownload::progress, &progress, [&progress](qint64 got, qint64 all) {
         // Sizes in kilobytes: a progress bar counts in int.
         progress.setMaximum(all > 0 ? int(all / 1024 + 1) : 0);
@@ -891,6 +930,7 @@ void TdlgKeys::ActUpdateResultsExecute()
     m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
     m_dm.TblDrawsEuro->first();
     ActLoadKeys();
+    tellWhatWon(registered.summary);
     MessageBoxes::show(this, KeysMessage(KeysText::Information), registered.message,
                        registered.ok ? MessageBoxes::Type::Information
                                      : MessageBoxes::Type::Warning,

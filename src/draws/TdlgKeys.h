@@ -45,6 +45,10 @@ public:
     // where it notes each fetch; the program installs the one of its
     // settings.
     static std::function<ResultsDownload::Setup()> resultsSetup;
+    // Tells the desktop what the player's slips won when the program is not
+    // in front: (title, text). None by default; the program installs the
+    // desktop's notices.
+    static std::function<void(const QString &title, const QString &text)> wonNotifier;
 
     QAction *ActNewKey;
     QAction *ActSaveKey;

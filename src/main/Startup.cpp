@@ -286,6 +286,10 @@ int RunSorteira(int argc, char **argv)
             return ResultsDownload::programSetup(ReadResultsSettings(paths.setsDat).source,
                                                  paths.programFolder);
         };
+        TdlgKeys::wonNotifier = [](const QString &title, const QString &text) {
+            if (TdlgMain::desktopNotifier)
+                TdlgMain::desktopNotifier(title, text);
+        };
         TdlgMain::setWindowFactory(TdlgMain::Keys, [&dm](QWidget *parent) {
             return new TdlgKeys(dm, PrizeComponent::instance(), parent);
         });

@@ -82,6 +82,16 @@ QString FormatContestKey(int n, int year)
     return QString::number(n) + QLatin1Char('/') + QString::number(year);
 }
 
+int StarPool(const QDate &date)
+{
+    return date < ElevenStarsFrom ? 9 : date < TwelveStarsFrom ? 11 : 12;
+}
+
+bool HasTwoNumbersTier(const QDate &date)
+{
+    return date >= ElevenStarsFrom;
+}
+
 int DayOfWeek(const QDate &date)
 {
     // QDate counts Monday = 1 .. Sunday = 7.

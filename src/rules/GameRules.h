@@ -81,6 +81,16 @@ QDate NextDrawDate(const QDate &latest);
 // latest key does not parse.
 std::optional<QString> NextContestKey(const QString &latestKey, const QDate &latestDate);
 
+// The periods of the game's rules. Stars were drawn from 1 to 9 until 9 May
+// 2011, from 1 to 11 until 26 September 2016, and from 1 to 12 since.
+// Tuesday draws and the tier of 2 numbers alone came on 10 May 2011.
+inline const QDate ElevenStarsFrom{2011, 5, 10};
+inline const QDate TwelveStarsFrom{2016, 9, 27};
+// The highest star a draw of `date` could hold.
+int StarPool(const QDate &date);
+// Whether a draw of `date` paid 2 numbers without a star (tier 13).
+bool HasTwoNumbersTier(const QDate &date);
+
 // ISO 8601 week of the year (1 to 53).
 int WeekNumber(const QDate &date);
 // "terça-feira, Semana 12" in the active language.

@@ -1,5 +1,7 @@
 #include "PrizeTiers.h"
 
+#include "GameRules.h"
+
 #include <QCoreApplication>
 
 namespace rules {
@@ -44,6 +46,22 @@ const std::array<TierInfo, TierCount> &Tiers()
          QT_TRANSLATE_NOOP("TdlgKeys", "Acertos 2"), QT_TRANSLATE_NOOP("TdlgSearch", "2A + 0E")},
     }};
     return tiers;
+}
+
+int PublishedRanks(const QDate &date)
+{
+    return HasTwoNumbersTier(date) ? TierCount : TierCount - 1;
+}
+
+int TierOfRank(int rank, const QDate &date)
+{
+    if (rank < 1 || rank > PublishedRanks(date))
+        return 0;
+    // Before 12 stars, 4 numbers alone (tier 7) ranked before 3 numbers and
+    // 2 stars (tier 6).
+    if (date < TwelveStarsFrom && (rank == 6 || rank == 7))
+        return 13 - rank;
+    return rank;
 }
 
 static const char *const NoPrizeSource = QT_TRANSLATE_NOOP("TdlgKeys", "Sem prémio");

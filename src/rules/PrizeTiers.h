@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,15 @@ constexpr int TierCount = 13;
 
 // The thirteen tiers in tier order; a pair not listed wins nothing.
 const std::array<TierInfo, TierCount> &Tiers();
+
+// The operator publishes the tiers of a draw as ranks 1, 2, ... in the order
+// of its period: until 9 May 2011 twelve ranks (4 numbers alone before 3
+// numbers and 2 stars, no 2 numbers alone), until 26 September 2016 the
+// same order with 2 numbers alone as rank 13, since then this program's
+// order. The number of ranks of a draw of `date`, and the tier (1 to 13)
+// of its rank `rank`, 0 for a rank it has not.
+int PublishedRanks(const QDate &date);
+int TierOfRank(int rank, const QDate &date);
 
 // Labels in the active language. Tier 0 gives "Sem prémio" and no hits label.
 QString PrizeLabel(int tier);

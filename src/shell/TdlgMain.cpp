@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "DataBackup.h"
 #include "DataExport.h"
+#include "DesktopNotice.h"
 #include "EditingWindow.h"
 #include "IdleUpdates.h"
 #include "MainMessages.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMap>
 #include <QMenuBar>
@@ -85,6 +87,9 @@ QString TdlgMain::message(int n)
 {
     return MainMessages::text(n);
 }
+
+std::function<void(const QString &, const QString &)> TdlgMain::desktopNotifier =
+    [](const QString &title, const QString &text) { desktopNotice::send(title, text); };
 
 std::function<QString(QWidget *, TdlgMain::FileQuestion, const QString &)> TdlgMain::fileAsker =
     [](QWidget *parent, FileQuestion question, const QString &suggested) {
@@ -602,6 +607,15 @@ void TdlgMain::startResultsCheck()
         new ResultsDownload(ResultsDownload::programSetup(
                                 ReadResultsSettings(m_paths.setsDat).source, m_paths.programFolder),
                             this);
+    // Only the archives that can hold draws the register lacks.
+    try {
+        m_results->keepNeededFor(m_dm);
+    } catch (const ProgramError &) {
+        // Unasked, nothing is said: the player's own fetch shows the error.
+        delete m_results;
+        m_results = nullptr;
+        return;
+    }
     connect(m_results, &ResultsDownload::finished, this, &TdlgMain::resultsFetched);
     m_results->start();
 }
@@ -621,6 +635,11 @@ void TdlgMain::resultsFetched(ResultsDownload::Outcome outcome)
         ResultsDownload::registerResults(m_dm, PrizeComponent::instance(), download->results());
     if (!registered.ok || registered.summary.added + registered.summary.updated == 0)
         return;
+    // What the player's slips won, on the desktop when the program is not in
+    // front, and in the window.
+    if (!registered.summary.won.isEmpty() &&
+        QGuiApplication::applicationState() != Qt::ApplicationActive && desktopNotifier)
+        desktopNotifier(tr("Resultados oficiais registados"), registered.summary.wonText());
     MessageBoxes::inform(this, message(MainMessages::Attention), registered.message);
 }
 

@@ -75,6 +75,9 @@ public:
     // the user cancels. Replaceable so automated runs can answer.
     static std::function<QString(QWidget *parent, FileQuestion question, const QString &suggested)>
         fileAsker;
+    // Shows a notice on the desktop (title, text): the desktop's own notices
+    // by default. Replaceable so automated runs can see it.
+    static std::function<void(const QString &title, const QString &text)> desktopNotifier;
 
     // Replaces the hosted window by the one `factory` makes; false, and
     // said, while a dialog the hosted window opened is still running.

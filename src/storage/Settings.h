@@ -58,7 +58,8 @@ struct UpdateSettings
 UpdateSettings ReadUpdateSettings(const QString &setsDat);
 
 // Where the program fetches the official results: [Results] Source, the
-// address of the operator's results archive (empty: the operator's own), and
+// addresses of the operator's results archives, oldest first, separated by
+// spaces or commas (empty: every archive of the operator's own), and
 // CheckAtStart=1 to fetch them in the background at start-up when a draw has
 // taken place since the newest one registered. Read, never written.
 struct ResultsSettings

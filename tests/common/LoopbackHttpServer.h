@@ -41,6 +41,12 @@ public:
     }
     void serve(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
     void serve(const QString &path, const QByteArray &body) { serve(path, Answer{200, body}); }
+    // Requests of `path` are sent on to `target`.
+    void redirect(const QString &path, const QUrl &target)
+    {
+        m_locations.insert(path, target.toEncoded());
+        serve(path, Answer{302, QByteArray()});
+    }
     // Requests of `path` are read and never answered.
     void hold(const QString &path) { m_held.insert(path, true); }
     int requests(const QString &path) const { return m_requests.value(path); }
@@ -61,17 +67,19 @@ private:
                 ++m_requests[path];
                 if (m_held.contains(path))
                     return;
-                answer(socket, m_answers.value(path, Answer{404, "not found"}));
+                answer(socket, m_answers.value(path, Answer{404, "not found"}),
+                       m_locations.value(path));
             });
         }
     }
 
-    static void answer(QTcpSocket *socket, const Answer &a)
+    static void answer(QTcpSocket *socket, const Answer &a, const QByteArray &location)
     {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) +
-                          (a.status < 400 ? " OK" : " Error") +
-                          "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-                          QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n\r\n";
+        QByteArray head =
+            "HTTP/1.1 " + QByteArray::number(a.status) + (a.status < 400 ? " OK" : " Error") +
+            "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+            QByteArray::number(a.body.size()) + "\r\nConnection: close\r\n" +
+            (location.isEmpty() ? QByteArray() : "Location: " + location + "\r\n") + "\r\n";
         if (a.mode == Mode::Whole) {
             socket->write(head + a.body);
             socket->disconnectFromHost();
@@ -87,5 +95,6 @@ private:
     QHash<QString, Answer> m_answers;
     QHash<QString, bool> m_held;
     QHash<QString, int> m_requests;
+    QHash<QString, QByteArray> m_locations; // of the paths that redirect
     QHash<QTcpSocket *, QByteArray> m_pending;
 };

@@ -141,8 +141,20 @@ void TestDamagedRegister::init()
 
 void TestDamagedRegister::soundRegisterHasNoFaults()
 {
+    // Star 11 on the first Tuesday; stars to 9 and nothing for 2 numbers
+    // alone on the Friday before.
+    exec(m_f->keys,
+         QStringLiteral("update DrawsEuro set Data = '2011-05-10' where Chave = '2/2021'"));
+    exec(m_f->keys, QStringLiteral("update DrawsEuro set Data = '2011-05-06', ES2 = 9 where Chave "
+                                   "= '1/2021'"));
+    exec(m_f->keys, QStringLiteral("update ResultsEuro set Valor = 0, N_Vencedores_Total = null "
+                                   "where ID = (select max(ID) from ResultsEuro where Chave = "
+                                   "'1/2021')"));
+    reload();
     const registerCheck::Report report = registerCheck::CheckRegister(*m_f->dm);
     QVERIFY2(report.isEmpty(), qPrintable(report.details()));
+    registerCheck::DrawVerdicts verdicts;
+    QVERIFY(verdicts.allFaults(m_f->dm->ConnectionKeys).isEmpty());
     for (const char *key : Keys)
         QCOMPARE(prizesOf(QString::fromLatin1(key)).total, tierValues().at(8));
 }
@@ -165,6 +177,22 @@ void TestDamagedRegister::damagedRowIsNamedAndNeverPaid_data()
                                 << "duas estrelas diferentes";
     QTest::newRow("number 99") << true << QStringList{draw.arg("E5 = 99")} << d << "de 1 a 50";
     QTest::newRow("star 13") << true << QStringList{draw.arg("ES2 = 13")} << d << "de 1 a 12";
+    // The rules of the draw's day: stars 1 to 9 until 9 May 2011, 1 to 11
+    // until 26 September 2016, and no prize for 2 numbers alone (result row
+    // 13) before 10 May 2011.
+    QTest::newRow("star 11 before May 2011")
+        << true << QStringList{draw.arg("Data = '2011-05-06'")} << d << "eram então de 1 a 9";
+    QTest::newRow("star 12 before September 2016")
+        << true << QStringList{draw.arg("Data = '2016-09-23', ES2 = 12")} << d
+        << "eram então de 1 a 11";
+    QTest::newRow("2 numbers paid before May 2011")
+        << true << QStringList{draw.arg("Data = '2011-05-06', ES2 = 9")} << d
+        << "linha 13 dos resultados tem valor ou vencedores";
+    QTest::newRow("2 numbers with winners before May 2011")
+        << true
+        << QStringList{draw.arg("Data = '2011-05-06', ES2 = 9"),
+                       value.arg("Valor = 0, N_Vencedores_Total = 2")}
+        << d << "só há prémio para 2 números desde";
     QTest::newRow("NULL number in a closed draw")
         << true << QStringList{draw.arg("E3 = null")} << d << "cinco números";
     QTest::newRow("number as text")

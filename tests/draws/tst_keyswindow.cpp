@@ -1184,18 +1184,38 @@ void TestKeysWindow::updateResultsFetchesAndRegisters()
     const auto setup = TdlgKeys::resultsSetup;
     TdlgKeys::resultsSetup = [&server] {
         ResultsDownload::Setup s;
-        s.source = server.url(QStringLiteral("/results.zip"));
+        s.sources = {server.url(QStringLiteral("/results.zip"))};
         return s;
+    };
+    // An open draw with a slip that hits 3 numbers and 1 star (10,80 euros).
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
+    // The program is not in front: the desktop hears it too.
+    QStringList notices;
+    const auto notifier = TdlgKeys::wonNotifier;
+    TdlgKeys::wonNotifier = [&notices](const QString &title, const QString &text) {
+        notices << title << text;
     };
     auto w = window();
     Answer told;
     told.with("Ok");
     w->ActUpdateResults->trigger();
     TdlgKeys::resultsSetup = setup;
+    TdlgKeys::wonNotifier = notifier;
     QTRY_COMPARE(told.shown, 1);
-    QVERIFY2(told.text.contains(QStringLiteral("6 concursos novos")), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QStringLiteral("5 concursos novos")), qPrintable(told.text));
     QCOMPARE(w->keyList()->count(), 6);
     QCOMPARE(w->keyList()->currentText(), QStringLiteral("41/2026"));
+    QVERIFY2(told.text.contains(QStringLiteral("Prémios das suas apostas:")) &&
+                 told.text.contains(QStringLiteral("Concurso 40/2026 (19/05/2026): 10,80")),
+             qPrintable(told.text));
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
+        QCOMPARE(notices.size(), 2);
+        QVERIFY2(notices.at(1).contains(QStringLiteral("Concurso 40/2026")),
+                 qPrintable(notices.at(1)));
+    } else {
+        QVERIFY(notices.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestKeysWindow)

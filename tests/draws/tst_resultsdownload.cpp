@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <quazip.h>
@@ -85,12 +86,22 @@ private Q_SLOTS:
     void failedStepChangesNothing();
     void sourceMustBeSafe_data();
     void sourceMustBeSafe();
+    void wholeHistoryFromOneArchivePerPeriod();
+    void onlyArchivesThatCanHoldMissingDraws_data();
+    void onlyArchivesThatCanHoldMissingDraws();
+    void upToDateRegisterFetchesTheNewestOnly();
+    void cancelledAtTheEndIsLogged();
+    void settingListsTheArchives();
 
 private:
     ResultsDownload::Setup setup(const QUrl &url, int timeoutMs = 5000) const
     {
+        return setup(QList<QUrl>{url}, timeoutMs);
+    }
+    ResultsDownload::Setup setup(const QList<QUrl> &urls, int timeoutMs = 5000) const
+    {
         ResultsDownload::Setup s;
-        s.source = url;
+        s.sources = urls;
         s.timeoutMs = timeoutMs;
         s.logPath = m_f->dir.filePath(QStringLiteral("WUPDATE.LOG"));
         return s;
@@ -121,7 +132,8 @@ void TestResultsDownload::fetchRegistersEverythingOnceAndLogs()
 
     ResultsDownload first(setup(server.url(QStringLiteral("/euromillions.zip"))));
     QCOMPARE(first.run(), ResultsDownload::Outcome::Fetched);
-    QCOMPARE(first.results(), csv);
+    QCOMPARE(first.results().size(), 1);
+    QCOMPARE(first.results().at(0).results, csv);
     const ResultsDownload::Registered registered =
         ResultsDownload::registerResults(*m_f->dm, m_component, first.results());
     QVERIFY2(registered.ok, qPrintable(registered.message));
@@ -161,6 +173,18 @@ void TestResultsDownload::failedStepChangesNothing_data()
         << "stopped" << o(ResultsDownload::Outcome::NoNetwork) << "não pôde ser contactado";
     QTest::newRow("not a zip") << "text" << o(ResultsDownload::Outcome::BadArchive)
                                << "não é um arquivo ZIP";
+    QTest::newRow("empty answer") << "empty" << o(ResultsDownload::Outcome::BadArchive)
+                                  << "o ficheiro recebido está vazio";
+    QTest::newRow("zip of no file")
+        << "no entry" << o(ResultsDownload::Outcome::BadArchive) << "ZIP recebido está vazio";
+    QTest::newRow("zip cut short")
+        << "cut zip" << o(ResultsDownload::Outcome::BadArchive) << "está cortado";
+    QTest::newRow("whole fetch too long")
+        << "slow" << o(ResultsDownload::Outcome::NoAnswer) << "não terminou em";
+    QTest::newRow("redirect to plain http elsewhere")
+        << "redirect" << o(ResultsDownload::Outcome::BadRedirect) << "não é seguro";
+    QTest::newRow("every row refused")
+        << "refused" << o(ResultsDownload::Outcome::Fetched) << "Nenhuma das 6 linhas";
     QTest::newRow("path outside its folder")
         << "escape" << o(ResultsDownload::Outcome::BadArchive) << "nome inesperado";
     QTest::newRow("two files") << "two" << o(ResultsDownload::Outcome::BadArchive) << "2 ficheiros";
@@ -208,8 +232,35 @@ void TestResultsDownload::failedStepChangesNothing()
         server.serve(path, QByteArray(ResultsDownload::MaxArchiveSize + 1, 'x'));
     else if (serve == QLatin1String("columns"))
         server.serve(path, zipOf({{QStringLiteral("r.csv"), "Nome;Idade\nAna;30\n"}}));
+    else if (serve == QLatin1String("empty"))
+        server.serve(path, QByteArray());
+    else if (serve == QLatin1String("no entry"))
+        server.serve(path, zipOf({}));
+    else if (serve == QLatin1String("cut zip")) {
+        const QByteArray zip = zipOf({{QStringLiteral("r.csv"), csv}});
+        server.serve(path, zip.left(zip.size() / 2));
+    } else if (serve == QLatin1String("slow"))
+        server.hold(path);
+    else if (serve == QLatin1String("redirect"))
+        server.redirect(path, QUrl(QStringLiteral("http://example.org/r.zip")));
+    else if (serve == QLatin1String("refused")) {
+        // The sample with every star out of the pool.
+        QList<QByteArray> lines = csv.split('\n');
+        const int star = lines.at(0).split(';').indexOf("etoile_1");
+        for (int i = 1; i < lines.size(); ++i) {
+            QList<QByteArray> f = lines.at(i).split(';');
+            if (f.size() > star) {
+                f[star] = "13";
+                lines[i] = f.join(';');
+            }
+        }
+        server.serve(path, zipOf({{QStringLiteral("r.csv"), lines.join('\n')}}));
+    }
 
-    ResultsDownload download(setup(server.url(path), 700));
+    ResultsDownload::Setup s = setup(server.url(path), serve == QLatin1String("slow") ? 5000 : 700);
+    if (serve == QLatin1String("slow"))
+        s.wholeTimeoutMs = 700;
+    ResultsDownload download(s);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(int(download.run()), outcome);
@@ -250,6 +301,173 @@ void TestResultsDownload::sourceMustBeSafe()
         QCOMPARE(download.run(), ResultsDownload::Outcome::BadSource);
         QVERIFY(!download.describe(ResultsDownload::Outcome::BadSource).isEmpty());
     }
+}
+
+namespace {
+
+// The archives of the operator, one for each period of the rules, as the
+// fixtures of the import tests hold them (four draws each; six for today's).
+struct Archives
+{
+    QList<QUrl> urls;
+    QStringList paths = {
+        QStringLiteral("/euromillions_200402.zip"), QStringLiteral("/euromillions_201105.zip"),
+        QStringLiteral("/euromillions_201609.zip"), QStringLiteral("/euromillions_202002.zip")};
+    explicit Archives(LoopbackHttpServer &server)
+    {
+        const QStringList files = {"results-2004-layout.csv", "results-2011-layout.csv",
+                                   "results-2016-layout.csv", "results-sample.csv"};
+        for (int i = 0; i < paths.size(); ++i) {
+            const QByteArray csv =
+                fileBytes(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/") + files.at(i));
+            server.serve(
+                paths.at(i),
+                zipOf({{paths.at(i).mid(1).replace(QStringLiteral(".zip"), QStringLiteral(".csv")),
+                        csv}}));
+            urls << server.url(paths.at(i));
+        }
+    }
+};
+
+// Every draw day of the game from the first to `last`.
+QVector<QDate> calendar(const QDate &last)
+{
+    QVector<QDate> days;
+    for (QDate d(2004, 2, 13); d <= last; d = d.addDays(1))
+        if (d.dayOfWeek() == Qt::Friday ||
+            (d.dayOfWeek() == Qt::Tuesday && d >= QDate(2011, 5, 10)))
+            days << d;
+    return days;
+}
+
+} // namespace
+
+// An empty register fetches every archive, oldest first, and registers all
+// their draws in one go, each period's tiers by hit pattern.
+void TestResultsDownload::wholeHistoryFromOneArchivePerPeriod()
+{
+    LoopbackHttpServer server;
+    const Archives archives(server);
+    ResultsDownload download(setup(archives.urls));
+    download.keepNeededFor(*m_f->dm);
+    QCOMPARE(download.setup().sources, archives.urls);
+    QList<int> started;
+    connect(&download, &ResultsDownload::archiveStarted, this,
+            [&started](int index, int count, const QUrl &) { started << index * 10 + count; });
+    QCOMPARE(download.run(), ResultsDownload::Outcome::Fetched);
+    QCOMPARE(started, (QList<int>{4, 14, 24, 34}));
+    QCOMPARE(download.results().size(), 4);
+    for (const QString &path : archives.paths)
+        QCOMPARE(server.requests(path), 1);
+    const ResultsDownload::Registered r =
+        ResultsDownload::registerResults(*m_f->dm, m_component, download.results());
+    QVERIFY2(r.ok, qPrintable(r.message));
+    QCOMPARE(r.summary.added, 4 + 4 + 4 + 6);
+    QVERIFY2(r.summary.refused.isEmpty(), qPrintable(r.summary.text()));
+    // 4 numbers alone, before September 2016, was rank 6.
+    QCOMPARE(
+        DataFixture::scalar(m_f->keys, QStringLiteral("select Valor from ResultsEuro where Chave = "
+                                                      "'1/2004' order by ID limit 1 offset 6"))
+            .toLongLong(),
+        Money::fromCents(4730).raw());
+    // Each archive's fetch in the log.
+    QCOMPARE(fileBytes(m_f->dir.filePath(QStringLiteral("WUPDATE.LOG"))).count(" Fetched"), 4);
+}
+
+void TestResultsDownload::onlyArchivesThatCanHoldMissingDraws_data()
+{
+    const QDate today(2026, 5, 26);
+    const QVector<QDate> all = calendar(today);
+    QTest::addColumn<QVector<QDate>>("closed");
+    QTest::addColumn<QList<int>>("taken"); // of the operator's six archives
+    QTest::newRow("empty register") << QVector<QDate>() << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("up to date") << all << QList<int>{5};
+    QTest::newRow("missing the last ten") << all.mid(0, all.size() - 10) << QList<int>{5};
+    QVector<QDate> gap2012 = all;
+    gap2012.removeOne(QDate(2012, 6, 1));
+    QTest::newRow("a draw of 2012 missing") << gap2012 << QList<int>{1, 5};
+    // February 2014 starts an archive; the one before may still hold it.
+    QVector<QDate> gap2014 = all;
+    gap2014.removeOne(QDate(2014, 2, 7));
+    QTest::newRow("a draw of February 2014 missing") << gap2014 << QList<int>{1, 2, 5};
+    QTest::newRow("from 2020 only")
+        << all.mid(all.indexOf(QDate(2020, 2, 4))) << QList<int>{0, 1, 2, 3, 4, 5};
+}
+
+void TestResultsDownload::onlyArchivesThatCanHoldMissingDraws()
+{
+    QFETCH(QVector<QDate>, closed);
+    QFETCH(QList<int>, taken);
+    QList<QUrl> sources;
+    for (const QString &s : ResultsDownload::DefaultSources)
+        sources << QUrl(s);
+    QList<QUrl> expected;
+    for (int i : taken)
+        expected << sources.at(i);
+    QCOMPARE(ResultsDownload::neededSources(sources, closed, QDate(2026, 5, 26)), expected);
+    // An address not named by its month is always taken.
+    const QUrl other(QStringLiteral("https://example.org/results.zip"));
+    QVERIFY(ResultsDownload::neededSources({other, sources.last()}, closed, QDate(2026, 5, 26))
+                .contains(other));
+}
+
+// A register holding every draw up to the last ten fetches the newest
+// archive alone.
+void TestResultsDownload::upToDateRegisterFetchesTheNewestOnly()
+{
+    const QVector<QDate> all = calendar(QDate::currentDate());
+    {
+        QSqlDatabase db = m_f->dm->ConnectionKeys.database();
+        QSqlQuery q(db);
+        QVERIFY(db.transaction());
+        QVERIFY(q.prepare(QStringLiteral("insert into DrawsEuro (Chave, Data, isClosed) values "
+                                         "(?, ?, 1)")));
+        for (int i = 0; i < all.size() - 10; ++i) {
+            q.addBindValue(QStringLiteral("%1/x").arg(i));
+            q.addBindValue(all.at(i).toString(Qt::ISODate));
+            QVERIFY(q.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    LoopbackHttpServer server;
+    const Archives archives(server);
+    ResultsDownload download(setup(archives.urls));
+    download.keepNeededFor(*m_f->dm);
+    QCOMPARE(download.setup().sources, QList<QUrl>{archives.urls.last()});
+    QCOMPARE(download.run(), ResultsDownload::Outcome::Fetched);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(server.requests(archives.paths.at(i)), 0);
+    QCOMPARE(server.requests(archives.paths.last()), 1);
+}
+
+// A fetch still under way when the program ends is noted in the log.
+void TestResultsDownload::cancelledAtTheEndIsLogged()
+{
+    LoopbackHttpServer server;
+    server.hold(QStringLiteral("/r.zip"));
+    {
+        ResultsDownload download(setup(server.url(QStringLiteral("/r.zip"))));
+        download.start();
+        QTRY_COMPARE(server.requests(QStringLiteral("/r.zip")), 1);
+    }
+    const QByteArray log = fileBytes(m_f->dir.filePath(QStringLiteral("WUPDATE.LOG")));
+    QVERIFY2(log.contains("/r.zip Cancelled"), log.constData());
+}
+
+void TestResultsDownload::settingListsTheArchives()
+{
+    QStringList defaults;
+    for (const QUrl &url : ResultsDownload::programSetup(QString(), QString()).sources)
+        defaults << url.toString();
+    QCOMPARE(defaults, ResultsDownload::DefaultSources);
+    QVERIFY(defaults.first().endsWith(QLatin1String("_200402.zip")));
+    QVERIFY(defaults.last().endsWith(QLatin1String("_202002.zip")));
+    const QList<QUrl> two =
+        ResultsDownload::programSetup(
+            QStringLiteral(" https://a.example/1.zip,\thttps://b.example/2.zip "), QString())
+            .sources;
+    QCOMPARE(two, (QList<QUrl>{QUrl(QStringLiteral("https://a.example/1.zip")),
+                               QUrl(QStringLiteral("https://b.example/2.zip"))}));
 }
 
 QTEST_GUILESS_MAIN(TestResultsDownload)

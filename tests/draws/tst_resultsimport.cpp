@@ -21,18 +21,31 @@ QByteArray sample()
     return f.readAll();
 }
 
+// A results file in one of the operator's older layouts (tests/draws/data),
+// cut from its current export and rewritten: four draws each.
+QByteArray layout(const QString &name)
+{
+    QFile f(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/") + name);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing %s", qPrintable(name));
+    return f.readAll();
+}
+
 // The sample with one field of one line (1 = header) replaced.
 QByteArray withField(const QByteArray &content, int line, const QString &column,
-                     const QString &value)
+                     const QString &value, bool latin1 = false)
 {
-    QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
+    QString text = latin1 ? QString::fromLatin1(content) : QString::fromUtf8(content);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
     const int index = lines.at(0).split(QLatin1Char(';')).indexOf(column);
     if (index < 0)
         qFatal("no column %s", qPrintable(column));
     QStringList fields = lines.at(line - 1).split(QLatin1Char(';'));
     fields[index] = value;
     lines[line - 1] = fields.join(QLatin1Char(';'));
-    return lines.join(QLatin1Char('\n')).toUtf8();
+    return latin1 ? lines.join(QLatin1Char('\n')).toLatin1()
+                  : lines.join(QLatin1Char('\n')).toUtf8();
 }
 
 // A results file of the first `count` draws of the game: Fridays from 13
@@ -67,9 +80,17 @@ QByteArray history(int count, QVector<QPair<QString, QDate>> *draws)
         set(QStringLiteral("date_de_tirage"), day.toString(QStringLiteral("dd/MM/yyyy")));
         for (int i = 0; i < 5; ++i)
             set(QStringLiteral("boule_%1").arg(i + 1), QString::number((n * 7 + i * 11) % 50 + 1));
+        // Stars of the draw's day; no prize for 2 numbers alone before May 2011.
+        const int pool = rules::StarPool(day);
         for (int i = 0; i < 2; ++i)
-            set(QStringLiteral("etoile_%1").arg(i + 1), QString::number(n % 11 + 1 + i));
+            set(QStringLiteral("etoile_%1").arg(i + 1), QString::number(n % (pool - 1) + 1 + i));
         for (int k = 1; k <= 13; ++k) {
+            if (k == 13 && !rules::HasTwoNumbersTier(day)) {
+                set(QStringLiteral("nombre_de_gagnant_au_rang13_Euro_Millions_en_europe"),
+                    QStringLiteral("0"));
+                set(QStringLiteral("rapport_du_rang13_Euro_Millions"), QStringLiteral("0"));
+                continue;
+            }
             set(QStringLiteral("nombre_de_gagnant_au_rang%1_Euro_Millions_en_europe").arg(k),
                 QString::number(k * 3));
             set(QStringLiteral("rapport_du_rang%1_Euro_Millions").arg(k),
@@ -116,6 +137,13 @@ private Q_SLOTS:
     void refusedRowsLeaveNoDrawUnbooked();
     void wholeHistoryWithSlips();
     void largeRegisterTakesNewDrawsWithSlips();
+    void olderLayoutsLandOnTheirTiers_data();
+    void olderLayoutsLandOnTheirTiers();
+    void rulesOfTheDrawsDay_data();
+    void rulesOfTheDrawsDay();
+    void amountsWithAnExponent_data();
+    void amountsWithAnExponent();
+    void closedDrawsWithSlipsSayWhatWon();
 
 private:
     QVariant keys(const QString &sql) { return DataFixture::scalar(m_f->keys, sql); }
@@ -394,6 +422,8 @@ void TestResultsImport::notAResultsFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("other csv") << QByteArray("Nome;Idade\nAna;30\n");
+    QTest::newRow("header neither UTF-8 nor Latin-1")
+        << QByteArray("annee_numero_de_tirage\x85;date_de_tirage\x9a\n");
     QTest::newRow("no values") << QString::fromUtf8(sample())
                                       .replace(QStringLiteral("rapport_du_rang7_"),
                                                QStringLiteral("rapport_rang7_"))
@@ -672,6 +702,190 @@ void TestResultsImport::refusedRowsLeaveNoDrawUnbooked()
              QStringLiteral("18/4/2026 %1 0 %1|18/5/2026 0 %2 %2")
                  .arg(value("34/2026", 12))
                  .arg(value("35/2026", 9)));
+}
+
+void TestResultsImport::olderLayoutsLandOnTheirTiers_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QList<qint64>>("cents"); // tiers 1 to 13, the program's order
+    QTest::addColumn<QList<int>>("winners");  // of tiers 6, 7 and 13; empty: not checked
+    // Latin-1, CR LF, twelve ranks under the older names, dates yyyymmdd, the
+    // second rank written with an exponent, a column more.
+    QTest::newRow("2004-2011") << "results-2004-layout.csv"
+                               << "1/2004"
+                               << "2004-02-13"
+                               << QList<qint64>{0,    15797000, 3692010, 117340, 12730, 4750, 4730,
+                                                1090, 1150,     990,     500,    540,   0}
+                               << QList<int>{2357, 1663, 0};
+    // Latin-1, thirteen ranks under the older names, dates dd/mm/yy, star 11.
+    QTest::newRow("2011-2016") << "results-2011-layout.csv"
+                               << "19/2011"
+                               << "2011-05-10"
+                               << QList<qint64>{0,    23354900, 1259630, 204010, 11980, 6670, 3630,
+                                                1630, 1160,     890,     790,    570,   380}
+                               << QList<int>{};
+    // Today's names, the header without the separator every row ends with.
+    QTest::newRow("2016-2019") << "results-2016-layout.csv"
+                               << "78/2016"
+                               << "2016-09-27"
+                               << QList<qint64>{0,    15797000, 3692010, 117340, 12730, 4750, 4730,
+                                                1090, 1150,     990,     500,    540,   410}
+                               << QList<int>{2357, 1663, 1214421};
+}
+
+// Each layout of the operator's archives is read by its header: all four
+// draws registered, each rank's values and winners on the tier of its hit
+// pattern (4 numbers alone ranked before 3 numbers and 2 stars until
+// September 2016; no 2 numbers alone before May 2011).
+void TestResultsImport::olderLayoutsLandOnTheirTiers()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QFETCH(QString, date);
+    QFETCH(QList<qint64>, cents);
+    QFETCH(QList<int>, winners);
+    const QByteArray content = layout(file);
+    if (file == QLatin1String("results-2016-layout.csv")) {
+        const QList<QByteArray> lines = content.split('\n');
+        QCOMPARE(lines.at(0).count(';') + 2, lines.at(1).count(';') + 1);
+        QVERIFY(lines.at(1).endsWith(';'));
+    }
+    const ResultsImport::Summary s = import(content);
+    QVERIFY2(s.refused.isEmpty(), qPrintable(s.text()));
+    QCOMPARE(s.added, 4);
+    QCOMPARE(keys("select count(*) from ResultsEuro").toInt(), 4 * 13);
+    QCOMPARE(
+        keys(QStringLiteral("select Data from DrawsEuro where Chave = '%1'").arg(key)).toString(),
+        date);
+    for (int tier = 1; tier <= 13; ++tier)
+        QCOMPARE(value(key, tier), Money::fromCents(cents.at(tier - 1)).raw());
+    if (!winners.isEmpty()) {
+        QCOMPARE(this->winners(key, 6), winners.at(0));
+        QCOMPARE(this->winners(key, 7), winners.at(1));
+        QCOMPARE(this->winners(key, 13), winners.at(2));
+    }
+}
+
+void TestResultsImport::rulesOfTheDrawsDay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("reason"); // empty: the row is read
+    QTest::newRow("star 10 in 2004") << "results-2004-layout.csv" << 2 << QStringList{"etoile_1"}
+                                     << QStringList{"10"} << "as estrelas eram então de 1 a 9";
+    QTest::newRow("star 9 in 2004")
+        << "results-2004-layout.csv" << 2 << QStringList{"etoile_1"} << QStringList{"9"} << "";
+    QTest::newRow("star 12 in 2016 before the change")
+        << "results-2011-layout.csv" << 5 << QStringList{"etoile_2"} << QStringList{"12"}
+        << "as estrelas eram então de 1 a 11";
+    QTest::newRow("star 12 from 27 September 2016")
+        << "results-2016-layout.csv" << 2 << QStringList{"etoile_2"} << QStringList{"12"} << "";
+    // The first draw of the thirteen-rank file moved to the last Friday
+    // before them, its rank 13 still paid.
+    QTest::newRow("2 numbers paid before May 2011")
+        << "results-2011-layout.csv" << 2
+        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "etoile_1"}
+        << QStringList{"2011018", "06/05/11", "1"} << "só há prémio para 2 números desde";
+    QTest::newRow("2 numbers with winners before May 2011")
+        << "results-2011-layout.csv" << 2
+        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "etoile_1", "rapport_du_rang13"}
+        << QStringList{"2011018", "06/05/11", "1", "0"} << "só há prémio para 2 números desde";
+    QTest::newRow("2 numbers empty before May 2011")
+        << "results-2011-layout.csv" << 2
+        << QStringList{"annee_numero_de_tirage", "date_de_tirage", "etoile_1", "rapport_du_rang13",
+                       "nombre_de_gagnant_au_rang13_en_europe"}
+        << QStringList{"2011018", "06/05/11", "1", "0", "0"} << "";
+    QTest::newRow("twelve ranks after May 2011")
+        << "results-2004-layout.csv" << 5 << QStringList{"annee_numero_de_tirage", "date_de_tirage"}
+        << QStringList{"2011019", "20110510"} << "não tem as colunas do 13.º prémio";
+}
+
+// A value the rules of the draw's day did not allow is refused with its row
+// named; the rest of the file is read.
+void TestResultsImport::rulesOfTheDrawsDay()
+{
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    QFETCH(QStringList, columns);
+    QFETCH(QStringList, values);
+    QFETCH(QString, reason);
+    QByteArray content = layout(file);
+    const bool latin1 = file != QLatin1String("results-2016-layout.csv");
+    for (int i = 0; i < columns.size(); ++i)
+        content = withField(content, line, columns.at(i), values.at(i), latin1);
+    const ResultsImport::Summary s = import(content);
+    if (reason.isEmpty()) {
+        QVERIFY2(s.refused.isEmpty(), qPrintable(s.text()));
+        QCOMPARE(s.added, 4);
+        return;
+    }
+    QCOMPARE(s.added, 3);
+    QCOMPARE(s.refused.size(), 1);
+    QCOMPARE(s.refused.at(0).line, line);
+    QVERIFY2(s.refused.at(0).reason.contains(reason), qPrintable(s.refused.at(0).reason));
+}
+
+void TestResultsImport::amountsWithAnExponent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("cents"); // -1: refused
+    QTest::newRow("1,5E+07") << "1,5E+07" << qint64(1500000000);
+    QTest::newRow("1.5e7") << "1.5e7" << qint64(1500000000);
+    QTest::newRow("2E+06") << "2E+06" << qint64(200000000);
+    QTest::newRow("1,2345E+02") << "1,2345E+02" << qint64(12345);
+    QTest::newRow("5E-01") << "5E-01" << qint64(50);
+    QTest::newRow("five decimals") << "1,2345678E+02" << qint64(-1);
+    QTest::newRow("over a billion") << "1,5E+09" << qint64(-1);
+    QTest::newRow("exponent of three digits") << "1E+100" << qint64(-1);
+    QTest::newRow("no exponent digits") << "1,5E+" << qint64(-1);
+    QTest::newRow("two exponents") << "1E+2E+2" << qint64(-1);
+}
+
+void TestResultsImport::amountsWithAnExponent()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, cents);
+    const ResultsImport::Summary s =
+        import(withField(sample(), 2, QStringLiteral("rapport_du_rang2_Euro_Millions"), text));
+    if (cents < 0) {
+        QCOMPARE(s.refused.size(), 1);
+        QVERIFY2(s.refused.at(0).reason.contains(QStringLiteral("não é uma quantia")),
+                 qPrintable(s.refused.at(0).reason));
+        return;
+    }
+    QVERIFY2(s.refused.isEmpty(), qPrintable(s.text()));
+    QCOMPARE(value(QStringLiteral("41/2026"), 2), Money::fromCents(cents).raw());
+}
+
+// Each draw the import closes with the player's slips is listed, oldest
+// first, with what they won, or that they won nothing.
+void TestResultsImport::closedDrawsWithSlipsSayWhatWon()
+{
+    // A slip goes with the draw added last: 3 numbers and 1 star of 40/2026
+    // (10,80 euros); nothing of 41/2026; no slip for 39/2026.
+    m_f->addDraw(QStringLiteral("40/2026"), QDate(2026, 5, 19));
+    m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
+    m_f->addDraw(QStringLiteral("41/2026"), QDate(2026, 5, 22));
+    m_f->addSlip(QStringLiteral("Boletim 1 (41/2026)"), 0, {{{1, 2, 3, 4, 5}, {11, 12}}});
+    m_f->addDraw(QStringLiteral("39/2026"), QDate(2026, 5, 15));
+    const ResultsImport::Summary s = import(sample());
+    QCOMPARE(s.won.size(), 2);
+    QCOMPARE(s.won.at(0).key, QStringLiteral("40/2026"));
+    QCOMPARE(s.won.at(0).date, QDate(2026, 5, 19));
+    QCOMPARE(s.won.at(0).total, Money::fromCents(1080));
+    QCOMPARE(s.won.at(1).total, Money());
+    const QStringList lines = s.wonText().split(QLatin1Char('\r'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), QStringLiteral("Prémios das suas apostas:"));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("Concurso 40/2026 (19/05/2026): 10,80")),
+             qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), QStringLiteral("Concurso 41/2026 (22/05/2026): nada ganho"));
+    // A second import closes nothing: nothing to tell.
+    QVERIFY(import(sample()).wonText().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestResultsImport)

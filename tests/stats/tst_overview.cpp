@@ -1,5 +1,9 @@
 #include "NumberOverview.h"
 #include "OverviewFixture.h"
+#include "PrizeEvaluation.h"
+#include "ResultsImport.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -38,6 +42,7 @@ private Q_SLOTS:
     void machineText();
     void emptyRangeHasNoTest();
     void aDrawDamagedLaterIsLeftOut();
+    void importedHistoryOfThreePools(); // last: it replaces the fixture
 
 private:
     std::unique_ptr<OverviewFixture> m_fixture;
@@ -248,6 +253,39 @@ void TestOverview::aDrawDamagedLaterIsLeftOut()
     QCOMPARE(f.draws, 5);
     QCOMPARE(f.damaged, 2);
     QCOMPARE(f.numbers.at(16).count, 1); // 17 was in 79/2016 as well
+}
+
+// The operator's archives of the three periods imported (four draws of pool
+// 9, four of pool 11, four and six of pool 12): each draw's stars expected
+// from its own pool.
+void TestOverview::importedHistoryOfThreePools()
+{
+    m_overview.reset();
+    m_fixture.reset(); // the connections keep their names
+    m_fixture = std::make_unique<OverviewFixture>();
+    PrizeComponent none{QString()};
+    for (const char *name : {"results-2004-layout.csv", "results-2011-layout.csv",
+                             "results-2016-layout.csv", "results-sample.csv"}) {
+        QFile f(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/") + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const ResultsImport::Summary s =
+            ResultsImport(*m_fixture->dm, none).run(ResultsImport::parse(f.readAll()));
+        QVERIFY2(s.refused.isEmpty() && s.added > 0, qPrintable(s.text()));
+    }
+    NumberOverview overview(m_fixture->dm->ConnectionKeys);
+    const NumberOverview::Figures f = overview.compute({});
+    QCOMPARE(f.draws, 18);
+    QCOMPARE(f.damaged, 0);
+    // Star 1: 4 x 2/9 + 4 x 2/11 + 10 x 2/12; star 10: 4 x 2/11 + 10 x 2/12;
+    // star 12: 10 x 2/12.
+    QCOMPARE((QStringList{NumberOverview::decimal(f.stars.at(0).expected),
+                          NumberOverview::decimal(f.stars.at(9).expected),
+                          NumberOverview::decimal(f.stars.at(11).expected)}),
+             (QStringList{"3.2828", "2.3939", "1.6667"}));
+    qint64 stars = 0;
+    for (const auto &item : f.stars)
+        stars += item.count;
+    QCOMPARE(stars, 2 * 18);
 }
 
 QTEST_GUILESS_MAIN(TestOverview)

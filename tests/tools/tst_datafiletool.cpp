@@ -290,7 +290,10 @@ void TestDataFileTool::fetchResultsFromTheOperator()
     // The server answers while the tool runs: wait with the event loop going.
     auto fetch = [&](const QString &path) {
         QProcess p;
-        p.start(Tool, {QStringLiteral("fetch-results"), folder(), server.url(path).toString()});
+        QStringList args = {QStringLiteral("fetch-results"), folder()};
+        for (const QString &one : path.split(QLatin1Char(' ')))
+            args << server.url(one).toString();
+        p.start(Tool, args);
         if (!QTest::qWaitFor([&p] { return p.state() == QProcess::NotRunning; }, 60000))
             p.kill();
         return Run{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
@@ -309,6 +312,42 @@ void TestDataFileTool::fetchResultsFromTheOperator()
     QCOMPARE(missing.code, 1);
     QVERIFY2(missing.err.contains(QStringLiteral("404")), qPrintable(missing.err));
     QCOMPARE(stored(), after);
+
+    // Several archives, oldest first: those that can hold missing draws (all
+    // of 2004 to 2016 here) and the newest, registered in one step.
+    for (const char *month : {"200402", "201105"}) {
+        QByteArray older;
+        QBuffer buffer(&older);
+        QuaZip archive(&buffer);
+        QVERIFY(archive.open(QuaZip::mdCreate));
+        QuaZipFile file(&archive);
+        QVERIFY(file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("older.csv"))));
+        file.write(
+            bytes(QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-%1-layout.csv")
+                      .arg(QLatin1String(month).left(4))));
+        file.close();
+        archive.close();
+        server.serve(QStringLiteral("/euromillions_%1.zip").arg(QLatin1String(month)), older);
+    }
+    // Killed while the last archive is on its way: the register is as it was.
+    server.hold(QStringLiteral("/held.zip"));
+    {
+        QProcess p;
+        p.start(Tool, {QStringLiteral("fetch-results"), folder(),
+                       server.url(QStringLiteral("/euromillions_200402.zip")).toString(),
+                       server.url(QStringLiteral("/euromillions_201105.zip")).toString(),
+                       server.url(QStringLiteral("/held.zip")).toString()});
+        QVERIFY(QTest::qWaitFor([&] { return server.requests(QStringLiteral("/held.zip")) == 1; },
+                                60000));
+        p.kill();
+        QVERIFY(p.waitForFinished(10000));
+    }
+    QCOMPARE(stored(), after);
+    const Run several = fetch(QStringLiteral("/euromillions_200402.zip /euromillions_201105.zip "
+                                             "/results.zip"));
+    QCOMPARE(several.code, 0);
+    QVERIFY2(several.out.contains(QStringLiteral("8 concursos novos")), qPrintable(several.out));
+    QVERIFY2(several.err.contains(QStringLiteral("3 of 3")), qPrintable(several.err));
 }
 
 void TestDataFileTool::reportNeverGoesOverTheData_data()
