@@ -288,9 +288,12 @@ QLabel *TdlgSearch::buildGrid()
 
 TdlgSearch::~TdlgSearch()
 {
-    // Back on the newest draw, which the draws window loads.
-    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
-    m_dm.TblDrawsEuro->first();
+    // Back on the newest draw, which the draws window loads. A failure is
+    // said; the window goes all the same.
+    Commands::guard(nullptr, [this] {
+        m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
+        m_dm.TblDrawsEuro->first();
+    });
     m_dm.TblDrawsEuro->setLoadOnDemand(m_drawsOnDemand);
     m_dm.TblResultsEuro->setLoadOnDemand(m_resultsOnDemand);
 }

@@ -371,8 +371,9 @@ void TViewRel::createActions()
     Commands::connect(ActionZoomTo100, &QAction::triggered, this, [this] { setZoom(100); });
     Commands::connect(ActionLessZoom, &QAction::triggered, this, &TViewRel::ActionLessZoomExecute);
     Commands::connect(ActionMoreZoom, &QAction::triggered, this, &TViewRel::ActionMoreZoomExecute);
-    connect(ActionSearchText, &QAction::triggered, this, &TViewRel::ActionSearchTextExecute);
-    connect(ActionExit, &QAction::triggered, this, &QWidget::close);
+    Commands::connect(ActionSearchText, &QAction::triggered, this,
+                      &TViewRel::ActionSearchTextExecute);
+    Commands::connect(ActionExit, &QAction::triggered, this, [this] { close(); });
 }
 
 void TViewRel::buildToolBar()

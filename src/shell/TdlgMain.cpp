@@ -136,7 +136,7 @@ void TdlgMain::FormCreate()
     m_update = new UpdateCheck(
         UpdateCheck::programSetup(updates.manifest, m_paths.programFolder, m_paths.workFolder),
         this);
-    connect(m_update, &UpdateCheck::checked, this, &TdlgMain::updateChecked);
+    Commands::connectHandler(m_update, &UpdateCheck::checked, this, &TdlgMain::updateChecked);
 
     setWindowTitle(QStringLiteral("Sorteira"));
     QFont f(QStringLiteral("Tahoma"));
@@ -271,7 +271,7 @@ void TdlgMain::createActions()
         const WorkingWindow kind = h.kind;
         Commands::connect(action, &QAction::triggered, this, [this, kind] { host(kind); });
     }
-    connect(ActionClose, &QAction::triggered, this, &QWidget::close);
+    Commands::connect(ActionClose, &QAction::triggered, this, [this] { close(); });
 
     for (const auto &l : languageActions()) {
         const int language = l.second;
@@ -602,7 +602,8 @@ void TdlgMain::startResultsCheck()
         new ResultsDownload(ResultsDownload::programSetup(
                                 ReadResultsSettings(m_paths.setsDat).source, m_paths.programFolder),
                             this);
-    connect(m_results, &ResultsDownload::finished, this, &TdlgMain::resultsFetched);
+    Commands::connectHandler(m_results, &ResultsDownload::finished, this,
+                             &TdlgMain::resultsFetched);
     m_results->start();
 }
 
@@ -784,18 +785,20 @@ void TdlgMain::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    FormShow();
+    Commands::guard(this, [this] { FormShow(); });
 }
 
 void TdlgMain::FormShow()
 {
     ActionInform->trigger();
     if (m_showTips)
-        QTimer::singleShot(0, this, &TdlgMain::ActionTipOfDayExecute);
+        QTimer::singleShot(0, this,
+                           [this] { Commands::guard(this, [this] { ActionTipOfDayExecute(); }); });
     // In the background, once the window is up; it never holds start-up.
     if (m_update->isConfigured())
         QTimer::singleShot(0, m_update, &UpdateCheck::check);
-    QTimer::singleShot(0, this, &TdlgMain::startResultsCheck);
+    QTimer::singleShot(0, this,
+                       [this] { Commands::guard(this, [this] { startResultsCheck(); }); });
 }
 
 void TdlgMain::closeEvent(QCloseEvent *event)

@@ -415,7 +415,7 @@ void TdlgPrizes::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        Commands::guard(this, [this] { FormShow(); });
 }
 
 void TdlgPrizes::FormShow()

@@ -364,7 +364,7 @@ void TdlgStatistics::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        Commands::guard(this, [this] { FormShow(); });
 }
 
 void TdlgStatistics::changeEvent(QEvent *event)

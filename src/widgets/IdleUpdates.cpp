@@ -1,10 +1,14 @@
 #include "IdleUpdates.h"
 
+#include "Commands.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
 #include <QVector>
+
+#include <memory>
 
 namespace IdleUpdates {
 namespace {
@@ -13,7 +17,41 @@ struct Entry
 {
     QPointer<QObject> owner;
     std::function<void()> handler;
+    // What its last run threw, already said; empty after a run that worked.
+    std::shared_ptr<QString> failure = std::make_shared<QString>();
 };
+
+QString textOf(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// An update handler that throws is said once, after the loop is back (no box
+// opens while it is about to wait), and runs again at the next idle moment; the
+// same failure again is not said again until the handler has worked.
+void runGuarded(const Entry &e) noexcept
+{
+    try {
+        e.handler();
+        e.failure->clear();
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        try {
+            const QString text = textOf(error);
+            if (text == *e.failure)
+                return;
+            *e.failure = text;
+        } catch (...) {
+        }
+        Commands::reportLater(e.owner.data(), error);
+    }
+}
 
 QVector<Entry> &entries()
 {
@@ -53,7 +91,7 @@ void runAll()
     const QVector<Entry> now = list;
     for (const Entry &e : now)
         if (e.owner)
-            e.handler();
+            runGuarded(e);
     g_running = false;
 }
 
