@@ -2797,4 +2797,19 @@ Das Programm wird beendet.</translation>
         <translation>Index</translation>
     </message>
 </context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten; das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Was bereits gespeichert war, wird in den Datendateien abgelegt.</translation>
+    </message>
+    <message>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>Die Datendateien bleiben, wie sie waren; der nächste Start stellt den Arbeitsordner wieder her.</translation>
+    </message>
+</context>
 </TS>

@@ -2797,4 +2797,19 @@ The program will close.</translation>
         <translation>index</translation>
     </message>
 </context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>An unexpected error occurred and the program will close.</translation>
+    </message>
+    <message>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>What was already saved will be stored in the data files.</translation>
+    </message>
+    <message>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>The data files stay as they were; the next start recovers the work folder.</translation>
+    </message>
+</context>
 </TS>

@@ -2797,4 +2797,19 @@ El programa se cerrará.</translation>
         <translation>índice</translation>
     </message>
 </context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Se ha producido un error inesperado y el programa se cerrará.</translation>
+    </message>
+    <message>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Lo que ya estaba grabado se guardará en los ficheros de datos.</translation>
+    </message>
+    <message>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>Los ficheros de datos quedan como estaban; el próximo arranque recupera la carpeta de trabajo.</translation>
+    </message>
+</context>
 </TS>

@@ -2797,4 +2797,19 @@ Le programme va se fermer.</translation>
         <translation>index</translation>
     </message>
 </context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Une erreur inattendue s&apos;est produite et le programme va se fermer.</translation>
+    </message>
+    <message>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Ce qui était déjà enregistré va être conservé dans les fichiers de données.</translation>
+    </message>
+    <message>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>Les fichiers de données restent tels qu&apos;ils étaient ; le prochain démarrage récupère le dossier de travail.</translation>
+    </message>
+</context>
 </TS>

@@ -2797,4 +2797,19 @@ Il programma verrà chiuso.</translation>
         <translation>indice</translation>
     </message>
 </context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Si è verificato un errore imprevisto e il programma verrà chiuso.</translation>
+    </message>
+    <message>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Quanto già registrato verrà salvato nei file di dati.</translation>
+    </message>
+    <message>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>I file di dati restano come erano; il prossimo avvio recupera la cartella di lavoro.</translation>
+    </message>
+</context>
 </TS>
