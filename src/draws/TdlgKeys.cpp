@@ -376,13 +376,12 @@ void TdlgKeys::connectData()
         }
         m_resultsState = now;
     });
-    Commands::connectHandler(m_resultsGrid->selectionModel(),
-                             &QItemSelectionModel::currentRowChanged, this,
-                             [this](const QModelIndex &current) {
-                                 if (current.isValid() &&
-                                     current.row() != m_dm.TblResultsEuro->recNo())
-                                     m_dm.TblResultsEuro->moveTo(current.row());
-                             });
+    Commands::connectHandler(
+        m_resultsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            if (current.isValid() && current.row() != m_dm.TblResultsEuro->recNo())
+                m_dm.TblResultsEuro->moveTo(current.row());
+        });
     Commands::connectHandler(m_winner, &QPlainTextEdit::textChanged, this, [this] {
         Dataset *results = m_dm.TblResultsEuro;
         if (m_loading || !results->isActive() || results->recNo() < 0)
@@ -613,7 +612,7 @@ void TdlgKeys::fitResultColumns()
     header->setSectionResizeMode(resultsGrid::HitsColumn, QHeaderView::Stretch);
 }
 
-void TdlgKeys::information(int entry, const QString &caption)
+void TdlgKeys::information(KeysText entry, const QString &caption)
 {
     MessageBoxes::inform(this, caption, KeysMessage(entry));
 }

@@ -131,15 +131,15 @@ void tellUnexpected(const std::exception_ptr &error, bool stored)
     const QString what = QCoreApplication::translate(
         "StartupFailure", "Ocorreu um erro inesperado e o programa vai fechar.");
     const QString data =
-        stored ? QCoreApplication::translate(
-                     "StartupFailure",
-                     "O que já estava gravado vai ser guardado nos ficheiros de dados.")
-               : QCoreApplication::translate(
-                     "StartupFailure",
-                     "Os ficheiros de dados ficam como estavam; o próximo arranque "
-                     "recupera a pasta de trabalho.");
-    StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"),
-                          what + QLatin1Char('\r') + data, details);
+        stored
+            ? QCoreApplication::translate(
+                  "StartupFailure",
+                  "O que já estava gravado vai ser guardado nos ficheiros de dados.")
+            : QCoreApplication::translate(
+                  "StartupFailure", "Os ficheiros de dados ficam como estavam; o próximo arranque "
+                                    "recupera a pasta de trabalho.");
+    StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), what + QLatin1Char('\r') + data,
+                          details);
 }
 
 } // namespace
@@ -336,9 +336,8 @@ int RunSorteira(int argc, char **argv)
             return new TdlgKeys(*module, PrizeComponent::instance(), parent);
         });
         ReportPrinting::install();
-        TdlgMain::setWindowFactory(TdlgMain::Bets, [module](QWidget *parent) {
-            return new TdlgBets(*module, parent);
-        });
+        TdlgMain::setWindowFactory(
+            TdlgMain::Bets, [module](QWidget *parent) { return new TdlgBets(*module, parent); });
         TdlgMain::setWindowFactory(TdlgMain::Prizes, [module](QWidget *parent) {
             return new TdlgPrizes(*module, parent);
         });

@@ -81,9 +81,9 @@ const char *const SectionCaptions[] = {QT_TRANSLATE_NOOP("TdlgMain", "Introdu√ß√
 
 } // namespace
 
-QString TdlgMain::message(int n)
+QString TdlgMain::message(MainMessages n)
 {
-    return MainMessages::text(n);
+    return MainMessage(n);
 }
 
 std::function<QString(QWidget *, TdlgMain::FileQuestion, const QString &)> TdlgMain::fileAsker =
@@ -193,7 +193,7 @@ struct TdlgMain::Hosting
 {
     WorkingWindow kind;
     QAction *TdlgMain::*action;
-    MainMessages::Position title;
+    MainMessages title;
 };
 
 const QVector<TdlgMain::Command> &TdlgMain::commands()
@@ -279,7 +279,7 @@ void TdlgMain::createActions()
                           [this, language] { switchLanguage(language); });
     }
 
-    const QList<QPair<QAction *, int>> videos = {
+    const QList<QPair<QAction *, MainMessages>> videos = {
         {ActionHelpPortuguese, MainMessages::HelpVideoPortugueseMissing},
         {ActionHelpEnglish, MainMessages::HelpVideoEnglishMissing},
         {ActionHelpSpanish, MainMessages::HelpVideoSpanishMissing},
@@ -291,7 +291,7 @@ void TdlgMain::createActions()
                                         "video-deutsch.exe",   "video-italiano.exe"};
     for (int i = 0; i < videos.size(); ++i) {
         const QString file = QString::fromUtf8(files[i]);
-        const int missing = videos.at(i).second;
+        const MainMessages missing = videos.at(i).second;
         Commands::connect(videos.at(i).first, &QAction::triggered, this,
                           [this, file, missing] { openHelp(file, missing); });
     }
@@ -555,7 +555,7 @@ void TdlgMain::retranslate()
         }
 }
 
-void TdlgMain::openHelp(const QString &file, int missingMessage)
+void TdlgMain::openHelp(const QString &file, MainMessages missingMessage)
 {
     const QString path = m_paths.programFolder + QLatin1Char('/') + file;
     if (QFileInfo(path).isFile()) {
@@ -797,8 +797,7 @@ void TdlgMain::FormShow()
     // In the background, once the window is up; it never holds start-up.
     if (m_update->isConfigured())
         QTimer::singleShot(0, m_update, &UpdateCheck::check);
-    QTimer::singleShot(0, this,
-                       [this] { Commands::guard(this, [this] { startResultsCheck(); }); });
+    QTimer::singleShot(0, this, [this] { Commands::guard(this, [this] { startResultsCheck(); }); });
 }
 
 void TdlgMain::closeEvent(QCloseEvent *event)

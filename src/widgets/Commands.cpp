@@ -127,9 +127,8 @@ void report(QObject *origin, std::exception_ptr error) noexcept
 void reportLater(QObject *origin, std::exception_ptr error) noexcept
 {
     try {
-        QTimer::singleShot(0, qApp, [from = QPointer<QObject>(origin), error] {
-            report(from.data(), error);
-        });
+        QTimer::singleShot(
+            0, qApp, [from = QPointer<QObject>(origin), error] { report(from.data(), error); });
     } catch (...) {
         // Without a loop to say it later, it is said now.
         report(origin, error);

@@ -89,7 +89,8 @@ void TestEntryPoints::idleHandler()
     });
     window.show();
     QTRY_COMPARE(m_told.size(), 1);
-    QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")), qPrintable(m_details.first()));
+    QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")),
+             qPrintable(m_details.first()));
     const int before = runs;
     QTRY_VERIFY(runs > before + 1);
     QCOMPARE(m_told.size(), 1);
@@ -106,7 +107,8 @@ void TestEntryPoints::startupTimer()
     TdlgMain main(*f.dm, f.paths);
     main.show();
     QTRY_COMPARE(m_told.size(), 1);
-    QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")), qPrintable(m_details.first()));
+    QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")),
+             qPrintable(m_details.first()));
     QVERIFY(main.isVisible());
     QTest::qWait(20);
     QCOMPARE(m_told.size(), 1);
@@ -145,7 +147,8 @@ void TestEntryPoints::paintReadsNothing()
     QVERIFY(draws->rowsPending());
     QVERIFY(m_told.isEmpty());
     QTRY_COMPARE(m_told.size(), 1);
-    QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")), qPrintable(m_details.first()));
+    QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")),
+             qPrintable(m_details.first()));
     QCOMPARE(grid.model()->rowCount(), 0);
     QVERIFY(!grid.grab().isNull());
     QCOMPARE(m_told.size(), 1);
