@@ -711,11 +711,10 @@ void TdlgKeys::ActSearchExecute()
 {
     {
         TdlgSearch search(m_dm, window());
-        // The search puts the draws in date order on the oldest, and the
-        // results below follow it: the draw above them follows too.
-        ActLoadKeys();
         search.exec();
     }
+    // Back on the newest draw (the list is newest first).
+    m_dm.TblDrawsEuro->first();
     ActLoadKeys();
 }
 

@@ -210,19 +210,9 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
         m_place = m_mainWindow->frameGeometry().topLeft() + QPoint(200, 80);
     move(m_place);
 
-    // Oldest draw first; results in tier order. The search reads the draws
-    // file itself, so the tables read their rows only when something else
-    // first needs them. The order is set before opening, so a closed table
-    // reads its draws once instead of twice.
-    m_drawsOnDemand = m_dm.TblDrawsEuro->loadsOnDemand();
-    m_resultsOnDemand = m_dm.TblResultsEuro->loadsOnDemand();
-    m_dm.TblDrawsEuro->setLoadOnDemand(true);
-    m_dm.TblResultsEuro->setLoadOnDemand(true);
-    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data ASC"));
-    m_dm.TblDrawsEuro->open();
-    m_dm.TblDrawsEuro->first();
-    m_dm.TblResultsEuro->open();
-    m_dm.TblResultsEuro->setSort(QStringLiteral("Chave,ID ASC"));
+    // The search reads the draws file through statements of its own (oldest
+    // draw first, results in tier order): the shared draws and results
+    // tables, and the windows bound to them, are left as they are.
 
     // The keyboard starts on the picks and meets the list of what was found
     // after the commands.
@@ -295,17 +285,7 @@ QLabel *TdlgSearch::buildGrid()
     return listLabel;
 }
 
-TdlgSearch::~TdlgSearch()
-{
-    // Back on the newest draw, which the draws window loads. A failure is
-    // said; the window goes all the same.
-    Commands::guard(nullptr, [this] {
-        m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
-        m_dm.TblDrawsEuro->first();
-    });
-    m_dm.TblDrawsEuro->setLoadOnDemand(m_drawsOnDemand);
-    m_dm.TblResultsEuro->setLoadOnDemand(m_resultsOnDemand);
-}
+TdlgSearch::~TdlgSearch() = default;
 
 void TdlgSearch::moveEvent(QMoveEvent *event)
 {

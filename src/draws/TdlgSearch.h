@@ -73,6 +73,4 @@ private:
     QTableView *m_grid;
     SearchList *m_list;
     QPoint m_place;
-    bool m_drawsOnDemand = false;
-    bool m_resultsOnDemand = false;
 };
