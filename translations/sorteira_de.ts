@@ -2812,4 +2812,15 @@ Das Programm wird beendet.</translation>
         <translation>Die Datendateien bleiben, wie sie waren; der nächste Start stellt den Arbeitsordner wieder her.</translation>
     </message>
 </context>
+<context>
+    <name>SqliteEngine</name>
+    <message>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert oder öffnet keine Datenbanken.<byte value="xd"/>Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Der SQLite-Treiber von Qt verwendet SQLite %1, das Programm aber SQLite %2.<byte value="xd"/>Beide müssen dieselbe Bibliothek sein: Installieren Sie das Programm mit den Bibliotheken des Systems. Das Programm wird beendet.</translation>
+    </message>
+</context>
 </TS>

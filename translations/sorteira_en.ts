@@ -2812,4 +2812,15 @@ The program will close.</translation>
         <translation>The data files stay as they were; the next start recovers the work folder.</translation>
     </message>
 </context>
+<context>
+    <name>SqliteEngine</name>
+    <message>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Qt&apos;s SQLite driver (QSQLITE) is not installed or cannot open databases.<byte value="xd"/>The program will close.</translation>
+    </message>
+    <message>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Qt&apos;s SQLite driver uses SQLite %1, but the program uses SQLite %2.<byte value="xd"/>Both must be the same library: install the program with the system&apos;s libraries. The program will close.</translation>
+    </message>
+</context>
 </TS>

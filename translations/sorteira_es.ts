@@ -2812,4 +2812,15 @@ El programa se cerrará.</translation>
         <translation>Los ficheros de datos quedan como estaban; el próximo arranque recupera la carpeta de trabajo.</translation>
     </message>
 </context>
+<context>
+    <name>SqliteEngine</name>
+    <message>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>El controlador de SQLite de Qt (QSQLITE) no está instalado o no abre bases de datos.<byte value="xd"/>El programa se cerrará.</translation>
+    </message>
+    <message>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>El controlador de SQLite de Qt usa SQLite %1, pero el programa usa SQLite %2.<byte value="xd"/>Los dos tienen que ser la misma biblioteca: instale el programa con las bibliotecas del sistema. El programa se cerrará.</translation>
+    </message>
+</context>
 </TS>

@@ -2812,4 +2812,15 @@ Le programme va se fermer.</translation>
         <translation>Les fichiers de données restent tels qu&apos;ils étaient ; le prochain démarrage récupère le dossier de travail.</translation>
     </message>
 </context>
+<context>
+    <name>SqliteEngine</name>
+    <message>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Le pilote SQLite de Qt (QSQLITE) n&apos;est pas installé ou n&apos;ouvre pas de bases de données.<byte value="xd"/>Le programme va se fermer.</translation>
+    </message>
+    <message>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Le pilote SQLite de Qt utilise SQLite %1, mais le programme utilise SQLite %2.<byte value="xd"/>Les deux doivent être la même bibliothèque : installez le programme avec les bibliothèques du système. Le programme va se fermer.</translation>
+    </message>
+</context>
 </TS>

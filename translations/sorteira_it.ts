@@ -2812,4 +2812,15 @@ Il programma verrà chiuso.</translation>
         <translation>I file di dati restano come erano; il prossimo avvio recupera la cartella di lavoro.</translation>
     </message>
 </context>
+<context>
+    <name>SqliteEngine</name>
+    <message>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Il driver SQLite di Qt (QSQLITE) non è installato o non apre database.<byte value="xd"/>Il programma verrà chiuso.</translation>
+    </message>
+    <message>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Il driver SQLite di Qt usa SQLite %1, ma il programma usa SQLite %2.<byte value="xd"/>I due devono essere la stessa libreria: installi il programma con le librerie del sistema. Il programma verrà chiuso.</translation>
+    </message>
+</context>
 </TS>

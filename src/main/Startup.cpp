@@ -17,6 +17,7 @@
 #include "Settings.h"
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
+#include "SqliteEngine.h"
 #include "StartupMessages.h"
 #include "StringCounter.h"
 #include "TdlgBets.h"
@@ -157,6 +158,13 @@ int RunSorteira(int argc, char **argv)
     // A grid's rows that cannot be read are said once the loop is back.
     DatasetModel::setFailureReporter(
         [](std::exception_ptr error) { Commands::reportLater(nullptr, error); });
+
+    // The program reaches under Qt's SQLite driver to SQLite itself: both must
+    // be the same library, or nothing may be opened.
+    if (const QString mismatch = sqliteLibrary::mismatch(); !mismatch.isEmpty()) {
+        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), mismatch);
+        return 1;
+    }
 
     // 1. Wait for the instance that restarted us.
     const PidSwitch pid = ParsePidSwitch(app.arguments().mid(1));
