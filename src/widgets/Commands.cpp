@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -72,7 +73,13 @@ struct Running
 {
     QPointer<QObject> origin;
     std::exception_ptr inside;
+    int loopLevel; // of the event loop the command was started from
 };
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
 QVector<Running> &running()
 {
     static QVector<Running> commands;
@@ -141,7 +148,7 @@ void run(QObject *origin, const std::function<void()> &command) noexcept
     const QPointer<QObject> from(origin);
     std::exception_ptr failure;
     try {
-        running().append(Running{from, nullptr});
+        running().append(Running{from, nullptr, loopLevel()});
     } catch (...) {
         report(from.data(), std::current_exception());
         return;
@@ -162,7 +169,9 @@ void run(QObject *origin, const std::function<void()> &command) noexcept
 
 void guard(QObject *origin, const std::function<void()> &work) noexcept
 {
-    if (running().isEmpty()) {
+    // A command waiting in a dialog's loop of its own has not started what
+    // runs from that loop.
+    if (running().isEmpty() || running().last().loopLevel != loopLevel()) {
         run(origin, work);
         return;
     }

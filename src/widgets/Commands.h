@@ -39,9 +39,10 @@ void reportLater(QObject *origin, std::exception_ptr error) noexcept;
 
 // Runs `work` from a way into the program that is not a user's command (a
 // timer, a show event, a signal of the data, a destructor). What it throws
-// never leaves: inside a running command it is said when that command ends
-// (the command goes on, since what failed only showed data); otherwise it is
-// said at once, as for a command of `origin`.
+// never leaves: run by a command (from its own code, not from a dialog it
+// waits in) it is said when that command ends (the command goes on, since
+// what failed only showed data); otherwise it is said at once, as for a
+// command of `origin`.
 void guard(QObject *origin, const std::function<void()> &work) noexcept;
 
 namespace detail {

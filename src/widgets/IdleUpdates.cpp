@@ -17,39 +17,24 @@ struct Entry
 {
     QPointer<QObject> owner;
     std::function<void()> handler;
-    // What its last run threw, already said; empty after a run that worked.
-    std::shared_ptr<QString> failure = std::make_shared<QString>();
+    // Its last run threw, and that was said; cleared by a run that works.
+    std::shared_ptr<bool> failing = std::make_shared<bool>(false);
 };
 
-QString textOf(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 // An update handler that throws is said once, after the loop is back (no box
-// opens while it is about to wait), and runs again at the next idle moment; the
-// same failure again is not said again until the handler has worked.
+// opens while it is about to wait), and runs again at the next idle moment; it
+// is not said again until the handler has worked (the engine words the same
+// fault differently from one run to the next).
 void runGuarded(const Entry &e) noexcept
 {
     try {
         e.handler();
-        e.failure->clear();
+        *e.failing = false;
     } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        try {
-            const QString text = textOf(error);
-            if (text == *e.failure)
-                return;
-            *e.failure = text;
-        } catch (...) {
-        }
-        Commands::reportLater(e.owner.data(), error);
+        if (*e.failing)
+            return;
+        *e.failing = true;
+        Commands::reportLater(e.owner.data(), std::current_exception());
     }
 }
 

@@ -1,11 +1,13 @@
 #include "Commands.h"
 #include "DatasetModel.h"
 #include "IdleUpdates.h"
+#include "ProgramError.h"
 #include "ShellFixture.h"
 #include "TdlgMain.h"
 #include "TdlgPrizes.h"
 #include "TestDatabase.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -72,27 +74,35 @@ void TestEntryPoints::cleanup()
     DatasetModel::setFailureReporter({});
 }
 
-// An update handler reads rows that are due: the read fails once, is said
-// once, and the loop (and the handler) go on.
+// An update handler reads the database and fails at every idle moment: the
+// failure is said once, and the loop (and the handler) go on.
 void TestEntryPoints::idleHandler()
 {
     ShellFixture f;
-    Dataset *draws = f.dm->TblDrawsEuro;
-    draws->setLoadOnDemand(true);
-    draws->open();
     breakTable(f.paths.eurokMdb, QStringLiteral("DrawsEuro"));
     QWidget window;
     int runs = 0;
     IdleUpdates::add(&window, [&] {
         ++runs;
-        window.setEnabled(!draws->isEmpty());
+        window.setEnabled(
+            f.dm->ConnectionKeys.run(QStringLiteral("select count(*) from DrawsEuro")).next());
     });
     window.show();
-    QTRY_COMPARE(m_told.size(), 1);
+    // The handlers run when the loop is about to wait for events.
+    auto idleFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    idleFor(100);
+    QCOMPARE(m_told.size(), 1);
     QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")),
              qPrintable(m_details.first()));
     const int before = runs;
-    QTRY_VERIFY(runs > before + 1);
+    idleFor(30);
+    QTimer::singleShot(0, &window, [] {}); // one more event to wait for
+    idleFor(30);
+    QVERIFY(runs > before);
     QCOMPARE(m_told.size(), 1);
     QVERIFY(window.isVisible());
     storesOnExit(f, nullptr);
@@ -119,9 +129,9 @@ void TestEntryPoints::startupTimer()
 void TestEntryPoints::showEvent()
 {
     ShellFixture f;
-    breakTable(f.paths.eurobMdb, QStringLiteral("Premios"));
     TdlgMain main(*f.dm, f.paths);
     QPointer<TdlgPrizes> prizes = new TdlgPrizes(*f.dm, &main);
+    breakTable(f.paths.eurobMdb, QStringLiteral("Premios"));
     main.show();
     prizes->show();
     QTRY_VERIFY(!m_told.isEmpty());
@@ -136,19 +146,21 @@ void TestEntryPoints::showEvent()
 void TestEntryPoints::paintReadsNothing()
 {
     ShellFixture f;
-    Dataset *draws = f.dm->TblDrawsEuro;
-    draws->setLoadOnDemand(true);
-    draws->open();
-    breakTable(f.paths.eurokMdb, QStringLiteral("DrawsEuro"));
+    Dataset *ledger = f.dm->TblGastos;
+    ledger->close();
+    ledger->setLoadOnDemand(true);
+    ledger->open();
+    QVERIFY(ledger->rowsPending());
+    breakTable(f.paths.eurobMdb, QStringLiteral("Gastos"));
+    DatasetModel model(ledger);
     QTableView grid;
-    grid.setModel(f.dm->dsTblDrawsEuro);
+    grid.setModel(&model);
     grid.show();
     QVERIFY(!grid.grab().isNull());
-    QVERIFY(draws->rowsPending());
+    QVERIFY(ledger->rowsPending());
     QVERIFY(m_told.isEmpty());
     QTRY_COMPARE(m_told.size(), 1);
-    QVERIFY2(m_details.first().contains(QStringLiteral("DrawsEuro")),
-             qPrintable(m_details.first()));
+    QVERIFY2(m_details.first().contains(QStringLiteral("Gastos")), qPrintable(m_details.first()));
     QCOMPARE(grid.model()->rowCount(), 0);
     QVERIFY(!grid.grab().isNull());
     QCOMPARE(m_told.size(), 1);
@@ -173,6 +185,19 @@ void TestEntryPoints::failureInsideACommandIsSaidWhenItEnds()
     // Outside a command it is said at once.
     Commands::guard(&sender, [] { throw DataError(QStringLiteral("alone")); });
     QCOMPARE(m_details.last(), QStringLiteral("alone"));
+    // So it is from a loop the command waits in (a dialog's).
+    int toldInLoop = -1;
+    Commands::run(&sender, [&] {
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            Commands::guard(&sender, [] { throw DataError(QStringLiteral("in the dialog")); });
+            toldInLoop = int(m_told.size());
+            loop.quit();
+        });
+        loop.exec();
+    });
+    QCOMPARE(toldInLoop, 3);
+    QCOMPARE(m_told.size(), 3);
 }
 
 QTEST_MAIN(TestEntryPoints)
