@@ -1,6 +1,7 @@
 // The key search over 100 000 draws through the search window: opened with a
-// first search in a fresh process, then warm with another combination and
-// with the same one again; against the same question asked of the `sqlite3`
+// first search in a fresh process, alone and from the draws window (as the
+// player opens it), then warm with another combination and with the same one
+// again; against the same question asked of the `sqlite3`
 // program in one statement, whole process against whole process and warm
 // against warm, the rows of both compared. And the prizes won for a draw with
 // 10 000 bets (a third of them multiple), ledger write included.
@@ -12,6 +13,7 @@
 #include "PrizesWon.h"
 #include "Schema.h"
 #include "TdlgDM1.h"
+#include "TdlgKeys.h"
 #include "TdlgMSN.h"
 #include "TdlgSearch.h"
 #include "VisualStyle.h"
@@ -25,6 +27,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -187,6 +190,35 @@ static int firstSearchProcess(const QString &keys, const QString &bets)
     return 0;
 }
 
+// `bench_draws --from-keys KEYS BETS`, a whole process: the draws window is
+// up with its list of every draw; its search command opens the search window,
+// which searches once and is closed, and the draws window is back on the
+// newest draw. Prints the time in ms from the command to that, then the rows.
+static int fromKeysProcess(const QString &keys, const QString &bets)
+{
+    TdlgDM1 dm(bets, keys, nullptr);
+    PrizeComponent component(QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin"));
+    TdlgKeys window(dm, component, nullptr);
+    window.show();
+    QCoreApplication::processEvents();
+    QByteArray rows;
+    QTimer::singleShot(0, &window, [&rows] {
+        auto *search = qobject_cast<TdlgSearch *>(QApplication::activeModalWidget());
+        if (!search)
+            return;
+        searchInWindow(*search, Searched);
+        rows = listedRows(*search);
+        search->close();
+    });
+    QElapsedTimer t;
+    t.start();
+    window.ActSearch->trigger();
+    const double ms = t.nsecsElapsed() / 1e6;
+    std::printf("%.3f\n", ms);
+    std::fwrite(rows.constData(), 1, size_t(rows.size()), stdout);
+    return rows.isEmpty() ? 1 : 0;
+}
+
 // `bench_draws --warm KEYS BETS`: in one process, the search window's first
 // search, then a search of another combination, then that one again; prints
 // the last two times in ms, then the rows of the other combination.
@@ -242,13 +274,16 @@ static TimedStatements runTimed(const QString &keys, const QStringList &statemen
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && (QByteArray(argv[1]) == "--first" || QByteArray(argv[1]) == "--warm")) {
+    if (argc == 4 && (QByteArray(argv[1]) == "--first" || QByteArray(argv[1]) == "--warm" ||
+                      QByteArray(argv[1]) == "--from-keys")) {
         QApplication app(argc, argv);
         // The program's look, as the player sees the window.
         VisualStyle::apply(app);
         wait_notice_testing::leftOut = true;
         const QString keys = QString::fromLocal8Bit(argv[2]),
                       bets = QString::fromLocal8Bit(argv[3]);
+        if (QByteArray(argv[1]) == "--from-keys")
+            return fromKeysProcess(keys, bets);
         return QByteArray(argv[1]) == "--first" ? firstSearchProcess(keys, bets)
                                                 : warmSearchProcess(keys, bets);
     }
@@ -273,7 +308,8 @@ int main(int argc, char **argv)
     const QString first = searchStatement(Searched), other = searchStatement(Another);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    Samples wholeOurs, firstOurs, firstSqlite, otherOurs, otherSqlite, againOurs, againSqlite;
+    Samples wholeOurs, firstOurs, fromKeysOurs, firstSqlite, otherOurs, otherSqlite, againOurs,
+        againSqlite;
     bool agree = true;
     int found = 0, foundOther = 0;
     const int rounds = roundsFromEnvironment(9);
@@ -287,6 +323,12 @@ int main(int argc, char **argv)
         ours = ours.mid(cut + 1);
         agree = agree && !ours.isEmpty() && ours == asListed(theirs);
         found = int(ours.count('\n'));
+
+        timeProcess(QCoreApplication::applicationFilePath(), {"--from-keys", keys, bets}, &ours,
+                    env);
+        cut = int(ours.indexOf('\n'));
+        fromKeysOurs.add(ours.left(cut).toDouble());
+        agree = agree && ours.mid(cut + 1) == asListed(theirs);
 
         timeProcess(QCoreApplication::applicationFilePath(), {"--warm", keys, bets}, &ours, env);
         cut = int(ours.indexOf('\n'));
@@ -309,6 +351,10 @@ int main(int argc, char **argv)
     printComparison("The same from opening the window to the rows listed (data module open; the "
                     "window's tables read nothing)",
                     firstOurs, "`sqlite3` running the statement, whole process", firstSqlite, 1.5);
+    printComparison("The same opened from the draws window with every draw in its list, from its "
+                    "search command to the search closed and the newest draw shown again",
+                    fromKeysOurs, "`sqlite3` running the statement, whole process", firstSqlite,
+                    1.5);
     printComparison("Warm search of another combination, after a first search in the same process",
                     otherOurs, "`sqlite3`, the other statement after the first, same process",
                     otherSqlite, 1.0);

@@ -424,6 +424,14 @@
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
         <translation>Einige gespeicherte Daten entsprechen nicht den Spielregeln. Diese Ziehungen und Spielscheine werden angezeigt, aber weder ausgewertet noch bei Gewinnen und Ausgaben mitgezählt, bis sie korrigiert sind:</translation>
     </message>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>Ergebniszeile %1 hat einen Betrag oder Gewinner, und 2 Zahlen allein gewinnen erst seit dem %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>den Stern %1 gab es am %2 nicht: die Sterne gingen damals von 1 bis %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -560,6 +568,58 @@
     <message>
         <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
         <translation>%1 Zeilen der offiziellen Datei konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>die empfangene Datei ist leer</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>das empfangene ZIP-Archiv ist leer, ohne jede Datei</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>das empfangene ZIP-Archiv ist abgeschnitten: sein Ende fehlt</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>es gibt keine Ergebnisadresse</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>der Server hat den Download an eine unsichere Adresse weitergeleitet (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>der Download wurde nicht innerhalb von %1 Sekunden fertig</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>Archiv %1: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>Die Ergebnisse wurden nicht heruntergeladen: %1. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>Die im Archiv %1 heruntergeladenen Ergebnisse konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>Die heruntergeladenen Ergebnisse konnten nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>Das Archiv %1 enthält keine Ziehung.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>Keine der %1 Zeilen des Archivs %2 konnte gelesen werden:</translation>
     </message>
 </context>
 <context>
@@ -719,6 +779,38 @@
     <message>
         <source>… e mais %1 concursos.</source>
         <translation>… und %1 weitere Ziehungen.</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>Die Datei enthält keine offiziellen Ergebnisse: Ihre Kopfzeile ist weder UTF-8- noch Latin-1-Text.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>den Stern %1 gab es am %2 nicht: die Sterne gingen damals von 1 bis %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>der Datei fehlen die Spalten des %1. Rangs, den die Ziehungen seit dem %2 haben</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>den %1 („%2“ Gewinner, Betrag „%3“) gab es am %4 nicht: 2 Zahlen allein gewinnen erst seit dem %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Ziehung %1 (%2): %3 gewonnen</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Ziehung %1 (%2): nichts gewonnen</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Gewinne Ihrer Tipps:</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1883,14 @@ Das Programm wird beendet.</translation>
         <source>A registar os resultados oficiais…</source>
         <translation>Offizielle Ergebnisse werden erfasst…</translation>
     </message>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Die offiziellen Ergebnisse werden heruntergeladen: Archiv %1 von %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Offizielle Ergebnisse erfasst</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -2236,6 +2336,10 @@ Das Programm wird beendet.</translation>
     <message>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>Ein aus dem Arbeitsfenster geöffnetes Fenster ist noch offen. Schließen Sie es zuerst und wählen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Offizielle Ergebnisse erfasst</translation>
     </message>
 </context>
 <context>
@@ -2798,122 +2902,29 @@ Das Programm wird beendet.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsImport</name>
+    <name>StartupFailure</name>
     <message>
-        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
-        <translation>Die Datei enthält keine offiziellen Ergebnisse: Ihre Kopfzeile ist weder UTF-8- noch Latin-1-Text.</translation>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten; das Programm wird beendet.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>den Stern %1 gab es am %2 nicht: die Sterne gingen damals von 1 bis %3</translation>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Was bereits gespeichert war, wird in den Datendateien abgelegt.</translation>
     </message>
     <message>
-        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
-        <translation>der Datei fehlen die Spalten des %1. Rangs, den die Ziehungen seit dem %2 haben</translation>
-    </message>
-    <message>
-        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
-        <translation>den %1 („%2“ Gewinner, Betrag „%3“) gab es am %4 nicht: 2 Zahlen allein gewinnen erst seit dem %5</translation>
-    </message>
-    <message>
-        <source>%1, linha %2: %3</source>
-        <translation>%1, Zeile %2: %3</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): %3 ganhos</source>
-        <translation>Ziehung %1 (%2): %3 gewonnen</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): nada ganho</source>
-        <translation>Ziehung %1 (%2): nichts gewonnen</translation>
-    </message>
-    <message>
-        <source>Prémios das suas apostas:</source>
-        <translation>Gewinne Ihrer Tipps:</translation>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>Die Datendateien bleiben, wie sie waren; der nächste Start stellt den Arbeitsordner wieder her.</translation>
     </message>
 </context>
 <context>
-    <name>RegisterCheck</name>
+    <name>SqliteEngine</name>
     <message>
-        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
-        <translation>Ergebniszeile %1 hat einen Betrag oder Gewinner, und 2 Zahlen allein gewinnen erst seit dem %2</translation>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Der SQLite-Treiber von Qt (QSQLITE) ist nicht installiert oder öffnet keine Datenbanken.<byte value="xd"/>Das Programm wird beendet.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>den Stern %1 gab es am %2 nicht: die Sterne gingen damals von 1 bis %3</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsDownload</name>
-    <message>
-        <source>o ficheiro recebido está vazio</source>
-        <translation>die empfangene Datei ist leer</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
-        <translation>das empfangene ZIP-Archiv ist leer, ohne jede Datei</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
-        <translation>das empfangene ZIP-Archiv ist abgeschnitten: sein Ende fehlt</translation>
-    </message>
-    <message>
-        <source>não há nenhum endereço de resultados</source>
-        <translation>es gibt keine Ergebnisadresse</translation>
-    </message>
-    <message>
-        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
-        <translation>der Server hat den Download an eine unsichere Adresse weitergeleitet (%1)</translation>
-    </message>
-    <message>
-        <source>a transferência não terminou em %1 segundos</source>
-        <translation>der Download wurde nicht innerhalb von %1 Sekunden fertig</translation>
-    </message>
-    <message>
-        <source>arquivo %1: %2</source>
-        <translation>Archiv %1: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
-        <translation>Die Ergebnisse wurden nicht heruntergeladen: %1. Nichts wurde geändert.</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
-        <translation>Die im Archiv %1 heruntergeladenen Ergebnisse konnten nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos não puderam ser lidos: %1</source>
-        <translation>Die heruntergeladenen Ergebnisse konnten nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <source>Nada foi alterado.</source>
-        <translation>Nichts wurde geändert.</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não tem nenhum concurso.</source>
-        <translation>Das Archiv %1 enthält keine Ziehung.</translation>
-    </message>
-    <message>
-        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
-        <translation>Keine der %1 Zeilen des Archivs %2 konnte gelesen werden:</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgKeys</name>
-    <message>
-        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
-        <translation>Die offiziellen Ergebnisse werden heruntergeladen: Archiv %1 von %2 (%3)…</translation>
-    </message>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Offizielle Ergebnisse erfasst</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgMain</name>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Offizielle Ergebnisse erfasst</translation>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Der SQLite-Treiber von Qt verwendet SQLite %1, das Programm aber SQLite %2.<byte value="xd"/>Beide müssen dieselbe Bibliothek sein: Installieren Sie das Programm mit den Bibliotheken des Systems. Das Programm wird beendet.</translation>
     </message>
 </context>
 </TS>

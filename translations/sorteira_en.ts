@@ -424,6 +424,14 @@
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
         <translation>Some stored data does not follow the rules of the game. These draws and slips are shown, but they are not evaluated and do not count in prizes and expenses until they are corrected:</translation>
     </message>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>result row %1 has a value or winners, and 2 numbers alone have paid only since %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>Lucky Star %1 did not exist on %2: the Lucky Stars then went from 1 to %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -560,6 +568,58 @@
     <message>
         <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
         <translation>%1 lines of the official file could not be read.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>the file received is empty</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>the ZIP archive received is empty, without any file</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>the ZIP archive received is cut short: its end is missing</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>there is no results address</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>the server sent the download on to an address that is not safe (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>the download did not end within %1 seconds</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>archive %1: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>The results were not downloaded: %1. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>The results downloaded in archive %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>The results downloaded could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>Archive %1 holds no draw.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>None of the %1 lines of archive %2 could be read:</translation>
     </message>
 </context>
 <context>
@@ -719,6 +779,38 @@
     <message>
         <source>… e mais %1 concursos.</source>
         <translation>… and %1 more draws.</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>The file is not an official results file: its header is neither UTF-8 nor Latin-1 text.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>Lucky Star %1 did not exist on %2: the Lucky Stars then went from 1 to %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>the file lacks the columns of Prize %1, which draws since %2 have</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>%1 (&quot;%2&quot; winners, value &quot;%3&quot;) did not exist on %4: 2 numbers alone have paid only since %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Draw %1 (%2): %3 won</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Draw %1 (%2): nothing won</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Prizes of your bets:</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1883,14 @@ The program will close.</translation>
         <source>A registar os resultados oficiais…</source>
         <translation>Registering the official results…</translation>
     </message>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Downloading the official results: archive %1 of %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Official results registered</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -2236,6 +2336,10 @@ The program will close.</translation>
     <message>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>A window opened from the working window is still open. Close it first, then choose again.</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Official results registered</translation>
     </message>
 </context>
 <context>
@@ -2798,122 +2902,29 @@ The program will close.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsImport</name>
+    <name>StartupFailure</name>
     <message>
-        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
-        <translation>The file is not an official results file: its header is neither UTF-8 nor Latin-1 text.</translation>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>An unexpected error occurred and the program will close.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>Lucky Star %1 did not exist on %2: the Lucky Stars then went from 1 to %3</translation>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>What was already saved will be stored in the data files.</translation>
     </message>
     <message>
-        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
-        <translation>the file lacks the columns of Prize %1, which draws since %2 have</translation>
-    </message>
-    <message>
-        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
-        <translation>%1 (&quot;%2&quot; winners, value &quot;%3&quot;) did not exist on %4: 2 numbers alone have paid only since %5</translation>
-    </message>
-    <message>
-        <source>%1, linha %2: %3</source>
-        <translation>%1, line %2: %3</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): %3 ganhos</source>
-        <translation>Draw %1 (%2): %3 won</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): nada ganho</source>
-        <translation>Draw %1 (%2): nothing won</translation>
-    </message>
-    <message>
-        <source>Prémios das suas apostas:</source>
-        <translation>Prizes of your bets:</translation>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>The data files stay as they were; the next start recovers the work folder.</translation>
     </message>
 </context>
 <context>
-    <name>RegisterCheck</name>
+    <name>SqliteEngine</name>
     <message>
-        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
-        <translation>result row %1 has a value or winners, and 2 numbers alone have paid only since %2</translation>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Qt&apos;s SQLite driver (QSQLITE) is not installed or cannot open databases.<byte value="xd"/>The program will close.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>Lucky Star %1 did not exist on %2: the Lucky Stars then went from 1 to %3</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsDownload</name>
-    <message>
-        <source>o ficheiro recebido está vazio</source>
-        <translation>the file received is empty</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
-        <translation>the ZIP archive received is empty, without any file</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
-        <translation>the ZIP archive received is cut short: its end is missing</translation>
-    </message>
-    <message>
-        <source>não há nenhum endereço de resultados</source>
-        <translation>there is no results address</translation>
-    </message>
-    <message>
-        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
-        <translation>the server sent the download on to an address that is not safe (%1)</translation>
-    </message>
-    <message>
-        <source>a transferência não terminou em %1 segundos</source>
-        <translation>the download did not end within %1 seconds</translation>
-    </message>
-    <message>
-        <source>arquivo %1: %2</source>
-        <translation>archive %1: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
-        <translation>The results were not downloaded: %1. Nothing was changed.</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
-        <translation>The results downloaded in archive %1 could not be read: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos não puderam ser lidos: %1</source>
-        <translation>The results downloaded could not be read: %1</translation>
-    </message>
-    <message>
-        <source>Nada foi alterado.</source>
-        <translation>Nothing was changed.</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não tem nenhum concurso.</source>
-        <translation>Archive %1 holds no draw.</translation>
-    </message>
-    <message>
-        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
-        <translation>None of the %1 lines of archive %2 could be read:</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgKeys</name>
-    <message>
-        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
-        <translation>Downloading the official results: archive %1 of %2 (%3)…</translation>
-    </message>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Official results registered</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgMain</name>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Official results registered</translation>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Qt&apos;s SQLite driver uses SQLite %1, but the program uses SQLite %2.<byte value="xd"/>Both must be the same library: install the program with the system&apos;s libraries. The program will close.</translation>
     </message>
 </context>
 </TS>

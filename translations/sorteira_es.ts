@@ -424,6 +424,14 @@
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
         <translation>Algunos datos guardados no cumplen las reglas del juego. Estos sorteos y boletos se muestran, pero no se evalúan ni cuentan en los premios y gastos hasta que se corrijan:</translation>
     </message>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>la línea %1 de los resultados tiene valor o acertantes, y 2 números solos solo tienen premio desde el %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>la estrella %1 no existía el %2: las estrellas iban entonces del 1 al %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -560,6 +568,58 @@
     <message>
         <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
         <translation>No se han podido leer %1 líneas del archivo oficial.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>el archivo recibido está vacío</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>el archivo ZIP recibido está vacío, sin ningún fichero</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>el archivo ZIP recibido está cortado: le falta el final</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>no hay ninguna dirección de resultados</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>el servidor envió la descarga a una dirección que no es segura (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>la descarga no terminó en %1 segundos</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>Los resultados no se descargaron: %1. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>Los resultados descargados en el archivo %1 no se pudieron leer: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>Los resultados descargados no se pudieron leer: %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>El archivo %1 no contiene ningún sorteo.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>Ninguna de las %1 líneas del archivo %2 se pudo leer:</translation>
     </message>
 </context>
 <context>
@@ -719,6 +779,38 @@
     <message>
         <source>… e mais %1 concursos.</source>
         <translation>… y %1 sorteos más.</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>El archivo no es un archivo de resultados oficiales: su cabecera no es texto UTF-8 ni Latin-1.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>la estrella %1 no existía el %2: las estrellas iban entonces del 1 al %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>el archivo no tiene las columnas del %1.º premio, que los sorteos tienen desde el %2</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>el %1 (&quot;%2&quot; acertantes, valor &quot;%3&quot;) no existía el %4: 2 números solos solo tienen premio desde el %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Sorteo %1 (%2): %3 ganados</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Sorteo %1 (%2): nada ganado</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Premios de sus apuestas:</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1883,14 @@ El programa se cerrará.</translation>
         <source>A registar os resultados oficiais…</source>
         <translation>Registrando los resultados oficiales…</translation>
     </message>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Descargando los resultados oficiales: archivo %1 de %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Resultados oficiales registrados</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -2236,6 +2336,10 @@ El programa se cerrará.</translation>
     <message>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>Una ventana abierta desde la ventana de trabajo sigue abierta. Ciérrela primero y vuelva a elegir.</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Resultados oficiales registrados</translation>
     </message>
 </context>
 <context>
@@ -2798,122 +2902,29 @@ El programa se cerrará.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsImport</name>
+    <name>StartupFailure</name>
     <message>
-        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
-        <translation>El archivo no es un archivo de resultados oficiales: su cabecera no es texto UTF-8 ni Latin-1.</translation>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Se ha producido un error inesperado y el programa se cerrará.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>la estrella %1 no existía el %2: las estrellas iban entonces del 1 al %3</translation>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Lo que ya estaba grabado se guardará en los ficheros de datos.</translation>
     </message>
     <message>
-        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
-        <translation>el archivo no tiene las columnas del %1.º premio, que los sorteos tienen desde el %2</translation>
-    </message>
-    <message>
-        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
-        <translation>el %1 (&quot;%2&quot; acertantes, valor &quot;%3&quot;) no existía el %4: 2 números solos solo tienen premio desde el %5</translation>
-    </message>
-    <message>
-        <source>%1, linha %2: %3</source>
-        <translation>%1, línea %2: %3</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): %3 ganhos</source>
-        <translation>Sorteo %1 (%2): %3 ganados</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): nada ganho</source>
-        <translation>Sorteo %1 (%2): nada ganado</translation>
-    </message>
-    <message>
-        <source>Prémios das suas apostas:</source>
-        <translation>Premios de sus apuestas:</translation>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>Los ficheros de datos quedan como estaban; el próximo arranque recupera la carpeta de trabajo.</translation>
     </message>
 </context>
 <context>
-    <name>RegisterCheck</name>
+    <name>SqliteEngine</name>
     <message>
-        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
-        <translation>la línea %1 de los resultados tiene valor o acertantes, y 2 números solos solo tienen premio desde el %2</translation>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>El controlador de SQLite de Qt (QSQLITE) no está instalado o no abre bases de datos.<byte value="xd"/>El programa se cerrará.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>la estrella %1 no existía el %2: las estrellas iban entonces del 1 al %3</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsDownload</name>
-    <message>
-        <source>o ficheiro recebido está vazio</source>
-        <translation>el archivo recibido está vacío</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
-        <translation>el archivo ZIP recibido está vacío, sin ningún fichero</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
-        <translation>el archivo ZIP recibido está cortado: le falta el final</translation>
-    </message>
-    <message>
-        <source>não há nenhum endereço de resultados</source>
-        <translation>no hay ninguna dirección de resultados</translation>
-    </message>
-    <message>
-        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
-        <translation>el servidor envió la descarga a una dirección que no es segura (%1)</translation>
-    </message>
-    <message>
-        <source>a transferência não terminou em %1 segundos</source>
-        <translation>la descarga no terminó en %1 segundos</translation>
-    </message>
-    <message>
-        <source>arquivo %1: %2</source>
-        <translation>archivo %1: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
-        <translation>Los resultados no se descargaron: %1. No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
-        <translation>Los resultados descargados en el archivo %1 no se pudieron leer: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos não puderam ser lidos: %1</source>
-        <translation>Los resultados descargados no se pudieron leer: %1</translation>
-    </message>
-    <message>
-        <source>Nada foi alterado.</source>
-        <translation>No se ha cambiado nada.</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não tem nenhum concurso.</source>
-        <translation>El archivo %1 no contiene ningún sorteo.</translation>
-    </message>
-    <message>
-        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
-        <translation>Ninguna de las %1 líneas del archivo %2 se pudo leer:</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgKeys</name>
-    <message>
-        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
-        <translation>Descargando los resultados oficiales: archivo %1 de %2 (%3)…</translation>
-    </message>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Resultados oficiales registrados</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgMain</name>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Resultados oficiales registrados</translation>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>El controlador de SQLite de Qt usa SQLite %1, pero el programa usa SQLite %2.<byte value="xd"/>Los dos tienen que ser la misma biblioteca: instale el programa con las bibliotecas del sistema. El programa se cerrará.</translation>
     </message>
 </context>
 </TS>

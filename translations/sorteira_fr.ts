@@ -424,6 +424,14 @@
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
         <translation>Certaines données enregistrées ne respectent pas les règles du jeu. Ces tirages et bulletins sont affichés, mais ils ne sont ni évalués ni comptés dans les gains et les dépenses tant qu&apos;ils ne sont pas corrigés :</translation>
     </message>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>la ligne %1 des résultats a un montant ou des gagnants, et 2 numéros seuls ne gagnent que depuis le %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>l&apos;étoile %1 n&apos;existait pas le %2 : les étoiles allaient alors de 1 à %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -560,6 +568,58 @@
     <message>
         <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
         <translation>%1 lignes du fichier officiel n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>le fichier reçu est vide</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>l&apos;archive ZIP reçue est vide, sans aucun fichier</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>l&apos;archive ZIP reçue est tronquée : il lui manque la fin</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>il n&apos;y a aucune adresse de résultats</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>le serveur a renvoyé le téléchargement vers une adresse non sûre (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>le téléchargement ne s&apos;est pas terminé en %1 secondes</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>archive %1 : %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>Les résultats n&apos;ont pas été téléchargés : %1. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>Les résultats téléchargés dans l&apos;archive %1 n&apos;ont pas pu être lus : %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>Les résultats téléchargés n&apos;ont pas pu être lus : %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>L&apos;archive %1 ne contient aucun tirage.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>Aucune des %1 lignes de l&apos;archive %2 n&apos;a pu être lue :</translation>
     </message>
 </context>
 <context>
@@ -719,6 +779,38 @@
     <message>
         <source>… e mais %1 concursos.</source>
         <translation>… et %1 tirages de plus.</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>Le fichier n&apos;est pas un fichier de résultats officiels : son en-tête n&apos;est un texte ni UTF-8 ni Latin-1.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>l&apos;étoile %1 n&apos;existait pas le %2 : les étoiles allaient alors de 1 à %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>le fichier n&apos;a pas les colonnes du %1e rang, que les tirages ont depuis le %2</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>le %1 (« %2 » gagnants, montant « %3 ») n&apos;existait pas le %4 : 2 numéros seuls ne gagnent que depuis le %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Tirage %1 (%2) : %3 gagnés</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Tirage %1 (%2) : rien gagné</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Gains de vos grilles :</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1883,14 @@ Le programme va se fermer.</translation>
         <source>A registar os resultados oficiais…</source>
         <translation>Enregistrement des résultats officiels…</translation>
     </message>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Téléchargement des résultats officiels : archive %1 sur %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Résultats officiels enregistrés</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -2236,6 +2336,10 @@ Le programme va se fermer.</translation>
     <message>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>Une fenêtre ouverte depuis la fenêtre de travail est encore ouverte. Fermez-la d’abord, puis choisissez de nouveau.</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Résultats officiels enregistrés</translation>
     </message>
 </context>
 <context>
@@ -2798,122 +2902,29 @@ Le programme va se fermer.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsImport</name>
+    <name>StartupFailure</name>
     <message>
-        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
-        <translation>Le fichier n&apos;est pas un fichier de résultats officiels : son en-tête n&apos;est un texte ni UTF-8 ni Latin-1.</translation>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Une erreur inattendue s&apos;est produite et le programme va se fermer.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>l&apos;étoile %1 n&apos;existait pas le %2 : les étoiles allaient alors de 1 à %3</translation>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Ce qui était déjà enregistré va être conservé dans les fichiers de données.</translation>
     </message>
     <message>
-        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
-        <translation>le fichier n&apos;a pas les colonnes du %1e rang, que les tirages ont depuis le %2</translation>
-    </message>
-    <message>
-        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
-        <translation>le %1 (« %2 » gagnants, montant « %3 ») n&apos;existait pas le %4 : 2 numéros seuls ne gagnent que depuis le %5</translation>
-    </message>
-    <message>
-        <source>%1, linha %2: %3</source>
-        <translation>%1, ligne %2 : %3</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): %3 ganhos</source>
-        <translation>Tirage %1 (%2) : %3 gagnés</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): nada ganho</source>
-        <translation>Tirage %1 (%2) : rien gagné</translation>
-    </message>
-    <message>
-        <source>Prémios das suas apostas:</source>
-        <translation>Gains de vos grilles :</translation>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>Les fichiers de données restent tels qu&apos;ils étaient ; le prochain démarrage récupère le dossier de travail.</translation>
     </message>
 </context>
 <context>
-    <name>RegisterCheck</name>
+    <name>SqliteEngine</name>
     <message>
-        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
-        <translation>la ligne %1 des résultats a un montant ou des gagnants, et 2 numéros seuls ne gagnent que depuis le %2</translation>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Le pilote SQLite de Qt (QSQLITE) n&apos;est pas installé ou n&apos;ouvre pas de bases de données.<byte value="xd"/>Le programme va se fermer.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>l&apos;étoile %1 n&apos;existait pas le %2 : les étoiles allaient alors de 1 à %3</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsDownload</name>
-    <message>
-        <source>o ficheiro recebido está vazio</source>
-        <translation>le fichier reçu est vide</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
-        <translation>l&apos;archive ZIP reçue est vide, sans aucun fichier</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
-        <translation>l&apos;archive ZIP reçue est tronquée : il lui manque la fin</translation>
-    </message>
-    <message>
-        <source>não há nenhum endereço de resultados</source>
-        <translation>il n&apos;y a aucune adresse de résultats</translation>
-    </message>
-    <message>
-        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
-        <translation>le serveur a renvoyé le téléchargement vers une adresse non sûre (%1)</translation>
-    </message>
-    <message>
-        <source>a transferência não terminou em %1 segundos</source>
-        <translation>le téléchargement ne s&apos;est pas terminé en %1 secondes</translation>
-    </message>
-    <message>
-        <source>arquivo %1: %2</source>
-        <translation>archive %1 : %2</translation>
-    </message>
-    <message>
-        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
-        <translation>Les résultats n&apos;ont pas été téléchargés : %1. Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
-        <translation>Les résultats téléchargés dans l&apos;archive %1 n&apos;ont pas pu être lus : %2</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos não puderam ser lidos: %1</source>
-        <translation>Les résultats téléchargés n&apos;ont pas pu être lus : %1</translation>
-    </message>
-    <message>
-        <source>Nada foi alterado.</source>
-        <translation>Rien n&apos;a été modifié.</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não tem nenhum concurso.</source>
-        <translation>L&apos;archive %1 ne contient aucun tirage.</translation>
-    </message>
-    <message>
-        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
-        <translation>Aucune des %1 lignes de l&apos;archive %2 n&apos;a pu être lue :</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgKeys</name>
-    <message>
-        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
-        <translation>Téléchargement des résultats officiels : archive %1 sur %2 (%3)…</translation>
-    </message>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Résultats officiels enregistrés</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgMain</name>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Résultats officiels enregistrés</translation>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Le pilote SQLite de Qt utilise SQLite %1, mais le programme utilise SQLite %2.<byte value="xd"/>Les deux doivent être la même bibliothèque : installez le programme avec les bibliothèques du système. Le programme va se fermer.</translation>
     </message>
 </context>
 </TS>

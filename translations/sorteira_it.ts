@@ -424,6 +424,14 @@
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
         <translation>Alcuni dati salvati non rispettano le regole del gioco. Queste estrazioni e schedine vengono mostrate, ma non vengono valutate né contano nelle vincite e nelle spese finché non saranno corrette:</translation>
     </message>
+    <message>
+        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
+        <translation>la riga %1 dei risultati ha un valore o dei vincitori, e 2 numeri da soli vincono solo dal %2</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>la stella %1 non esisteva il %2: le stelle andavano allora da 1 a %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportDocument</name>
@@ -560,6 +568,58 @@
     <message>
         <source>%1 linhas do ficheiro oficial não puderam ser lidas.</source>
         <translation>Non è stato possibile leggere %1 righe del file ufficiale.</translation>
+    </message>
+    <message>
+        <source>o ficheiro recebido está vazio</source>
+        <translation>il file ricevuto è vuoto</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
+        <translation>l&apos;archivio ZIP ricevuto è vuoto, senza alcun file</translation>
+    </message>
+    <message>
+        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
+        <translation>l&apos;archivio ZIP ricevuto è troncato: ne manca la fine</translation>
+    </message>
+    <message>
+        <source>não há nenhum endereço de resultados</source>
+        <translation>non c&apos;è alcun indirizzo dei risultati</translation>
+    </message>
+    <message>
+        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
+        <translation>il server ha rinviato il download a un indirizzo non sicuro (%1)</translation>
+    </message>
+    <message>
+        <source>a transferência não terminou em %1 segundos</source>
+        <translation>il download non è terminato entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>arquivo %1: %2</source>
+        <translation>archivio %1: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
+        <translation>I risultati non sono stati scaricati: %1. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
+        <translation>I risultati scaricati nell&apos;archivio %1 non hanno potuto essere letti: %2</translation>
+    </message>
+    <message>
+        <source>Os resultados transferidos não puderam ser lidos: %1</source>
+        <translation>I risultati scaricati non hanno potuto essere letti: %1</translation>
+    </message>
+    <message>
+        <source>Nada foi alterado.</source>
+        <translation>Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 não tem nenhum concurso.</source>
+        <translation>L&apos;archivio %1 non contiene alcuna estrazione.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
+        <translation>Nessuna delle %1 righe dell&apos;archivio %2 ha potuto essere letta:</translation>
     </message>
 </context>
 <context>
@@ -719,6 +779,38 @@
     <message>
         <source>… e mais %1 concursos.</source>
         <translation>… e altre %1 estrazioni.</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
+        <translation>Il file non è un file di risultati ufficiali: la sua intestazione non è testo UTF-8 né Latin-1.</translation>
+    </message>
+    <message>
+        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
+        <translation>la stella %1 non esisteva il %2: le stelle andavano allora da 1 a %3</translation>
+    </message>
+    <message>
+        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
+        <translation>il file non ha le colonne del %1º premio, che le estrazioni hanno dal %2</translation>
+    </message>
+    <message>
+        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
+        <translation>il %1 (&quot;%2&quot; vincitori, valore &quot;%3&quot;) non esisteva il %4: 2 numeri da soli vincono solo dal %5</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, riga %2: %3</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): %3 ganhos</source>
+        <translation>Estrazione %1 (%2): %3 vinti</translation>
+    </message>
+    <message>
+        <source>Concurso %1 (%2): nada ganho</source>
+        <translation>Estrazione %1 (%2): nessuna vincita</translation>
+    </message>
+    <message>
+        <source>Prémios das suas apostas:</source>
+        <translation>Vincite delle sue giocate:</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1883,14 @@ Il programma verrà chiuso.</translation>
         <source>A registar os resultados oficiais…</source>
         <translation>Registrazione dei risultati ufficiali…</translation>
     </message>
+    <message>
+        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
+        <translation>Download dei risultati ufficiali: archivio %1 di %2 (%3)…</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Risultati ufficiali registrati</translation>
+    </message>
 </context>
 <context>
     <name>TdlgMSN</name>
@@ -2236,6 +2336,10 @@ Il programma verrà chiuso.</translation>
     <message>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>Una finestra aperta dalla finestra di lavoro è ancora aperta. Chiudila prima e poi scegli di nuovo.</translation>
+    </message>
+    <message>
+        <source>Resultados oficiais registados</source>
+        <translation>Risultati ufficiali registrati</translation>
     </message>
 </context>
 <context>
@@ -2798,122 +2902,29 @@ Il programma verrà chiuso.</translation>
     </message>
 </context>
 <context>
-    <name>ResultsImport</name>
+    <name>StartupFailure</name>
     <message>
-        <source>O ficheiro não é um ficheiro de resultados oficiais: o cabeçalho não é texto UTF-8 nem Latin-1.</source>
-        <translation>Il file non è un file di risultati ufficiali: la sua intestazione non è testo UTF-8 né Latin-1.</translation>
+        <source>Ocorreu um erro inesperado e o programa vai fechar.</source>
+        <translation>Si è verificato un errore imprevisto e il programma verrà chiuso.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>la stella %1 non esisteva il %2: le stelle andavano allora da 1 a %3</translation>
+        <source>O que já estava gravado vai ser guardado nos ficheiros de dados.</source>
+        <translation>Quanto già registrato verrà salvato nei file di dati.</translation>
     </message>
     <message>
-        <source>o ficheiro não tem as colunas do %1.º prémio, que os concursos desde %2 têm</source>
-        <translation>il file non ha le colonne del %1º premio, che le estrazioni hanno dal %2</translation>
-    </message>
-    <message>
-        <source>o %1 (&quot;%2&quot; vencedores, valor &quot;%3&quot;) não existia a %4: só há prémio para 2 números desde %5</source>
-        <translation>il %1 (&quot;%2&quot; vincitori, valore &quot;%3&quot;) non esisteva il %4: 2 numeri da soli vincono solo dal %5</translation>
-    </message>
-    <message>
-        <source>%1, linha %2: %3</source>
-        <translation>%1, riga %2: %3</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): %3 ganhos</source>
-        <translation>Estrazione %1 (%2): %3 vinti</translation>
-    </message>
-    <message>
-        <source>Concurso %1 (%2): nada ganho</source>
-        <translation>Estrazione %1 (%2): nessuna vincita</translation>
-    </message>
-    <message>
-        <source>Prémios das suas apostas:</source>
-        <translation>Vincite delle sue giocate:</translation>
+        <source>Os ficheiros de dados ficam como estavam; o próximo arranque recupera a pasta de trabalho.</source>
+        <translation>I file di dati restano come erano; il prossimo avvio recupera la cartella di lavoro.</translation>
     </message>
 </context>
 <context>
-    <name>RegisterCheck</name>
+    <name>SqliteEngine</name>
     <message>
-        <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
-        <translation>la riga %1 dei risultati ha un valore o dei vincitori, e 2 numeri da soli vincono solo dal %2</translation>
+        <source>O controlador de SQLite do Qt (QSQLITE) não está instalado ou não abre bases de dados.<byte value="xd"/>O programa vai fechar.</source>
+        <translation>Il driver SQLite di Qt (QSQLITE) non è installato o non apre database.<byte value="xd"/>Il programma verrà chiuso.</translation>
     </message>
     <message>
-        <source>a estrela %1 não existia a %2: as estrelas eram então de 1 a %3</source>
-        <translation>la stella %1 non esisteva il %2: le stelle andavano allora da 1 a %3</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsDownload</name>
-    <message>
-        <source>o ficheiro recebido está vazio</source>
-        <translation>il file ricevuto è vuoto</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está vazio, sem nenhum ficheiro</source>
-        <translation>l&apos;archivio ZIP ricevuto è vuoto, senza alcun file</translation>
-    </message>
-    <message>
-        <source>o arquivo ZIP recebido está cortado: falta-lhe o fim</source>
-        <translation>l&apos;archivio ZIP ricevuto è troncato: ne manca la fine</translation>
-    </message>
-    <message>
-        <source>não há nenhum endereço de resultados</source>
-        <translation>non c&apos;è alcun indirizzo dei risultati</translation>
-    </message>
-    <message>
-        <source>o servidor enviou a transferência para um endereço que não é seguro (%1)</source>
-        <translation>il server ha rinviato il download a un indirizzo non sicuro (%1)</translation>
-    </message>
-    <message>
-        <source>a transferência não terminou em %1 segundos</source>
-        <translation>il download non è terminato entro %1 secondi</translation>
-    </message>
-    <message>
-        <source>arquivo %1: %2</source>
-        <translation>archivio %1: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados não foram transferidos: %1. Nada foi alterado.</source>
-        <translation>I risultati non sono stati scaricati: %1. Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos do arquivo %1 não puderam ser lidos: %2</source>
-        <translation>I risultati scaricati nell&apos;archivio %1 non hanno potuto essere letti: %2</translation>
-    </message>
-    <message>
-        <source>Os resultados transferidos não puderam ser lidos: %1</source>
-        <translation>I risultati scaricati non hanno potuto essere letti: %1</translation>
-    </message>
-    <message>
-        <source>Nada foi alterado.</source>
-        <translation>Non è stato modificato nulla.</translation>
-    </message>
-    <message>
-        <source>O arquivo %1 não tem nenhum concurso.</source>
-        <translation>L&apos;archivio %1 non contiene alcuna estrazione.</translation>
-    </message>
-    <message>
-        <source>Nenhuma das %1 linhas do arquivo %2 pôde ser lida:</source>
-        <translation>Nessuna delle %1 righe dell&apos;archivio %2 ha potuto essere letta:</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgKeys</name>
-    <message>
-        <source>A transferir os resultados oficiais: arquivo %1 de %2 (%3)…</source>
-        <translation>Download dei risultati ufficiali: archivio %1 di %2 (%3)…</translation>
-    </message>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Risultati ufficiali registrati</translation>
-    </message>
-</context>
-<context>
-    <name>TdlgMain</name>
-    <message>
-        <source>Resultados oficiais registados</source>
-        <translation>Risultati ufficiali registrati</translation>
+        <source>O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.<byte value="xd"/>Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do sistema. O programa vai fechar.</source>
+        <translation>Il driver SQLite di Qt usa SQLite %1, ma il programma usa SQLite %2.<byte value="xd"/>I due devono essere la stessa libreria: installi il programma con le librerie del sistema. Il programma verrà chiuso.</translation>
     </message>
 </context>
 </TS>

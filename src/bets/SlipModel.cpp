@@ -15,12 +15,12 @@ bool SlipModel::isMultiple() const
     return numbers(1).size() > rules::BetNumbers || stars(1).size() > rules::BetStars;
 }
 
-int SlipModel::guard(int column) const
+BetsText SlipModel::guard(int column) const
 {
     if (column <= 1)
         return BetsText::None;
     if (!isComplete(column - 1))
-        return BetsText::FirstBetIncomplete + column - 2;
+        return IncompleteBet(column - 1);
     if (isMultiple())
         return BetsText::MultipleOnlyInFirstColumn;
     return BetsText::None;
@@ -38,7 +38,7 @@ int SlipModel::toggle(QVector<int> &list, int value)
     return 1;
 }
 
-int SlipModel::column1Limit(bool numberToggle) const
+BetsText SlipModel::column1Limit(bool numberToggle) const
 {
     const int n = int(numbers(1).size()), s = int(stars(1).size());
     if (numberToggle && n > rules::MaxBetNumbers)
@@ -47,7 +47,7 @@ int SlipModel::column1Limit(bool numberToggle) const
     static const struct
     {
         int numbers;
-        BetsText::Entry message;
+        BetsText message;
     } starLimits[] = {{11, BetsText::ElevenNumbersTwoStars},
                       {10, BetsText::TenNumbersThreeStars},
                       {9, BetsText::NineNumbersFourStars},
@@ -59,29 +59,29 @@ int SlipModel::column1Limit(bool numberToggle) const
     return BetsText::None;
 }
 
-int SlipModel::toggleNumber(int column, int value)
+BetsText SlipModel::toggleNumber(int column, int value)
 {
     QVector<int> &list = m_numbers[column - 1];
     if (toggle(list, value) == 0)
         return BetsText::None; // removing never breaks a limit
-    const int message = column == 1
-                            ? column1Limit(true)
-                            : (list.size() > rules::BetNumbers ? BetsText::MultipleOnlyInFirstColumn
-                                                               : BetsText::None);
+    const BetsText message =
+        column == 1 ? column1Limit(true)
+                    : (list.size() > rules::BetNumbers ? BetsText::MultipleOnlyInFirstColumn
+                                                       : BetsText::None);
     if (message != BetsText::None)
         list.removeAll(value);
     return message;
 }
 
-int SlipModel::toggleStar(int column, int value)
+BetsText SlipModel::toggleStar(int column, int value)
 {
     QVector<int> &list = m_stars[column - 1];
     if (toggle(list, value) == 0)
         return BetsText::None;
-    const int message = column == 1
-                            ? column1Limit(false)
-                            : (list.size() > rules::BetStars ? BetsText::MultipleOnlyInFirstColumn
-                                                             : BetsText::None);
+    const BetsText message =
+        column == 1 ? column1Limit(false)
+                    : (list.size() > rules::BetStars ? BetsText::MultipleOnlyInFirstColumn
+                                                     : BetsText::None);
     if (message != BetsText::None)
         list.removeAll(value);
     return message;

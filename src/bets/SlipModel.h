@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BetsMessages.h"
 #include "Money.h"
 #include "MultipleBets.h"
 
@@ -27,12 +28,12 @@ public:
     // The guards of a click in `column`: the message entry that refuses it
     // (BetsText: an incomplete column before, or a multiple column 1), or
     // BetsText::None. Closed draws and missing slips are the window's to check.
-    int guard(int column) const;
+    BetsText guard(int column) const;
 
     // Marks or unmarks a value; a change that breaks the column's limits is
-    // undone and its message entry returned, else -1.
-    int toggleNumber(int column, int value);
-    int toggleStar(int column, int value);
+    // undone and its message returned, else BetsText::None.
+    BetsText toggleNumber(int column, int value);
+    BetsText toggleStar(int column, int value);
 
     void setColumn(int column, QVector<int> numbers, QVector<int> stars);
     void clearColumn(int column);
@@ -64,7 +65,7 @@ public:
 
 private:
     int toggle(QVector<int> &list, int value);
-    int column1Limit(bool numberToggle) const;
+    BetsText column1Limit(bool numberToggle) const;
 
     QVector<int> m_numbers[Columns];
     QVector<int> m_stars[Columns];

@@ -530,7 +530,7 @@ void TdlgBets::EvaluateSlip()
     }
 }
 
-void TdlgBets::message(int entry, int sound)
+void TdlgBets::message(BetsText entry, int sound)
 {
     MessageBoxes::show(this, BetsMessage(BetsText::Attention), BetsMessage(entry),
                        MessageBoxes::Type::Information, MessageBoxes::Ok, sound);
@@ -540,14 +540,14 @@ void TdlgBets::Click(PickButton *button, int column)
 {
     if (drawClosed() || !slipChosen())
         return;
-    const int refused = m_slip.guard(column);
+    const BetsText refused = m_slip.guard(column);
     if (refused != BetsText::None) {
         message(refused, Sounds::Okay);
         return;
     }
     const bool number = button->kind() == PickButton::Kind::Number;
-    const int limit = number ? m_slip.toggleNumber(column, button->value())
-                             : m_slip.toggleStar(column, button->value());
+    const BetsText limit = number ? m_slip.toggleNumber(column, button->value())
+                                  : m_slip.toggleStar(column, button->value());
     button->setMarked(number ? m_slip.hasNumber(column, button->value())
                              : m_slip.hasStar(column, button->value()));
     if (limit != BetsText::None)

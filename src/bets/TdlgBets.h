@@ -80,7 +80,7 @@ private:
     void ShowDrawSlips();
     void fillDrawSelector();
     void fillSlipSelector();
-    void message(int entry, int sound);
+    void message(BetsText entry, int sound);
     bool drawClosed() const;
     bool slipChosen() const;
     QDate drawDate() const;

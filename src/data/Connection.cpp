@@ -1,39 +1,14 @@
 #include "Connection.h"
 
-#include "BulkArray.h"
-
 #include "DatabaseFile.h"
 #include "ProgramError.h"
 
-#include "SqlFunctions.h"
+#include "SqliteEngine.h"
 
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
-
-#include <sqlite3.h>
-
-namespace {
-
-// SQLite's page cache for 4 kB pages in one block, set once before SQLite
-// starts: a block of its own may lie on huge pages, where a page of the
-// cache taken from the heap costs a page fault the first time. Pages beyond
-// these, or of another size, still come from the heap.
-const bool PageCacheSet = [] {
-    // Without the memory statistics, which take a lock shared by every
-    // connection at each allocation.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    constexpr int PageSize = 4096, Pages = 900;
-    int header = 0;
-    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
-        return false;
-    const int slot = (PageSize + header + 7) / 8 * 8;
-    void *block = bulk::allocate(std::size_t(slot) * Pages); // kept for the process
-    return sqlite3_config(SQLITE_CONFIG_PAGECACHE, block, slot, Pages) == SQLITE_OK;
-}();
-
-} // namespace
 
 Connection::Connection(const QString &connectionName) : m_name(connectionName) {}
 

@@ -65,6 +65,9 @@ public:
     // turned off again.
     void setLoadOnDemand(bool onDemand) { m_onDemand = onDemand; }
     bool loadsOnDemand() const { return m_onDemand; }
+    // True while announced rows are still to be read (the next count,
+    // position or value reads them).
+    bool rowsPending() const { return m_loadPending; }
     // When open: drops an edit that was not posted and reloads the rows, for
     // a caller that has just written the table behind it.
     void refreshIfOpen();

@@ -5,10 +5,30 @@
 #include "Money.h"
 #include "ProgramError.h"
 
+#include <QMetaMethod>
+#include <QTimer>
+
+namespace {
+
+DatasetModel::FailureReporter &failureReporter()
+{
+    static DatasetModel::FailureReporter reporter;
+    return reporter;
+}
+
+} // namespace
+
+void DatasetModel::setFailureReporter(FailureReporter reporter)
+{
+    failureReporter() = std::move(reporter);
+}
+
 DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
     : QAbstractTableModel(parent), m_dataset(dataset)
 {
     connect(dataset, &Dataset::layoutReset, this, [this] {
+        if (watched())
+            readRows();
         beginResetModel();
         endResetModel();
     });
@@ -18,9 +38,54 @@ DatasetModel::DatasetModel(Dataset *dataset, QObject *parent)
     });
 }
 
+bool DatasetModel::watched() const
+{
+    static const QMetaMethod reset = QMetaMethod::fromSignal(&QAbstractItemModel::modelReset);
+    return isSignalConnected(reset);
+}
+
+bool DatasetModel::readRows() noexcept
+{
+    try {
+        if (m_dataset && m_dataset->rowsPending())
+            m_dataset->recordCount();
+        return true;
+    } catch (...) {
+        try {
+            if (failureReporter())
+                failureReporter()(std::current_exception());
+        } catch (...) {
+        }
+        return false;
+    }
+}
+
+void DatasetModel::readRowsSoon() const
+{
+    if (m_readScheduled)
+        return;
+    m_readScheduled = true;
+    auto *self = const_cast<DatasetModel *>(this);
+    QTimer::singleShot(0, self, [self] {
+        self->m_readScheduled = false;
+        if (!self->m_dataset || !self->m_dataset->rowsPending())
+            return;
+        // A failed read leaves no rows to show either way.
+        self->readRows();
+        self->beginResetModel();
+        self->endResetModel();
+    });
+}
+
 int DatasetModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() || !m_dataset ? 0 : m_dataset->recordCount();
+    if (parent.isValid() || !m_dataset)
+        return 0;
+    if (m_dataset->rowsPending()) {
+        readRowsSoon();
+        return 0;
+    }
+    return m_dataset->recordCount();
 }
 
 int DatasetModel::columnCount(const QModelIndex &parent) const
@@ -30,7 +95,7 @@ int DatasetModel::columnCount(const QModelIndex &parent) const
 
 QVariant DatasetModel::data(const QModelIndex &index, int role) const
 {
-    if (!m_dataset || !index.isValid())
+    if (!m_dataset || !index.isValid() || m_dataset->rowsPending())
         return QVariant();
     const QVariant v = m_dataset->rowValue(index.row(), index.column());
     if (role == Qt::EditRole) {

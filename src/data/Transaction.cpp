@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "ProgramError.h"
+#include "ScopeGuard.h"
 
 #include <QSqlError>
 
@@ -11,15 +12,13 @@ void RunInTransaction(const Connection &connection, const std::function<void()> 
     QSqlDatabase db = connection.database();
     if (!db.transaction())
         throw DataError(db.lastError().text());
-    try {
-        work();
-        if (!db.commit())
-            throw DataError(db.lastError().text());
-    } catch (...) {
+    const UndoOnFailure rollingBack([&db, &undo] {
         db.rollback();
         undo();
-        throw;
-    }
+    });
+    work();
+    if (!db.commit())
+        throw DataError(db.lastError().text());
 }
 
 void RunInPairedTransactions(const Connection &first, const Connection &second,

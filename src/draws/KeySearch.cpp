@@ -3,41 +3,10 @@
 #include "MultipleBets.h"
 #include "ProgramError.h"
 #include "RegisterCheck.h"
-#include "SqlFunctions.h"
+#include "SqliteEngine.h"
 #include "TdlgDM1.h"
 
 #include <QtAlgorithms>
-
-#include <sqlite3.h>
-
-namespace {
-
-// One read transaction for the whole search, instead of one lock per draw
-// read.
-class ReadTransaction
-{
-public:
-    explicit ReadTransaction(sqlite3 *db) : m_db(db)
-    {
-        if (!db)
-            throw DataError(QStringLiteral("The connection to the draws is not open."));
-        m_open = sqlite3_get_autocommit(db) &&
-                 sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~ReadTransaction()
-    {
-        if (m_open)
-            sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
-    }
-    ReadTransaction(const ReadTransaction &) = delete;
-    ReadTransaction &operator=(const ReadTransaction &) = delete;
-
-private:
-    sqlite3 *m_db;
-    bool m_open = false;
-};
-
-} // namespace
 
 QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
 {
@@ -60,7 +29,9 @@ QVector<SearchHit> SearchKey(TdlgDM1 &dm, const rules::DrawKey &combination)
 
     // The draws and the verdicts on them are read in one transaction, and
     // kept until the draws file changes.
-    ReadTransaction transaction(sqliteHandle(dm.ConnectionKeys.database()));
+    // One read transaction for the whole search, instead of one lock per
+    // draw read.
+    const ReadTransaction transaction(dm.ConnectionKeys.database());
     const std::shared_ptr<const registerCheck::RegisterDraws> kept =
         dm.DrawVerdicts.draws(dm.ConnectionKeys);
     const registerCheck::RegisterDraws &stored = *kept;

@@ -2,36 +2,35 @@
 
 #include <QString>
 
-// The draws window's message list: entry n in the active language. Entries
-// 20 to 33 are the prize labels, 34 to 46 the hits labels and 47 to 53 the
-// weekday names of the game's rules; code reaches those through the rules
-// (rules::PrizeLabel, rules::HitsLabel) and the others by name.
-namespace KeysText {
-enum Entry : int
+// The draws window's messages, by name. The prize and hits labels and the
+// weekday names it shows come from the game's rules (rules::PrizeLabel,
+// rules::HitsLabel, rules::WeekdayName).
+enum class KeysText
 {
-    MissingComponent = 0,
-    Information = 1,
-    DrawRegistered = 2,
-    AfterTheDraw = 3,
-    No = 4,
-    Yes = 5,
-    Cancel = 6,
-    Attention = 7,
-    WantToDelete = 8,
-    RegisterTheDraw = 9,
-    PrintResultsToo = 10,
-    KeyHasFiveAndTwo = 11,
-    Week = 12,
-    UpdateInProgress = 13,
-    ContestNo = 14,
-    ListHeader = 15,
-    TotalPrizes = 16,
-    NotDrawnYet = 17,
-    ChangesNotSaved = 18,
-    SaveNow = 19,
-    BetsOfDraw = 54,
-    ResultsAddress = 55,
+    MissingComponent,
+    Information,
+    DrawRegistered,
+    AfterTheDraw,
+    No,
+    Yes,
+    Cancel,
+    Attention,
+    WantToDelete,
+    RegisterTheDraw,
+    PrintResultsToo,
+    KeyHasFiveAndTwo,
+    Week,
+    UpdateInProgress,
+    ContestNo,
+    ListHeader,
+    TotalPrizes,
+    NotDrawnYet,
+    ChangesNotSaved,
+    SaveNow,
+    BetsOfDraw,
+    // The public results page, followed by the draw date (dd-mm-yyyy).
+    ResultsAddress,
 };
-} // namespace KeysText
 
-QString KeysMessage(int n);
+// The message in the active language.
+QString KeysMessage(KeysText text);

@@ -301,14 +301,16 @@ void TdlgKeys::buildResultsRegion(QVBoxLayout *right)
             // leaving the window just opens again, without a message.
             const bool tell = isActiveWindow();
             QTimer::singleShot(0, this, [this, index, typed, message, tell] {
-                if (tell)
-                    MessageBoxes::warn(this, KeysMessage(KeysText::Attention), message);
-                if (!index.isValid())
-                    return;
-                m_resultsGrid->setCurrentIndex(index);
-                static_cast<ResultsDelegate *>(m_resultsGrid->itemDelegate())
-                    ->retryWith(index, typed);
-                m_resultsGrid->edit(index);
+                Commands::guard(this, [&] {
+                    if (tell)
+                        MessageBoxes::warn(this, KeysMessage(KeysText::Attention), message);
+                    if (!index.isValid())
+                        return;
+                    m_resultsGrid->setCurrentIndex(index);
+                    static_cast<ResultsDelegate *>(m_resultsGrid->itemDelegate())
+                        ->retryWith(index, typed);
+                    m_resultsGrid->edit(index);
+                });
             });
         },
         m_resultsGrid));
@@ -372,29 +374,33 @@ void TdlgKeys::connectKeyList()
 
 void TdlgKeys::connectData()
 {
-    connect(m_dm.TblDrawsEuro, &Dataset::layoutReset, this, &TdlgKeys::fillKeyList);
-    connect(m_dm.TblResultsEuro, &Dataset::currentChanged, this, &TdlgKeys::showWinnerText);
-    connect(m_dm.TblResultsEuro, &Dataset::layoutReset, this, &TdlgKeys::showWinnerText);
+    Commands::connectHandler(m_dm.TblDrawsEuro, &Dataset::layoutReset, this,
+                             &TdlgKeys::fillKeyList);
+    Commands::connectHandler(m_dm.TblResultsEuro, &Dataset::currentChanged, this,
+                             &TdlgKeys::showWinnerText);
+    Commands::connectHandler(m_dm.TblResultsEuro, &Dataset::layoutReset, this,
+                             &TdlgKeys::showWinnerText);
     // A result row posted (saved, or left for another row) changes what the
     // draw's bets won: the prizes run again once the posting is over.
-    connect(m_dm.TblResultsEuro, &Dataset::stateChanged, this, [this] {
+    Commands::connectHandler(m_dm.TblResultsEuro, &Dataset::stateChanged, this, [this] {
         const Dataset::State now = m_dm.TblResultsEuro->state();
         if (m_resultsState == Dataset::State::Edit && now == Dataset::State::Browse &&
             !m_prizesDue) {
             m_prizesDue = true;
             QTimer::singleShot(0, this, [this] {
                 if (m_prizesDue)
-                    refreshPrizes();
+                    Commands::guard(this, [this] { refreshPrizes(); });
             });
         }
         m_resultsState = now;
     });
-    connect(m_resultsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current) {
-                if (current.isValid() && current.row() != m_dm.TblResultsEuro->recNo())
-                    m_dm.TblResultsEuro->moveTo(current.row());
-            });
-    connect(m_winner, &QPlainTextEdit::textChanged, this, [this] {
+    Commands::connectHandler(
+        m_resultsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex &current) {
+            if (current.isValid() && current.row() != m_dm.TblResultsEuro->recNo())
+                m_dm.TblResultsEuro->moveTo(current.row());
+        });
+    Commands::connectHandler(m_winner, &QPlainTextEdit::textChanged, this, [this] {
         Dataset *results = m_dm.TblResultsEuro;
         if (m_loading || !results->isActive() || results->recNo() < 0)
             return;
@@ -624,7 +630,7 @@ void TdlgKeys::fitResultColumns()
     header->setSectionResizeMode(resultsGrid::HitsColumn, QHeaderView::Stretch);
 }
 
-void TdlgKeys::information(int entry, const QString &caption)
+void TdlgKeys::information(KeysText entry, const QString &caption)
 {
     MessageBoxes::inform(this, caption, KeysMessage(entry));
 }
@@ -723,11 +729,10 @@ void TdlgKeys::ActSearchExecute()
 {
     {
         TdlgSearch search(m_dm, window());
-        // The search puts the draws in date order on the oldest, and the
-        // results below follow it: the draw above them follows too.
-        ActLoadKeys();
         search.exec();
     }
+    // Back on the newest draw (the list is newest first).
+    m_dm.TblDrawsEuro->first();
     ActLoadKeys();
 }
 

@@ -14,6 +14,7 @@
 
 class QAction;
 class QComboBox;
+enum class KeysText;
 class QVBoxLayout;
 class QDateEdit;
 class QLabel;
@@ -124,7 +125,7 @@ private:
     void fitResultColumns();
     int separatorLength() const;
     void fitSeparators();
-    void information(int entry, const QString &caption);
+    void information(KeysText entry, const QString &caption);
 
     TdlgDM1 &m_dm;
     PrizeComponent &m_component;

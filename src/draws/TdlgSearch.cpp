@@ -30,17 +30,31 @@
 
 namespace {
 
-const char *const Messages[] = {
-    QT_TRANSLATE_NOOP("TdlgSearch", "Atenção"),
-    QT_TRANSLATE_NOOP("TdlgSearch", "Informação"),
-    QT_TRANSLATE_NOOP("TdlgSearch", "Pesquisa em curso, aguarde por favor..."),
-    QT_TRANSLATE_NOOP("TdlgSearch", "NÚMERO"),
-    QT_TRANSLATE_NOOP("TdlgSearch", "CONCURSO"),
-    QT_TRANSLATE_NOOP("TdlgSearch", "DATA"),
-    QT_TRANSLATE_NOOP("TdlgSearch", "ACERTOS"),
-    QT_TRANSLATE_NOOP("TdlgSearch", "PRÉMIO"),
-    QT_TRANSLATE_NOOP("TdlgSearch", "VALOR"),
-};
+const char *sourceOf(TdlgSearch::Text text)
+{
+    using Text = TdlgSearch::Text;
+    switch (text) {
+    case Text::Attention:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "Atenção");
+    case Text::Information:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "Informação");
+    case Text::Searching:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "Pesquisa em curso, aguarde por favor...");
+    case Text::TitleNumber:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "NÚMERO");
+    case Text::TitleContest:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "CONCURSO");
+    case Text::TitleDate:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "DATA");
+    case Text::TitleHits:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "ACERTOS");
+    case Text::TitlePrize:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "PRÉMIO");
+    case Text::TitleValue:
+        return QT_TRANSLATE_NOOP("TdlgSearch", "VALOR");
+    }
+    return "";
+}
 const char *const FirstPrize = QT_TRANSLATE_NOOP("TdlgSearch", "1. PRÉMIO");
 
 // Title cells on light blue, centred on one line.
@@ -147,17 +161,15 @@ QString TdlgSearch::prizeCaption(int tier)
                      : rules::PrizeLabel(tier);
 }
 
-QString TdlgSearch::message(int n)
+QString TdlgSearch::message(Text text)
 {
-    if (n >= 0 && n <= 8)
-        return QCoreApplication::translate("TdlgSearch", Messages[n]);
-    if (n >= 9 && n <= 21)
-        return rules::ShortHitsLabel(n - 8);
-    if (n == 22)
-        return QCoreApplication::translate("TdlgSearch", FirstPrize);
-    if (n >= 23 && n <= 34)
-        return rules::PrizeLabel(n - 21);
-    return QString();
+    return QCoreApplication::translate("TdlgSearch", sourceOf(text));
+}
+
+QStringList TdlgSearch::columnTitles()
+{
+    return {message(Text::TitleNumber), message(Text::TitleContest), message(Text::TitleDate),
+            message(Text::TitleHits),   message(Text::TitlePrize),   message(Text::TitleValue)};
 }
 
 TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
@@ -198,19 +210,9 @@ TdlgSearch::TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow)
         m_place = m_mainWindow->frameGeometry().topLeft() + QPoint(200, 80);
     move(m_place);
 
-    // Oldest draw first; results in tier order. The search reads the draws
-    // file itself, so the tables read their rows only when something else
-    // first needs them. The order is set before opening, so a closed table
-    // reads its draws once instead of twice.
-    m_drawsOnDemand = m_dm.TblDrawsEuro->loadsOnDemand();
-    m_resultsOnDemand = m_dm.TblResultsEuro->loadsOnDemand();
-    m_dm.TblDrawsEuro->setLoadOnDemand(true);
-    m_dm.TblResultsEuro->setLoadOnDemand(true);
-    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data ASC"));
-    m_dm.TblDrawsEuro->open();
-    m_dm.TblDrawsEuro->first();
-    m_dm.TblResultsEuro->open();
-    m_dm.TblResultsEuro->setSort(QStringLiteral("Chave,ID ASC"));
+    // The search reads the draws file through statements of its own (oldest
+    // draw first, results in tier order): the shared draws and results
+    // tables, and the windows bound to them, are left as they are.
 
     // The keyboard starts on the picks and meets the list of what was found
     // after the commands.
@@ -272,10 +274,7 @@ QLabel *TdlgSearch::buildGrid()
     Accessibility::nameAfter(m_grid, listLabel);
     // The titles are drawn in the first row; the hidden header carries them
     // too, for assistive technology.
-    QStringList titles;
-    for (int c = 0; c < SearchList::Columns; ++c)
-        titles << message(TitleNumber + c);
-    m_list->setHeaders(titles);
+    m_list->setHeaders(columnTitles());
     m_grid->horizontalHeader()->setVisible(false);
     m_grid->verticalHeader()->setVisible(false);
     m_grid->verticalHeader()->setDefaultSectionSize(20);
@@ -286,14 +285,7 @@ QLabel *TdlgSearch::buildGrid()
     return listLabel;
 }
 
-TdlgSearch::~TdlgSearch()
-{
-    // Back on the newest draw, which the draws window loads.
-    m_dm.TblDrawsEuro->setSort(QStringLiteral("Data DESC"));
-    m_dm.TblDrawsEuro->first();
-    m_dm.TblDrawsEuro->setLoadOnDemand(m_drawsOnDemand);
-    m_dm.TblResultsEuro->setLoadOnDemand(m_resultsOnDemand);
-}
+TdlgSearch::~TdlgSearch() = default;
 
 void TdlgSearch::moveEvent(QMoveEvent *event)
 {
@@ -334,9 +326,10 @@ void TdlgSearch::ActionSearchExecute()
     rules::SortNumberTexts(StarsKey);
     const int widths[] = {80, 90, 80, 90, 90, 110};
     QVector<QStringList> columns;
+    const QStringList titles = columnTitles();
     for (int c = 0; c < SearchList::Columns; ++c) {
         m_grid->setColumnWidth(c, widths[c]);
-        columns.append({message(TitleNumber + c)});
+        columns.append({titles.at(c)});
     }
     // The titles while the search runs.
     m_list->setRows(columns);

@@ -21,18 +21,24 @@ public:
     TdlgSearch(TdlgDM1 &dm, QWidget *mainWindow);
     ~TdlgSearch() override;
 
-    // The window's list: the texts by name; 9 to 21 are the short hits labels
-    // and 22 to 34 the prize captions of the tiers.
-    enum Entry : int
+    // The window's texts by name. The hits labels and prize captions of the
+    // tiers come from the game's rules (and prizeCaption).
+    enum class Text
     {
-        Attention = 0,
-        Information = 1,
-        Searching = 2,
-        TitleNumber = 3, // the six column titles, NÚMERO to VALOR
-        TitleValue = 8,
+        Attention,
+        Information,
+        Searching,
+        TitleNumber,
+        TitleContest,
+        TitleDate,
+        TitleHits,
+        TitlePrize,
+        TitleValue,
     };
-    // Message n of the window's list in the active language.
-    static QString message(int n);
+    // The text in the active language.
+    static QString message(Text text);
+    // The titles of the list's columns, NÚMERO to VALOR, in their order.
+    static QStringList columnTitles();
     // "1. PRÉMIO" for the first tier, the tier's prize label for the others.
     static QString prizeCaption(int tier);
 
@@ -67,6 +73,4 @@ private:
     QTableView *m_grid;
     SearchList *m_list;
     QPoint m_place;
-    bool m_drawsOnDemand = false;
-    bool m_resultsOnDemand = false;
 };

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "DataBackup.h"
 #include "DataFiles.h"
+#include "DatasetModel.h"
 #include "InstanceLock.h"
 #include "NewDataFiles.h"
 #include "OutputFile.h"
@@ -16,6 +17,7 @@
 #include "Settings.h"
 #include "SignalWatcher.h"
 #include "SorteiraApplication.h"
+#include "SqliteEngine.h"
 #include "StartupMessages.h"
 #include "StringCounter.h"
 #include "TdlgBets.h"
@@ -54,11 +56,12 @@ int splashWaitMs()
 // stored file is written on its own; one that cannot be written keeps its
 // previous contents, its working copy stays in the work folder for the next
 // start, and the user is told which, why and where.
-void runExitSequence(TdlgMain &main, TdlgDM1 &dm, const DataFiles &files)
+void runExitSequence(TdlgMain *main, TdlgDM1 &dm, const DataFiles &files)
 {
     QStringList problems;
     try {
-        main.FormDestroy();
+        if (main)
+            main->FormDestroy();
     } catch (const std::exception &e) {
         problems << QString::fromLocal8Bit(e.what());
     }
@@ -105,6 +108,41 @@ void reportDamagedRegister(TdlgDM1 &dm)
                               report.text(), report.details());
 }
 
+QString technicalText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ProgramError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// An error that no window caught: written to the log, then said in words.
+// `stored` tells whether the exit sequence stores the data after it.
+void tellUnexpected(const std::exception_ptr &error, bool stored)
+{
+    const QString details = technicalText(error);
+    qCritical("Sorteira: an error reached the end of the program: %s", qPrintable(details));
+    if (SignalWatcher::terminationRequested())
+        return;
+    const QString what = QCoreApplication::translate(
+        "StartupFailure", "Ocorreu um erro inesperado e o programa vai fechar.");
+    const QString data =
+        stored
+            ? QCoreApplication::translate(
+                  "StartupFailure",
+                  "O que já estava gravado vai ser guardado nos ficheiros de dados.")
+            : QCoreApplication::translate(
+                  "StartupFailure", "Os ficheiros de dados ficam como estavam; o próximo arranque "
+                                    "recupera a pasta de trabalho.");
+    StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), what + QLatin1Char('\r') + data,
+                          details);
+}
+
 } // namespace
 
 int RunSorteira(int argc, char **argv)
@@ -117,6 +155,16 @@ int RunSorteira(int argc, char **argv)
     Commands::setReporter([](const QString &text, const QString &details) {
         StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), text, details);
     });
+    // A grid's rows that cannot be read are said once the loop is back.
+    DatasetModel::setFailureReporter(
+        [](std::exception_ptr error) { Commands::reportLater(nullptr, error); });
+
+    // The program reaches under Qt's SQLite driver to SQLite itself: both must
+    // be the same library, or nothing may be opened.
+    if (const QString mismatch = sqliteLibrary::mismatch(); !mismatch.isEmpty()) {
+        StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), mismatch);
+        return 1;
+    }
 
     // 1. Wait for the instance that restarted us.
     const PidSwitch pid = ParsePidSwitch(app.arguments().mid(1));
@@ -251,11 +299,15 @@ int RunSorteira(int argc, char **argv)
         return 1;
     }
 
-    // 6. From here on an escaping error ends the program without a message.
+    // 6. An error that escapes from here on is logged and said; once the data
+    // module is open the exit sequence still runs, so what was posted is stored.
+    std::unique_ptr<TdlgDM1> data;
+    std::unique_ptr<TdlgMain> mainWindow;
+    std::exception_ptr failure;
     try {
         VisualStyle::apply(app);
         // The data module's connection messages can be closed by a signal too.
-        TdlgDM1 dm(
+        data = std::make_unique<TdlgDM1>(
             paths.eurobMdb, paths.eurokMdb,
             [](const QString &caption, const QString &text) {
                 StartupMessages::show(Kind::Information, caption, text);
@@ -264,6 +316,7 @@ int RunSorteira(int argc, char **argv)
             [&files](const QString &working, int version, QString *error) {
                 return files.keepStoredCopy(working, version, error);
             });
+        TdlgDM1 &dm = *data;
 
         // The splash already speaks the language the settings hold.
         {
@@ -290,24 +343,27 @@ int RunSorteira(int argc, char **argv)
             if (TdlgMain::desktopNotifier)
                 TdlgMain::desktopNotifier(title, text);
         };
-        TdlgMain::setWindowFactory(TdlgMain::Keys, [&dm](QWidget *parent) {
-            return new TdlgKeys(dm, PrizeComponent::instance(), parent);
+        TdlgDM1 *const module = data.get();
+        TdlgMain::setWindowFactory(TdlgMain::Keys, [module](QWidget *parent) {
+            return new TdlgKeys(*module, PrizeComponent::instance(), parent);
         });
         ReportPrinting::install();
-        TdlgMain::setWindowFactory(TdlgMain::Bets,
-                                   [&dm](QWidget *parent) { return new TdlgBets(dm, parent); });
-        TdlgMain::setWindowFactory(TdlgMain::Prizes,
-                                   [&dm](QWidget *parent) { return new TdlgPrizes(dm, parent); });
-        TdlgMain::setWindowFactory(TdlgMain::Statistics, [&dm](QWidget *parent) {
-            return new TdlgStatistics(dm, StringCounter::instance(), parent);
+        TdlgMain::setWindowFactory(
+            TdlgMain::Bets, [module](QWidget *parent) { return new TdlgBets(*module, parent); });
+        TdlgMain::setWindowFactory(TdlgMain::Prizes, [module](QWidget *parent) {
+            return new TdlgPrizes(*module, parent);
         });
-        TdlgMain main(dm, paths);
+        TdlgMain::setWindowFactory(TdlgMain::Statistics, [module](QWidget *parent) {
+            return new TdlgStatistics(*module, StringCounter::instance(), parent);
+        });
+        mainWindow = std::make_unique<TdlgMain>(dm, paths);
+        TdlgMain &main = *mainWindow;
         main.setRestartFunction(&RestartApplication);
         splash.reset();
 
         // A termination signal drops unposted edits and ends through the exit.
-        QObject::connect(&signalWatcher, &SignalWatcher::terminate, &app, [&dm] {
-            dm.cancelPendingEdits();
+        QObject::connect(&signalWatcher, &SignalWatcher::terminate, &app, [module] {
+            Commands::guard(nullptr, [module] { module->cancelPendingEdits(); });
             QCoreApplication::exit(0);
         });
         if (!terminating()) {
@@ -316,11 +372,21 @@ int RunSorteira(int argc, char **argv)
             reportDamagedRegister(dm);
             app.exec();
         }
-        dm.cancelPendingEdits();
-        main.hide();
-        runExitSequence(main, dm, files);
     } catch (...) {
-        return 1;
+        failure = std::current_exception();
+        tellUnexpected(failure, data != nullptr);
     }
+    if (!data)
+        return 1; // the working copies stay for the next start to recover
+    try {
+        data->cancelPendingEdits();
+    } catch (...) {
+        // Unposted edits are dropped either way.
+    }
+    if (mainWindow)
+        mainWindow->hide();
+    runExitSequence(mainWindow.get(), *data, files);
+    if (failure)
+        return 1;
     return 0;
 }

@@ -38,46 +38,60 @@
 
 namespace {
 
-// The window's message list, in its numbered order.
-const char *const Messages[] = {
-    /* 0 */ QT_TRANSLATE_NOOP("TViewRel", "Página"),
-    /* 1 */ QT_TRANSLATE_NOOP("TViewRel", "de"),
-    /* 2 */ QT_TRANSLATE_NOOP("TViewRel", "Ficheiros QuickRep (*.qrp)|*.qrp"),
-    /* 3 */ QT_TRANSLATE_NOOP("TViewRel", "Ficheiros Adobe PDF(*.pdf)|*.pdf"),
-    /* 4 */ QT_TRANSLATE_NOOP("TViewRel", "Ficheiros Microsoft Excel(*.xls)|*.xls"),
-    /* 5 */ QT_TRANSLATE_NOOP("TViewRel", "Ficheiros HTML(*.html)|*.html"),
-    /* 6 */ QT_TRANSLATE_NOOP("TViewRel", "Ficheiros TXT(*.txt)|*.txt"),
-    /* 7 */ "",
-    /* 8 */ QT_TRANSLATE_NOOP("TViewRel", "Selecção da página: de 1 até"),
-    /* 9 */ QT_TRANSLATE_NOOP("TViewRel", "Digite o número da página:"),
-    /* 10 */ "",
-    /* 11 */ QT_TRANSLATE_NOOP("TViewRel", "Guardar como"),
-    /* 12 */ QT_TRANSLATE_NOOP("TViewRel", "Sem resultados."),
-    /* 13 */ QT_TRANSLATE_NOOP("TViewRel", "O ficheiro não existe."),
-    /* 14 */ QT_TRANSLATE_NOOP("TViewRel", "Sem título"),
+// The window's texts, by name.
+enum class Message
+{
+    PageWord,
+    OfWord,
+    QrpFilter,
+    PdfFilter,
+    XlsFilter,
+    HtmlFilter,
+    TxtFilter,
+    PageRangeFrom,
+    TypePageNumber,
+    SaveAs,
+    NoResults,
+    FileMissing,
+    Untitled,
 };
 
-// The entries of the list, by name.
-enum Message : int
+const char *sourceOf(Message n)
 {
-    PageWord = 0,
-    OfWord = 1,
-    QrpFilter = 2,
-    PdfFilter = 3,
-    XlsFilter = 4,
-    HtmlFilter = 5,
-    TxtFilter = 6,
-    PageRangeFrom = 8,
-    TypePageNumber = 9,
-    SaveAs = 11,
-    NoResults = 12,
-    FileMissing = 13,
-    Untitled = 14,
-};
+    switch (n) {
+    case Message::PageWord:
+        return QT_TRANSLATE_NOOP("TViewRel", "Página");
+    case Message::OfWord:
+        return QT_TRANSLATE_NOOP("TViewRel", "de");
+    case Message::QrpFilter:
+        return QT_TRANSLATE_NOOP("TViewRel", "Ficheiros QuickRep (*.qrp)|*.qrp");
+    case Message::PdfFilter:
+        return QT_TRANSLATE_NOOP("TViewRel", "Ficheiros Adobe PDF(*.pdf)|*.pdf");
+    case Message::XlsFilter:
+        return QT_TRANSLATE_NOOP("TViewRel", "Ficheiros Microsoft Excel(*.xls)|*.xls");
+    case Message::HtmlFilter:
+        return QT_TRANSLATE_NOOP("TViewRel", "Ficheiros HTML(*.html)|*.html");
+    case Message::TxtFilter:
+        return QT_TRANSLATE_NOOP("TViewRel", "Ficheiros TXT(*.txt)|*.txt");
+    case Message::PageRangeFrom:
+        return QT_TRANSLATE_NOOP("TViewRel", "Selecção da página: de 1 até");
+    case Message::TypePageNumber:
+        return QT_TRANSLATE_NOOP("TViewRel", "Digite o número da página:");
+    case Message::SaveAs:
+        return QT_TRANSLATE_NOOP("TViewRel", "Guardar como");
+    case Message::NoResults:
+        return QT_TRANSLATE_NOOP("TViewRel", "Sem resultados.");
+    case Message::FileMissing:
+        return QT_TRANSLATE_NOOP("TViewRel", "O ficheiro não existe.");
+    case Message::Untitled:
+        return QT_TRANSLATE_NOOP("TViewRel", "Sem título");
+    }
+    return "";
+}
 
 QString message(Message n)
 {
-    return QCoreApplication::translate("TViewRel", Messages[n]);
+    return QCoreApplication::translate("TViewRel", sourceOf(n));
 }
 
 // "description|pattern" as a file dialog filter: the description, which
@@ -341,15 +355,15 @@ void TViewRel::createActions()
     Commands::connect(ActionLoadReport, &QAction::triggered, this,
                       &TViewRel::ActionLoadReportExecute);
     Commands::connect(ActionSaveQRP, &QAction::triggered, this,
-                      [this] { save(QrpFilter, QStringLiteral(".qrp")); });
+                      [this] { save(message(Message::QrpFilter), QStringLiteral(".qrp")); });
     Commands::connect(ActionSavePDF, &QAction::triggered, this,
-                      [this] { save(PdfFilter, QStringLiteral(".pdf")); });
+                      [this] { save(message(Message::PdfFilter), QStringLiteral(".pdf")); });
     Commands::connect(ActionSaveXLS, &QAction::triggered, this,
-                      [this] { save(XlsFilter, QStringLiteral(".xls")); });
+                      [this] { save(message(Message::XlsFilter), QStringLiteral(".xls")); });
     Commands::connect(ActionSaveHTML, &QAction::triggered, this,
-                      [this] { save(HtmlFilter, QStringLiteral(".html")); });
+                      [this] { save(message(Message::HtmlFilter), QStringLiteral(".html")); });
     Commands::connect(ActionSaveTXT, &QAction::triggered, this,
-                      [this] { save(TxtFilter, QStringLiteral(".txt")); });
+                      [this] { save(message(Message::TxtFilter), QStringLiteral(".txt")); });
     Commands::connect(ActionFirstPage, &QAction::triggered, this, [this] { selectPage(1); });
     Commands::connect(ActionPriorPage, &QAction::triggered, this,
                       [this] { selectPage(m_page - 1); });
@@ -371,8 +385,9 @@ void TViewRel::createActions()
     Commands::connect(ActionZoomTo100, &QAction::triggered, this, [this] { setZoom(100); });
     Commands::connect(ActionLessZoom, &QAction::triggered, this, &TViewRel::ActionLessZoomExecute);
     Commands::connect(ActionMoreZoom, &QAction::triggered, this, &TViewRel::ActionMoreZoomExecute);
-    connect(ActionSearchText, &QAction::triggered, this, &TViewRel::ActionSearchTextExecute);
-    connect(ActionExit, &QAction::triggered, this, &QWidget::close);
+    Commands::connect(ActionSearchText, &QAction::triggered, this,
+                      &TViewRel::ActionSearchTextExecute);
+    Commands::connect(ActionExit, &QAction::triggered, this, [this] { close(); });
 }
 
 void TViewRel::buildToolBar()
@@ -507,15 +522,15 @@ void TViewRel::reportChanged()
     for (int i = 0; i < m_report.pageCount(); ++i) {
         // Drawn by the delegate; read as "Página 3" by assistive technology.
         auto *item = new QListWidgetItem;
-        item->setData(Qt::AccessibleTextRole,
-                      QString(message(PageWord) + QLatin1Char(' ') + QString::number(i + 1)));
+        item->setData(Qt::AccessibleTextRole, QString(message(Message::PageWord) +
+                                                      QLatin1Char(' ') + QString::number(i + 1)));
         m_thumbs->addItem(item);
     }
     // The page panel is wide enough for the report's widest page number, so
     // it neither cuts its text nor jumps while the pages turn.
     const QString widest = QString(QString::number(m_report.pageCount()).size(), QLatin1Char('8'));
-    const QString room = message(PageWord) + QLatin1Char(' ') + widest + QLatin1Char(' ') +
-                         message(OfWord) + QLatin1Char(' ') + widest;
+    const QString room = message(Message::PageWord) + QLatin1Char(' ') + widest + QLatin1Char(' ') +
+                         message(Message::OfWord) + QLatin1Char(' ') + widest;
     m_pageInfo->setMinimumWidth(m_pageInfo->fontMetrics().horizontalAdvance(room) + 16);
     m_results->clear();
     m_results->setEnabled(false);
@@ -544,8 +559,8 @@ void TViewRel::selectPage(int page)
 
 void TViewRel::showPageInfo()
 {
-    const QString info = message(PageWord) + QLatin1Char(' ') + QString::number(m_page) +
-                         QLatin1Char(' ') + message(OfWord) + QLatin1Char(' ') +
+    const QString info = message(Message::PageWord) + QLatin1Char(' ') + QString::number(m_page) +
+                         QLatin1Char(' ') + message(Message::OfWord) + QLatin1Char(' ') +
                          QString::number(m_report.pageCount());
     m_pageInfo->setText(info);
     m_panels.at(2)->setText(info);
@@ -632,8 +647,9 @@ void TViewRel::ActionGotoPageExecute()
 {
     QString text = QString::number(m_page);
     pageAsker(this,
-              message(PageRangeFrom) + QLatin1Char(' ') + QString::number(m_report.pageCount()),
-              message(TypePageNumber), &text);
+              message(Message::PageRangeFrom) + QLatin1Char(' ') +
+                  QString::number(m_report.pageCount()),
+              message(Message::TypePageNumber), &text);
     // OK or Cancel, the box's text decides: digits only, or nothing happens.
     for (QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
@@ -653,13 +669,13 @@ void TViewRel::ActionSearchTextExecute()
     m_results->setEnabled(true);
     const QVector<int> pages = m_report.pagesContaining(m_searchField->text());
     for (int page : pages) {
-        auto *item =
-            new QListWidgetItem(message(PageWord) + QLatin1Char(' ') + QString::number(page));
+        auto *item = new QListWidgetItem(message(Message::PageWord) + QLatin1Char(' ') +
+                                         QString::number(page));
         item->setData(Qt::UserRole, page);
         m_results->addItem(item);
     }
     if (pages.isEmpty()) {
-        m_results->addItem(message(NoResults));
+        m_results->addItem(message(Message::NoResults));
         m_results->setEnabled(false);
     }
 }
@@ -691,12 +707,11 @@ void TViewRel::ActionPrintExecute()
     printTo(&printer, first, last, printer.copyCount());
 }
 
-void TViewRel::save(int filterEntry, const QString &extension)
+void TViewRel::save(const QString &filter, const QString &extension)
 {
     const QString proposed = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                             QLatin1Char('/') + message(Untitled) + extension;
-    QString name =
-        saveFileAsker(this, message(SaveAs), dialogFilter(message(Message(filterEntry))), proposed);
+                             QLatin1Char('/') + message(Message::Untitled) + extension;
+    QString name = saveFileAsker(this, message(Message::SaveAs), dialogFilter(filter), proposed);
     if (name.isEmpty())
         return;
     name = ReportExport::withExtension(name, extension);
@@ -728,7 +743,7 @@ void TViewRel::ActionLoadReportExecute()
     if (name.isEmpty())
         return;
     if (!QFileInfo::exists(name)) {
-        MessageBoxes::inform(this, windowTitle(), message(FileMissing));
+        MessageBoxes::inform(this, windowTitle(), message(Message::FileMissing));
         return;
     }
     ReportDocument loaded;

@@ -102,7 +102,7 @@ private:
 
     void ActionPrintExecute();
     void ActionLoadReportExecute();
-    void save(int filterEntry, const QString &extension);
+    void save(const QString &filter, const QString &extension);
     void ActionGotoPageExecute();
     void ActionSearchTextExecute();
     void ActionLessZoomExecute();

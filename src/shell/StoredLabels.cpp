@@ -1,7 +1,6 @@
 #include "StoredLabels.h"
 
 #include "LanguageDispatcher.h"
-#include "MainMessages.h"
 #include "PrizeTiers.h"
 
 #include <QTranslator>
@@ -14,6 +13,76 @@ namespace {
 
 constexpr int Languages = LanguageDispatcher::Last;
 constexpr int Ambiguous = -2;
+
+// The stored texts in Portuguese, translated in the main window's context.
+constexpr const char *Context = "TdlgMain";
+
+// ResultsEuro.Premios, by tier.
+const char *const TierSources[] = {
+    QT_TRANSLATE_NOOP("TdlgMain", "1. Prémio"),  QT_TRANSLATE_NOOP("TdlgMain", "2. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "3. prémio"),  QT_TRANSLATE_NOOP("TdlgMain", "4. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "5. prémio"),  QT_TRANSLATE_NOOP("TdlgMain", "6. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "7. prémio"),  QT_TRANSLATE_NOOP("TdlgMain", "8. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "9. prémio"),  QT_TRANSLATE_NOOP("TdlgMain", "10. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "11. prémio"), QT_TRANSLATE_NOOP("TdlgMain", "12. prémio"),
+    QT_TRANSLATE_NOOP("TdlgMain", "13. prémio"),
+};
+
+// ResultsEuro.Acertos, by tier.
+const char *const HitsSources[] = {
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 5"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 4"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 3"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 1 e 2 Estrelas"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2 e 1 Estrela"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Acertos 2"),
+};
+
+// ResultsEuro.Acertos of a row whose prize was not awarded.
+const char *const UnassignedSource = QT_TRANSLATE_NOOP("TdlgMain", "[não atribuído]");
+
+// The countries named in ResultsEuro.Vencedor.
+const char *const CountrySources[] = {
+    QT_TRANSLATE_NOOP("TdlgMain", "Áustria"),  QT_TRANSLATE_NOOP("TdlgMain", "Bélgica"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Espanha"),  QT_TRANSLATE_NOOP("TdlgMain", "França"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Irlanda"),  QT_TRANSLATE_NOOP("TdlgMain", "Luxemburgo"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Portugal"), QT_TRANSLATE_NOOP("TdlgMain", "Reino Unido"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Suíça"),
+};
+
+// Meses.Nome_Mes, January first.
+const char *const MonthSources[] = {
+    QT_TRANSLATE_NOOP("TdlgMain", "Jan"), QT_TRANSLATE_NOOP("TdlgMain", "Fev"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Mar"), QT_TRANSLATE_NOOP("TdlgMain", "Abr"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Mai"), QT_TRANSLATE_NOOP("TdlgMain", "Jun"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Jul"), QT_TRANSLATE_NOOP("TdlgMain", "Ago"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Set"), QT_TRANSLATE_NOOP("TdlgMain", "Out"),
+    QT_TRANSLATE_NOOP("TdlgMain", "Nov"), QT_TRANSLATE_NOOP("TdlgMain", "Dez"),
+};
+
+// The Portuguese source of the label numbered `position`; nullptr for none.
+const char *storedSource(int position)
+{
+    using P = StoredLabels::Position;
+    if (position >= P::FirstTier && position <= P::LastTier)
+        return TierSources[position - P::FirstTier];
+    if (position >= P::FirstHits && position < P::Unassigned)
+        return HitsSources[position - P::FirstHits];
+    if (position == P::Unassigned)
+        return UnassignedSource;
+    if (position >= P::FirstCountry && position <= P::LastCountry)
+        return CountrySources[position - P::FirstCountry];
+    if (position >= P::FirstMonth && position <= P::LastMonth)
+        return MonthSources[position - P::FirstMonth];
+    return nullptr;
+}
 
 // The hits labels the draws window wrote in English before it took the
 // stored wording, in tier order: English registers may still hold them.
@@ -50,8 +119,8 @@ StoredLabels::StoredLabels(const Translate &translate)
     for (int language = 1; language <= Languages; ++language) {
         QVector<QString> &texts = m_texts[language - 1];
         for (int p = FirstTier; p <= LastMonth; ++p)
-            if (const char *source = MainMessages::source(p))
-                texts[p] = translated(language, MainMessages::Context, source);
+            if (const char *source = storedSource(p))
+                texts[p] = translated(language, Context, source);
         for (int p = FirstTier; p <= LastTier; ++p)
             add(Kind::Tier, language, texts.at(p), p);
         for (int p = FirstHits; p <= Unassigned; ++p)

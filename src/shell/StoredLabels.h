@@ -9,11 +9,11 @@
 // The texts the program stores in the databases in the language active when
 // it wrote them: the prize tier labels and hits labels of ResultsEuro, its
 // unassigned marker, the country names of its winner texts and the month
-// abbreviations of Meses. Each has a fixed position in the main window's
-// message list and one text per interface language (1 Portuguese ... 6
-// Italian). Besides the main window's texts, the tier and hits labels of the
-// draws window (which registers new draws) are recognised as labels of their
-// position.
+// abbreviations of Meses. Each has a fixed number (its position, below) and
+// one text per interface language (1 Portuguese ... 6 Italian); the
+// Portuguese texts are translated in the main window's context. Besides the main window's texts,
+// the tier and hits labels of the draws window (which registers new draws) are recognised as labels
+// of their position.
 class StoredLabels
 {
 public:

@@ -83,9 +83,9 @@ const char *const SectionCaptions[] = {QT_TRANSLATE_NOOP("TdlgMain", "Introdu√ß√
 
 } // namespace
 
-QString TdlgMain::message(int n)
+QString TdlgMain::message(MainMessages n)
 {
-    return MainMessages::text(n);
+    return MainMessage(n);
 }
 
 std::function<void(const QString &, const QString &)> TdlgMain::desktopNotifier =
@@ -141,7 +141,7 @@ void TdlgMain::FormCreate()
     m_update = new UpdateCheck(
         UpdateCheck::programSetup(updates.manifest, m_paths.programFolder, m_paths.workFolder),
         this);
-    connect(m_update, &UpdateCheck::checked, this, &TdlgMain::updateChecked);
+    Commands::connectHandler(m_update, &UpdateCheck::checked, this, &TdlgMain::updateChecked);
 
     setWindowTitle(QStringLiteral("Sorteira"));
     QFont f(QStringLiteral("Tahoma"));
@@ -198,7 +198,7 @@ struct TdlgMain::Hosting
 {
     WorkingWindow kind;
     QAction *TdlgMain::*action;
-    MainMessages::Position title;
+    MainMessages title;
 };
 
 const QVector<TdlgMain::Command> &TdlgMain::commands()
@@ -276,7 +276,7 @@ void TdlgMain::createActions()
         const WorkingWindow kind = h.kind;
         Commands::connect(action, &QAction::triggered, this, [this, kind] { host(kind); });
     }
-    connect(ActionClose, &QAction::triggered, this, &QWidget::close);
+    Commands::connect(ActionClose, &QAction::triggered, this, [this] { close(); });
 
     for (const auto &l : languageActions()) {
         const int language = l.second;
@@ -284,7 +284,7 @@ void TdlgMain::createActions()
                           [this, language] { switchLanguage(language); });
     }
 
-    const QList<QPair<QAction *, int>> videos = {
+    const QList<QPair<QAction *, MainMessages>> videos = {
         {ActionHelpPortuguese, MainMessages::HelpVideoPortugueseMissing},
         {ActionHelpEnglish, MainMessages::HelpVideoEnglishMissing},
         {ActionHelpSpanish, MainMessages::HelpVideoSpanishMissing},
@@ -296,7 +296,7 @@ void TdlgMain::createActions()
                                         "video-deutsch.exe",   "video-italiano.exe"};
     for (int i = 0; i < videos.size(); ++i) {
         const QString file = QString::fromUtf8(files[i]);
-        const int missing = videos.at(i).second;
+        const MainMessages missing = videos.at(i).second;
         Commands::connect(videos.at(i).first, &QAction::triggered, this,
                           [this, file, missing] { openHelp(file, missing); });
     }
@@ -560,7 +560,7 @@ void TdlgMain::retranslate()
         }
 }
 
-void TdlgMain::openHelp(const QString &file, int missingMessage)
+void TdlgMain::openHelp(const QString &file, MainMessages missingMessage)
 {
     const QString path = m_paths.programFolder + QLatin1Char('/') + file;
     if (QFileInfo(path).isFile()) {
@@ -616,7 +616,8 @@ void TdlgMain::startResultsCheck()
         m_results = nullptr;
         return;
     }
-    connect(m_results, &ResultsDownload::finished, this, &TdlgMain::resultsFetched);
+    Commands::connectHandler(m_results, &ResultsDownload::finished, this,
+                             &TdlgMain::resultsFetched);
     m_results->start();
 }
 
@@ -803,18 +804,19 @@ void TdlgMain::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    FormShow();
+    Commands::guard(this, [this] { FormShow(); });
 }
 
 void TdlgMain::FormShow()
 {
     ActionInform->trigger();
     if (m_showTips)
-        QTimer::singleShot(0, this, &TdlgMain::ActionTipOfDayExecute);
+        QTimer::singleShot(0, this,
+                           [this] { Commands::guard(this, [this] { ActionTipOfDayExecute(); }); });
     // In the background, once the window is up; it never holds start-up.
     if (m_update->isConfigured())
         QTimer::singleShot(0, m_update, &UpdateCheck::check);
-    QTimer::singleShot(0, this, &TdlgMain::startResultsCheck);
+    QTimer::singleShot(0, this, [this] { Commands::guard(this, [this] { startResultsCheck(); }); });
 }
 
 void TdlgMain::closeEvent(QCloseEvent *event)

@@ -14,6 +14,7 @@
 class QAction;
 class NavigationBar;
 class TdlgDM1;
+enum class MainMessages;
 
 // The program's main window: the navigation bar at the left, the display
 // area that hosts one working window at a time, and the main menu. Creating
@@ -49,8 +50,8 @@ public:
 
     TdlgMain(TdlgDM1 &dm, const ProgramPaths &paths, QWidget *parent = nullptr);
 
-    // Message n of the window's list in the active language.
-    static QString message(int n);
+    // The window's message in the active language.
+    static QString message(MainMessages n);
 
     // Which class each hosting command creates; the working-window modules
     // register theirs.
@@ -164,7 +165,7 @@ private:
     // The window's own texts in the active language, and the hosted window
     // built again, when the program goes on after a switch.
     void retranslate();
-    void openHelp(const QString &file, int missingMessage);
+    void openHelp(const QString &file, MainMessages missingMessage);
     void updateChecked(UpdateCheck::Outcome outcome);
     // The background fetch of new results at start-up, when the settings ask
     // for it and the newest registered draw is older than the last draw day.

@@ -36,14 +36,25 @@
 // names and the chart titles are Portuguese in every language.
 namespace {
 
-const char *const Messages[] = {
-    QT_TRANSLATE_NOOP("TdlgPrizes", "Semana"),
-    QT_TRANSLATE_NOOP("TdlgPrizes", "Atenção"),
-    QT_TRANSLATE_NOOP("TdlgPrizes", "Introduza valores entre 1 e 53."),
-    QT_TRANSLATE_NOOP("TdlgPrizes", "A 1. semana não pode ser posterior à 2. semana."),
-    QT_TRANSLATE_NOOP("TdlgPrizes", "--> Total ="),
-};
-const char *const YearTitle = QT_TRANSLATE_NOOP("TdlgPrizes", "Evolução dos prémios no Ano de");
+const char *sourceOf(TdlgPrizes::Text text)
+{
+    using Text = TdlgPrizes::Text;
+    switch (text) {
+    case Text::Week:
+        return QT_TRANSLATE_NOOP("TdlgPrizes", "Semana");
+    case Text::Attention:
+        return QT_TRANSLATE_NOOP("TdlgPrizes", "Atenção");
+    case Text::WeeksOutOfRange:
+        return QT_TRANSLATE_NOOP("TdlgPrizes", "Introduza valores entre 1 e 53.");
+    case Text::WeeksInWrongOrder:
+        return QT_TRANSLATE_NOOP("TdlgPrizes", "A 1. semana não pode ser posterior à 2. semana.");
+    case Text::TotalIs:
+        return QT_TRANSLATE_NOOP("TdlgPrizes", "--> Total =");
+    case Text::YearChartTitle:
+        return QT_TRANSLATE_NOOP("TdlgPrizes", "Evolução dos prémios no Ano de");
+    }
+    return "";
+}
 
 // Texts in the designed colours, lightened to read on the dark surface; the
 // charts keep the designed ones on their light plot.
@@ -153,13 +164,9 @@ QString moneyText(double euros)
 
 } // namespace
 
-QString TdlgPrizes::message(int n)
+QString TdlgPrizes::message(Text text)
 {
-    if (n >= 0 && n <= TotalIs)
-        return QCoreApplication::translate("TdlgPrizes", Messages[n]);
-    if (n == YearChartTitle)
-        return QCoreApplication::translate("TdlgPrizes", YearTitle);
-    return QString();
+    return QCoreApplication::translate("TdlgPrizes", sourceOf(text));
 }
 
 QDate TdlgPrizes::initialDate(const QDate &today)
@@ -415,7 +422,7 @@ void TdlgPrizes::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        Commands::guard(this, [this] { FormShow(); });
 }
 
 void TdlgPrizes::FormShow()
@@ -444,7 +451,7 @@ void TdlgPrizes::JvDateEdit1Change()
         return;
     int weekYear = 0;
     const int week = LedgerViews::weekOfFriday(date, &weekYear);
-    m_weekCaption->setText(message(Week) + QLatin1Char(' ') + QString::number(week));
+    m_weekCaption->setText(message(Text::Week) + QLatin1Char(' ') + QString::number(week));
     const struct
     {
         Dataset *query;
@@ -475,11 +482,11 @@ void TdlgPrizes::ActionGraphicExecute()
     const int first = m_firstWeek->text().toInt(&firstOk);
     const int last = m_lastWeek->text().toInt(&lastOk);
     if (!firstOk || !lastOk || first < 1 || first > 53 || last < 1 || last > 53) {
-        MessageBoxes::inform(this, message(Attention), message(WeeksOutOfRange));
+        MessageBoxes::inform(this, message(Text::Attention), message(Text::WeeksOutOfRange));
         return;
     }
     if (first >= last) {
-        MessageBoxes::inform(this, message(Attention), message(WeeksInWrongOrder));
+        MessageBoxes::inform(this, message(Text::Attention), message(Text::WeeksInWrongOrder));
         return;
     }
     const int year = chosenYear(m_weeksYear);
@@ -550,9 +557,9 @@ void TdlgPrizes::JvComboBox1Change()
         total += m.total;
         points << QPointF(m.month, euros(m.total));
     }
-    m_monthsChart->setTitle(message(YearChartTitle) + QLatin1Char(' ') + QString::number(year) +
-                            QLatin1Char(' ') + message(TotalIs) + QLatin1Char(' ') +
-                            total.toDisplay());
+    m_monthsChart->setTitle(message(Text::YearChartTitle) + QLatin1Char(' ') +
+                            QString::number(year) + QLatin1Char(' ') + message(Text::TotalIs) +
+                            QLatin1Char(' ') + total.toDisplay());
     m_monthsChart->setPoints(QStringLiteral("Prémios"), Teal, points, 1, 12);
 }
 

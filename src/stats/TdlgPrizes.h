@@ -28,17 +28,18 @@ public:
     explicit TdlgPrizes(TdlgDM1 &dm, QWidget *parent = nullptr);
     ~TdlgPrizes() override;
 
-    // The window's list.
-    enum Entry : int
+    // The window's texts by name.
+    enum class Text
     {
-        Week = 0,
-        Attention = 1,
-        WeeksOutOfRange = 2,
-        WeeksInWrongOrder = 3,
-        TotalIs = 4,
-        YearChartTitle = 20,
+        Week,
+        Attention,
+        WeeksOutOfRange,
+        WeeksInWrongOrder,
+        TotalIs,
+        YearChartTitle,
     };
-    static QString message(int n);
+    // The text in the active language.
+    static QString message(Text text);
 
     // The date the window opens on: today, or in December 1 January of the
     // next year.

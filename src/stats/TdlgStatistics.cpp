@@ -33,11 +33,18 @@
 
 namespace {
 
-const char *const Messages[] = {
-    QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência"),
-    QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência como número"),
-    QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência como estrela"),
-};
+const char *sourceOf(TdlgStatistics::Text text)
+{
+    switch (text) {
+    case TdlgStatistics::Text::Frequency:
+        return QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência");
+    case TdlgStatistics::Text::FrequencyAsNumber:
+        return QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência como número");
+    case TdlgStatistics::Text::FrequencyAsStar:
+        return QT_TRANSLATE_NOOP("TdlgStatistics", "Frequência como estrela");
+    }
+    return "";
+}
 
 struct CountryLook
 {
@@ -103,21 +110,17 @@ void uncheck(QRadioButton *radio)
 
 } // namespace
 
-QString TdlgStatistics::message(int n)
+QString TdlgStatistics::message(Text text)
 {
-    if (n >= 0 && n < FirstCountry)
-        return QCoreApplication::translate("TdlgStatistics", Messages[n]);
-    if (n >= FirstCountry && n < FirstCountry + WinningCountries::CountryCount)
-        return QCoreApplication::translate("TdlgStatistics",
-                                           WinningCountries::countrySources()[n - FirstCountry]);
-    return QString();
+    return QCoreApplication::translate("TdlgStatistics", sourceOf(text));
 }
 
 QStringList TdlgStatistics::countryNames()
 {
     QStringList names;
     for (int k = 0; k < WinningCountries::CountryCount; ++k)
-        names << message(FirstCountry + k);
+        names << QCoreApplication::translate("TdlgStatistics",
+                                             WinningCountries::countrySources()[k]);
     return names;
 }
 
@@ -364,7 +367,7 @@ void TdlgStatistics::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        Commands::guard(this, [this] { FormShow(); });
 }
 
 void TdlgStatistics::changeEvent(QEvent *event)

@@ -30,15 +30,19 @@ public:
     TdlgStatistics(TdlgDM1 &dm, StringCounter &counter, QWidget *parent = nullptr);
     ~TdlgStatistics() override;
 
-    // The window's list.
-    enum Entry : int
+    // The window's texts by name; the country names are countryNames().
+    enum class Text
     {
-        Frequency = 0,
-        FrequencyAsNumber = 1,
-        FrequencyAsStar = 2,
-        FirstCountry = 3, // the nine country names, 3 to 11
+        Frequency,
+        FrequencyAsNumber,
+        FrequencyAsStar,
     };
-    static QString message(int n);
+    static constexpr Text Frequency = Text::Frequency;
+    static constexpr Text FrequencyAsNumber = Text::FrequencyAsNumber;
+    static constexpr Text FrequencyAsStar = Text::FrequencyAsStar;
+    // The text in the active language.
+    static QString message(Text text);
+    // The winning countries in the active language, in WinningCountries' order.
     static QStringList countryNames();
 
     // One of the two number pages.

@@ -5,6 +5,7 @@
 #include "OutputFile.h"
 #include "PassPhrases.h"
 #include "ProgramError.h"
+#include "ScopeGuard.h"
 #include "Settings.h"
 
 #include <QCoreApplication>
@@ -72,33 +73,27 @@ void keepCurrentUpdateSection(const ProgramPaths &paths, const QString &stagedSe
         QFile::remove(plain);
         QFile::remove(currentPlain);
     };
-    try {
-        CryptFile(stagedSettings, plain, SettingsPassPhrase(), false, false);
-        const QByteArray restored = readPlain(plain);
-        QByteArray current;
-        if (QFileInfo(paths.setsDll).isFile()) {
-            CryptFile(paths.setsDll, currentPlain, SettingsPassPhrase(), false, false);
-            current = readPlain(currentPlain);
-            // Damaged current settings name no source of updates.
-            if (!IsSettingsText(current))
-                current.clear();
-        }
-        const QByteArray merged = WithUpdateSectionOf(restored, current);
-        if (merged != restored) {
-            QSaveFile out(plain);
-            if (!out.open(QIODevice::WriteOnly) || out.write(merged) != merged.size() ||
-                !out.commit())
-                throw FileError(QCoreApplication::translate(
-                                    "DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
-                                    .arg(QDir::toNativeSeparators(plain), out.errorString()),
-                                true);
-            CryptFile(plain, stagedSettings, SettingsPassPhrase(), true);
-        }
-    } catch (...) {
-        cleanUp();
-        throw;
+    const AtScopeEnd cleaning(cleanUp);
+    CryptFile(stagedSettings, plain, SettingsPassPhrase(), false, false);
+    const QByteArray restored = readPlain(plain);
+    QByteArray current;
+    if (QFileInfo(paths.setsDll).isFile()) {
+        CryptFile(paths.setsDll, currentPlain, SettingsPassPhrase(), false, false);
+        current = readPlain(currentPlain);
+        // Damaged current settings name no source of updates.
+        if (!IsSettingsText(current))
+            current.clear();
     }
-    cleanUp();
+    const QByteArray merged = WithUpdateSectionOf(restored, current);
+    if (merged != restored) {
+        QSaveFile out(plain);
+        if (!out.open(QIODevice::WriteOnly) || out.write(merged) != merged.size() || !out.commit())
+            throw FileError(
+                QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
+                    .arg(QDir::toNativeSeparators(plain), out.errorString()),
+                true);
+        CryptFile(plain, stagedSettings, SettingsPassPhrase(), true);
+    }
 }
 
 } // namespace
@@ -225,83 +220,78 @@ Manifest readAndCheck(const QString &backup, const QString &folder, const Databa
         for (const QString &f : written)
             QFile::remove(f);
     };
-    try {
-        for (Entry &e : manifest.entries) {
-            e.source = QDir(folder).filePath(e.name);
-            // Copied and hashed a piece at a time; the copy is kept only when
-            // the whole of it matches its checksum.
-            QSaveFile out(e.source);
-            auto cannotWrite = [&] {
-                return FileError(QCoreApplication::translate(
-                                     "DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
-                                     .arg(QDir::toNativeSeparators(e.source), out.errorString()),
-                                 true);
-            };
-            if (!out.open(QIODevice::WriteOnly))
-                throw cannotWrite();
-            QCryptographicHash hash(QCryptographicHash::Sha256);
-            qint64 left = e.size;
-            while (left > 0) {
-                const QByteArray piece = in.read(qMin<qint64>(left, 1 << 20));
-                if (piece.isEmpty())
-                    break;
-                hash.addData(piece);
-                if (out.write(piece) != piece.size()) {
-                    out.cancelWriting();
-                    throw cannotWrite();
-                }
-                left -= piece.size();
-            }
-            if (left != 0 || hash.result().toHex() != e.sha256) {
+    const UndoOnFailure discarding(discard);
+    for (Entry &e : manifest.entries) {
+        e.source = QDir(folder).filePath(e.name);
+        // Copied and hashed a piece at a time; the copy is kept only when
+        // the whole of it matches its checksum.
+        QSaveFile out(e.source);
+        auto cannotWrite = [&] {
+            return FileError(
+                QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
+                    .arg(QDir::toNativeSeparators(e.source), out.errorString()),
+                true);
+        };
+        if (!out.open(QIODevice::WriteOnly))
+            throw cannotWrite();
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        qint64 left = e.size;
+        while (left > 0) {
+            const QByteArray piece = in.read(qMin<qint64>(left, 1 << 20));
+            if (piece.isEmpty())
+                break;
+            hash.addData(piece);
+            if (out.write(piece) != piece.size()) {
                 out.cancelWriting();
-                throw notABackup(backup,
-                                 QCoreApplication::translate(
-                                     "DataBackup", "o conteúdo de %1 não confere com a sua soma de "
-                                                   "verificação")
-                                     .arg(e.name));
-            }
-            if (!out.commit())
                 throw cannotWrite();
-            QFile::setPermissions(e.source, QFile::ReadOwner | QFile::WriteOwner);
-            written << e.source;
-            // The files must open with this program's pass phrases.
-            const QString plain = e.source + QStringLiteral(".check");
-            const bool settings = e.name == QLatin1String("sets.dll");
-            CryptFile(e.source, plain, settings ? SettingsPassPhrase() : DatabasePassPhrase(),
-                      false, false);
-            bool sound = false;
-            if (settings) {
-                QFile p(plain);
-                sound = p.open(QIODevice::ReadOnly) && IsSettingsText(p.readAll());
-            } else {
-                sound = databaseFile::isSoundDatabase(plain);
-                // A sound database of somebody else's is no register either.
-                if (sound && !databaseFile::hasTables(plain, e.name == QLatin1String("eurok.dll")
-                                                                 ? registerTables::draws()
-                                                                 : registerTables::bets())) {
+            }
+            left -= piece.size();
+        }
+        if (left != 0 || hash.result().toHex() != e.sha256) {
+            out.cancelWriting();
+            throw notABackup(backup,
+                             QCoreApplication::translate(
+                                 "DataBackup", "o conteúdo de %1 não confere com a sua soma de "
+                                               "verificação")
+                                 .arg(e.name));
+        }
+        if (!out.commit())
+            throw cannotWrite();
+        QFile::setPermissions(e.source, QFile::ReadOwner | QFile::WriteOwner);
+        written << e.source;
+        // The files must open with this program's pass phrases.
+        const QString plain = e.source + QStringLiteral(".check");
+        const bool settings = e.name == QLatin1String("sets.dll");
+        CryptFile(e.source, plain, settings ? SettingsPassPhrase() : DatabasePassPhrase(), false,
+                  false);
+        bool sound = false;
+        if (settings) {
+            QFile p(plain);
+            sound = p.open(QIODevice::ReadOnly) && IsSettingsText(p.readAll());
+        } else {
+            sound = databaseFile::isSoundDatabase(plain);
+            // A sound database of somebody else's is no register either.
+            if (sound && !databaseFile::hasTables(plain, e.name == QLatin1String("eurok.dll")
+                                                             ? registerTables::draws()
+                                                             : registerTables::bets())) {
+                QFile::remove(plain);
+                throw notABackup(backup, QCoreApplication::translate(
+                                             "DataBackup", "%1 não é um registo deste programa")
+                                             .arg(e.name));
+            }
+            if (sound && check) {
+                const QString fault = check(plain, e.name);
+                if (!fault.isEmpty()) {
                     QFile::remove(plain);
-                    throw notABackup(backup, QCoreApplication::translate(
-                                                 "DataBackup", "%1 não é um registo deste programa")
-                                                 .arg(e.name));
-                }
-                if (sound && check) {
-                    const QString fault = check(plain, e.name);
-                    if (!fault.isEmpty()) {
-                        QFile::remove(plain);
-                        throw notABackup(backup, fault);
-                    }
+                    throw notABackup(backup, fault);
                 }
             }
-            QFile::remove(plain);
-            if (!sound)
-                throw notABackup(
-                    backup, QCoreApplication::translate("DataBackup",
-                                                        "%1 não abre com as chaves deste programa")
-                                .arg(e.name));
         }
-    } catch (...) {
-        discard();
-        throw;
+        QFile::remove(plain);
+        if (!sound)
+            throw notABackup(backup, QCoreApplication::translate(
+                                         "DataBackup", "%1 não abre com as chaves deste programa")
+                                         .arg(e.name));
     }
     return manifest;
 }
@@ -320,21 +310,16 @@ void stage(const ProgramPaths &paths, const QString &backup, const DatabaseCheck
                             .arg(QDir::toNativeSeparators(folder)),
                         true);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    try {
-        const Manifest m = readAndCheck(backup, folder, check);
-        // Written last: a staging folder without it is never applied.
-        QSaveFile marker(QDir(folder).filePath(ReadyMarker));
-        const QByteArray json = QJsonDocument(manifestJson(m)).toJson();
-        if (!marker.open(QIODevice::WriteOnly) || marker.write(json) != json.size() ||
-            !marker.commit())
-            throw FileError(
-                QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
-                    .arg(QDir::toNativeSeparators(marker.fileName()), marker.errorString()),
-                true);
-    } catch (...) {
-        QDir(folder).removeRecursively();
-        throw;
-    }
+    const UndoOnFailure removing([&folder] { QDir(folder).removeRecursively(); });
+    const Manifest m = readAndCheck(backup, folder, check);
+    // Written last: a staging folder without it is never applied.
+    QSaveFile marker(QDir(folder).filePath(ReadyMarker));
+    const QByteArray json = QJsonDocument(manifestJson(m)).toJson();
+    if (!marker.open(QIODevice::WriteOnly) || marker.write(json) != json.size() || !marker.commit())
+        throw FileError(
+            QCoreApplication::translate("DataBackup", "O ficheiro %1 não pôde ser escrito: %2")
+                .arg(QDir::toNativeSeparators(marker.fileName()), marker.errorString()),
+            true);
 }
 
 QString applyStaged(const ProgramPaths &paths)
@@ -363,17 +348,17 @@ QString applyStaged(const ProgramPaths &paths)
                             true);
         moved.append({from, to});
     };
-    try {
+    {
+        const UndoOnFailure movingBack([&moved] {
+            for (int i = moved.size() - 1; i >= 0; --i)
+                QFile::rename(moved.at(i).second, moved.at(i).first);
+        });
         for (const QString &current : {paths.eurokDll, paths.eurobDll, paths.setsDll,
                                        paths.eurokMdb, paths.eurobMdb, paths.setsDat})
             if (QFileInfo(current).isFile())
                 move(current, QDir(aside).filePath(QFileInfo(current).fileName()));
         for (const QString &name : storedNames())
             move(staged.filePath(name), storedPath(paths, name));
-    } catch (...) {
-        for (int i = moved.size() - 1; i >= 0; --i)
-            QFile::rename(moved.at(i).second, moved.at(i).first);
-        throw;
     }
     QDir(staged).removeRecursively();
     return aside;

@@ -4,6 +4,7 @@
 #include "DatabaseFile.h"
 #include "PassPhrases.h"
 #include "ProgramError.h"
+#include "ScopeGuard.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -71,7 +72,12 @@ void DataFiles::storeDatabases(const QString &bets, const QString &keys) const
     const QString betsNew = pendingName(m_paths.eurobDll);
     const QString keysNew = pendingName(m_paths.eurokDll);
     const QString mark = pairMark(m_paths);
-    try {
+    {
+        const UndoOnFailure removing([&] {
+            QFile::remove(mark);
+            QFile::remove(betsNew);
+            QFile::remove(keysNew);
+        });
         CryptFile(bets, betsNew, DatabasePassPhrase(), true);
         CryptFile(keys, keysNew, DatabasePassPhrase(), true);
         QFile markFile(mark);
@@ -82,11 +88,6 @@ void DataFiles::storeDatabases(const QString &bets, const QString &keys) const
                                 .arg(QDir::toNativeSeparators(mark), markFile.errorString()));
         markFile.close();
         syncFolder(m_paths.programFolder);
-    } catch (...) {
-        QFile::remove(mark);
-        QFile::remove(betsNew);
-        QFile::remove(keysNew);
-        throw;
     }
     // From here on the pair is complete on disk: a cut is finished at the
     // next start.

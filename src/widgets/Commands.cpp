@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
 
@@ -65,11 +67,23 @@ QString failureText(QObject *origin)
                "Os pormenores técnicos estão em \"Mais detalhes\".");
 }
 
-// The origins of the commands running now, innermost last.
-QVector<QPointer<QObject>> &running()
+// The commands running now, innermost last, with the first failure of a
+// handler that ran inside them.
+struct Running
 {
-    static QVector<QPointer<QObject>> origins;
-    return origins;
+    QPointer<QObject> origin;
+    std::exception_ptr inside;
+    int loopLevel; // of the event loop the command was started from
+};
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+QVector<Running> &running()
+{
+    static QVector<Running> commands;
+    return commands;
 }
 
 } // namespace
@@ -78,8 +92,8 @@ bool isRunningIn(const QObject *root)
 {
     if (!root)
         return false;
-    for (const QPointer<QObject> &origin : qAsConst(running()))
-        for (const QObject *o = origin.data(); o; o = o->parent())
+    for (const Running &command : qAsConst(running()))
+        for (const QObject *o = command.origin.data(); o; o = o->parent())
             if (o == root)
                 return true;
     return false;
@@ -106,21 +120,67 @@ void report(QObject *origin, const std::exception &error) noexcept
     }
 }
 
+void report(QObject *origin, std::exception_ptr error) noexcept
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        report(origin, e);
+    } catch (...) {
+        report(origin, std::runtime_error("unknown error"));
+    }
+}
+
+void reportLater(QObject *origin, std::exception_ptr error) noexcept
+{
+    try {
+        QTimer::singleShot(
+            0, qApp, [from = QPointer<QObject>(origin), error] { report(from.data(), error); });
+    } catch (...) {
+        // Without a loop to say it later, it is said now.
+        report(origin, error);
+    }
+}
+
 void run(QObject *origin, const std::function<void()> &command) noexcept
 {
     // The command may close the window that holds its action.
     const QPointer<QObject> from(origin);
-    struct Running
-    {
-        explicit Running(QObject *o) { running().append(QPointer<QObject>(o)); }
-        ~Running() { running().removeLast(); }
-    } guard(origin);
+    std::exception_ptr failure;
+    try {
+        running().append(Running{from, nullptr, loopLevel()});
+    } catch (...) {
+        report(from.data(), std::current_exception());
+        return;
+    }
     try {
         command();
-    } catch (const std::exception &e) {
-        report(from.data(), e);
     } catch (...) {
-        report(from.data(), std::runtime_error("unknown error"));
+        failure = std::current_exception();
+    }
+    // A handler that failed inside the command is said when it ends, unless
+    // the command has failed itself.
+    if (!failure)
+        failure = running().last().inside;
+    running().removeLast();
+    if (failure)
+        report(from.data(), failure);
+}
+
+void guard(QObject *origin, const std::function<void()> &work) noexcept
+{
+    // A command waiting in a dialog's loop of its own has not started what
+    // runs from that loop.
+    if (running().isEmpty() || running().last().loopLevel != loopLevel()) {
+        run(origin, work);
+        return;
+    }
+    try {
+        work();
+    } catch (...) {
+        std::exception_ptr &inside = running().last().inside;
+        if (!inside)
+            inside = std::current_exception();
     }
 }
 

@@ -1,10 +1,14 @@
 #include "IdleUpdates.h"
 
+#include "Commands.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
 #include <QVector>
+
+#include <memory>
 
 namespace IdleUpdates {
 namespace {
@@ -13,7 +17,26 @@ struct Entry
 {
     QPointer<QObject> owner;
     std::function<void()> handler;
+    // Its last run threw, and that was said; cleared by a run that works.
+    std::shared_ptr<bool> failing = std::make_shared<bool>(false);
 };
+
+// An update handler that throws is said once, after the loop is back (no box
+// opens while it is about to wait), and runs again at the next idle moment; it
+// is not said again until the handler has worked (the engine words the same
+// fault differently from one run to the next).
+void runGuarded(const Entry &e) noexcept
+{
+    try {
+        e.handler();
+        *e.failing = false;
+    } catch (...) {
+        if (*e.failing)
+            return;
+        *e.failing = true;
+        Commands::reportLater(e.owner.data(), std::current_exception());
+    }
+}
 
 QVector<Entry> &entries()
 {
@@ -53,7 +76,7 @@ void runAll()
     const QVector<Entry> now = list;
     for (const Entry &e : now)
         if (e.owner)
-            e.handler();
+            runGuarded(e);
     g_running = false;
 }
 

@@ -122,15 +122,15 @@ void TestSlipModel::column1Limits_data()
     QTest::addColumn<int>("numbers");
     QTest::addColumn<int>("stars");
     QTest::addColumn<bool>("addNumber");
-    QTest::addColumn<int>("message");
-    QTest::newRow("12th number") << 11 << 2 << true << 9;
-    QTest::newRow("11 numbers, 3rd star") << 11 << 2 << false << 10;
-    QTest::newRow("10 numbers, 4th star") << 10 << 3 << false << 11;
-    QTest::newRow("9 numbers, 5th star") << 9 << 4 << false << 12;
-    QTest::newRow("8th number with 9 stars") << 7 << 9 << true << 13;
-    QTest::newRow("7 numbers, 10th star") << 7 << 9 << false << 14;
-    QTest::newRow("6 numbers, 12th star is fine") << 6 << 11 << false << -1;
-    QTest::newRow("7th number with 4 stars is fine") << 6 << 4 << true << -1;
+    QTest::addColumn<BetsText>("message");
+    QTest::newRow("12th number") << 11 << 2 << true << BetsText::AtMostElevenNumbers;
+    QTest::newRow("11 numbers, 3rd star") << 11 << 2 << false << BetsText::ElevenNumbersTwoStars;
+    QTest::newRow("10 numbers, 4th star") << 10 << 3 << false << BetsText::TenNumbersThreeStars;
+    QTest::newRow("9 numbers, 5th star") << 9 << 4 << false << BetsText::NineNumbersFourStars;
+    QTest::newRow("8th number with 9 stars") << 7 << 9 << true << BetsText::EightNumbersFiveStars;
+    QTest::newRow("7 numbers, 10th star") << 7 << 9 << false << BetsText::SevenNumbersNineStars;
+    QTest::newRow("6 numbers, 12th star is fine") << 6 << 11 << false << BetsText::None;
+    QTest::newRow("7th number with 4 stars is fine") << 6 << 4 << true << BetsText::None;
 }
 
 void TestSlipModel::column1Limits()
@@ -138,36 +138,38 @@ void TestSlipModel::column1Limits()
     QFETCH(int, numbers);
     QFETCH(int, stars);
     QFETCH(bool, addNumber);
-    QFETCH(int, message);
+    QFETCH(BetsText, message);
     SlipModel slip;
     slip.setColumn(1, range(1, numbers), range(1, stars));
-    const int result = addNumber ? slip.toggleNumber(1, 50) : slip.toggleStar(1, 12);
+    const BetsText result = addNumber ? slip.toggleNumber(1, 50) : slip.toggleStar(1, 12);
     QCOMPARE(result, message);
     // A refused mark is taken back; an accepted one stays.
-    QCOMPARE(addNumber ? slip.hasNumber(1, 50) : slip.hasStar(1, 12), message < 0);
-    if (message >= 0)
-        QVERIFY(!BetsMessage(message).isEmpty());
+    QCOMPARE(addNumber ? slip.hasNumber(1, 50) : slip.hasStar(1, 12), message == BetsText::None);
+    QCOMPARE(BetsMessage(message).isEmpty(), message == BetsText::None);
 }
 
 void TestSlipModel::otherColumnsLimitsAndGuards()
 {
     SlipModel slip;
     // Column 2 needs column 1 complete.
-    QCOMPARE(slip.guard(2), 16);
-    QCOMPARE(BetsMessage(16), QStringLiteral("A 1ª aposta não está completa."));
+    QCOMPARE(slip.guard(2), BetsText::FirstBetIncomplete);
+    QCOMPARE(BetsMessage(slip.guard(2)), QStringLiteral("A 1ª aposta não está completa."));
     slip.setColumn(1, range(1, 5), range(1, 2));
-    QCOMPARE(slip.guard(2), -1);
+    QCOMPARE(slip.guard(2), BetsText::None);
     slip.setColumn(2, range(10, 4), range(1, 2));
-    QCOMPARE(slip.guard(3), 17);
-    QCOMPARE(BetsMessage(17), QStringLiteral("A 2ª aposta não está completa."));
+    QCOMPARE(slip.guard(3), BetsText::SecondBetIncomplete);
+    QCOMPARE(BetsMessage(slip.guard(3)), QStringLiteral("A 2ª aposta não está completa."));
     slip.setColumn(2, range(10, 5), range(1, 2));
-    QCOMPARE(slip.toggleNumber(2, 40), 15); // a 6th number in column 2
+    QCOMPARE(slip.guard(4), BetsText::ThirdBetIncomplete);
+    QCOMPARE(BetsMessage(slip.guard(4)), QStringLiteral("A 3ª aposta não está completa."));
+    // A 6th number or a 3rd star in column 2.
+    QCOMPARE(slip.toggleNumber(2, 40), BetsText::MultipleOnlyInFirstColumn);
     QVERIFY(!slip.hasNumber(2, 40));
-    QCOMPARE(slip.toggleStar(2, 9), 15);
+    QCOMPARE(slip.toggleStar(2, 9), BetsText::MultipleOnlyInFirstColumn);
     // Column 1 multiple: other columns refuse clicks.
-    QCOMPARE(slip.toggleNumber(1, 30), -1);
+    QCOMPARE(slip.toggleNumber(1, 30), BetsText::None);
     QVERIFY(slip.isMultiple());
-    QCOMPARE(slip.guard(3), 15);
+    QCOMPARE(slip.guard(3), BetsText::MultipleOnlyInFirstColumn);
 }
 
 void TestSlipModel::removingNeverBreaksALimit()
@@ -177,7 +179,7 @@ void TestSlipModel::removingNeverBreaksALimit()
     SlipModel::Evaluation e = slip.EvaluateSlip();
     QCOMPARE(e.bets, 756);
     QCOMPARE(e.code, 94);
-    QCOMPARE(slip.toggleNumber(1, 9), -1);
+    QCOMPARE(slip.toggleNumber(1, 9), BetsText::None);
     e = slip.EvaluateSlip();
     QCOMPARE(e.bets, 336);
     QCOMPARE(e.code, 84);

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -87,8 +88,8 @@ private Q_SLOTS:
     void resultsGridTypingAndColours();
     void searchListsPrizesOldestFirst();
     void searchColumnsFitTheirWidestText();
-    void searchOpensTheDrawsOldestFirst_data();
-    void searchOpensTheDrawsOldestFirst();
+    void searchLeavesTheSharedDrawsAlone_data();
+    void searchLeavesTheSharedDrawsAlone();
     void searchLaysOutButtonsAsTheDrawsWindow();
     void drawsWindowStaysWholeBehindTheSearch();
     void leavingWithMarksAsks();
@@ -545,19 +546,22 @@ void TestKeysWindow::searchColumnsFitTheirWidestText()
     QVERIFY(grid->columnWidth(5) > 110); // "999 999 999,99 €"
 }
 
-void TestKeysWindow::searchOpensTheDrawsOldestFirst_data()
+void TestKeysWindow::searchLeavesTheSharedDrawsAlone_data()
 {
     QTest::addColumn<bool>("openBefore");
     QTest::newRow("draws table closed") << false;
     QTest::newRow("draws table open, newest first, on its last row") << true;
 }
 
-void TestKeysWindow::searchOpensTheDrawsOldestFirst()
+// The search reads the draws itself: opening it, searching and closing it
+// neither re-sorts nor moves nor opens the shared draws table, so a window
+// bound to it hears nothing.
+void TestKeysWindow::searchLeavesTheSharedDrawsAlone()
 {
     QFETCH(bool, openBefore);
-    m_f->addDraw("2/2021", QDate(2021, 1, 5));
-    m_f->addDraw("1/2021", QDate(2021, 1, 1));
-    m_f->addDraw("3/2021", QDate(2021, 1, 8));
+    m_f->addDraw("2/2021", QDate(2021, 1, 5), Numbers, Stars, values());
+    m_f->addDraw("1/2021", QDate(2021, 1, 1), Numbers, Stars, values());
+    m_f->addDraw("3/2021", QDate(2021, 1, 8), Numbers, Stars, values());
     Dataset *draws = m_f->dm->TblDrawsEuro;
     draws->close();
     if (openBefore) {
@@ -566,18 +570,34 @@ void TestKeysWindow::searchOpensTheDrawsOldestFirst()
         draws->last();
     }
     const int key = draws->fieldIndex(QStringLiteral("Chave"));
+    auto keys = [&] {
+        QStringList list;
+        for (int row = 0; row < draws->recordCount(); ++row)
+            list << draws->rowValue(row, key).toString();
+        return list;
+    };
+    const QStringList before = openBefore ? keys() : QStringList();
+    QSignalSpy resets(draws, &Dataset::layoutReset);
+    QSignalSpy moves(draws, &Dataset::currentChanged);
     {
         TdlgSearch search(*m_f->dm, nullptr);
-        QVERIFY(draws->isActive());
-        QCOMPARE(draws->recNo(), 0);
-        QStringList keys;
-        for (int row = 0; row < draws->recordCount(); ++row)
-            keys << draws->rowValue(row, key).toString();
-        QCOMPARE(keys, QStringList({"1/2021", "2/2021", "3/2021"}));
+        for (int n : Numbers)
+            search.numberButton(n)->click();
+        for (int s : Stars)
+            search.starButton(s)->click();
+        search.updateActions();
+        search.ActionSearch->trigger();
+        // Every draw is listed, oldest first.
+        QCOMPARE(search.cell(1, 1), QStringLiteral("1/2021"));
+        QCOMPARE(search.cell(3, 1), QStringLiteral("3/2021"));
     }
-    // Closing the search puts the newest draw first again.
-    QCOMPARE(draws->recNo(), 0);
-    QCOMPARE(draws->rowValue(0, key).toString(), QStringLiteral("3/2021"));
+    QCOMPARE(draws->isActive(), openBefore);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(moves.count(), 0);
+    if (openBefore) {
+        QCOMPARE(keys(), before);
+        QCOMPARE(draws->recNo(), 2);
+    }
 }
 
 // Behind the open search the draws window shows one draw: the draw above
@@ -610,8 +630,11 @@ void TestKeysWindow::drawsWindowStaysWholeBehindTheSearch()
         behind = shown();
         search->close();
     });
+    // The draws window's key list is not read again on the way.
+    QSignalSpy resets(m_f->dm->TblDrawsEuro, &Dataset::layoutReset);
     w->ActSearch->trigger();
     QVERIFY(searched);
+    QCOMPARE(resets.count(), 0);
     const int drawn = QString(behind.value(0)).section(QLatin1Char('/'), 0, 0).toInt();
     QCOMPARE(behind.value(1), Money::fromEuros(1000000 * drawn).toDisplay(QLocale()));
     QCOMPARE(shown(), QStringList({"3/2021", Money::fromEuros(3000000).toDisplay(QLocale())}));

@@ -4,6 +4,7 @@
 #include "EditingWindow.h"
 #include "GrabCheck.h"
 #include "IdleUpdates.h"
+#include "MainMessages.h"
 #include "NavigationBar.h"
 #include "PassPhrases.h"
 #include "ProgramError.h"
@@ -457,7 +458,7 @@ void TestMainWindow::languageSwitchFailureKeepsEverything()
     QVERIFY2(told.first().contains(QStringLiteral("disk full")), qPrintable(told.first()));
     QCOMPARE(restarts, 0);
     QCOMPARE(main.activeLanguage(), 1);
-    QCOMPARE(TdlgMain::message(6), QStringLiteral("Atenção"));
+    QCOMPARE(TdlgMain::message(MainMessages::Attention), QStringLiteral("Atenção"));
     QCOMPARE(storedTexts(f), before);
     QVERIFY(f.settingsFile().contains("Lang=1\n"));
 }
@@ -511,7 +512,7 @@ void TestMainWindow::languageSwitchKilledAtEachStep()
     f.dm = std::make_unique<TdlgDM1>(f.paths.eurobMdb, f.paths.eurokMdb, nullptr);
     TdlgMain main(*f.dm, f.paths);
     QCOMPARE(main.activeLanguage(), language);
-    QCOMPARE(TdlgMain::message(6),
+    QCOMPARE(TdlgMain::message(MainMessages::Attention),
              language == 1 ? QStringLiteral("Atenção") : QStringLiteral("Attention"));
     const QStringList stored = storedTexts(f);
     QSqlQuery august =

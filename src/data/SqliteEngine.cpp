@@ -1,7 +1,13 @@
-#include "SqlFunctions.h"
+#include "SqliteEngine.h"
+
+#include "BulkArray.h"
+#include "ProgramError.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSqlDriver>
+#include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include <cfenv>
@@ -9,6 +15,27 @@
 #include <map>
 #include <sqlite3.h>
 #include <vector>
+
+namespace {
+
+// SQLite's page cache for 4 kB pages in one block, set once before SQLite
+// starts: a block of its own may lie on huge pages, where a page of the
+// cache taken from the heap costs a page fault the first time. Pages beyond
+// these, or of another size, still come from the heap.
+const bool PageCacheSet = [] {
+    // Without the memory statistics, which take a lock shared by every
+    // connection at each allocation.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    constexpr int PageSize = 4096, Pages = 900;
+    int header = 0;
+    if (sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &header) != SQLITE_OK)
+        return false;
+    const int slot = (PageSize + header + 7) / 8 * 8;
+    void *block = bulk::allocate(std::size_t(slot) * Pages); // kept for the process
+    return sqlite3_config(SQLITE_CONFIG_PAGECACHE, block, slot, Pages) == SQLITE_OK;
+}();
+
+} // namespace
 
 double roundHalfEven(double value, int digits)
 {
@@ -193,3 +220,66 @@ bool disableQuotedStrings(const QSqlDatabase &db)
            sqlite3_db_config(raw, SQLITE_DBCONFIG_DQS_DDL, 0, &ddl) == SQLITE_OK && dml == 0 &&
            ddl == 0;
 }
+
+ReadTransaction::ReadTransaction(const QSqlDatabase &db) : m_db(sqliteHandle(db))
+{
+    if (!m_db)
+        throw DataError(QStringLiteral("The connection to the database is not open."));
+    m_open = sqlite3_get_autocommit(m_db) &&
+             sqlite3_exec(m_db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+ReadTransaction::~ReadTransaction()
+{
+    if (m_open)
+        sqlite3_exec(m_db, "commit", nullptr, nullptr, nullptr);
+}
+
+namespace sqliteLibrary {
+
+QString programVersion()
+{
+    return QString::fromLatin1(sqlite3_libversion());
+}
+
+QString driverVersion()
+{
+    const QString name = QUuid::createUuid().toString();
+    QString version;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select sqlite_version()")) && q.next())
+                version = q.value(0).toString();
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return version;
+}
+
+QString mismatch(const QString &driver, const QString &program)
+{
+    if (driver.isEmpty())
+        return QCoreApplication::translate(
+            "SqliteEngine", "O controlador de SQLite do Qt (QSQLITE) não está instalado ou não "
+                            "abre bases de dados.\rO programa vai fechar.");
+    if (driver == program)
+        return QString();
+    return QCoreApplication::translate(
+               "SqliteEngine",
+               "O controlador de SQLite do Qt usa o SQLite %1, mas o programa usa o SQLite %2.\r"
+               "Os dois têm de ser a mesma biblioteca: instale o programa com as bibliotecas do "
+               "sistema. O programa vai fechar.")
+        .arg(driver, program);
+}
+
+QString mismatch()
+{
+    return mismatch(driverVersion(), programVersion());
+}
+
+} // namespace sqliteLibrary
