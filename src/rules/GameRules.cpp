@@ -82,6 +82,12 @@ QString FormatContestKey(int n, int year)
     return QString::number(n) + QLatin1Char('/') + QString::number(year);
 }
 
+int StarPool(const QDate &date)
+{
+    static const QDate eleven(2011, 5, 10), twelve(2016, 9, 27);
+    return date < eleven ? 9 : date < twelve ? 11 : MaxStar;
+}
+
 int DayOfWeek(const QDate &date)
 {
     // QDate counts Monday = 1 .. Sunday = 7.

@@ -70,6 +70,10 @@ struct ContestKey
 std::optional<ContestKey> ParseContestKey(const QString &key);
 QString FormatContestKey(int n, int year);
 
+// How many stars a draw of `date` drew its two from: 9 before 10 May 2011,
+// 11 before 27 September 2016, 12 from then on.
+int StarPool(const QDate &date);
+
 // Weekdays numbered 1 (Sunday) to 7 (Saturday); draws fall on 3 and 6.
 int DayOfWeek(const QDate &date);
 constexpr int Tuesday = 3;
