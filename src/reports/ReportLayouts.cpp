@@ -630,7 +630,7 @@ void addPatterns(BandWriter &writer, const NumberPatterns::Figures &p, const QLo
 {
     writer.add(heading(NumberPatterns::text(PT::Title)));
     const bool any = p.draws > 0;
-    const auto percent = [&locale](double share) {
+    const auto percent = [&locale](double share) -> QString {
         return NumberOverview::decimal(share * 100, 1, locale) + QStringLiteral(" %");
     };
     const QString draws = NumberPatterns::text(PT::Draws);
@@ -740,7 +740,7 @@ void addPatterns(BandWriter &writer, const NumberPatterns::Figures &p, const QLo
             rows << row;
         }
         patternTable(writer, NumberPatterns::text(stars ? PT::RecentStars : PT::RecentNumbers),
-                     columns, rows, {14, 40, 72, 98, 130, 156, 188});
+                     columns, rows, {20, 46, 74, 100, 130, 156, 188});
     }
 }
 

@@ -481,13 +481,14 @@ QWidget *OverviewPage::buildPatternsSection()
         m_patternTables << table;
         const bool charted =
             t == OddEvenTable || t == LowHighTable || t == SumsTable || t == ConsecutiveTable;
-        grid->addWidget(table, row, 0, 1, charted ? 1 : 2);
+        // As wide and tall as its figures; the chart takes the rest.
+        grid->addWidget(table, row, 0, 1, charted ? 1 : 2, Qt::AlignTop | Qt::AlignLeft);
         if (charted) {
             // The chart repeats the table's shares, observed beside expected.
             auto *chart = new Charts::BarChart(sheet);
             chart->setObjectName(QString::fromLatin1(PatternNames[t]) + QStringLiteral("Chart"));
             chart->setMinimumHeight(200);
-            chart->setMinimumWidth(320);
+            chart->setMinimumWidth(220);
             chart->setValueLabelsVisible(false);
             grid->addWidget(chart, row, 1);
             m_patternCharts << chart;
@@ -500,7 +501,6 @@ QWidget *OverviewPage::buildPatternsSection()
         if (t == WeekdaysTable)
             note("OverviewWeekdaysNote");
     }
-    grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(row, 1);
     scroll->setWidget(sheet);
@@ -530,13 +530,20 @@ void OverviewPage::showPatterns()
     const auto shares = [&](int t, const QString &first, const QString &counted,
                             const QVector<NumberPatterns::Row> &rows,
                             const std::function<QString(const NumberPatterns::Row &)> &label) {
-        m_patternModels.at(t)->setHeaders({first, counted, shareTitle, expectedTitle});
+        // The splits' rows name their class in full ("ímpares: 1, pares: 4"),
+        // so their first column needs no long title above it.
+        const bool named = t == OddEvenTable || t == LowHighTable;
+        m_patternModels.at(t)->setHeaders(
+            {named ? QString() : first, counted, shareTitle, expectedTitle});
         QVector<QVector<Cell>> cells;
         QStringList categories;
         QVector<double> observed, expected;
         for (const NumberPatterns::Row &r : rows) {
-            categories << label(r);
-            cells << QVector<Cell>{{categories.last(), double(r.from), {}, {}},
+            // The chart's categories short: "1/4" for one odd and four even.
+            categories << (t == OddEvenTable || t == LowHighTable
+                               ? QStringLiteral("%1/%2").arg(r.from).arg(5 - r.from)
+                               : label(r));
+            cells << QVector<Cell>{{label(r), double(r.from), {}, {}},
                                    whole(r.count),
                                    any ? percent(r.share) : none(),
                                    r.expectedShare ? percent(*r.expectedShare) : none()};
@@ -553,6 +560,12 @@ void OverviewPage::showPatterns()
             c->setBars(categories,
                        {{shareTitle, CountBars, any ? observed : QVector<double>(rows.size(), 0)},
                         {expectedTitle, ExpectedBars, expected}});
+            for (QAbstractAxis *axis : c->chart()->axes(Qt::Horizontal)) {
+                QFont small = axis->labelsFont();
+                small.setPointSizeF(7.5);
+                axis->setLabelsFont(small);
+                axis->setTruncateLabels(false);
+            }
         }
     };
     const QString draws = NumberPatterns::text(PT::Draws);

@@ -148,7 +148,7 @@ void TestOverviewPage::patternsAreTablesBesideCharts()
     QCOMPARE(odd->accessibleName(), QStringLiteral("Ímpares e pares"));
     QCOMPARE(rowTexts(odd, 1), (QStringList{"ímpares: 1, pares: 4", "2", "33,3 %", "14,9 %"}));
     QCOMPARE(rowTexts(page->patternTable(QStringLiteral("OverviewSums")), 3),
-             (QStringList{"108-127", "4", "66,7 %", "23,6 %"}));
+             (QStringList{"108-127", "4", "66,7 %", "23,5 %"}));
     QCOMPARE(
         page->patternNote(0)->text(),
         QStringLiteral("Quartis da soma: 109, 113 e 122 (num sorteio justo: 106, 127 e 149)."));

@@ -114,8 +114,10 @@ void TestStatisticsTool::rangesOfTheText()
         QStringList{QStringLiteral("statistics"), QStringLiteral("txt"), file} + options, folder());
     QVERIFY2(r.code == 0, qPrintable(r.err));
     const QStringList got = QString::fromUtf8(bytes(file)).split(QLatin1Char('\n'));
-    // The overview's lines come first, the patterns' after them.
-    QCOMPARE(got.indexOf(QRegularExpression(QStringLiteral("^CHI2\\|stars\\|"))), 50 + 12 + 40 + 1);
+    // The overview's lines come first, the patterns' after them (a whole
+    // line matches).
+    QCOMPARE(got.indexOf(QRegularExpression(QStringLiteral("CHI2\\|stars\\|.*"))),
+             50 + 12 + 40 + 1);
     QCOMPARE(got.last(), QString());
     for (const QString &line : lines)
         QVERIFY2(got.contains(line), qPrintable(line));
