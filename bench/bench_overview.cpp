@@ -23,7 +23,8 @@ namespace {
 constexpr int OverviewDraws = 10000;
 
 // The frequency and gap of every number and star, as the overview counts
-// them: a star's gap counts only the draws in which it could be drawn.
+// them (a star's gap counts only the draws in which it could be drawn), then
+// the counts of every pattern.
 const QString Statements = QStringLiteral(
     "with d as (select row_number() over (order by Data, ID) as i,"
     " E1, E2, E3, E4, E5, ES1, ES2,"
@@ -40,7 +41,60 @@ const QString Statements = QStringLiteral(
     " select 'N', v, c, (select count(*) from d) - last from ns"
     " union all"
     " select 'S', v, c, (select count(*) from d where d.pool >= ss.v and d.i > ss.last) from ss"
-    " order by 1, 2;");
+    " order by 1, 2;"
+    // The patterns.
+    "with d as (select E1, E2, E3, E4, E5, ES1, ES2, Data from DrawsEuro where isClosed = 1)"
+    " select 'ODD', E1 % 2 + E2 % 2 + E3 % 2 + E4 % 2 + E5 % 2 as k, count(*) from d"
+    " group by k order by k;"
+    "with d as (select E1, E2, E3, E4, E5 from DrawsEuro where isClosed = 1)"
+    " select 'LOW', (E1 <= 25) + (E2 <= 25) + (E3 <= 25) + (E4 <= 25) + (E5 <= 25) as k,"
+    " count(*) from d group by k order by k;"
+    "with d as (select E1, E2, E3, E4, E5 from DrawsEuro where isClosed = 1),"
+    " n as (select E1 as v from d union all select E2 from d union all select E3 from d"
+    " union all select E4 from d union all select E5 from d)"
+    " select 'DEC', (v - 1) / 10 * 10 + 1 as k, count(*) from n group by k order by k;"
+    "with d as (select E1 + E2 + E3 + E4 + E5 as s from DrawsEuro where isClosed = 1)"
+    " select 'SUM', case when s <= 67 then 15 when s <= 87 then 68 when s <= 107 then 88"
+    " when s <= 127 then 108 when s <= 147 then 128 when s <= 167 then 148"
+    " when s <= 187 then 168 else 188 end as k, count(*) from d group by k order by k;"
+    "with d as (select E1, E2, E3, E4, E5 from DrawsEuro where isClosed = 1)"
+    " select 'CON', (abs(E1 - E2) = 1) + (abs(E1 - E3) = 1) + (abs(E1 - E4) = 1)"
+    " + (abs(E1 - E5) = 1) + (abs(E2 - E3) = 1) + (abs(E2 - E4) = 1) + (abs(E2 - E5) = 1)"
+    " + (abs(E3 - E4) = 1) + (abs(E3 - E5) = 1) + (abs(E4 - E5) = 1) as k, count(*) from d"
+    " group by k order by k;"
+    "select 'WD', cast(strftime('%w', Data) as integer) + 1 as k, count(*) from DrawsEuro"
+    " where isClosed = 1 group by k order by k;"
+    "with d as (select (1 << E1) | (1 << E2) | (1 << E3) | (1 << E4) | (1 << E5) as m,"
+    " (1 << (50 + ES1)) | (1 << (50 + ES2)) as st from DrawsEuro where isClosed = 1)"
+    " select 'REP', 'numbers', coalesce(sum(c * (c - 1) / 2), 0) from"
+    " (select count(*) as c from d group by m)"
+    " union all select 'REP', 'draws', coalesce(sum(c * (c - 1) / 2), 0) from"
+    " (select count(*) as c from d group by m | st);"
+    "with s as (select E1 + E2 + E3 + E4 + E5 as v from DrawsEuro where isClosed = 1),"
+    " n as (select count(*) as c from s)"
+    " select 'Q', 1, (select v from s order by v limit 1 offset (select (c + 3) / 4 - 1 from n))"
+    " union all select 'Q', 2, (select v from s order by v limit 1"
+    " offset (select (c + 1) / 2 - 1 from n))"
+    " union all select 'Q', 3, (select v from s order by v limit 1"
+    " offset (select (3 * c + 3) / 4 - 1 from n));"
+    "with d as (select E1, E2, E3, E4, E5, ES1, ES2 from DrawsEuro where isClosed = 1),"
+    " n as (select E1 as v, ES1 as s, ES2 as t from d union all select E2, ES1, ES2 from d"
+    " union all select E3, ES1, ES2 from d union all select E4, ES1, ES2 from d"
+    " union all select E5, ES1, ES2 from d),"
+    " p as (select v, s from n union all select v, t from n)"
+    " select 'NS', v, s, count(*) from p group by v, s order by v, s;"
+    "with d as (select E1, E2, E3, E4, E5, ES1, ES2, Data from DrawsEuro where isClosed = 1),"
+    " l(day) as (select max(Data) from d),"
+    " w(m, start) as (select m, min(date(day, 'start of month', '-' || m || ' months',"
+    " '+' || (cast(strftime('%d', day) as integer) - 1) || ' days'),"
+    " date(day, 'start of month', '-' || m || ' months', '+1 month', '-1 day'))"
+    " from l, (select 3 as m union all select 6 union all select 12)),"
+    " n as (select 'N' as k, E1 as v, Data from d union all select 'N', E2, Data from d"
+    " union all select 'N', E3, Data from d union all select 'N', E4, Data from d"
+    " union all select 'N', E5, Data from d union all select 'S', ES1, Data from d"
+    " union all select 'S', ES2, Data from d)"
+    " select 'HOT', w.m, n.k, n.v, count(*) from w join n on n.Data > w.start"
+    " group by w.m, n.k, n.v order by w.m, n.k, n.v;");
 
 void fill(const QString &keys)
 {
@@ -75,6 +129,35 @@ QByteArray digest(const NumberOverview::Figures &f)
                        .arg(item.count)
                        .arg(item.gap)
                        .toUtf8();
+    const NumberPatterns::Figures &p = f.patterns;
+    const auto rows = [&out](const char *tag, const QVector<NumberPatterns::Row> &list) {
+        for (const NumberPatterns::Row &row : list)
+            if (row.count > 0)
+                out += QByteArray(tag) + '|' + QByteArray::number(row.from) + '|' +
+                       QByteArray::number(row.count) + '\n';
+    };
+    rows("ODD", p.oddEven);
+    rows("LOW", p.lowHigh);
+    rows("DEC", p.decades);
+    rows("SUM", p.sums);
+    rows("CON", p.consecutive);
+    rows("WD", p.weekdays);
+    out += "REP|numbers|" + QByteArray::number(p.numberRepeatPairs) + '\n';
+    out += "REP|draws|" + QByteArray::number(p.drawRepeatPairs) + '\n';
+    for (int q = 0; q < 3; ++q)
+        out += "Q|" + QByteArray::number(q + 1) + '|' +
+               QByteArray::number(p.sumQuartiles[q].value_or(0)) + '\n';
+    for (int i = 0; i < p.numberStarCounts.size(); ++i)
+        if (p.numberStarCounts.at(i) > 0)
+            out += "NS|" + QByteArray::number(i / 12 + 1) + '|' + QByteArray::number(i % 12 + 1) +
+                   '|' + QByteArray::number(p.numberStarCounts.at(i)) + '\n';
+    for (const NumberPatterns::Recent &r : p.recent)
+        for (const auto *list : {&r.numbers, &r.stars})
+            for (const NumberPatterns::ItemCount &item : *list)
+                if (item.count > 0)
+                    out += "HOT|" + QByteArray::number(r.months) + '|' +
+                           (list == &r.numbers ? "N|" : "S|") + QByteArray::number(item.value) +
+                           '|' + QByteArray::number(item.count) + '\n';
     return out;
 }
 
@@ -151,8 +234,10 @@ int main(int argc, char **argv)
         addWarmSqliteRuns(keys, Statements, 6, &warmSqlite);
     }
     std::printf("%d rounds in turns; figures of both %s\n", rounds, agree ? "agree" : "DIFFER");
-    printComparison("Every overview figure, 10 000 draws, fresh process (whole process)", fresh,
-                    "`sqlite3`, frequency and gap statements, whole process", freshSqlite, 1.5);
+    printComparison("Every overview figure, patterns included, 10 000 draws, fresh process "
+                    "(whole process)",
+                    fresh, "`sqlite3`, frequency, gap and pattern statements, whole process",
+                    freshSqlite, 1.5);
     std::printf("| Every overview figure, 10 000 draws, inside that process | %.1f ms (%.1f) | - | "
                 "- | < 50 ms |\n",
                 first.median(), first.min());

@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -133,6 +134,13 @@ int main(int argc, char **argv)
         return line.usageError(QStringLiteral("unknown format '%1'.").arg(format));
     if (layout == QLatin1String("bet") && slip.isEmpty())
         return line.usageError(QStringLiteral("the layout bet needs --slip NAME."));
+    // An option another layout takes is refused, not passed over.
+    for (const auto &[name, owner] : {std::pair{"draw", "key"}, std::pair{"slip", "bet"}}) {
+        const QString option = QString::fromLatin1(name);
+        if (line.isSet(option) && layout != QLatin1String(owner))
+            return line.usageError(
+                QStringLiteral("--%1 belongs to the layout %2.").arg(option, QLatin1String(owner)));
+    }
     NumberOverview::Range range;
     for (const char *name : {"from", "to", "last"}) {
         const QString option = QString::fromLatin1(name);

@@ -2927,4 +2927,154 @@ Das Programm wird beendet.</translation>
         <translation>Der SQLite-Treiber von Qt verwendet SQLite %1, das Programm aber SQLite %2.<byte value="xd"/>Beide müssen dieselbe Bibliothek sein: Installieren Sie das Programm mit den Bibliotheken des Systems. Das Programm wird beendet.</translation>
     </message>
 </context>
+<context>
+    <name>OverviewTest</name>
+    <message>
+        <source>%1: intervalo curto demais para um teste. Cada um é esperado %2 vezes; o teste precisa de pelo menos 5.</source>
+        <translation>%1: Zeitraum zu kurz für einen Test. Jeder Wert wird %2-mal erwartet; der Test braucht mindestens 5.</translation>
+    </message>
+    <message>
+        <source>Ficaram fora do teste das estrelas %1 sorteios de um período com poucos sorteios para o seu número de estrelas.</source>
+        <translation>%1 Ziehungen eines Zeitraums mit zu wenigen Ziehungen für seine Zahl der Sterne blieben beim Test der Sterne außen vor.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPatterns</name>
+    <message>
+        <source>Padrões</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>Ímpares e pares</source>
+        <translation>Ungerade und gerade</translation>
+    </message>
+    <message>
+        <source>ímpares: %1, pares: %2</source>
+        <translation>ungerade: %1, gerade: %2</translation>
+    </message>
+    <message>
+        <source>Baixos (1 a 25) e altos (26 a 50)</source>
+        <translation>Niedrig (1 bis 25) und hoch (26 bis 50)</translation>
+    </message>
+    <message>
+        <source>baixos: %1, altos: %2</source>
+        <translation>niedrig: %1, hoch: %2</translation>
+    </message>
+    <message>
+        <source>Números por dezena</source>
+        <translation>Zahlen nach Zehnergruppe</translation>
+    </message>
+    <message>
+        <source>Dezena</source>
+        <translation>Zehnergruppe</translation>
+    </message>
+    <message>
+        <source>Soma dos cinco números</source>
+        <translation>Summe der fünf Zahlen</translation>
+    </message>
+    <message>
+        <source>Soma</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Quartis da soma: %1, %2 e %3 (num sorteio justo: %4, %5 e %6).</source>
+        <translation>Quartile der Summe: %1, %2 und %3 (bei einer fairen Ziehung: %4, %5 und %6).</translation>
+    </message>
+    <message>
+        <source>Números seguidos</source>
+        <translation>Aufeinanderfolgende Zahlen</translation>
+    </message>
+    <message>
+        <source>Pares de números seguidos</source>
+        <translation>Paare aufeinanderfolgender Zahlen</translation>
+    </message>
+    <message>
+        <source>Sorteios</source>
+        <translation>Ziehungen</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>% observada</source>
+        <translation>% beobachtet</translation>
+    </message>
+    <message>
+        <source>% esperada</source>
+        <translation>% erwartet</translation>
+    </message>
+    <message>
+        <source>Combinações repetidas</source>
+        <translation>Wiederholte Kombinationen</translation>
+    </message>
+    <message>
+        <source>Combinação</source>
+        <translation>Kombination</translation>
+    </message>
+    <message>
+        <source>Datas</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números: %1 (num sorteio justo: %2).</source>
+        <translation>Paare von Ziehungen mit denselben fünf Zahlen: %1 (bei einer fairen Ziehung: %2).</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números e as mesmas duas estrelas: %1 (num sorteio justo: %2).</source>
+        <translation>Paare von Ziehungen mit denselben fünf Zahlen und denselben zwei Sternen: %1 (bei einer fairen Ziehung: %2).</translation>
+    </message>
+    <message>
+        <source>Nenhuma combinação saiu mais de uma vez.</source>
+        <translation>Keine Kombination kam mehr als einmal.</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais acima do esperado</source>
+        <translation>Zahl-Stern-Paare am weitesten über dem Erwarteten</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais abaixo do esperado</source>
+        <translation>Zahl-Stern-Paare am weitesten unter dem Erwarteten</translation>
+    </message>
+    <message>
+        <source>Número + estrela</source>
+        <translation>Zahl + Stern</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Sorteios por dia da semana</source>
+        <translation>Ziehungen nach Wochentag</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Números nos últimos meses</source>
+        <translation>Zahlen der letzten Monate</translation>
+    </message>
+    <message>
+        <source>Estrelas nos últimos meses</source>
+        <translation>Sterne der letzten Monate</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 Monate</translation>
+    </message>
+    <message>
+        <source>Esperado em %1 meses</source>
+        <translation>Erwartet in %1 Monaten</translation>
+    </message>
+    <message>
+        <source>Os dias dos sorteios são marcados, não sorteados: não há % esperada.</source>
+        <translation>Ziehungstage sind festgelegt, nicht gezogen: Es gibt keinen erwarteten %-Wert.</translation>
+    </message>
+</context>
 </TS>

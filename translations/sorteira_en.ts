@@ -2927,4 +2927,154 @@ The program will close.</translation>
         <translation>Qt&apos;s SQLite driver uses SQLite %1, but the program uses SQLite %2.<byte value="xd"/>Both must be the same library: install the program with the system&apos;s libraries. The program will close.</translation>
     </message>
 </context>
+<context>
+    <name>OverviewTest</name>
+    <message>
+        <source>%1: intervalo curto demais para um teste. Cada um é esperado %2 vezes; o teste precisa de pelo menos 5.</source>
+        <translation>%1: the range is too short for a test. Each is expected %2 times; the test needs at least 5.</translation>
+    </message>
+    <message>
+        <source>Ficaram fora do teste das estrelas %1 sorteios de um período com poucos sorteios para o seu número de estrelas.</source>
+        <translation>%1 draws of a period with too few draws for its number of Lucky Stars were left out of the Lucky Stars test.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPatterns</name>
+    <message>
+        <source>Padrões</source>
+        <translation>Patterns</translation>
+    </message>
+    <message>
+        <source>Ímpares e pares</source>
+        <translation>Odd and even</translation>
+    </message>
+    <message>
+        <source>ímpares: %1, pares: %2</source>
+        <translation>odd: %1, even: %2</translation>
+    </message>
+    <message>
+        <source>Baixos (1 a 25) e altos (26 a 50)</source>
+        <translation>Low (1 to 25) and high (26 to 50)</translation>
+    </message>
+    <message>
+        <source>baixos: %1, altos: %2</source>
+        <translation>low: %1, high: %2</translation>
+    </message>
+    <message>
+        <source>Números por dezena</source>
+        <translation>Numbers by ten</translation>
+    </message>
+    <message>
+        <source>Dezena</source>
+        <translation>Ten</translation>
+    </message>
+    <message>
+        <source>Soma dos cinco números</source>
+        <translation>Sum of the five numbers</translation>
+    </message>
+    <message>
+        <source>Soma</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Quartis da soma: %1, %2 e %3 (num sorteio justo: %4, %5 e %6).</source>
+        <translation>Quartiles of the sum: %1, %2 and %3 (in a fair draw: %4, %5 and %6).</translation>
+    </message>
+    <message>
+        <source>Números seguidos</source>
+        <translation>Consecutive numbers</translation>
+    </message>
+    <message>
+        <source>Pares de números seguidos</source>
+        <translation>Pairs of consecutive numbers</translation>
+    </message>
+    <message>
+        <source>Sorteios</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>% observada</source>
+        <translation>% observed</translation>
+    </message>
+    <message>
+        <source>% esperada</source>
+        <translation>% expected</translation>
+    </message>
+    <message>
+        <source>Combinações repetidas</source>
+        <translation>Repeated combinations</translation>
+    </message>
+    <message>
+        <source>Combinação</source>
+        <translation>Combination</translation>
+    </message>
+    <message>
+        <source>Datas</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números: %1 (num sorteio justo: %2).</source>
+        <translation>Pairs of draws with the same five numbers: %1 (in a fair draw: %2).</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números e as mesmas duas estrelas: %1 (num sorteio justo: %2).</source>
+        <translation>Pairs of draws with the same five numbers and the same two Lucky Stars: %1 (in a fair draw: %2).</translation>
+    </message>
+    <message>
+        <source>Nenhuma combinação saiu mais de uma vez.</source>
+        <translation>No combination came out more than once.</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais acima do esperado</source>
+        <translation>Number-Lucky Star pairs furthest above expected</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais abaixo do esperado</source>
+        <translation>Number-Lucky Star pairs furthest below expected</translation>
+    </message>
+    <message>
+        <source>Número + estrela</source>
+        <translation>Number + Lucky Star</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>Sorteios por dia da semana</source>
+        <translation>Draws by weekday</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Números nos últimos meses</source>
+        <translation>Numbers in the latest months</translation>
+    </message>
+    <message>
+        <source>Estrelas nos últimos meses</source>
+        <translation>Lucky Stars in the latest months</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 months</translation>
+    </message>
+    <message>
+        <source>Esperado em %1 meses</source>
+        <translation>Expected in %1 months</translation>
+    </message>
+    <message>
+        <source>Os dias dos sorteios são marcados, não sorteados: não há % esperada.</source>
+        <translation>Draw days are scheduled, not drawn: there is no expected %.</translation>
+    </message>
+</context>
 </TS>

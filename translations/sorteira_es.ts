@@ -2927,4 +2927,154 @@ El programa se cerrará.</translation>
         <translation>El controlador de SQLite de Qt usa SQLite %1, pero el programa usa SQLite %2.<byte value="xd"/>Los dos tienen que ser la misma biblioteca: instale el programa con las bibliotecas del sistema. El programa se cerrará.</translation>
     </message>
 </context>
+<context>
+    <name>OverviewTest</name>
+    <message>
+        <source>%1: intervalo curto demais para um teste. Cada um é esperado %2 vezes; o teste precisa de pelo menos 5.</source>
+        <translation>%1: intervalo demasiado corto para una prueba. Cada uno se espera %2 veces; la prueba necesita al menos 5.</translation>
+    </message>
+    <message>
+        <source>Ficaram fora do teste das estrelas %1 sorteios de um período com poucos sorteios para o seu número de estrelas.</source>
+        <translation>%1 sorteos de un período con pocos sorteos para su número de estrellas quedaron fuera de la prueba de las estrellas.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPatterns</name>
+    <message>
+        <source>Padrões</source>
+        <translation>Patrones</translation>
+    </message>
+    <message>
+        <source>Ímpares e pares</source>
+        <translation>Impares y pares</translation>
+    </message>
+    <message>
+        <source>ímpares: %1, pares: %2</source>
+        <translation>impares: %1, pares: %2</translation>
+    </message>
+    <message>
+        <source>Baixos (1 a 25) e altos (26 a 50)</source>
+        <translation>Bajos (1 a 25) y altos (26 a 50)</translation>
+    </message>
+    <message>
+        <source>baixos: %1, altos: %2</source>
+        <translation>bajos: %1, altos: %2</translation>
+    </message>
+    <message>
+        <source>Números por dezena</source>
+        <translation>Números por decena</translation>
+    </message>
+    <message>
+        <source>Dezena</source>
+        <translation>Decena</translation>
+    </message>
+    <message>
+        <source>Soma dos cinco números</source>
+        <translation>Suma de los cinco números</translation>
+    </message>
+    <message>
+        <source>Soma</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Quartis da soma: %1, %2 e %3 (num sorteio justo: %4, %5 e %6).</source>
+        <translation>Cuartiles de la suma: %1, %2 y %3 (en un sorteo justo: %4, %5 y %6).</translation>
+    </message>
+    <message>
+        <source>Números seguidos</source>
+        <translation>Números consecutivos</translation>
+    </message>
+    <message>
+        <source>Pares de números seguidos</source>
+        <translation>Pares de números consecutivos</translation>
+    </message>
+    <message>
+        <source>Sorteios</source>
+        <translation>Sorteos</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <source>% observada</source>
+        <translation>% observado</translation>
+    </message>
+    <message>
+        <source>% esperada</source>
+        <translation>% esperado</translation>
+    </message>
+    <message>
+        <source>Combinações repetidas</source>
+        <translation>Combinaciones repetidas</translation>
+    </message>
+    <message>
+        <source>Combinação</source>
+        <translation>Combinación</translation>
+    </message>
+    <message>
+        <source>Datas</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números: %1 (num sorteio justo: %2).</source>
+        <translation>Pares de sorteos con los mismos cinco números: %1 (en un sorteo justo: %2).</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números e as mesmas duas estrelas: %1 (num sorteio justo: %2).</source>
+        <translation>Pares de sorteos con los mismos cinco números y las mismas dos estrellas: %1 (en un sorteo justo: %2).</translation>
+    </message>
+    <message>
+        <source>Nenhuma combinação saiu mais de uma vez.</source>
+        <translation>Ninguna combinación salió más de una vez.</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais acima do esperado</source>
+        <translation>Pares número-estrella más por encima de lo esperado</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais abaixo do esperado</source>
+        <translation>Pares número-estrella más por debajo de lo esperado</translation>
+    </message>
+    <message>
+        <source>Número + estrela</source>
+        <translation>Número + estrella</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Veces</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Esperado</translation>
+    </message>
+    <message>
+        <source>Sorteios por dia da semana</source>
+        <translation>Sorteos por día de la semana</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Números nos últimos meses</source>
+        <translation>Números en los últimos meses</translation>
+    </message>
+    <message>
+        <source>Estrelas nos últimos meses</source>
+        <translation>Estrellas en los últimos meses</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 meses</translation>
+    </message>
+    <message>
+        <source>Esperado em %1 meses</source>
+        <translation>Esperado en %1 meses</translation>
+    </message>
+    <message>
+        <source>Os dias dos sorteios são marcados, não sorteados: não há % esperada.</source>
+        <translation>Los días de sorteo están fijados, no sorteados: no hay % esperado.</translation>
+    </message>
+</context>
 </TS>

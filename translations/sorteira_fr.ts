@@ -2927,4 +2927,154 @@ Le programme va se fermer.</translation>
         <translation>Le pilote SQLite de Qt utilise SQLite %1, mais le programme utilise SQLite %2.<byte value="xd"/>Les deux doivent être la même bibliothèque : installez le programme avec les bibliothèques du système. Le programme va se fermer.</translation>
     </message>
 </context>
+<context>
+    <name>OverviewTest</name>
+    <message>
+        <source>%1: intervalo curto demais para um teste. Cada um é esperado %2 vezes; o teste precisa de pelo menos 5.</source>
+        <translation>%1 : intervalle trop court pour un test. Chacun est attendu %2 fois ; le test en demande au moins 5.</translation>
+    </message>
+    <message>
+        <source>Ficaram fora do teste das estrelas %1 sorteios de um período com poucos sorteios para o seu número de estrelas.</source>
+        <translation>%1 tirages d’une période avec trop peu de tirages pour son nombre d’étoiles ont été laissés hors du test des étoiles.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPatterns</name>
+    <message>
+        <source>Padrões</source>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>Ímpares e pares</source>
+        <translation>Impairs et pairs</translation>
+    </message>
+    <message>
+        <source>ímpares: %1, pares: %2</source>
+        <translation>impairs : %1, pairs : %2</translation>
+    </message>
+    <message>
+        <source>Baixos (1 a 25) e altos (26 a 50)</source>
+        <translation>Bas (1 à 25) et hauts (26 à 50)</translation>
+    </message>
+    <message>
+        <source>baixos: %1, altos: %2</source>
+        <translation>bas : %1, hauts : %2</translation>
+    </message>
+    <message>
+        <source>Números por dezena</source>
+        <translation>Numéros par dizaine</translation>
+    </message>
+    <message>
+        <source>Dezena</source>
+        <translation>Dizaine</translation>
+    </message>
+    <message>
+        <source>Soma dos cinco números</source>
+        <translation>Somme des cinq numéros</translation>
+    </message>
+    <message>
+        <source>Soma</source>
+        <translation>Somme</translation>
+    </message>
+    <message>
+        <source>Quartis da soma: %1, %2 e %3 (num sorteio justo: %4, %5 e %6).</source>
+        <translation>Quartiles de la somme : %1, %2 et %3 (dans un tirage équitable : %4, %5 et %6).</translation>
+    </message>
+    <message>
+        <source>Números seguidos</source>
+        <translation>Numéros consécutifs</translation>
+    </message>
+    <message>
+        <source>Pares de números seguidos</source>
+        <translation>Paires de numéros consécutifs</translation>
+    </message>
+    <message>
+        <source>Sorteios</source>
+        <translation>Tirages</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <source>% observada</source>
+        <translation>% observé</translation>
+    </message>
+    <message>
+        <source>% esperada</source>
+        <translation>% attendu</translation>
+    </message>
+    <message>
+        <source>Combinações repetidas</source>
+        <translation>Combinaisons répétées</translation>
+    </message>
+    <message>
+        <source>Combinação</source>
+        <translation>Combinaison</translation>
+    </message>
+    <message>
+        <source>Datas</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números: %1 (num sorteio justo: %2).</source>
+        <translation>Paires de tirages avec les mêmes cinq numéros : %1 (dans un tirage équitable : %2).</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números e as mesmas duas estrelas: %1 (num sorteio justo: %2).</source>
+        <translation>Paires de tirages avec les mêmes cinq numéros et les mêmes deux étoiles : %1 (dans un tirage équitable : %2).</translation>
+    </message>
+    <message>
+        <source>Nenhuma combinação saiu mais de uma vez.</source>
+        <translation>Aucune combinaison n’est sortie plus d’une fois.</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais acima do esperado</source>
+        <translation>Paires numéro-étoile les plus au-dessus de l’attendu</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais abaixo do esperado</source>
+        <translation>Paires numéro-étoile les plus au-dessous de l’attendu</translation>
+    </message>
+    <message>
+        <source>Número + estrela</source>
+        <translation>Numéro + étoile</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Attendu</translation>
+    </message>
+    <message>
+        <source>Sorteios por dia da semana</source>
+        <translation>Tirages par jour de la semaine</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Números nos últimos meses</source>
+        <translation>Numéros des derniers mois</translation>
+    </message>
+    <message>
+        <source>Estrelas nos últimos meses</source>
+        <translation>Étoiles des derniers mois</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>Esperado em %1 meses</source>
+        <translation>Attendu sur %1 mois</translation>
+    </message>
+    <message>
+        <source>Os dias dos sorteios são marcados, não sorteados: não há % esperada.</source>
+        <translation>Les jours des tirages sont fixés, non tirés au sort : il n’y a pas de % attendu.</translation>
+    </message>
+</context>
 </TS>

@@ -2927,4 +2927,154 @@ Il programma verrà chiuso.</translation>
         <translation>Il driver SQLite di Qt usa SQLite %1, ma il programma usa SQLite %2.<byte value="xd"/>I due devono essere la stessa libreria: installi il programma con le librerie del sistema. Il programma verrà chiuso.</translation>
     </message>
 </context>
+<context>
+    <name>OverviewTest</name>
+    <message>
+        <source>%1: intervalo curto demais para um teste. Cada um é esperado %2 vezes; o teste precisa de pelo menos 5.</source>
+        <translation>%1: intervallo troppo breve per un test. Ciascuno è atteso %2 volte; il test ne richiede almeno 5.</translation>
+    </message>
+    <message>
+        <source>Ficaram fora do teste das estrelas %1 sorteios de um período com poucos sorteios para o seu número de estrelas.</source>
+        <translation>%1 estrazioni di un periodo con troppo poche estrazioni per il suo numero di stelle sono state escluse dal test delle stelle.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberPatterns</name>
+    <message>
+        <source>Padrões</source>
+        <translation>Schemi</translation>
+    </message>
+    <message>
+        <source>Ímpares e pares</source>
+        <translation>Dispari e pari</translation>
+    </message>
+    <message>
+        <source>ímpares: %1, pares: %2</source>
+        <translation>dispari: %1, pari: %2</translation>
+    </message>
+    <message>
+        <source>Baixos (1 a 25) e altos (26 a 50)</source>
+        <translation>Bassi (da 1 a 25) e alti (da 26 a 50)</translation>
+    </message>
+    <message>
+        <source>baixos: %1, altos: %2</source>
+        <translation>bassi: %1, alti: %2</translation>
+    </message>
+    <message>
+        <source>Números por dezena</source>
+        <translation>Numeri per decina</translation>
+    </message>
+    <message>
+        <source>Dezena</source>
+        <translation>Decina</translation>
+    </message>
+    <message>
+        <source>Soma dos cinco números</source>
+        <translation>Somma dei cinque numeri</translation>
+    </message>
+    <message>
+        <source>Soma</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Quartis da soma: %1, %2 e %3 (num sorteio justo: %4, %5 e %6).</source>
+        <translation>Quartili della somma: %1, %2 e %3 (in un&apos;estrazione equa: %4, %5 e %6).</translation>
+    </message>
+    <message>
+        <source>Números seguidos</source>
+        <translation>Numeri consecutivi</translation>
+    </message>
+    <message>
+        <source>Pares de números seguidos</source>
+        <translation>Coppie di numeri consecutivi</translation>
+    </message>
+    <message>
+        <source>Sorteios</source>
+        <translation>Estrazioni</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numeri</translation>
+    </message>
+    <message>
+        <source>% observada</source>
+        <translation>% osservata</translation>
+    </message>
+    <message>
+        <source>% esperada</source>
+        <translation>% attesa</translation>
+    </message>
+    <message>
+        <source>Combinações repetidas</source>
+        <translation>Combinazioni ripetute</translation>
+    </message>
+    <message>
+        <source>Combinação</source>
+        <translation>Combinazione</translation>
+    </message>
+    <message>
+        <source>Datas</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números: %1 (num sorteio justo: %2).</source>
+        <translation>Coppie di estrazioni con gli stessi cinque numeri: %1 (in un&apos;estrazione equa: %2).</translation>
+    </message>
+    <message>
+        <source>Pares de sorteios com os mesmos cinco números e as mesmas duas estrelas: %1 (num sorteio justo: %2).</source>
+        <translation>Coppie di estrazioni con gli stessi cinque numeri e le stesse due stelle: %1 (in un&apos;estrazione equa: %2).</translation>
+    </message>
+    <message>
+        <source>Nenhuma combinação saiu mais de uma vez.</source>
+        <translation>Nessuna combinazione è uscita più di una volta.</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais acima do esperado</source>
+        <translation>Coppie numero-stella più sopra l&apos;atteso</translation>
+    </message>
+    <message>
+        <source>Pares número-estrela mais abaixo do esperado</source>
+        <translation>Coppie numero-stella più sotto l&apos;atteso</translation>
+    </message>
+    <message>
+        <source>Número + estrela</source>
+        <translation>Numero + stella</translation>
+    </message>
+    <message>
+        <source>Vezes</source>
+        <translation>Volte</translation>
+    </message>
+    <message>
+        <source>Esperado</source>
+        <translation>Atteso</translation>
+    </message>
+    <message>
+        <source>Sorteios por dia da semana</source>
+        <translation>Estrazioni per giorno della settimana</translation>
+    </message>
+    <message>
+        <source>Dia</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Números nos últimos meses</source>
+        <translation>Numeri negli ultimi mesi</translation>
+    </message>
+    <message>
+        <source>Estrelas nos últimos meses</source>
+        <translation>Stelle negli ultimi mesi</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 mesi</translation>
+    </message>
+    <message>
+        <source>Esperado em %1 meses</source>
+        <translation>Atteso in %1 mesi</translation>
+    </message>
+    <message>
+        <source>Os dias dos sorteios são marcados, não sorteados: não há % esperada.</source>
+        <translation>I giorni delle estrazioni sono fissati, non estratti: non c&apos;è una % attesa.</translation>
+    </message>
+</context>
 </TS>

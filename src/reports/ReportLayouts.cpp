@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <functional>
+
 namespace {
 
 const QColor Grey(240, 240, 240);
@@ -513,6 +515,13 @@ ReportBand itemLine(const NumberOverview::Item &item, const QLocale &locale)
     ReportBand band;
     band.height = 4.6;
     const auto share = item.share();
+    if (!item.drawable()) {
+        // A star its pool did not have in the range: nothing to count.
+        band.right(ItemColumns[0], 0.6, QString::number(item.value), Tahoma8, 20);
+        for (int c = 1; c < 8; ++c)
+            band.right(ItemColumns[c], 0.6, QStringLiteral("-"), Tahoma8, 20);
+        return band;
+    }
     const QString cells[] = {
         QString::number(item.value),
         QString::number(item.count),
@@ -582,6 +591,159 @@ ReportBand testLine(const NumberOverview::Test &test, OT what, const QLocale &lo
     return band;
 }
 
+using PT = NumberPatterns::Text;
+
+// A table of the patterns: its title, its column titles on grey, one band
+// per row; the first column from the left, the others ending at `ends`.
+void patternTable(BandWriter &writer, const QString &title, const QStringList &columns,
+                  const QVector<QStringList> &rows, const QVector<qreal> &ends)
+{
+    ReportBand heading;
+    heading.height = 7.0;
+    heading.keepWithNext = true;
+    heading.left(0, 1.6, title, Arial9U, 190);
+    writer.add(heading);
+    ReportBand titles;
+    titles.height = 6.4;
+    titles.background = Grey;
+    titles.ruleBelow = true;
+    titles.keepWithNext = true;
+    titles.left(0, 1.4, columns.value(0), Tahoma8U, ends.value(0) - 2);
+    for (int c = 1; c < columns.size(); ++c) {
+        const qreal width = ends.value(c) - ends.value(c - 1) - 1;
+        titles.right(ends.value(c), 1.4, columns.at(c), Tahoma8U,
+                     roomFor(columns.at(c), Tahoma8U, width));
+    }
+    writer.add(titles);
+    for (const QStringList &row : rows) {
+        ReportBand band;
+        band.height = 4.6;
+        band.left(0, 0.6, row.value(0), Tahoma8, ends.value(0) - 2);
+        for (int c = 1; c < row.size(); ++c)
+            band.right(ends.value(c), 0.6, row.at(c), Tahoma8,
+                       ends.value(c) - ends.value(c - 1) - 1);
+        writer.add(band);
+    }
+}
+
+void addPatterns(BandWriter &writer, const NumberPatterns::Figures &p, const QLocale &locale)
+{
+    writer.add(heading(NumberPatterns::text(PT::Title)));
+    const bool any = p.draws > 0;
+    const auto percent = [&locale](double share) -> QString {
+        return NumberOverview::decimal(share * 100, 1, locale) + QStringLiteral(" %");
+    };
+    const QString draws = NumberPatterns::text(PT::Draws);
+    const QStringList shareTitles = {NumberPatterns::text(PT::Share),
+                                     NumberPatterns::text(PT::ExpectedShare)};
+    const QVector<qreal> fourEnds = {70, 100, 130, 160};
+    const auto shares = [&](PT title, const QString &counted,
+                            const QVector<NumberPatterns::Row> &rows,
+                            const std::function<QString(const NumberPatterns::Row &)> &label) {
+        QVector<QStringList> lines;
+        for (const NumberPatterns::Row &r : rows)
+            lines << QStringList{label(r), QString::number(r.count),
+                                 any ? percent(r.share) : QStringLiteral("-"),
+                                 r.expectedShare ? percent(*r.expectedShare) : QStringLiteral("-")};
+        patternTable(writer, NumberPatterns::text(title),
+                     QStringList{QString(), counted} + shareTitles, lines, fourEnds);
+    };
+    shares(PT::OddEven, draws, p.oddEven, [](const NumberPatterns::Row &r) {
+        return NumberPatterns::text(PT::Odd).arg(r.from).arg(5 - r.from);
+    });
+    shares(PT::LowHigh, draws, p.lowHigh, [](const NumberPatterns::Row &r) {
+        return NumberPatterns::text(PT::Low).arg(r.from).arg(5 - r.from);
+    });
+    const auto span = [](const NumberPatterns::Row &r) {
+        return QStringLiteral("%1-%2").arg(r.from).arg(r.to);
+    };
+    shares(PT::Decades, NumberPatterns::text(PT::Numbers), p.decades, span);
+    shares(PT::Sums, draws, p.sums, span);
+    QString quartiles = NumberPatterns::text(PT::Quartiles);
+    for (const auto &q : p.sumQuartiles)
+        quartiles = quartiles.arg(q ? QString::number(*q) : QStringLiteral("-"));
+    for (const int q : p.expectedSumQuartiles)
+        quartiles = quartiles.arg(q);
+    writer.add(plainLine(quartiles, 10.4));
+    shares(PT::Consecutive, draws, p.consecutive,
+           [](const NumberPatterns::Row &r) { return QString::number(r.from); });
+
+    QVector<QStringList> repeated;
+    for (const QVector<NumberPatterns::Repeat> *list : {&p.repeatedNumbers, &p.repeatedDraws})
+        for (const NumberPatterns::Repeat &r : *list) {
+            QStringList numbers, dates;
+            for (const int n : r.numbers)
+                numbers << QString::number(n);
+            QString key = numbers.join(QLatin1Char(' '));
+            if (r.stars[0] > 0)
+                key += QStringLiteral(" + %1 %2").arg(r.stars[0]).arg(r.stars[1]);
+            for (const QDate &d : r.dates)
+                dates << rules::DateText(d, locale);
+            repeated << QStringList{key, QString::number(r.dates.size()),
+                                    dates.join(QStringLiteral(", "))};
+        }
+    if (!repeated.isEmpty()) {
+        // The dates of a combination may be many: their own lines.
+        patternTable(writer, NumberPatterns::text(PT::Repeats),
+                     {NumberPatterns::text(PT::Combination), NumberPatterns::text(PT::Count)}, {},
+                     {50, 70});
+        for (const QStringList &r : std::as_const(repeated)) {
+            ReportBand band;
+            band.height = 4.6;
+            band.left(0, 0.6, r.at(0), Tahoma8, 48);
+            band.right(70, 0.6, r.at(1), Tahoma8, 19);
+            writer.add(band);
+            writer.add(plainLine(r.at(2), 10.4));
+        }
+    } else {
+        writer.add(plainLine(NumberPatterns::text(PT::NoRepeat)));
+    }
+    writer.add(plainLine(NumberPatterns::text(PT::NumberRepeats)
+                             .arg(p.numberRepeatPairs)
+                             .arg(NumberOverview::decimal(p.expectedNumberRepeatPairs, 4, locale)),
+                         10.4));
+    writer.add(plainLine(NumberPatterns::text(PT::DrawRepeats)
+                             .arg(p.drawRepeatPairs)
+                             .arg(NumberOverview::decimal(p.expectedDrawRepeatPairs, 4, locale)),
+                         10.4));
+
+    for (const bool most : {true, false}) {
+        QVector<QStringList> rows;
+        for (const NumberPatterns::NumberStar &ns : most ? p.topNumberStars : p.bottomNumberStars)
+            rows << QStringList{QStringLiteral("%1 + %2").arg(ns.number).arg(ns.star),
+                                QString::number(ns.count),
+                                NumberOverview::decimal(ns.expected, 4, locale)};
+        patternTable(writer,
+                     NumberPatterns::text(most ? PT::MostNumberStars : PT::LeastNumberStars),
+                     {NumberPatterns::text(PT::NumberStar), NumberPatterns::text(PT::Count),
+                      NumberPatterns::text(PT::Expected)},
+                     rows, {40, 70, 100});
+    }
+    shares(PT::Weekdays, draws, p.weekdays,
+           [](const NumberPatterns::Row &r) { return rules::WeekdayName(r.from); });
+    writer.add(plainLine(NumberPatterns::text(PT::NoExpected), 10.4));
+
+    for (const bool stars : {false, true}) {
+        QStringList columns{NumberOverview::text(stars ? OT::Star : OT::Number)};
+        for (const NumberPatterns::Recent &r : p.recent)
+            columns << NumberPatterns::text(PT::Months).arg(r.months)
+                    << NumberPatterns::text(PT::ExpectedMonths).arg(r.months);
+        QVector<QStringList> rows;
+        for (int i = 0; i < (stars ? 12 : 50); ++i) {
+            QStringList row{QString::number(i + 1)};
+            for (const NumberPatterns::Recent &r : p.recent) {
+                const NumberPatterns::ItemCount &item = stars ? r.stars.at(i) : r.numbers.at(i);
+                row << (item.drawable ? QString::number(item.count) : QStringLiteral("-"))
+                    << (item.drawable ? NumberOverview::decimal(item.expected, 2, locale)
+                                      : QStringLiteral("-"));
+            }
+            rows << row;
+        }
+        patternTable(writer, NumberPatterns::text(stars ? PT::RecentStars : PT::RecentNumbers),
+                     columns, rows, {20, 46, 74, 100, 130, 156, 188});
+    }
+}
+
 } // namespace
 
 TPrintStatistics::TPrintStatistics(const Connection &keys, const QLocale &locale)
@@ -642,8 +804,12 @@ ReportDocument TPrintStatistics::prepare(const NumberOverview::Figures &f) const
     writer.add(titles);
     writer.add(testLine(f.numbersTest, OT::Numbers, m_locale));
     writer.add(testLine(f.starsTest, OT::Stars, m_locale));
-    writer.add(plainLine(NumberOverview::verdict(f.numbersTest, OT::Numbers)));
-    writer.add(plainLine(NumberOverview::verdict(f.starsTest, OT::Stars)));
+    // A sentence with its reason may take two lines.
+    writer.add(plainLine(NumberOverview::verdict(f.numbersTest, OT::Numbers, m_locale), 10.4));
+    writer.add(plainLine(NumberOverview::verdict(f.starsTest, OT::Stars, m_locale), 10.4));
+    if (f.starsTest.leftOut > 0)
+        writer.add(plainLine(NumberOverview::text(OT::LeftOut).arg(f.starsTest.leftOut), 10.4));
+    addPatterns(writer, f.patterns, m_locale);
 
     ReportDocument doc = writer.prepare();
     doc.machineText = NumberOverview::machineText(f);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <sqlite3.h>
 
@@ -48,26 +49,6 @@ struct Appearances
     }
 };
 
-NumberOverview::Test fitTest(const QVector<NumberOverview::Item> &items)
-{
-    NumberOverview::Test test;
-    int cells = 0;
-    for (const NumberOverview::Item &item : items) {
-        if (item.expected <= 0)
-            continue;
-        const double d = double(item.count) - item.expected;
-        test.statistic += d * d / item.expected;
-        ++cells;
-    }
-    if (cells < 2)
-        return NumberOverview::Test();
-    test.available = true;
-    test.degrees = cells - 1;
-    const boost::math::chi_squared distribution(test.degrees);
-    test.p = boost::math::cdf(boost::math::complement(distribution, test.statistic));
-    return test;
-}
-
 // The `PairsListed` most frequent pairs (count descending) or least frequent
 // (count ascending), ties by the pair's numbers ascending.
 QVector<NumberOverview::Pair> ranked(QVector<NumberOverview::Pair> pairs, bool most)
@@ -86,53 +67,75 @@ QVector<NumberOverview::Pair> ranked(QVector<NumberOverview::Pair> pairs, bool m
 struct Entry
 {
     NumberOverview::Text which;
+    const char *context;
     const char *source;
 };
 const Entry Texts[] = {
-    {NumberOverview::Text::Title,
+    {NumberOverview::Text::Title, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "Estatísticas dos números e estrelas")},
-    {NumberOverview::Text::Numbers, QT_TRANSLATE_NOOP("NumberOverview", "Números")},
-    {NumberOverview::Text::Stars, QT_TRANSLATE_NOOP("NumberOverview", "Estrelas")},
-    {NumberOverview::Text::Number, QT_TRANSLATE_NOOP("NumberOverview", "Número")},
-    {NumberOverview::Text::Star, QT_TRANSLATE_NOOP("NumberOverview", "Estrela")},
-    {NumberOverview::Text::Count, QT_TRANSLATE_NOOP("NumberOverview", "Vezes")},
-    {NumberOverview::Text::Share, QT_TRANSLATE_NOOP("NumberOverview", "% sorteios")},
-    {NumberOverview::Text::Expected, QT_TRANSLATE_NOOP("NumberOverview", "Esperado")},
-    {NumberOverview::Text::Deviation, QT_TRANSLATE_NOOP("NumberOverview", "Desvio")},
-    {NumberOverview::Text::Gap, QT_TRANSLATE_NOOP("NumberOverview", "Desde a última")},
-    {NumberOverview::Text::AverageGap, QT_TRANSLATE_NOOP("NumberOverview", "Intervalo médio")},
-    {NumberOverview::Text::LongestGap, QT_TRANSLATE_NOOP("NumberOverview", "Maior intervalo")},
-    {NumberOverview::Text::Recent, QT_TRANSLATE_NOOP("NumberOverview", "Nos últimos %1")},
-    {NumberOverview::Text::Pair, QT_TRANSLATE_NOOP("NumberOverview", "Par")},
-    {NumberOverview::Text::MostNumberPairs,
+    {NumberOverview::Text::Numbers, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Números")},
+    {NumberOverview::Text::Stars, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Estrelas")},
+    {NumberOverview::Text::Number, "NumberOverview", QT_TRANSLATE_NOOP("NumberOverview", "Número")},
+    {NumberOverview::Text::Star, "NumberOverview", QT_TRANSLATE_NOOP("NumberOverview", "Estrela")},
+    {NumberOverview::Text::Count, "NumberOverview", QT_TRANSLATE_NOOP("NumberOverview", "Vezes")},
+    {NumberOverview::Text::Share, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "% sorteios")},
+    {NumberOverview::Text::Expected, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Esperado")},
+    {NumberOverview::Text::Deviation, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Desvio")},
+    {NumberOverview::Text::Gap, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Desde a última")},
+    {NumberOverview::Text::AverageGap, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Intervalo médio")},
+    {NumberOverview::Text::LongestGap, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Maior intervalo")},
+    {NumberOverview::Text::Recent, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Nos últimos %1")},
+    {NumberOverview::Text::Pair, "NumberOverview", QT_TRANSLATE_NOOP("NumberOverview", "Par")},
+    {NumberOverview::Text::MostNumberPairs, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "Pares de números mais frequentes")},
-    {NumberOverview::Text::LeastNumberPairs,
+    {NumberOverview::Text::LeastNumberPairs, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "Pares de números menos frequentes")},
-    {NumberOverview::Text::MostStarPairs,
+    {NumberOverview::Text::MostStarPairs, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "Pares de estrelas mais frequentes")},
-    {NumberOverview::Text::LeastStarPairs,
+    {NumberOverview::Text::LeastStarPairs, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "Pares de estrelas menos frequentes")},
-    {NumberOverview::Text::Test, QT_TRANSLATE_NOOP("NumberOverview", "Teste do qui-quadrado")},
-    {NumberOverview::Text::Statistic, QT_TRANSLATE_NOOP("NumberOverview", "Qui-quadrado")},
-    {NumberOverview::Text::Degrees, QT_TRANSLATE_NOOP("NumberOverview", "Graus de liberdade")},
-    {NumberOverview::Text::PValue, QT_TRANSLATE_NOOP("NumberOverview", "Valor p")},
-    {NumberOverview::Text::Consistent,
+    {NumberOverview::Text::Test, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Teste do qui-quadrado")},
+    {NumberOverview::Text::Statistic, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Qui-quadrado")},
+    {NumberOverview::Text::Degrees, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Graus de liberdade")},
+    {NumberOverview::Text::PValue, "NumberOverview",
+     QT_TRANSLATE_NOOP("NumberOverview", "Valor p")},
+    {NumberOverview::Text::Consistent, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "%1: compatível com um sorteio justo (nível de 1 %).")},
-    {NumberOverview::Text::NotConsistent,
+    {NumberOverview::Text::NotConsistent, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview",
                        "%1: não compatível com um sorteio justo (nível de 1 %).")},
-    {NumberOverview::Text::NoTest,
+    {NumberOverview::Text::NoTest, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "%1: sorteios insuficientes para o teste.")},
-    {NumberOverview::Text::Independent,
+    {NumberOverview::Text::TooShort, "OverviewTest",
+     QT_TRANSLATE_NOOP("OverviewTest",
+                       "%1: intervalo curto demais para um teste. Cada um é esperado %2 vezes; "
+                       "o teste precisa de pelo menos 5.")},
+    {NumberOverview::Text::LeftOut, "OverviewTest",
+     QT_TRANSLATE_NOOP("OverviewTest",
+                       "Ficaram fora do teste das estrelas %1 sorteios de um período com poucos "
+                       "sorteios para o seu número de estrelas.")},
+    {NumberOverview::Text::Independent, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview",
                        "Cada sorteio é independente dos anteriores: um número que não sai há "
                        "muito tempo não fica por isso mais provável.")},
-    {NumberOverview::Text::RangeSummary,
+    {NumberOverview::Text::RangeSummary, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "%1 sorteios, de %2 a %3")},
-    {NumberOverview::Text::EmptyRange,
+    {NumberOverview::Text::EmptyRange, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview",
                        "Não há sorteios fechados e válidos no intervalo escolhido.")},
-    {NumberOverview::Text::Damaged,
+    {NumberOverview::Text::Damaged, "NumberOverview",
      QT_TRANSLATE_NOOP("NumberOverview", "Sorteios danificados deixados de fora: %1")},
 };
 
@@ -142,22 +145,89 @@ QString NumberOverview::text(Text which)
 {
     for (const Entry &entry : Texts)
         if (entry.which == which)
-            return QCoreApplication::translate("NumberOverview", entry.source);
+            return QCoreApplication::translate(entry.context, entry.source);
     return QString();
 }
 
-QString NumberOverview::verdict(const Test &test, Text what)
+QString NumberOverview::verdict(const Test &test, Text what, const QLocale &locale)
 {
-    const Text sentence = !test.available     ? Text::NoTest
-                          : test.consistent() ? Text::Consistent
-                                              : Text::NotConsistent;
-    return text(sentence).arg(text(what));
+    switch (test.outcome) {
+    case Test::Outcome::NoDraws:
+        return text(Text::NoTest).arg(text(what));
+    case Test::Outcome::TooShort:
+        return text(Text::TooShort).arg(text(what), decimal(test.leastExpected, 2, locale));
+    case Test::Outcome::Tested:
+        break;
+    }
+    return text(test.consistent() ? Text::Consistent : Text::NotConsistent).arg(text(what));
 }
 
 int NumberOverview::starPool(const QDate &date)
 {
-    static const QDate eleven(2011, 5, 10), twelve(2016, 9, 27);
-    return date < eleven ? 9 : date < twelve ? 11 : 12;
+    return rules::StarPool(date);
+}
+
+NumberOverview::Test NumberOverview::drawTest(const QVector<qint64> &counts, qint64 draws,
+                                              int drawn)
+{
+    Test test;
+    const int cells = int(counts.size());
+    if (draws <= 0 || cells < 2 || drawn < 1 || drawn >= cells)
+        return test;
+    const double expected = double(draws) * drawn / cells;
+    test.leastExpected = expected;
+    if (expected < Test::MinimumExpected) {
+        test.outcome = Test::Outcome::TooShort;
+        return test;
+    }
+    double pearson = 0;
+    for (const qint64 count : counts) {
+        const double d = double(count) - expected;
+        pearson += d * d / expected;
+    }
+    // Each draw's indicators of the K balls have the covariance of one draw
+    // of B without replacement, which makes Pearson's sum (K - B)/(K - 1)
+    // times a chi-square on K - 1 degrees of freedom.
+    test.statistic = pearson * (cells - 1) / (cells - drawn);
+    test.degrees = cells - 1;
+    test.outcome = Test::Outcome::Tested;
+    test.available = true;
+    const boost::math::chi_squared distribution(test.degrees);
+    test.p = boost::math::cdf(boost::math::complement(distribution, test.statistic));
+    return test;
+}
+
+NumberOverview::Test NumberOverview::combined(const QVector<Test> &parts,
+                                              const QVector<qint64> &partDraws)
+{
+    Test test;
+    double shortest = 0; // the largest expected count of the parts too short
+    for (int i = 0; i < parts.size(); ++i) {
+        const Test &part = parts.at(i);
+        if (part.outcome == Test::Outcome::TooShort) {
+            test.leftOut += partDraws.value(i);
+            shortest = std::max(shortest, part.leastExpected);
+            if (test.outcome == Test::Outcome::NoDraws)
+                test.outcome = Test::Outcome::TooShort;
+        } else if (part.outcome == Test::Outcome::Tested) {
+            test.leastExpected = test.outcome == Test::Outcome::Tested
+                                     ? std::min(test.leastExpected, part.leastExpected)
+                                     : part.leastExpected;
+            test.outcome = Test::Outcome::Tested;
+            test.statistic += part.statistic;
+            test.degrees += part.degrees;
+        }
+    }
+    if (test.outcome != Test::Outcome::Tested) {
+        test.leastExpected = shortest;
+        test.leftOut = 0;
+        test.statistic = 0;
+        return test;
+    }
+    test.available = true;
+    const boost::math::chi_squared distribution(test.degrees);
+    test.p = boost::math::cdf(boost::math::complement(distribution, test.statistic));
+    return test;
 }
 
 NumberOverview::NumberOverview(const Connection &keys, registerCheck::DrawVerdicts *verdicts)
@@ -270,6 +340,8 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
     f.numberPairs.fill(0, Numbers * Numbers);
     std::array<qint64, Stars * Stars> starPairs{};
     std::array<qint64, 13> byPool{}; // draws by star pool
+    // Each star's count in the draws of each pool, within the pool.
+    std::array<std::array<qint64, Stars>, 13> poolCounts{};
 
     for (qint64 i = 0; i < f.draws; ++i) {
         const Draw &d = draws.at(i);
@@ -288,6 +360,8 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
         }
         for (const int star : d.stars) {
             ++f.stars[star - 1].count;
+            if (star <= d.pool)
+                ++poolCounts[d.pool][star - 1];
             if (i >= recentFrom)
                 ++f.stars[star - 1].recent;
         }
@@ -340,27 +414,84 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
     f.topStarPairs = ranked(starPairList, true);
     f.bottomStarPairs = ranked(starPairList, false);
 
-    f.numbersTest = fitTest(f.numbers);
-    f.starsTest = fitTest(f.stars);
+    QVector<qint64> numberCounts;
+    for (const Item &item : std::as_const(f.numbers))
+        numberCounts << item.count;
+    f.numbersTest = drawTest(numberCounts, f.draws, 5);
+    QVector<Test> starTests;
+    QVector<qint64> starDraws;
+    for (const int pool : pools) {
+        if (byPool[pool] == 0)
+            continue;
+        starTests << drawTest(
+            QVector<qint64>(poolCounts[pool].cbegin(), poolCounts[pool].cbegin() + pool),
+            byPool[pool], 2);
+        starDraws << byPool[pool];
+    }
+    f.starsTest = combined(starTests, starDraws);
+
+    QVector<NumberPatterns::Draw> patternDraws;
+    patternDraws.reserve(draws.size());
+    for (const Draw &d : std::as_const(draws))
+        patternDraws << NumberPatterns::Draw{d.numbers, d.stars, QDate::fromJulianDay(d.day)};
+    f.patterns = NumberPatterns::compute(patternDraws);
     return f;
+}
+
+QString NumberOverview::rounded(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // The shortest digits that read back as the value, then rounded as
+    // written: "2.675" is 2.68 although the double is a little below.
+    const QString shortest = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = shortest.indexOf(QLatin1Char('.'));
+    QString digits = point < 0 ? shortest : shortest.left(point);
+    const qsizetype whole = digits.size();
+    QString fraction = point < 0 ? QString() : shortest.mid(point + 1);
+    const bool up = fraction.size() > decimals && fraction.at(decimals) >= QLatin1Char('5');
+    fraction = fraction.left(decimals).leftJustified(decimals, QLatin1Char('0'));
+    digits += fraction;
+    if (up) {
+        qsizetype i = digits.size() - 1;
+        for (; i >= 0 && digits.at(i) == QLatin1Char('9'); --i)
+            digits[i] = QLatin1Char('0');
+        if (i < 0)
+            digits.prepend(QLatin1Char('1'));
+        else
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+    }
+    const qsizetype wholeDigits = digits.size() - decimals;
+    Q_ASSERT(wholeDigits >= whole);
+    QString text = digits.left(wholeDigits);
+    if (decimals > 0)
+        text += QLatin1Char('.') + digits.mid(wholeDigits);
+    const bool zero =
+        std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == QLatin1Char('0'); });
+    if (value < 0 && !zero)
+        text.prepend(QLatin1Char('-'));
+    return text;
 }
 
 QString NumberOverview::decimal(double value)
 {
-    QString text = QString::number(value, 'f', 4);
-    if (text == QLatin1String("-0.0000"))
-        text.remove(0, 1);
-    return text;
+    return rounded(value, 4);
 }
 
 QString NumberOverview::decimal(double value, int decimals, const QLocale &locale)
 {
-    QString text = locale.toString(value, 'f', decimals);
-    // No "-0,00" for a value that rounds to nothing.
-    if (text.startsWith(locale.negativeSign()) &&
-        locale.toDouble(text.mid(locale.negativeSign().size())) == 0)
-        text.remove(0, locale.negativeSign().size());
-    return text;
+    const QString plain = rounded(value, decimals);
+    if (!std::isfinite(value))
+        return locale.toString(value);
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const qsizetype point = plain.indexOf(QLatin1Char('.'));
+    const QString whole = plain.mid(negative ? 1 : 0, point < 0 ? -1 : point - (negative ? 1 : 0));
+    bool ok = false;
+    const qulonglong units = whole.toULongLong(&ok);
+    QString text = ok ? locale.toString(units) : whole;
+    if (point >= 0)
+        text += locale.decimalPoint() + plain.mid(point + 1);
+    return negative ? locale.negativeSign() + text : text;
 }
 
 QString NumberOverview::machineText(const Figures &f)
@@ -368,14 +499,16 @@ QString NumberOverview::machineText(const Figures &f)
     QString text;
     const auto items = [&text](const QVector<Item> &list, const QString &tag) {
         for (const Item &item : list)
-            text += QStringLiteral("%1|%2|%3|%4|%5|%6|%7\n")
-                        .arg(tag)
-                        .arg(item.value)
-                        .arg(item.count)
-                        .arg(decimal(item.expected))
-                        .arg(item.gap)
-                        .arg(item.avgGap ? decimal(*item.avgGap) : QStringLiteral("-"))
-                        .arg(item.maxGap);
+            text += !item.drawable()
+                        ? QStringLiteral("%1|%2|-|-|-|-|-\n").arg(tag).arg(item.value)
+                        : QStringLiteral("%1|%2|%3|%4|%5|%6|%7\n")
+                              .arg(tag)
+                              .arg(item.value)
+                              .arg(item.count)
+                              .arg(decimal(item.expected))
+                              .arg(item.gap)
+                              .arg(item.avgGap ? decimal(*item.avgGap) : QStringLiteral("-"))
+                              .arg(item.maxGap);
     };
     items(f.numbers, QStringLiteral("N"));
     items(f.stars, QStringLiteral("S"));
@@ -383,13 +516,16 @@ QString NumberOverview::machineText(const Figures &f)
         for (const Pair &p : *list)
             text += QStringLiteral("PAIR|%1|%2|%3\n").arg(p.a).arg(p.b).arg(p.count);
     const auto test = [&text](const Test &t, const QString &name) {
-        text += t.available ? QStringLiteral("CHI2|%1|%2|%3|%4\n")
+        const QString outcome = t.outcome == Test::Outcome::Tested     ? QStringLiteral("tested")
+                                : t.outcome == Test::Outcome::TooShort ? QStringLiteral("too_short")
+                                                                       : QStringLiteral("no_draws");
+        text += t.available ? QStringLiteral("CHI2|%1|%2|%3|%4|%5\n")
                                   .arg(name, decimal(t.statistic))
                                   .arg(t.degrees)
-                                  .arg(decimal(t.p))
-                            : QStringLiteral("CHI2|%1|-|-|-\n").arg(name);
+                                  .arg(decimal(t.p), outcome)
+                            : QStringLiteral("CHI2|%1|-|-|-|%2\n").arg(name, outcome);
     };
     test(f.numbersTest, QStringLiteral("numbers"));
     test(f.starsTest, QStringLiteral("stars"));
-    return text;
+    return text + NumberPatterns::machineText(f.patterns);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberPatterns.h"
 #include "RegisterCheck.h"
 
 #include <QDate>
@@ -48,6 +49,10 @@ public:
                                 : std::nullopt;
         }
         double deviation() const { return double(count) - expected; }
+        // Whether it could be drawn in the range (a star only from its pool's
+        // first draw). One that could not shows "-" for its count and gaps,
+        // unless a stored draw holds it all the same.
+        bool drawable() const { return eligible > 0 || count > 0; }
     };
 
     struct Pair
@@ -59,17 +64,41 @@ public:
     };
 
     // A chi-square goodness-of-fit test of the counts against the expected
-    // counts, over the cells expected above 0; none with fewer than two.
+    // counts, made for draws that take B different balls of K: Pearson's
+    // statistic times (K - 1)/(K - B) follows chi-square on K - 1 degrees of
+    // freedom under a fair draw. The stars of each star pool are a test of
+    // their own, added up (statistics and degrees) into one.
     struct Test
     {
-        bool available = false;
-        double statistic = 0;
+        enum class Outcome
+        {
+            NoDraws,  // no draw to test
+            TooShort, // an expected count per cell below MinimumExpected
+            Tested,
+        };
+        Outcome outcome = Outcome::NoDraws;
+        bool available = false; // tested
+        double statistic = 0;   // the scaled statistic
         int degrees = 0;
         double p = 0;
+        // The smallest expected count per cell of the draws looked at.
+        double leastExpected = 0;
+        // Draws left out of the stars' test: those of a star pool whose draws
+        // in the range were too few for a test of their own.
+        qint64 leftOut = 0;
         // At the 1 % level.
         bool consistent() const { return available && p >= Level; }
         static constexpr double Level = 0.01;
+        static constexpr double MinimumExpected = 5;
     };
+
+    // The test of `counts` (one per ball of the K = counts.size() that could
+    // be drawn) over `draws` draws that each took `drawn` different balls.
+    static Test drawTest(const QVector<qint64> &counts, qint64 draws, int drawn);
+    // Independent tests as one: statistics and degrees added. The parts too
+    // short for a test are left out (their draws in `leftOut`, given as
+    // `partDraws`); with no part tested, the shortest reason.
+    static Test combined(const QVector<Test> &parts, const QVector<qint64> &partDraws);
 
     struct Figures
     {
@@ -85,6 +114,7 @@ public:
         QVector<qint64> numberPairs;
         double numberPairExpected = 0;
         Test numbersTest, starsTest;
+        NumberPatterns::Figures patterns;
 
         qint64 numberPair(int a, int b) const { return numberPairs.at((a - 1) * 50 + (b - 1)); }
     };
@@ -118,6 +148,8 @@ public:
         Consistent,    // "%1": numbers or stars
         NotConsistent, // "%1": numbers or stars
         NoTest,        // "%1": numbers or stars
+        TooShort,      // "%1": numbers or stars, "%2": the expected count per cell
+        LeftOut,       // "%1": how many draws
         Independent,
         RangeSummary, // "%1" draws, from "%2" to "%3"
         EmptyRange,
@@ -125,13 +157,12 @@ public:
     };
     static QString text(Text which);
     // One plain sentence on what `test` of `what` (numbers or stars) says.
-    static QString verdict(const Test &test, Text what);
+    static QString verdict(const Test &test, Text what, const QLocale &locale = QLocale());
 
     static constexpr int PairsListed = 20;
     static constexpr int DefaultRecent = 25;
 
-    // How many stars could be drawn on `date`: 9 before 10 May 2011, 11 before
-    // 27 September 2016, 12 from then on.
+    // How many stars could be drawn on `date` (rules::StarPool).
     static int starPool(const QDate &date);
 
     // `verdicts`, when given, are the register check's verdicts the program
@@ -146,14 +177,20 @@ public:
 
     // The figures as lines for other programs: N|n|count|expected|gap|avg_gap|
     // max_gap per number, S|… per star, PAIR|a|b|count for the most and the
-    // least frequent number pairs, CHI2|numbers|… and CHI2|stars|…; "." as
-    // the decimal separator, four decimals, "-" for a value that does not
-    // exist. Each line ends with a line feed.
+    // least frequent number pairs, CHI2|numbers|statistic|df|p|outcome and
+    // CHI2|stars|…, then the patterns' lines (NumberPatterns::machineText);
+    // "." as the decimal separator, four decimals, "-" for a value that does
+    // not exist. Each line ends with a line feed.
     static QString machineText(const Figures &figures);
-    // A value as machineText writes it.
+    // Every decimal figure is rounded by one rule: to `decimals` places,
+    // halves away from zero, the half judged on the shortest decimal form
+    // of the value (so 1.005 rounds to 1.01, and -0.00004 to 0.0000, never
+    // "-0.0000"). Plain digits with "." as the separator.
+    static QString rounded(double value, int decimals);
+    // A value as machineText writes it: rounded to four decimals.
     static QString decimal(double value);
-    // A value as the page and the printed report show it: the locale's
-    // separators, `decimals` decimals, never "-0,00".
+    // A value as the page and the printed report show it: rounded as above,
+    // written with the locale's separators.
     static QString decimal(double value, int decimals, const QLocale &locale);
 
 private:

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -34,10 +35,40 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
 using OT = NumberOverview::Text;
+using PT = NumberPatterns::Text;
+
+// The patterns' tables, in the order the page shows them.
+enum PatternTable
+{
+    OddEvenTable,
+    LowHighTable,
+    DecadesTable,
+    SumsTable,
+    ConsecutiveTable,
+    RepeatsTable,
+    MostNumberStarsTable,
+    LeastNumberStarsTable,
+    WeekdaysTable,
+    RecentNumbersTable,
+    RecentStarsTable,
+    PatternTables
+};
+const char *const PatternNames[PatternTables] = {
+    "OverviewOddEven",         "OverviewLowHigh",
+    "OverviewDecades",         "OverviewSums",
+    "OverviewConsecutive",     "OverviewRepeats",
+    "OverviewMostNumberStars", "OverviewLeastNumberStars",
+    "OverviewWeekdays",        "OverviewRecentNumbers",
+    "OverviewRecentStars"};
+const PT PatternTitles[PatternTables] = {
+    PT::OddEven,     PT::LowHigh,       PT::Decades,         PT::Sums,
+    PT::Consecutive, PT::Repeats,       PT::MostNumberStars, PT::LeastNumberStars,
+    PT::Weekdays,    PT::RecentNumbers, PT::RecentStars};
 using Cell = OverviewTableModel::Cell;
 
 // The range and the count of recent draws chosen last, kept while the
@@ -66,10 +97,15 @@ Cell decimal(double value, int decimals)
     return {NumberOverview::decimal(value, decimals, QLocale()), value, {}, {}};
 }
 
+// A value that does not exist sorts below every value that does.
+Cell none()
+{
+    return {QStringLiteral("-"), -1, {}, {}};
+}
+
 Cell optionalDecimal(const std::optional<double> &value, int decimals, double scale = 1)
 {
-    // A value that does not exist sorts below every value that does.
-    return value ? decimal(*value * scale, decimals) : Cell{QStringLiteral("-"), -1, {}, {}};
+    return value ? decimal(*value * scale, decimals) : none();
 }
 
 // The map of the pairs shows colours only; its counts are its text for the
@@ -201,6 +237,7 @@ OverviewPage::OverviewPage(TdlgDM1 &dm, QWidget *parent)
     m_sections->addTab(buildPairsSection(), tr("Pares"));
     m_sections->addTab(buildPairMapSection(), tr("Mapa dos pares"));
     m_sections->addTab(buildTestSection(), NumberOverview::text(OT::Test));
+    m_sections->addTab(buildPatternsSection(), NumberPatterns::text(PT::Title));
     layout->addWidget(m_sections, 1);
 
     Accessibility::nameControls(this);
@@ -413,6 +450,224 @@ QWidget *OverviewPage::buildTestSection()
     return sheet;
 }
 
+QWidget *OverviewPage::buildPatternsSection()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("OverviewPatterns"));
+    scroll->setWidgetResizable(true);
+    auto *sheet = new QWidget(scroll);
+    auto *grid = new QGridLayout(sheet);
+    int row = 0;
+    const auto note = [&](const char *name) {
+        auto *label = new QLabel(sheet);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        grid->addWidget(label, row++, 0, 1, 2);
+        m_patternNotes << label;
+    };
+    for (int t = 0; t < PatternTables; ++t) {
+        auto *title = new QLabel(NumberPatterns::text(PatternTitles[t]), sheet);
+        title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        grid->addWidget(title, row++, 0, 1, 2);
+        auto *model = new OverviewTableModel(this);
+        QTableView *table = makeTable(QString::fromLatin1(PatternNames[t]), model);
+        table->setParent(sheet);
+        // Each table as tall as its rows: the section scrolls as a whole.
+        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+        Accessibility::nameAfter(table, title);
+        m_patternModels << model;
+        m_patternTables << table;
+        const bool charted =
+            t == OddEvenTable || t == LowHighTable || t == SumsTable || t == ConsecutiveTable;
+        // As wide and tall as its figures; the chart takes the rest.
+        grid->addWidget(table, row, 0, 1, charted ? 1 : 2, Qt::AlignTop | Qt::AlignLeft);
+        if (charted) {
+            // The chart repeats the table's shares, observed beside expected.
+            auto *chart = new Charts::BarChart(sheet);
+            chart->setObjectName(QString::fromLatin1(PatternNames[t]) + QStringLiteral("Chart"));
+            chart->setMinimumHeight(200);
+            chart->setMinimumWidth(220);
+            chart->setValueLabelsVisible(false);
+            grid->addWidget(chart, row, 1);
+            m_patternCharts << chart;
+        }
+        ++row;
+        if (t == SumsTable)
+            note("OverviewQuartiles");
+        if (t == RepeatsTable)
+            note("OverviewRepeatPairs");
+        if (t == WeekdaysTable)
+            note("OverviewWeekdaysNote");
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    scroll->setWidget(sheet);
+    return scroll;
+}
+
+QTableView *OverviewPage::patternTable(const QString &name) const
+{
+    for (QTableView *table : m_patternTables)
+        if (table->objectName() == name)
+            return table;
+    return nullptr;
+}
+
+void OverviewPage::showPatterns()
+{
+    const NumberPatterns::Figures &p = m_figures.patterns;
+    const QLocale locale;
+    const bool any = p.draws > 0;
+    const QString shareTitle = NumberPatterns::text(PT::Share);
+    const QString expectedTitle = NumberPatterns::text(PT::ExpectedShare);
+    const auto percent = [](double share) {
+        Cell c = decimal(share * 100, 1);
+        c.text += QStringLiteral(" %");
+        return c;
+    };
+    const auto shares = [&](int t, const QString &first, const QString &counted,
+                            const QVector<NumberPatterns::Row> &rows,
+                            const std::function<QString(const NumberPatterns::Row &)> &label) {
+        // The splits' rows name their class in full ("ímpares: 1, pares: 4"),
+        // so their first column needs no long title above it.
+        const bool named = t == OddEvenTable || t == LowHighTable;
+        m_patternModels.at(t)->setHeaders(
+            {named ? QString() : first, counted, shareTitle, expectedTitle});
+        QVector<QVector<Cell>> cells;
+        QStringList categories;
+        QVector<double> observed, expected;
+        for (const NumberPatterns::Row &r : rows) {
+            // The chart's categories short: "1/4" for one odd and four even.
+            categories << (t == OddEvenTable || t == LowHighTable
+                               ? QStringLiteral("%1/%2").arg(r.from).arg(5 - r.from)
+                               : label(r));
+            cells << QVector<Cell>{{label(r), double(r.from), {}, {}},
+                                   whole(r.count),
+                                   any ? percent(r.share) : none(),
+                                   r.expectedShare ? percent(*r.expectedShare) : none()};
+            observed << NumberOverview::rounded(r.share * 100, 1).toDouble();
+            expected << (r.expectedShare
+                             ? NumberOverview::rounded(*r.expectedShare * 100, 1).toDouble()
+                             : 0);
+        }
+        m_patternModels.at(t)->setCells(cells);
+        const int chart = t == OddEvenTable ? 0 : t == LowHighTable ? 1 : t == SumsTable ? 2 : 3;
+        if (t == OddEvenTable || t == LowHighTable || t == SumsTable || t == ConsecutiveTable) {
+            Charts::BarChart *c = m_patternCharts.at(chart);
+            c->setAxisTitles(first, QStringLiteral("%"));
+            c->setBars(categories,
+                       {{shareTitle, CountBars, any ? observed : QVector<double>(rows.size(), 0)},
+                        {expectedTitle, ExpectedBars, expected}});
+            for (QAbstractAxis *axis : c->chart()->axes(Qt::Horizontal)) {
+                QFont small = axis->labelsFont();
+                small.setPointSizeF(7.5);
+                axis->setLabelsFont(small);
+                axis->setTruncateLabels(false);
+            }
+        }
+    };
+    const QString draws = NumberPatterns::text(PT::Draws);
+    shares(OddEvenTable, NumberPatterns::text(PT::OddEven), draws, p.oddEven,
+           [](const NumberPatterns::Row &r) {
+               return NumberPatterns::text(PT::Odd).arg(r.from).arg(5 - r.from);
+           });
+    shares(LowHighTable, NumberPatterns::text(PT::LowHigh), draws, p.lowHigh,
+           [](const NumberPatterns::Row &r) {
+               return NumberPatterns::text(PT::Low).arg(r.from).arg(5 - r.from);
+           });
+    const auto span = [](const NumberPatterns::Row &r) {
+        return QStringLiteral("%1-%2").arg(r.from).arg(r.to);
+    };
+    shares(DecadesTable, NumberPatterns::text(PT::Decade), NumberPatterns::text(PT::Numbers),
+           p.decades, span);
+    shares(SumsTable, NumberPatterns::text(PT::Sum), draws, p.sums, span);
+    shares(ConsecutiveTable, NumberPatterns::text(PT::ConsecutivePairs), draws, p.consecutive,
+           [](const NumberPatterns::Row &r) { return QString::number(r.from); });
+    shares(WeekdaysTable, NumberPatterns::text(PT::Weekday), draws, p.weekdays,
+           [](const NumberPatterns::Row &r) { return rules::WeekdayName(r.from); });
+
+    QStringList quartiles;
+    for (const auto &q : p.sumQuartiles)
+        quartiles << (q ? QString::number(*q) : QStringLiteral("-"));
+    for (const int q : p.expectedSumQuartiles)
+        quartiles << QString::number(q);
+    QString sentence = NumberPatterns::text(PT::Quartiles);
+    for (const QString &q : std::as_const(quartiles))
+        sentence = sentence.arg(q);
+    m_patternNotes.at(0)->setText(sentence);
+
+    OverviewTableModel *repeats = m_patternModels.at(RepeatsTable);
+    repeats->setHeaders({NumberPatterns::text(PT::Combination), NumberPatterns::text(PT::Count),
+                         NumberPatterns::text(PT::Dates)});
+    QVector<QVector<Cell>> repeated;
+    for (const QVector<NumberPatterns::Repeat> *list : {&p.repeatedNumbers, &p.repeatedDraws})
+        for (const NumberPatterns::Repeat &r : *list) {
+            QStringList numbers, dates;
+            for (const int n : r.numbers)
+                numbers << QString::number(n);
+            QString key = numbers.join(QLatin1Char(' '));
+            if (r.stars[0] > 0)
+                key += QStringLiteral(" + %1 %2").arg(r.stars[0]).arg(r.stars[1]);
+            for (const QDate &d : r.dates)
+                dates << rules::DateText(d);
+            repeated << QVector<Cell>{{key, double(repeated.size()), {}, {}},
+                                      whole(r.dates.size()),
+                                      {dates.join(QStringLiteral(", ")), 0, {}, {}}};
+        }
+    repeats->setCells(repeated);
+    QStringList pairs;
+    if (repeated.isEmpty())
+        pairs << NumberPatterns::text(PT::NoRepeat);
+    pairs << NumberPatterns::text(PT::NumberRepeats)
+                 .arg(p.numberRepeatPairs)
+                 .arg(NumberOverview::decimal(p.expectedNumberRepeatPairs, 4, locale))
+          << NumberPatterns::text(PT::DrawRepeats)
+                 .arg(p.drawRepeatPairs)
+                 .arg(NumberOverview::decimal(p.expectedDrawRepeatPairs, 4, locale));
+    m_patternNotes.at(1)->setText(pairs.join(QLatin1Char(' ')));
+    m_patternNotes.at(2)->setText(NumberPatterns::text(PT::NoExpected));
+
+    for (const int t : {MostNumberStarsTable, LeastNumberStarsTable}) {
+        OverviewTableModel *model = m_patternModels.at(t);
+        model->setHeaders({NumberPatterns::text(PT::NumberStar), NumberPatterns::text(PT::Count),
+                           NumberPatterns::text(PT::Expected)});
+        QVector<QVector<Cell>> rows;
+        for (const NumberPatterns::NumberStar &ns :
+             t == MostNumberStarsTable ? p.topNumberStars : p.bottomNumberStars)
+            rows << QVector<Cell>{{QStringLiteral("%1 + %2").arg(ns.number).arg(ns.star),
+                                   double(ns.number * 100 + ns.star),
+                                   {},
+                                   {}},
+                                  whole(ns.count),
+                                  decimal(ns.expected, 4)};
+        model->setCells(rows);
+    }
+
+    for (const bool stars : {false, true}) {
+        OverviewTableModel *model =
+            m_patternModels.at(stars ? RecentStarsTable : RecentNumbersTable);
+        QStringList headers{NumberOverview::text(stars ? OT::Star : OT::Number)};
+        for (const NumberPatterns::Recent &r : p.recent)
+            headers << NumberPatterns::text(PT::Months).arg(r.months)
+                    << NumberPatterns::text(PT::ExpectedMonths).arg(r.months);
+        model->setHeaders(headers);
+        QVector<QVector<Cell>> rows(stars ? 12 : 50);
+        for (int i = 0; i < rows.size(); ++i) {
+            rows[i] << whole(i + 1);
+            for (const NumberPatterns::Recent &r : p.recent) {
+                const NumberPatterns::ItemCount &item = stars ? r.stars.at(i) : r.numbers.at(i);
+                if (item.drawable)
+                    rows[i] << whole(item.count) << decimal(item.expected, 2);
+                else
+                    rows[i] << none() << none();
+            }
+        }
+        model->setCells(rows);
+    }
+}
+
 NumberOverview::Range OverviewPage::range() const
 {
     return m_range;
@@ -481,6 +736,8 @@ QTableView *OverviewPage::currentTable() const
         return m_pairMap;
     case 4:
         return m_testTable;
+    case 5:
+        return m_patternTables.first();
     default:
         return m_numbersTable;
     }
@@ -555,20 +812,27 @@ void OverviewPage::showFigures()
         QVector<double> counts, expected;
         for (const NumberOverview::Item &item : items) {
             const auto share = item.share();
-            rows << QVector<Cell>{whole(item.value),
-                                  whole(item.count),
-                                  optionalDecimal(share, 1, 100),
-                                  whole(item.recent),
-                                  decimal(item.expected, 2),
-                                  decimal(item.deviation(), 2),
-                                  whole(item.gap),
-                                  optionalDecimal(item.avgGap, 1),
-                                  whole(item.maxGap)};
-            if (share)
-                rows.last()[2].text += QStringLiteral(" %");
+            if (!item.drawable()) {
+                // A star its pool did not have in the range: nothing to count.
+                QVector<Cell> row(9, none());
+                row[0] = whole(item.value);
+                rows << row;
+            } else {
+                rows << QVector<Cell>{whole(item.value),
+                                      whole(item.count),
+                                      optionalDecimal(share, 1, 100),
+                                      whole(item.recent),
+                                      decimal(item.expected, 2),
+                                      decimal(item.deviation(), 2),
+                                      whole(item.gap),
+                                      optionalDecimal(item.avgGap, 1),
+                                      whole(item.maxGap)};
+                if (share)
+                    rows.last()[2].text += QStringLiteral(" %");
+            }
             categories << QString::number(item.value);
             counts << double(item.count);
-            expected << std::round(item.expected * 100) / 100;
+            expected << NumberOverview::rounded(item.expected, 2).toDouble();
         }
         model->setCells(rows);
         Charts::BarChart *chart = stars ? m_starsChart : m_numbersChart;
@@ -623,10 +887,12 @@ void OverviewPage::showFigures()
     for (const NumberOverview::Test *t : {&f.numbersTest, &f.starsTest})
         tests << (t->available
                       ? QVector<Cell>{decimal(t->statistic, 4), whole(t->degrees), decimal(t->p, 4)}
-                      : QVector<Cell>{{QStringLiteral("-"), 0, {}, {}},
-                                      {QStringLiteral("-"), 0, {}, {}},
-                                      {QStringLiteral("-"), 0, {}, {}}});
+                      : QVector<Cell>{none(), none(), none()});
     m_testModel->setCells(tests);
     m_numbersVerdict->setText(NumberOverview::verdict(f.numbersTest, OT::Numbers));
-    m_starsVerdict->setText(NumberOverview::verdict(f.starsTest, OT::Stars));
+    QString stars = NumberOverview::verdict(f.starsTest, OT::Stars);
+    if (f.starsTest.leftOut > 0)
+        stars += QLatin1Char(' ') + NumberOverview::text(OT::LeftOut).arg(f.starsTest.leftOut);
+    m_starsVerdict->setText(stars);
+    showPatterns();
 }

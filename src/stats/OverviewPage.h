@@ -95,6 +95,10 @@ public:
     QLabel *verdict(bool stars) const { return stars ? m_starsVerdict : m_numbersVerdict; }
     Charts::BarChart *chart(bool stars) const { return stars ? m_starsChart : m_numbersChart; }
     QTabWidget *sections() const { return m_sections; }
+    // The patterns' tables, by object name ("OverviewOddEven", ...).
+    QTableView *patternTable(const QString &name) const;
+    Charts::BarChart *patternChart(int which) const { return m_patternCharts.at(which); }
+    QLabel *patternNote(int which) const { return m_patternNotes.at(which); }
     // The table the copy command copies: the one of the section shown, or
     // the table that has the focus.
     QTableView *currentTable() const;
@@ -108,6 +112,8 @@ private:
     QWidget *buildPairsSection();
     QWidget *buildPairMapSection();
     QWidget *buildTestSection();
+    QWidget *buildPatternsSection();
+    void showPatterns();
     QTableView *makeTable(const QString &name, OverviewTableModel *model);
 
     void ActionLastExecute(int draws);
@@ -148,6 +154,10 @@ private:
     QTableView *m_pairMap = nullptr;
     OverviewTableModel *m_testModel = nullptr;
     QTableView *m_testTable = nullptr;
+    QVector<OverviewTableModel *> m_patternModels;
+    QVector<QTableView *> m_patternTables;
+    QVector<Charts::BarChart *> m_patternCharts; // odd/even, low/high, sums, consecutive
+    QVector<QLabel *> m_patternNotes;            // quartiles, repeats, weekdays
     QLabel *m_numbersVerdict = nullptr;
     QLabel *m_starsVerdict = nullptr;
 };

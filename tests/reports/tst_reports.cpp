@@ -1036,8 +1036,10 @@ void TestReports::statisticsPrintsTheFiguresAndExportsTheMachineText()
     QVERIFY(lines.contains(QStringLiteral("1 | 4 | 100,0 % | 0,67 | 3,33 | 0 | 0,0 | 0")));
     QVERIFY(lines.contains(QStringLiteral("50 | 0 | 0,0 % | 0,40 | -0,40 | 4 | - | 4")));
     QVERIFY(lines.contains(QStringLiteral("4 - 5 | 4 | 0,0327 | 1 - 6 | 0 | 0,0327")));
-    QVERIFY(lines.contains(
-        QStringLiteral("Números: não compatível com um sorteio justo (nível de 1 %).")));
+    // Four draws are too few for a test, and the report says why.
+    QVERIFY(lines.contains(QStringLiteral("Números: intervalo curto demais para um teste. Cada "
+                                          "um é esperado 0,40 vezes; o teste precisa de pelo "
+                                          "menos 5.")));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("statistics.txt"));

@@ -41,6 +41,9 @@ private Q_SLOTS:
     void pairs();
     void machineText();
     void emptyRangeHasNoTest();
+    void patterns_data();
+    void patterns();
+    void repeatsAndRecentMonths();
     void aDrawDamagedLaterIsLeftOut();
     void importedHistoryOfThreePools(); // last: it replaces the fixture
 
@@ -58,39 +61,48 @@ void TestOverview::ranges_data()
     QTest::addColumn<int>("damaged");
     // Expected count of stars 1, 10 and 12.
     QTest::addColumn<QStringList>("starExpected");
-    // Statistic, degrees and p of numbers, then of stars; "-" without a test.
+    // Outcome and least expected count per cell of the numbers' test, then
+    // of the stars' test.
     QTest::addColumn<QStringList>("tests");
+    // The line of star 12 for other programs: "-" where it could not be drawn.
+    QTest::addColumn<QString>("star12");
 
     const QDate none;
+    // Six draws: far too few for either test. Of the stars' pools, the
+    // largest expected count is the pool of 12's (three draws, 2/12 each).
     QTest::newRow("all") << none << none << 0 << 6 << 1 << QStringList{"1.0859", "0.8636", "0.5000"}
-                         << QStringList{"50.0000", "49", "0.4334", "19.4967", "11", "0.0527"};
-    // 06/05/2011: stars 1 to 9, each 2/9.
+                         << QStringList{"too_short", "0.6000", "too_short", "0.5000"}
+                         << "S|12|1|0.5000|2|-|2";
+    // 06/05/2011: stars 1 to 9, each 2/9; 10 to 12 could not be drawn.
     QTest::newRow("one draw, pool of 9")
         << none << QDate(2011, 5, 9) << 0 << 1 << 0 << QStringList{"0.2222", "0.0000", "0.0000"}
-        << QStringList{"45.0000", "49", "0.6360", "7.0000", "8", "0.5366"};
+        << QStringList{"too_short", "0.1000", "too_short", "0.2222"} << "S|12|-|-|-|-|-";
     // From 10/05/2011 the stars 10 and 11 could be drawn: 2/11 each.
     QTest::newRow("first draw of the pool of 11")
         << QDate(2011, 5, 10) << QDate(2011, 5, 10) << 0 << 1 << 0
         << QStringList{"0.1818", "0.1818", "0.0000"}
-        << QStringList{"45.0000", "49", "0.6360", "9.0000", "10", "0.5321"};
+        << QStringList{"too_short", "0.1000", "too_short", "0.1818"} << "S|12|-|-|-|-|-";
     // 23/09/2016 (pool 11) and 27/09/2016 (pool 12): 2/11 + 2/12, star 12 2/12.
     QTest::newRow("across 27/09/2016")
         << QDate(2016, 9, 23) << QDate(2016, 9, 27) << 0 << 2 << 0
         << QStringList{"0.3485", "0.3485", "0.1667"}
-        << QStringList{"40.0000", "49", "0.8168", "10.6087", "11", "0.4766"};
+        << QStringList{"too_short", "0.2000", "too_short", "0.1818"} << "S|12|1|0.1667|0|-|0";
     // The three newest sound draws; the damaged one after them is counted.
     QTest::newRow("last 3") << none << none << 3 << 3 << 1
                             << QStringList{"0.5000", "0.5000", "0.5000"}
-                            << QStringList{"41.6667", "49", "0.7621", "22.0000", "11", "0.0244"};
+                            << QStringList{"too_short", "0.3000", "too_short", "0.5000"}
+                            << "S|12|1|0.5000|2|-|2";
     QTest::newRow("last 3 before the damaged draw")
         << none << QDate(2016, 10, 6) << 3 << 3 << 0 << QStringList{"0.5000", "0.5000", "0.5000"}
-        << QStringList{"41.6667", "49", "0.7621", "22.0000", "11", "0.0244"};
+        << QStringList{"too_short", "0.3000", "too_short", "0.5000"} << "S|12|1|0.5000|2|-|2";
     QTest::newRow("no draw") << QDate(2012, 1, 1) << QDate(2012, 12, 31) << 0 << 0 << 0
                              << QStringList{"0.0000", "0.0000", "0.0000"}
-                             << QStringList{"-", "-", "-", "-", "-", "-"};
+                             << QStringList{"no_draws", "0.0000", "no_draws", "0.0000"}
+                             << "S|12|-|-|-|-|-";
     QTest::newRow("only the damaged draw")
         << QDate(2016, 10, 5) << QDate(2016, 10, 8) << 0 << 0 << 1
-        << QStringList{"0.0000", "0.0000", "0.0000"} << QStringList{"-", "-", "-", "-", "-", "-"};
+        << QStringList{"0.0000", "0.0000", "0.0000"}
+        << QStringList{"no_draws", "0.0000", "no_draws", "0.0000"} << "S|12|-|-|-|-|-";
 }
 
 void TestOverview::ranges()
@@ -102,6 +114,7 @@ void TestOverview::ranges()
     QFETCH(int, damaged);
     QFETCH(QStringList, starExpected);
     QFETCH(QStringList, tests);
+    QFETCH(QString, star12);
 
     const NumberOverview::Figures f = m_overview->compute({from, to, last});
     QCOMPARE(f.draws, draws);
@@ -110,12 +123,15 @@ void TestOverview::ranges()
                           NumberOverview::decimal(f.stars.at(9).expected),
                           NumberOverview::decimal(f.stars.at(11).expected)}),
              starExpected);
+    const QStringList lines = NumberOverview::machineText(f).split(QLatin1Char('\n'));
     QStringList got;
-    for (const NumberOverview::Test &t : {f.numbersTest, f.starsTest})
-        got << (t.available ? NumberOverview::decimal(t.statistic) : QStringLiteral("-"))
-            << (t.available ? QString::number(t.degrees) : QStringLiteral("-"))
-            << (t.available ? NumberOverview::decimal(t.p) : QStringLiteral("-"));
+    for (const NumberOverview::Test &t : {f.numbersTest, f.starsTest}) {
+        QVERIFY(!t.available);
+        got << lines.at(got.isEmpty() ? 102 : 103).section(QLatin1Char('|'), 5)
+            << NumberOverview::decimal(t.leastExpected);
+    }
     QCOMPARE(got, tests);
+    QCOMPARE(lines.at(50 + 11), star12);
     // The counts add up to five numbers and two stars a draw.
     qint64 numbers = 0, stars = 0;
     for (const auto &item : f.numbers)
@@ -214,7 +230,8 @@ void TestOverview::machineText()
 {
     const QStringList lines =
         NumberOverview::machineText(m_overview->compute({})).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 50 + 12 + 40 + 2 + 1);
+    // The overview's lines, then the patterns' (their own test).
+    QCOMPARE(lines.size(), 50 + 12 + 40 + 2 + 243 + 1);
     QCOMPARE(lines.last(), QString()); // every line ends with a line feed
     QCOMPARE(lines.at(0), QStringLiteral("N|1|2|0.6000|0|1.0000|3"));
     QCOMPARE(lines.at(1), QStringLiteral("N|2|3|0.6000|2|0.5000|2"));
@@ -225,8 +242,8 @@ void TestOverview::machineText()
     QCOMPARE(lines.at(81), QStringLiteral("PAIR|2|38|1"));
     QCOMPARE(lines.at(82), QStringLiteral("PAIR|1|3|0"));
     QCOMPARE(lines.at(101), QStringLiteral("PAIR|1|25|0"));
-    QCOMPARE(lines.at(102), QStringLiteral("CHI2|numbers|50.0000|49|0.4334"));
-    QCOMPARE(lines.at(103), QStringLiteral("CHI2|stars|19.4967|11|0.0527"));
+    QCOMPARE(lines.at(102), QStringLiteral("CHI2|numbers|-|-|-|too_short"));
+    QCOMPARE(lines.at(103), QStringLiteral("CHI2|stars|-|-|-|too_short"));
 }
 
 void TestOverview::emptyRangeHasNoTest()
@@ -236,10 +253,109 @@ void TestOverview::emptyRangeHasNoTest()
     QVERIFY(!f.numbers.first().share());
     QVERIFY(!f.numbersTest.consistent());
     const QStringList lines = NumberOverview::machineText(f).split(QLatin1Char('\n'));
-    QCOMPARE(lines.at(0), QStringLiteral("N|1|0|0.0000|0|-|0"));
+    // Nothing could be drawn in a range without draws.
+    QCOMPARE(lines.at(0), QStringLiteral("N|1|-|-|-|-|-"));
     QCOMPARE(lines.at(62), QStringLiteral("PAIR|1|2|0"));
-    QCOMPARE(lines.at(102), QStringLiteral("CHI2|numbers|-|-|-"));
-    QCOMPARE(lines.at(103), QStringLiteral("CHI2|stars|-|-|-"));
+    QCOMPARE(lines.at(102), QStringLiteral("CHI2|numbers|-|-|-|no_draws"));
+    QCOMPARE(lines.at(103), QStringLiteral("CHI2|stars|-|-|-|no_draws"));
+}
+
+// The patterns of the six sound draws, worked by hand; the expected shares
+// by exact counting over the C(50, 5) combinations.
+void TestOverview::patterns_data()
+{
+    QTest::addColumn<QString>("line");
+    // Odd numbers: 1 in draws 1 and 4, 2 in draw 5, 3 in draws 2, 3, 6;
+    // C(25, k) C(25, 5 - k)/C(50, 5).
+    QTest::newRow("no odd") << "ODDEVEN|0|0|0.0000|0.0251";
+    QTest::newRow("one odd") << "ODDEVEN|1|2|0.3333|0.1493";
+    QTest::newRow("two odd") << "ODDEVEN|2|1|0.1667|0.3257";
+    QTest::newRow("three odd") << "ODDEVEN|3|3|0.5000|0.3257";
+    // Numbers 1 to 25: two in draws 3 and 5, three in the others.
+    QTest::newRow("two low") << "LOWHIGH|2|2|0.3333|0.3257";
+    QTest::newRow("three low") << "LOWHIGH|3|4|0.6667|0.3257";
+    // Of the 30 numbers drawn, 9 from 1 to 10 and 3 from 21 to 30.
+    QTest::newRow("first decade") << "DECADE|1|10|9|0.3000|0.2000";
+    QTest::newRow("third decade") << "DECADE|21|30|3|0.1000|0.2000";
+    // Sums 117, 109, 147, 79, 122, 113.
+    QTest::newRow("sums 15 to 67") << "SUM|15|67|0|0.0000|0.0251";
+    QTest::newRow("sums 68 to 87") << "SUM|68|87|1|0.1667|0.0761";
+    QTest::newRow("sums 108 to 127") << "SUM|108|127|4|0.6667|0.2355";
+    QTest::newRow("sums 128 to 147") << "SUM|128|147|1|0.1667|0.2355";
+    // The value at rank ceil(p n): 109, 113, 122 of 79 109 113 117 122 147.
+    QTest::newRow("first quartile") << "SUMQ|1|109|106";
+    QTest::newRow("median") << "SUMQ|2|113|127";
+    QTest::newRow("third quartile") << "SUMQ|3|122|149";
+    // 46-47 in draw 3, 1-2 in draw 4; C(4, j) C(46, 5 - j)/C(50, 5).
+    QTest::newRow("no neighbours") << "CONSEC|0|4|0.6667|0.6470";
+    QTest::newRow("one pair of neighbours") << "CONSEC|1|2|0.3333|0.3081";
+    QTest::newRow("five in a row") << "CONSEC|4|0|0.0000|0.0000";
+    // 15 pairs of draws, each the same with chance 1/C(50, 5).
+    QTest::newRow("no repeated numbers") << "REPEATS|numbers|0|0.0000";
+    QTest::newRow("no repeated draw") << "REPEATS|draws|0|0.0000";
+    // Number-star pairs, furthest above their expected count first: number
+    // 1 with star 5 twice against 0.1 (2/9 + 2 x 2/11 + 3 x 2/12).
+    QTest::newRow("first number-star pair") << "NSPAIR|1|5|2|0.1086";
+    QTest::newRow("a pair with star 12") << "NSPAIR|28|12|1|0.0500";
+    QTest::newRow("least number-star pair") << "NSPAIR|1|1|0|0.1086";
+    QTest::newRow("tenth least number-star pair") << "NSPAIR|2|4|0|0.1086";
+    QTest::newRow("Tuesdays") << "WEEKDAY|3|3|0.5000|-";
+    QTest::newRow("Fridays") << "WEEKDAY|6|3|0.5000|-";
+    // The four draws after 04/07/2016: number 1 twice against 4 x 5/50;
+    // star 10 2/11 + 3 x 2/12.
+    QTest::newRow("number 1, 3 months") << "HOT|3|N|1|2|0.4000";
+    QTest::newRow("star 10, 3 months") << "HOT|3|S|10|0|0.6818";
+    QTest::newRow("star 12, 12 months") << "HOT|12|S|12|1|0.5000";
+}
+
+void TestOverview::patterns()
+{
+    QFETCH(QString, line);
+    const QStringList lines =
+        NumberOverview::machineText(m_overview->compute({})).split(QLatin1Char('\n'));
+    const QString kind = line.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|');
+    QVERIFY2(lines.contains(line), qPrintable(lines.filter(kind).join(QLatin1Char('\n'))));
+    if (line.startsWith(QLatin1String("NSPAIR|"))) {
+        const QStringList pairs = lines.filter(QStringLiteral("NSPAIR|"));
+        QCOMPARE(pairs.size(), 20);
+        const int at = QStringList{"NSPAIR|1|5|2|0.1086", "NSPAIR|28|12|1|0.0500",
+                                   "NSPAIR|1|1|0|0.1086", "NSPAIR|2|4|0|0.1086"}
+                           .indexOf(line);
+        QCOMPARE(pairs.indexOf(line), QVector<int>({0, 9, 10, 19}).at(at));
+    }
+}
+
+// Combinations that came out again, with their dates, and the counts of the
+// latest months, on draws made by hand.
+void TestOverview::repeatsAndRecentMonths()
+{
+    using Draw = NumberPatterns::Draw;
+    const QVector<Draw> draws = {
+        {{5, 4, 3, 2, 1}, {2, 1}, QDate(2024, 1, 2)},
+        {{10, 20, 30, 40, 50}, {1, 2}, QDate(2024, 9, 3)},
+        {{1, 2, 3, 4, 5}, {3, 4}, QDate(2024, 11, 5)},
+        {{1, 2, 3, 4, 5}, {1, 2}, QDate(2025, 1, 3)},
+    };
+    const NumberPatterns::Figures f = NumberPatterns::compute(draws);
+    QCOMPARE(f.repeatedNumbers.size(), 1);
+    QCOMPARE(f.repeatedNumbers.first().dates,
+             (QVector<QDate>{QDate(2024, 1, 2), QDate(2024, 11, 5), QDate(2025, 1, 3)}));
+    QCOMPARE(f.numberRepeatPairs, 3);
+    QCOMPARE(f.drawRepeatPairs, 1);
+    const QStringList lines = NumberPatterns::machineText(f).split(QLatin1Char('\n'));
+    QVERIFY(lines.contains(QStringLiteral("REPEAT5|1 2 3 4 5|3|2024-01-02,2024-11-05,2025-01-03")));
+    QVERIFY(lines.contains(QStringLiteral("REPEAT7|1 2 3 4 5 + 1 2|2|2024-01-02,2025-01-03")));
+    // Six pairs of draws, each the same numbers with chance 1/2 118 760.
+    QCOMPARE(NumberOverview::rounded(f.expectedNumberRepeatPairs * 1e6, 4),
+             QStringLiteral("2.8318"));
+    // 3 months back from 03/01/2025: the draw of 05/11/2024 on; 12 months:
+    // all but the first (02/01/2024 is not after 03/01/2024).
+    QCOMPARE(f.recent.size(), 3);
+    QCOMPARE((QVector<qint64>{f.recent.at(0).draws, f.recent.at(1).draws, f.recent.at(2).draws}),
+             (QVector<qint64>{2, 3, 3}));
+    QVERIFY(lines.contains(QStringLiteral("HOT|3|N|1|2|0.2000")));
+    QVERIFY(lines.contains(QStringLiteral("HOT|12|N|50|1|0.3000")));
+    QVERIFY(lines.contains(QStringLiteral("HOT|12|S|12|0|0.5000")));
 }
 
 void TestOverview::aDrawDamagedLaterIsLeftOut()

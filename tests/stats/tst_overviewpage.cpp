@@ -77,6 +77,7 @@ private Q_SLOTS:
 
     void tablesHoldEveryFigure();
     void numbersSortAsNumbers();
+    void patternsAreTablesBesideCharts();
     void rangeChoices_data();
     void rangeChoices();
     void recentCountFollowsItsField();
@@ -124,14 +125,49 @@ void TestOverviewPage::tablesHoldEveryFigure()
     const QModelIndex cell = page->pairMap()->model()->index(16, 18);
     QCOMPARE(cell.data().toString(), QStringLiteral("2"));
     QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), QStringLiteral("17 - 19: 2"));
-    QCOMPARE(rowTexts(page->testTable(), 0), (QStringList{"50,0000", "49", "0,4334"}));
+    // Six draws are far too few for a test: no figures, and the reason.
+    QCOMPARE(rowTexts(page->testTable(), 0), (QStringList{"-", "-", "-"}));
     QCOMPARE(page->verdict(false)->text(),
-             QStringLiteral("Números: compatível com um sorteio justo (nível de 1 %)."));
+             QStringLiteral("Números: intervalo curto demais para um teste. Cada um é esperado "
+                            "0,60 vezes; o teste precisa de pelo menos 5."));
     // The charts show every number beside its expected count.
     const auto bars = page->chart(true)->series();
     QCOMPARE(bars.size(), 2);
     QCOMPARE(bars.at(0).values.at(4), 4.0);
     QCOMPARE(bars.at(1).values.at(11), 0.5);
+}
+
+// The patterns: each a table a screen reader names by its title, the
+// splits with a chart of the same shares beside.
+void TestOverviewPage::patternsAreTablesBesideCharts()
+{
+    const auto page = shownPage();
+    page->sections()->setCurrentIndex(5);
+    QTableView *odd = page->patternTable(QStringLiteral("OverviewOddEven"));
+    QVERIFY(odd);
+    QCOMPARE(odd->accessibleName(), QStringLiteral("Ímpares e pares"));
+    QCOMPARE(rowTexts(odd, 1), (QStringList{"ímpares: 1, pares: 4", "2", "33,3 %", "14,9 %"}));
+    QCOMPARE(rowTexts(page->patternTable(QStringLiteral("OverviewSums")), 3),
+             (QStringList{"108-127", "4", "66,7 %", "23,5 %"}));
+    QCOMPARE(
+        page->patternNote(0)->text(),
+        QStringLiteral("Quartis da soma: 109, 113 e 122 (num sorteio justo: 106, 127 e 149)."));
+    QCOMPARE(rowTexts(page->patternTable(QStringLiteral("OverviewWeekdays")), 0),
+             (QStringList{"terça-feira", "3", "50,0 %", "-"}));
+    QCOMPARE(rowTexts(page->patternTable(QStringLiteral("OverviewMostNumberStars")), 0),
+             (QStringList{"1 + 5", "2", "0,1086"}));
+    // Number 1 in the last 3, 6 and 12 months: four draws, 0.40 expected.
+    QCOMPARE(rowTexts(page->patternTable(QStringLiteral("OverviewRecentNumbers")), 0),
+             (QStringList{"1", "2", "0,40", "2", "0,40", "2", "0,40"}));
+    QCOMPARE(page->patternTable(QStringLiteral("OverviewRepeats"))->model()->rowCount(), 0);
+    QVERIFY(page->patternNote(1)->text().startsWith(
+        QStringLiteral("Nenhuma combinação saiu mais de uma vez.")));
+    // The chart beside the odd/even table: observed and expected shares.
+    const auto bars = page->patternChart(0)->series();
+    QCOMPARE(bars.size(), 2);
+    QCOMPARE(bars.at(0).values.at(1), 33.3);
+    QCOMPARE(bars.at(1).values.at(1), 14.9);
+    saveShot(page.get(), "overview-patterns.png");
 }
 
 void TestOverviewPage::numbersSortAsNumbers()
@@ -158,11 +194,13 @@ void TestOverviewPage::rangeChoices_data()
 
     QTest::newRow("last 10 of six")
         << "ActionLast10" << QDate() << QDate() << "6 sorteios, de 06/05/2011 a 04/10/2016"
-        << "Estrelas: compatível com um sorteio justo (nível de 1 %).";
+        << "Estrelas: intervalo curto demais para um teste. Cada um é esperado 0,50 vezes; o "
+           "teste precisa de pelo menos 5.";
     QTest::newRow("dates across 27/09/2016")
         << "dates" << QDate(2016, 9, 23) << QDate(2016, 9, 27)
         << "2 sorteios, de 23/09/2016 a 27/09/2016"
-        << "Estrelas: compatível com um sorteio justo (nível de 1 %).";
+        << "Estrelas: intervalo curto demais para um teste. Cada um é esperado 0,18 vezes; o "
+           "teste precisa de pelo menos 5.";
     QTest::newRow("no draw between the dates")
         << "dates" << QDate(2012, 1, 1) << QDate(2012, 12, 31)
         << "Não há sorteios fechados e válidos no intervalo escolhido."
@@ -192,7 +230,7 @@ void TestOverviewPage::rangeChoices()
     QCOMPARE(page->verdict(true)->text(), starsVerdict);
     if (page->figures().draws == 0)
         QCOMPARE(rowTexts(page->numbersTable(), 0),
-                 (QStringList{"1", "0", "-", "0", "0,00", "0,00", "0", "-", "0"}));
+                 (QStringList{"1", "-", "-", "-", "-", "-", "-", "-", "-"}));
 }
 
 void TestOverviewPage::recentCountFollowsItsField()
@@ -232,8 +270,8 @@ void TestOverviewPage::copiesATableAsTabSeparatedText()
     page->ActionCopyTable->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("\tQui-quadrado\tGraus de liberdade\tValor p\n"
-                            "Números\t50,0000\t49\t0,4334\n"
-                            "Estrelas\t19,4967\t11\t0,0527\n"));
+                            "Números\t-\t-\t-\n"
+                            "Estrelas\t-\t-\t-\n"));
     // The table with the focus, in the order it is shown.
     page->sections()->setCurrentIndex(1);
     page->starsTable()->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
@@ -356,7 +394,7 @@ void TestOverviewPage::readableInEveryLanguage()
     w->pages()->setCurrentIndex(3);
     OverviewPage *page = w->overviewPage();
     page->setRange({});
-    for (int section = 0; section < 5; ++section) {
+    for (int section = 0; section < 6; ++section) {
         page->sections()->setCurrentIndex(section);
         QCoreApplication::processEvents();
         saveShot(&area, "overview-" + QByteArray::number(language) + "-" +

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,14 +95,13 @@ void TestStatisticsTool::rangesOfTheText_data()
 
     QTest::newRow("from and to across 27/09/2016")
         << QStringList{"--from", "23/09/2016", "--to", "27/09/2016"}
-        << QStringList{"S|12|1|0.1667|0|-|0", "S|11|1|0.3485|1|-|1",
-                       "CHI2|stars|10.6087|11|0.4766"};
+        << QStringList{"S|12|1|0.1667|0|-|0", "S|11|1|0.3485|1|-|1", "CHI2|stars|-|-|-|too_short"};
     QTest::newRow("last 1") << QStringList{"--last", "1"}
                             << QStringList{"N|1|1|0.1000|0|-|0", "S|5|1|0.1667|0|-|0",
-                                           "CHI2|numbers|45.0000|49|0.6360"};
+                                           "CHI2|numbers|-|-|-|too_short"};
     QTest::newRow("no draw") << QStringList{"--from", "01/01/2012", "--to", "31/12/2012"}
-                             << QStringList{"N|7|0|0.0000|0|-|0", "CHI2|numbers|-|-|-",
-                                            "CHI2|stars|-|-|-"};
+                             << QStringList{"N|7|-|-|-|-|-", "CHI2|numbers|-|-|-|no_draws",
+                                            "CHI2|stars|-|-|-|no_draws"};
 }
 
 void TestStatisticsTool::rangesOfTheText()
@@ -114,7 +114,11 @@ void TestStatisticsTool::rangesOfTheText()
         QStringList{QStringLiteral("statistics"), QStringLiteral("txt"), file} + options, folder());
     QVERIFY2(r.code == 0, qPrintable(r.err));
     const QStringList got = QString::fromUtf8(bytes(file)).split(QLatin1Char('\n'));
-    QCOMPARE(got.size(), 50 + 12 + 40 + 2 + 1);
+    // The overview's lines come first, the patterns' after them (a whole
+    // line matches).
+    QCOMPARE(got.indexOf(QRegularExpression(QStringLiteral("CHI2\\|stars\\|.*"))),
+             50 + 12 + 40 + 1);
+    QCOMPARE(got.last(), QString());
     for (const QString &line : lines)
         QVERIFY2(got.contains(line), qPrintable(line));
 }
@@ -158,6 +162,15 @@ void TestStatisticsTool::badArgumentsAreRefused_data()
                             << "--last needs a whole number";
     QTest::newRow("last of another layout")
         << QStringList{"all-keys", "txt", "x.txt", "--last", "3"} << "belongs to the layout";
+    QTest::newRow("draw of the key layout")
+        << QStringList{"statistics", "txt", "x.txt", "--draw", "79/2016"}
+        << "--draw belongs to the layout key";
+    QTest::newRow("slip of the bet layout")
+        << QStringList{"statistics", "txt", "x.txt", "--slip", "A"}
+        << "--slip belongs to the layout bet";
+    QTest::newRow("draw of another layout")
+        << QStringList{"all-keys", "txt", "x.txt", "--draw", "79/2016"}
+        << "--draw belongs to the layout key";
 }
 
 void TestStatisticsTool::badArgumentsAreRefused()
