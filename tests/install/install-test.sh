@@ -58,7 +58,11 @@ status=0
   status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out.log" ] && grep -q "sorteira-datafile --help" "$work/err.log" ||
   fail "a usage error: status $status, $(cat "$work/err.log")"
-[ ! -e "$work/home/.local" ] || fail "--help or --version touched the data folder"
+status=0
+"${no_display[@]}" "$prefix/bin/sorteira" > "$work/out.log" 2> "$work/err.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "there is no display" "$work/err.log" ||
+  fail "a start without a display: status $status, $(cat "$work/err.log")"
+[ ! -e "$work/home/.local" ] || fail "--help, --version or a start without display touched the data folder"
 
 # A user's session: nothing of the build's environment.
 as_user=(env -u SORTEIRA_HOME -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen
