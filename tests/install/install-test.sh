@@ -73,6 +73,13 @@ where=$("${as_user[@]}" "$prefix/bin/sorteira-datafile" where) || fail "where: $
 grep -qxF "data: $data" <<< "$where" || fail "data folder: $where"
 grep -qxF "Tavorin: $prefix/$components/Tavorin.so" <<< "$where" || fail "component: $where"
 grep -qxF "Brenvik: $prefix/$components/Brenvik.so" <<< "$where" || fail "component: $where"
+# Commands that only read create nothing, and say how to start.
+status=0
+"${as_user[@]}" "$prefix/bin/sorteira-report" all-keys pdf "$work/keys.pdf" 2> "$work/err.log" ||
+  status=$?
+[ "$status" -eq 1 ] && grep -q "Start Sorteira once" "$work/err.log" ||
+  fail "a report before the first start: status $status, $(cat "$work/err.log")"
+[ ! -e "$data" ] || fail "where or a report made the data folder"
 
 # The first start writes empty data files; a normal end writes them back and
 # removes the work folder.
