@@ -6,6 +6,7 @@
 #include "PassPhrases.h"
 #include "PidSwitch.h"
 #include "ProgramSwitches.h"
+#include "SorteiraApplication.h"
 #include "TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -182,6 +183,7 @@ private Q_SLOTS:
     void unknownOption();
     void displayMissing_data();
     void displayMissing();
+    void programIconInEverySize();
 
     void normalExitRewritesStoredFilesAndRemovesWorkFolder();
     void terminationSignalEncryptsPostedRows_data();
@@ -343,6 +345,17 @@ void TestStartup::displayMissing()
             qputenv(names[i], saved[i]);
     }
     QTEST(missing, "missing");
+}
+
+// Where no icon theme has the program's icon, its own pictures stand in, in
+// every size a desktop asks for.
+void TestStartup::programIconInEverySize()
+{
+    const QIcon icon = SorteiraApplication::programIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
 }
 
 void TestStartup::normalExitRewritesStoredFilesAndRemovesWorkFolder()
@@ -1010,5 +1023,5 @@ void TestStartup::damageAfterASoundStartIsStillCaught()
     QVERIFY(!QFileInfo::exists(home.path("@/eurok.mdb")));
 }
 
-QTEST_GUILESS_MAIN(TestStartup)
+QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"
