@@ -1,11 +1,14 @@
 #include "ProgramSwitches.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,15 +21,32 @@ struct ToolkitOption
 };
 
 const ToolkitOption ToolkitOptions[] = {
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},      {"qwindowgeometry", true},    {"geometry", true},
-    {"qwindowtitle", true}, {"title", true},             {"qwindowicon", true},
-    {"icon", true},        {"session", true},            {"style", true},
-    {"stylesheet", true},  {"display", true},            {"name", true},
-    {"visual", true},      {"ncols", true},              {"cmap", true},
-    {"reverse", false},    {"testability", false},       {"widgetcount", false},
-    {"sync", false},       {"nograb", false},            {"dograb", false},
-    {"qdevel", false},     {"qmljsdebugger", true},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"ncols", true},
+    {"cmap", true},
+    {"reverse", false},
+    {"testability", false},
+    {"widgetcount", false},
+    {"sync", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"qdevel", false},
+    {"qmljsdebugger", true},
 };
 
 // The switch of a restart: -pid N, -pid:N, /PID:N, /pid4242 ...
@@ -62,22 +82,41 @@ bool isWindowSystem(const std::string &platform)
 
 QtMessageHandler previousHandler = nullptr;
 bool watching = false;
-
-// The toolkit ends with a fatal message when it cannot reach the display.
-void displayWatch(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// What the toolkit said while it started, held back until it is known
+// whether the words of a display that cannot be reached come first.
+struct HeldMessage
 {
-    if (watching && type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "sorteira: the display \"%s\" cannot be reached, so the window cannot be "
-                     "opened.\nStart Sorteira from a desktop session, or set DISPLAY to a "
-                     "display that runs.\nDetails: %s\n",
-                     qgetenv("DISPLAY").constData(), qPrintable(message));
-        std::_Exit(1);
-    }
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage> *held = nullptr;
+
+void pass(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
     if (previousHandler)
         previousHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// The toolkit ends with a fatal message when it cannot reach the display.
+void displayWatch(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!watching)
+        return pass(type, context, message);
+    if (type != QtFatalMsg) {
+        held->push_back({type, qFormatLogMessage(type, context, message)});
+        return;
+    }
+    std::fprintf(stderr,
+                 "sorteira: the display \"%s\" cannot be reached, so the window cannot be "
+                 "opened.\nStart Sorteira from a desktop session, or set DISPLAY to a display "
+                 "that runs.\nDetails:\n",
+                 qgetenv("DISPLAY").constData());
+    for (const HeldMessage &m : *held)
+        std::fprintf(stderr, "%s\n", qPrintable(m.text));
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::_Exit(1);
 }
 
 } // namespace
@@ -132,6 +171,7 @@ std::optional<int> CheckDisplay(int argc, char **argv)
                    stderr);
         return 1;
     }
+    held = new std::vector<HeldMessage>;
     watching = true;
     previousHandler = qInstallMessageHandler(displayWatch);
     return std::nullopt;
@@ -139,8 +179,14 @@ std::optional<int> CheckDisplay(int argc, char **argv)
 
 void DisplayReached()
 {
+    if (!watching)
+        return;
     watching = false;
     qInstallMessageHandler(previousHandler);
+    for (const HeldMessage &m : *held)
+        std::fprintf(stderr, "%s\n", qPrintable(m.text));
+    delete held;
+    held = nullptr;
 }
 
 std::optional<int> HandleInformationSwitches(int argc, char **argv)
@@ -172,8 +218,9 @@ std::optional<int> HandleInformationSwitches(int argc, char **argv)
         }
     }
     if (const char *unknown = UnknownOption(argc, argv)) {
-        std::fprintf(stderr, "sorteira: unknown option '%s'.\nTry 'sorteira --help' for more "
-                             "information.\n",
+        std::fprintf(stderr,
+                     "sorteira: unknown option '%s'.\nTry 'sorteira --help' for more "
+                     "information.\n",
                      unknown);
         return 2;
     }

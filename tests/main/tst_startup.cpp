@@ -268,9 +268,10 @@ void TestStartup::unknownOption_data()
     QTest::newRow("none") << QStringList{} << "";
     QTest::newRow("plain words ignored") << QStringList{"file.csv", "/tmp/x", "-"} << "";
     QTest::newRow("restart") << QStringList{"/pid:12", "-PID", "4"} << "";
-    QTest::newRow("toolkit's") << QStringList{"-platform", "offscreen", "--style", "-q",
-                                              "-reverse", "-stylesheet=a.qss", "-qwindowtitle",
-                                              "--x"}
+    QTest::newRow("toolkit's") << QStringList{"-platform",     "offscreen",
+                                              "--style",       "-q",
+                                              "-reverse",      "-stylesheet=a.qss",
+                                              "-qwindowtitle", "--x"}
                                << "";
     QTest::newRow("unknown") << QStringList{"-reverse", "--verbose", "-z"} << "--verbose";
     QTest::newRow("value joined to a flag") << QStringList{"-reverse=1"} << "-reverse=1";
@@ -301,18 +302,26 @@ void TestStartup::displayMissing_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("wayland");
     QTest::addColumn<bool>("missing");
-    QTest::newRow("default, nothing") << "" << QStringList{} << "" << "" << true;
-    QTest::newRow("default, X") << "" << QStringList{} << ":0" << "" << false;
-    QTest::newRow("default, Wayland") << "" << QStringList{} << "" << "wayland-0" << false;
-    QTest::newRow("xcb") << "xcb" << QStringList{} << "" << "" << true;
-    QTest::newRow("xcb with options") << "xcb:nograb" << QStringList{} << "" << "" << true;
-    QTest::newRow("list of window systems") << "wayland;xcb" << QStringList{} << "" << "" << true;
-    QTest::newRow("offscreen") << "offscreen" << QStringList{} << "" << "" << false;
-    QTest::newRow("list with offscreen") << "xcb;offscreen" << QStringList{} << "" << "" << false;
-    QTest::newRow("option over variable")
-        << "offscreen" << QStringList{"-platform", "xcb"} << "" << "" << true;
-    QTest::newRow("option offscreen")
-        << "" << QStringList{"-platform", "offscreen"} << "" << "" << false;
+    QTest::newRow("default, nothing") << "" << QStringList{} << ""
+                                      << "" << true;
+    QTest::newRow("default, X") << "" << QStringList{} << ":0"
+                                << "" << false;
+    QTest::newRow("default, Wayland") << "" << QStringList{} << ""
+                                      << "wayland-0" << false;
+    QTest::newRow("xcb") << "xcb" << QStringList{} << ""
+                         << "" << true;
+    QTest::newRow("xcb with options") << "xcb:nograb" << QStringList{} << ""
+                                      << "" << true;
+    QTest::newRow("list of window systems") << "wayland;xcb" << QStringList{} << ""
+                                            << "" << true;
+    QTest::newRow("offscreen") << "offscreen" << QStringList{} << ""
+                               << "" << false;
+    QTest::newRow("list with offscreen") << "xcb;offscreen" << QStringList{} << ""
+                                         << "" << false;
+    QTest::newRow("option over variable") << "offscreen" << QStringList{"-platform", "xcb"} << ""
+                                          << "" << true;
+    QTest::newRow("option offscreen") << "" << QStringList{"-platform", "offscreen"} << ""
+                                      << "" << false;
 }
 
 void TestStartup::displayMissing()
@@ -353,7 +362,8 @@ void TestStartup::programIconInEverySize()
 {
     const QIcon icon = SorteiraApplication::programIcon();
     for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
         QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
     }
 }

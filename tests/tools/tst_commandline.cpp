@@ -215,8 +215,7 @@ void TestCommandLine::readingNeedsDataFiles_data()
         << datafile
         << QStringList{"import-results", "HOME",
                        QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv")}
-        << false << 1
-        << "Run 'sorteira-datafile init HOME' to create them";
+        << false << 1 << "Run 'sorteira-datafile init HOME' to create them";
 }
 
 void TestCommandLine::readingNeedsDataFiles()
@@ -232,13 +231,17 @@ void TestCommandLine::readingNeedsDataFiles()
     arguments.replaceInStrings(QStringLiteral("HOME"), home);
     arguments.replaceInStrings(QStringLiteral("OUT"), exportFolder);
     advice.replace(QStringLiteral("HOME"), home);
-    const Run r = run(program, arguments, home);
+    // A folder on the line is not the program's own.
+    const bool named = arguments.contains(home);
+    const Run r =
+        run(program, arguments, named ? m_home->filePath(QStringLiteral("elsewhere")) : home);
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(QStringLiteral("There are no data files in %1 yet.").arg(home)),
              qPrintable(r.err));
     QVERIFY2(r.err.contains(advice), qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(exportFolder));
-    QVERIFY(!QFileInfo::exists(QDir::temp().filePath(QStringLiteral("sorteira-never-written.pdf"))));
+    QVERIFY(
+        !QFileInfo::exists(QDir::temp().filePath(QStringLiteral("sorteira-never-written.pdf"))));
 }
 
 // Without a display, or with one that does not answer, the program says so in
