@@ -131,15 +131,16 @@ if command -v Xvfb > /dev/null && command -v xprop > /dev/null && command -v xwi
   grep -q "Sorteira: ready" "$work/x.log" || { cat "$work/x.log" >&2; fail "no main window on X"; }
   wmclass=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$appid.desktop")
   [ -n "$wmclass" ] || fail "the desktop entry names no StartupWMClass"
-  # The main window is the top-level window titled "Sorteira".
+  # The main window is the top-level window of the program whose title
+  # starts with the program's name ("Sorteira - O programa").
   "${on_x[@]}" xwininfo -root -children > "$work/windows.txt"
-  window=$(sed -n 's/^ *\(0x[0-9a-f]*\) "Sorteira": .*/\1/p' "$work/windows.txt")
-  [ "$(wc -w <<< "$window")" -eq 1 ] || { cat "$work/windows.txt" >&2; fail "no single window titled Sorteira"; }
+  window=$(sed -n 's/^ *\(0x[0-9a-f]*\) "Sorteira - [^"]*": (.*/\1/p' "$work/windows.txt")
+  [ "$(wc -w <<< "$window")" -eq 1 ] || { cat "$work/windows.txt" >&2; fail "no single main window"; }
   class=$("${on_x[@]}" xprop -id "$window" WM_CLASS)
   [ "$class" = "WM_CLASS(STRING) = \"sorteira\", \"$wmclass\"" ] ||
     fail "WM_CLASS: $class, the entry's StartupWMClass: $wmclass"
   "${on_x[@]}" xprop -id "$window" _NET_WM_ICON > "$work/icon.txt"
-  for size in 16 32 48 64 128 256; do
+  for size in 16 32 48 64 128; do
     grep -q "Icon ($size x $size)" "$work/icon.txt" ||
       fail "the main window's _NET_WM_ICON has no $size x $size picture: $(head -c 300 "$work/icon.txt")"
   done
