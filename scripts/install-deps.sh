@@ -7,7 +7,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev qt6-multimedia-dev
   qt6-charts-dev libqt6opengl6-dev famfamfam-flag-png qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2 fonts-wine
-  openssl xvfb xauth desktop-file-utils clang-format
+  openssl xvfb xauth x11-utils desktop-file-utils clang-format
   poppler-utils python3-xlrd libquazip1-qt6-dev libboost-math-dev
   appstream man-db file lintian dbus-daemon
 )

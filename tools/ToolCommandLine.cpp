@@ -1,6 +1,9 @@
 #include "ToolCommandLine.h"
 
+#include "ProgramPaths.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <csignal>
@@ -87,4 +90,17 @@ QString ToolCommandLine::adviceFor(const QString &details)
         return QStringLiteral("The data folder cannot be written: check its permissions.");
     return QStringLiteral("Try again; if it fails again, keep the files as they are and report "
                           "the details below.");
+}
+
+QString ToolCommandLine::noDataFiles(const QString &folder)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (ProgramPaths::forFolder(folder).programFolder ==
+        ProgramPaths::fromEnvironment().programFolder)
+        return QStringLiteral("There are no data files in %1 yet. Start Sorteira once, which "
+                              "creates them, or run 'sorteira-datafile init'.")
+            .arg(shown);
+    return QStringLiteral("There are no data files in %1 yet. Run 'sorteira-datafile init %1' "
+                          "to create them, or start Sorteira once with SORTEIRA_HOME=%1.")
+        .arg(shown);
 }

@@ -43,6 +43,11 @@ public:
     static QString adviceFor(const QString &details);
     QString versionText() const;
 
+    // What to say when the data folder `folder` holds no data files yet:
+    // that, and how to make them (the program's first start, or the data
+    // tool's init). Nothing has been created in it.
+    static QString noDataFiles(const QString &folder);
+
 private:
     QCommandLineParser m_parser;
     QStringList m_synopsis;

@@ -99,7 +99,10 @@ int init(const QString &dir, bool force)
 // libraries it loads; 1 when a component cannot be loaded.
 int where()
 {
-    std::printf("data: %s\n", qPrintable(ProgramPaths::fromEnvironment().programFolder));
+    const QString folder = ProgramPaths::fromEnvironment().programFolder;
+    std::printf("data: %s\n", qPrintable(folder));
+    if (HasNoDataFiles(folder))
+        say(ToolCommandLine::noDataFiles(folder));
     int result = 0;
     for (const QString &name : QStringLiteral(SORTEIRA_COMPONENTS).split(QLatin1Char(','))) {
         QLibrary library(Components::libraryPath(name));
@@ -141,6 +144,11 @@ public:
     // files stay as they are.
     bool open(bool forWriting = true)
     {
+        // A folder without data files is left as it is: not even a lock file.
+        if (HasNoDataFiles(m_paths.programFolder)) {
+            say(ToolCommandLine::noDataFiles(m_paths.programFolder));
+            return false;
+        }
         switch (m_lock.tryLock()) {
         case InstanceLock::Result::Locked:
             break;

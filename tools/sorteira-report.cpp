@@ -10,6 +10,7 @@
 #include "DataFiles.h"
 #include "DatabaseFile.h"
 #include "InstanceLock.h"
+#include "NewDataFiles.h"
 #include "NumberOverview.h"
 #include "OutputFile.h"
 #include "PassPhrases.h"
@@ -170,6 +171,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
 
     const ProgramPaths paths = ProgramPaths::fromEnvironment();
+    // A report only reads: a folder without data files stays as it is.
+    if (HasNoDataFiles(paths.programFolder)) {
+        say(ToolCommandLine::noDataFiles(paths.programFolder));
+        return 1;
+    }
     outputFile::protect(paths);
     // Refused before anything is read: the report never goes over the data.
     if (const QString why = outputFile::refusal(out); !why.isEmpty()) {

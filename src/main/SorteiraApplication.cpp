@@ -3,11 +3,23 @@
 #include "Commands.h"
 #include "ProgramError.h"
 
+#include <QIcon>
+
 SorteiraApplication::SorteiraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Sorteira"));
     setApplicationVersion(QStringLiteral(SORTEIRA_VERSION));
     setDesktopFileName(QStringLiteral(SORTEIRA_APP_ID));
+    // Every window without an icon of its own shows this one.
+    setWindowIcon(programIcon());
+}
+
+QIcon SorteiraApplication::programIcon()
+{
+    QIcon shipped;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        shipped.addFile(QStringLiteral(":/icons/%1x%1/sorteira.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(QStringLiteral("sorteira"), shipped);
 }
 
 bool SorteiraApplication::notify(QObject *receiver, QEvent *event)

@@ -10,5 +10,8 @@ class SorteiraApplication : public QApplication
     Q_OBJECT
 public:
     SorteiraApplication(int &argc, char **argv);
+    // The program's icon from the desktop's icon theme (an installed copy),
+    // else the pictures built into the program, in the sizes of the theme.
+    static QIcon programIcon();
     bool notify(QObject *receiver, QEvent *event) override;
 };

@@ -150,7 +150,11 @@ int RunSorteira(int argc, char **argv)
     // Answered without a display and without touching any data file.
     if (const auto status = HandleInformationSwitches(argc, argv))
         return *status;
+    // Without a display the reason is said in words, not by the toolkit's abort.
+    if (const auto status = CheckDisplay(argc, argv))
+        return *status;
     SorteiraApplication app(argc, argv);
+    DisplayReached();
     // A failed command speaks as start-up's own error messages do.
     Commands::setReporter([](const QString &text, const QString &details) {
         StartupMessages::show(Kind::Error, QStringLiteral("Sorteira"), text, details);
@@ -181,6 +185,9 @@ int RunSorteira(int argc, char **argv)
 
     // One instance at a time works on the program folder.
     const ProgramPaths paths = ProgramPaths::fromEnvironment();
+    // The first start of an installed copy makes its user's data folder.
+    if (paths.perUser)
+        QDir().mkpath(paths.programFolder);
     InstanceLock lock(paths.lockFile);
     switch (lock.tryLock()) {
     case InstanceLock::Result::Locked:

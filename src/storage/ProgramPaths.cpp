@@ -54,8 +54,6 @@ ProgramPaths ProgramPaths::fromEnvironment()
     bool perUser = false;
     const QString folder = programFolderFor(qEnvironmentVariable("SORTEIRA_HOME"),
                                             QCoreApplication::applicationDirPath(), &perUser);
-    if (perUser)
-        QDir().mkpath(folder);
     ProgramPaths paths = forFolder(folder);
     paths.perUser = perUser;
     return paths;

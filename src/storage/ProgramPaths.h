@@ -16,7 +16,8 @@ struct ProgramPaths
     bool perUser = false;
 
     // The paths for programFolderFor(SORTEIRA_HOME, the executable's folder).
-    // A user's data folder is created when it does not exist.
+    // Nothing is created: the program makes a user's data folder on its
+    // first start, and a tool that only reads leaves a missing one missing.
     static ProgramPaths fromEnvironment();
     static ProgramPaths forFolder(const QString &programFolder);
 

@@ -13,8 +13,8 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" > "$work/install.log"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-pid=
-trap '[ -z "$pid" ] || kill "$pid" 2> /dev/null || true' EXIT
+pid= xserver=
+trap 'for p in $pid $xserver; do kill "$p" 2> /dev/null || true; done' EXIT
 
 icons=share/icons/hicolor
 for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report \
@@ -35,6 +35,14 @@ desktop-file-validate "$prefix/share/applications/$appid.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$appid.metainfo.xml" > "$work/metainfo.log" ||
   { cat "$work/metainfo.log" >&2; fail "the metainfo does not validate"; }
 grep -qxF "  <id>$appid</id>" "$prefix/share/metainfo/$appid.metainfo.xml" || fail "metainfo id"
+# Every screenshot the entry names is one of the source tree's, which the home
+# page serves.
+shots=$(sed -n 's|.*/screenshots/\([^<]*\)</image>|\1|p' "$prefix/share/metainfo/$appid.metainfo.xml")
+[ -n "$shots" ] || fail "the metainfo names no screenshot"
+for shot in $shots; do
+  file "$(dirname "$0")/../../docs/screenshots/$shot" | grep -q "PNG image data" ||
+    fail "the metainfo names screenshots/$shot, which docs/screenshots/ does not hold"
+done
 # Every manual page reads without a warning of the formatter.
 for page in "$prefix"/share/man/man1/*.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
@@ -58,7 +66,11 @@ status=0
   status=$?
 [ "$status" -eq 2 ] && [ ! -s "$work/out.log" ] && grep -q "sorteira-datafile --help" "$work/err.log" ||
   fail "a usage error: status $status, $(cat "$work/err.log")"
-[ ! -e "$work/home/.local" ] || fail "--help or --version touched the data folder"
+status=0
+"${no_display[@]}" "$prefix/bin/sorteira" > "$work/out.log" 2> "$work/err.log" || status=$?
+[ "$status" -eq 1 ] && grep -q "there is no display" "$work/err.log" ||
+  fail "a start without a display: status $status, $(cat "$work/err.log")"
+[ ! -e "$work/home/.local" ] || fail "--help, --version or a start without display touched the data folder"
 
 # A user's session: nothing of the build's environment.
 as_user=(env -u SORTEIRA_HOME -u XDG_DATA_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen
@@ -69,6 +81,13 @@ where=$("${as_user[@]}" "$prefix/bin/sorteira-datafile" where) || fail "where: $
 grep -qxF "data: $data" <<< "$where" || fail "data folder: $where"
 grep -qxF "Tavorin: $prefix/$components/Tavorin.so" <<< "$where" || fail "component: $where"
 grep -qxF "Brenvik: $prefix/$components/Brenvik.so" <<< "$where" || fail "component: $where"
+# Commands that only read create nothing, and say how to start.
+status=0
+"${as_user[@]}" "$prefix/bin/sorteira-report" all-keys pdf "$work/keys.pdf" 2> "$work/err.log" ||
+  status=$?
+[ "$status" -eq 1 ] && grep -q "Start Sorteira once" "$work/err.log" ||
+  fail "a report before the first start: status $status, $(cat "$work/err.log")"
+[ ! -e "$data" ] || fail "where or a report made the data folder"
 
 # The first start writes empty data files; a normal end writes them back and
 # removes the work folder.
@@ -90,6 +109,52 @@ for f in eurok.dll eurob.dll sets.dll; do
 done
 [ ! -e "$data/@" ] || fail "work folder left behind"
 [ ! -e "$prefix/bin/eurok.dll" ] || fail "data written beside the installed executable"
+
+# On an X display the main window belongs to the desktop entry: its WM_CLASS
+# class is the entry's StartupWMClass, and it carries the program's icon, so
+# a dock shows one launcher with the right picture. Needs Xvfb and xprop.
+if command -v Xvfb > /dev/null && command -v xprop > /dev/null && command -v xwininfo > /dev/null; then
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3> "$work/display" 2> "$work/xvfb.log" &
+  xserver=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+  on_x=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u SORTEIRA_HOME -u XDG_DATA_HOME
+        HOME="$work/home" DISPLAY=":$(head -n1 "$work/display")" SORTEIRA_SPLASH_MS=0
+        SORTEIRA_MESSAGES=stderr)
+  "${on_x[@]}" "$prefix/bin/sorteira" 2> "$work/x.log" &
+  pid=$!
+  for _ in $(seq 200); do
+    grep -q "Sorteira: ready" "$work/x.log" && break
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  grep -q "Sorteira: ready" "$work/x.log" || { cat "$work/x.log" >&2; fail "no main window on X"; }
+  wmclass=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/$appid.desktop")
+  [ -n "$wmclass" ] || fail "the desktop entry names no StartupWMClass"
+  # The main window is the top-level window of the program whose title
+  # starts with the program's name ("Sorteira - O programa").
+  "${on_x[@]}" xwininfo -root -children > "$work/windows.txt"
+  window=$(sed -n 's/^ *\(0x[0-9a-f]*\) "Sorteira - [^"]*": (.*/\1/p' "$work/windows.txt")
+  [ "$(wc -w <<< "$window")" -eq 1 ] || { cat "$work/windows.txt" >&2; fail "no single main window"; }
+  class=$("${on_x[@]}" xprop -id "$window" WM_CLASS)
+  [ "$class" = "WM_CLASS(STRING) = \"sorteira\", \"$wmclass\"" ] ||
+    fail "WM_CLASS: $class, the entry's StartupWMClass: $wmclass"
+  "${on_x[@]}" xprop -id "$window" _NET_WM_ICON > "$work/icon.txt"
+  for size in 16 32 48 64 128; do
+    grep -q "Icon ($size x $size)" "$work/icon.txt" ||
+      fail "the main window's _NET_WM_ICON has no $size x $size picture: $(head -c 300 "$work/icon.txt")"
+  done
+  kill -TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || { cat "$work/x.log" >&2; fail "exit status $status on X"; }
+  kill "$xserver" 2> /dev/null || true
+  wait "$xserver" 2> /dev/null || true
+  xserver=
+else
+  echo "install test: no Xvfb or xprop, the window's WM_CLASS and icon are not checked" >&2
+fi
 
 # The data-file tool finds the same folder and keeps what is there.
 if "${as_user[@]}" "$prefix/bin/sorteira-datafile" init 2> "$work/init.log"; then

@@ -5,6 +5,8 @@
 #include "DataBackup.h"
 #include "PassPhrases.h"
 #include "PidSwitch.h"
+#include "ProgramSwitches.h"
+#include "SorteiraApplication.h"
 #include "TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -27,6 +29,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -176,6 +179,11 @@ private Q_SLOTS:
     void pidSwitch();
     void pidValue_data();
     void pidValue();
+    void unknownOption_data();
+    void unknownOption();
+    void displayMissing_data();
+    void displayMissing();
+    void programIconInEverySize();
 
     void normalExitRewritesStoredFilesAndRemovesWorkFolder();
     void terminationSignalEncryptsPostedRows_data();
@@ -249,6 +257,115 @@ void TestStartup::pidValue()
 {
     QFETCH(QString, text);
     QTEST(PidValue(text).has_value(), "valid");
+}
+
+// The first option that neither the program, its restart nor the toolkit
+// takes; the toolkit's options with a value take the next argument with them.
+void TestStartup::unknownOption_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("unknown");
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("plain words ignored") << QStringList{"file.csv", "/tmp/x", "-"} << "";
+    QTest::newRow("restart") << QStringList{"/pid:12", "-PID", "4"} << "";
+    QTest::newRow("toolkit's") << QStringList{"-platform",     "offscreen",
+                                              "--style",       "-q",
+                                              "-reverse",      "-stylesheet=a.qss",
+                                              "-qwindowtitle", "--x"}
+                               << "";
+    QTest::newRow("unknown") << QStringList{"-reverse", "--verbose", "-z"} << "--verbose";
+    QTest::newRow("value joined to a flag") << QStringList{"-reverse=1"} << "-reverse=1";
+    QTest::newRow("prefix of an option") << QStringList{"-plat", "x"} << "-plat";
+    QTest::newRow("double-dash pid") << QStringList{"--pid=7"} << "--pid=7";
+    QTest::newRow("after the end of options") << QStringList{"--", "--verbose"} << "";
+}
+
+void TestStartup::unknownOption()
+{
+    QFETCH(QStringList, args);
+    std::vector<QByteArray> bytes{"sorteira"};
+    for (const QString &a : args)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    const char *unknown = UnknownOption(int(argv.size()), argv.data());
+    QTEST(QString::fromLocal8Bit(unknown ? unknown : ""), "unknown");
+}
+
+// A window system needs DISPLAY or WAYLAND_DISPLAY; the offscreen and other
+// platforms need neither.
+void TestStartup::displayMissing_data()
+{
+    QTest::addColumn<QString>("platformVariable");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("default, nothing") << "" << QStringList{} << ""
+                                      << "" << true;
+    QTest::newRow("default, X") << "" << QStringList{} << ":0"
+                                << "" << false;
+    QTest::newRow("default, Wayland") << "" << QStringList{} << ""
+                                      << "wayland-0" << false;
+    QTest::newRow("xcb") << "xcb" << QStringList{} << ""
+                         << "" << true;
+    QTest::newRow("xcb with options") << "xcb:nograb" << QStringList{} << ""
+                                      << "" << true;
+    QTest::newRow("list of window systems") << "wayland;xcb" << QStringList{} << ""
+                                            << "" << true;
+    QTest::newRow("offscreen") << "offscreen" << QStringList{} << ""
+                               << "" << false;
+    QTest::newRow("list with offscreen") << "xcb;offscreen" << QStringList{} << ""
+                                         << "" << false;
+    QTest::newRow("option over variable") << "offscreen" << QStringList{"-platform", "xcb"} << ""
+                                          << "" << true;
+    QTest::newRow("option offscreen") << "" << QStringList{"-platform", "offscreen"} << ""
+                                      << "" << false;
+}
+
+void TestStartup::displayMissing()
+{
+    QFETCH(QString, platformVariable);
+    QFETCH(QStringList, args);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    const QByteArray saved[] = {qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                qgetenv("WAYLAND_DISPLAY")};
+    const char *names[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    const QString values[] = {platformVariable, display, wayland};
+    for (int i = 0; i < 3; ++i) {
+        if (values[i].isEmpty())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], values[i].toLocal8Bit());
+    }
+    std::vector<QByteArray> bytes{"sorteira"};
+    for (const QString &a : args)
+        bytes.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    const bool missing = DisplayMissing(int(argv.size()), argv.data());
+    for (int i = 0; i < 3; ++i) {
+        if (saved[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], saved[i]);
+    }
+    QTEST(missing, "missing");
+}
+
+// Where no icon theme has the program's icon, its own pictures stand in, in
+// every size a desktop asks for.
+void TestStartup::programIconInEverySize()
+{
+    const QIcon icon = SorteiraApplication::programIcon();
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+        QCOMPARE(icon.pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
 }
 
 void TestStartup::normalExitRewritesStoredFilesAndRemovesWorkFolder()
@@ -916,5 +1033,5 @@ void TestStartup::damageAfterASoundStartIsStillCaught()
     QVERIFY(!QFileInfo::exists(home.path("@/eurok.mdb")));
 }
 
-QTEST_GUILESS_MAIN(TestStartup)
+QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,12 +14,15 @@ struct Run
 };
 
 // Runs a program of the build as a terminal user would, without a display
-// and with an empty data folder.
-Run run(const QString &program, const QStringList &arguments, const QString &home)
+// and with an empty data folder; `display`, when given, is set as DISPLAY.
+Run run(const QString &program, const QStringList &arguments, const QString &home,
+        const QString &display = QString())
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
     env.insert(QStringLiteral("SORTEIRA_HOME"), home);
     QProcess p;
     p.setProcessEnvironment(env);
@@ -52,6 +56,10 @@ private Q_SLOTS:
     void version();
     void usageError_data();
     void usageError();
+    void readingNeedsDataFiles_data();
+    void readingNeedsDataFiles();
+    void windowNeedsADisplay_data();
+    void windowNeedsADisplay();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -150,6 +158,14 @@ void TestCommandLine::usageError_data()
                                   << "Missing value after '--draw'.";
     QTest::newRow("report extra") << report << QStringList{"key", "pdf", "a.pdf", "b.pdf"}
                                   << "too many arguments: 'b.pdf'.";
+    // The program names an option it does not know, past the toolkit's own
+    // and the switch of a restart.
+    QTest::newRow("program option") << QStringLiteral("sorteira") << QStringList{"--frobnicate"}
+                                    << "unknown option '--frobnicate'.";
+    QTest::newRow("program after toolkit's")
+        << QStringLiteral("sorteira")
+        << QStringList{"-style", "fusion", "--reverse", "-session=abc", "/pid:1", "file", "-q"}
+        << "unknown option '-q'.";
     QTest::newRow("sign release") << sign << QStringList{"release", "key.pem", "file", "1.0"}
                                   << "release needs more arguments.";
     QTest::newRow("sign out") << sign << QStringList{"public", "key.pem", "--out", "site"}
@@ -169,6 +185,90 @@ void TestCommandLine::usageError()
     QCOMPARE(
         r.err,
         QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(program, problem));
+}
+
+// A command that only reads, on a data folder without data files, creates
+// nothing (the folder, a lock file) and says how to start; the folder is
+// either missing or empty.
+void TestCommandLine::readingNeedsDataFiles_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("folderExists");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("advice");
+    const QString datafile = QStringLiteral("sorteira-datafile");
+    const QString report = QStringLiteral("sorteira-report");
+    const QString start = QStringLiteral("Start Sorteira once, which creates them, or run "
+                                         "'sorteira-datafile init'.");
+    const QString out = QDir::temp().filePath(QStringLiteral("sorteira-never-written.pdf"));
+    QTest::newRow("where, missing") << datafile << QStringList{"where"} << false << 0 << start;
+    QTest::newRow("where, empty") << datafile << QStringList{"where"} << true << 0 << start;
+    QTest::newRow("report, missing")
+        << report << QStringList{"key", "pdf", out} << false << 1 << start;
+    QTest::newRow("report, empty")
+        << report << QStringList{"all-bets", "pdf", out} << true << 1 << start;
+    // A folder named on the line gets the data tool's init with that folder.
+    QTest::newRow("export, empty") << datafile << QStringList{"export", "HOME", "OUT"} << true << 1
+                                   << "Run 'sorteira-datafile init HOME' to create them";
+    QTest::newRow("import, missing")
+        << datafile
+        << QStringList{"import-results", "HOME",
+                       QStringLiteral(SORTEIRA_SOURCE_DIR "/tests/draws/data/results-sample.csv")}
+        << false << 1 << "Run 'sorteira-datafile init HOME' to create them";
+}
+
+void TestCommandLine::readingNeedsDataFiles()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, folderExists);
+    QFETCH(int, code);
+    QFETCH(QString, advice);
+    const QString home =
+        folderExists ? m_home->path() : m_home->filePath(QStringLiteral("Sorteira"));
+    const QString exportFolder = QDir::temp().filePath(QStringLiteral("sorteira-never-made"));
+    arguments.replaceInStrings(QStringLiteral("HOME"), home);
+    arguments.replaceInStrings(QStringLiteral("OUT"), exportFolder);
+    advice.replace(QStringLiteral("HOME"), home);
+    // A folder on the line is not the program's own.
+    const bool named = arguments.contains(home);
+    const Run r =
+        run(program, arguments, named ? m_home->filePath(QStringLiteral("elsewhere")) : home);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(QStringLiteral("There are no data files in %1 yet.").arg(home)),
+             qPrintable(r.err));
+    QVERIFY2(r.err.contains(advice), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(exportFolder));
+    QVERIFY(
+        !QFileInfo::exists(QDir::temp().filePath(QStringLiteral("sorteira-never-written.pdf"))));
+}
+
+// Without a display, or with one that does not answer, the program says so in
+// words and ends with 1 before it touches the data folder.
+void TestCommandLine::windowNeedsADisplay_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("none") << QString()
+                          << "sorteira: there is no display to open the window on (neither "
+                             "DISPLAY nor WAYLAND_DISPLAY is set).\nStart Sorteira from a "
+                             "desktop session.";
+    // A display number no server listens on.
+    QTest::newRow("not answering") << QStringLiteral(":917")
+                                   << "sorteira: the display \":917\" cannot be reached, so "
+                                      "the window cannot be opened.\nStart Sorteira from a "
+                                      "desktop session, or set DISPLAY to a display that runs.";
+}
+
+void TestCommandLine::windowNeedsADisplay()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, words);
+    const Run r = run(QStringLiteral("sorteira"), {}, m_home->path(), display);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.startsWith(words), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
