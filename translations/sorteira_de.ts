@@ -1377,6 +1377,14 @@ Das Programm wird beendet.</translation>
         <source>%1 N + %2 E</source>
         <translation>%1 Z + %2 S</translation>
     </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Tipp %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 Tipp</translation>
+    </message>
 </context>
 <context>
     <name>TdlgKeys</name>
@@ -1634,7 +1642,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Preis</translation>
+        <translation>1. Rang</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -1642,7 +1650,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. preis</translation>
+        <translation>2. Rang</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
@@ -1650,7 +1658,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. preis</translation>
+        <translation>3. Rang</translation>
     </message>
     <message>
         <source>Acertos 5</source>
@@ -1658,7 +1666,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. preis</translation>
+        <translation>4. Rang</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
@@ -1666,7 +1674,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. preis</translation>
+        <translation>5. Rang</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
@@ -1674,7 +1682,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. preis</translation>
+        <translation>6. Rang</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
@@ -1682,7 +1690,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. preis</translation>
+        <translation>7. Rang</translation>
     </message>
     <message>
         <source>Acertos 4</source>
@@ -1690,7 +1698,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. preis</translation>
+        <translation>8. Rang</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
@@ -1698,7 +1706,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. preis</translation>
+        <translation>9. Rang</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
@@ -1706,7 +1714,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. preis</translation>
+        <translation>10. Rang</translation>
     </message>
     <message>
         <source>Acertos 3</source>
@@ -1714,7 +1722,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. preis</translation>
+        <translation>11. Rang</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
@@ -1722,7 +1730,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. preis</translation>
+        <translation>12. Rang</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
@@ -1730,7 +1738,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. preis</translation>
+        <translation>13. Rang</translation>
     </message>
     <message>
         <source>Acertos 2</source>
@@ -1847,55 +1855,55 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Preis</translation>
+        <translation>1. Rang</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. preis</translation>
+        <translation>2. Rang</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. preis</translation>
+        <translation>3. Rang</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. preis</translation>
+        <translation>4. Rang</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. preis</translation>
+        <translation>5. Rang</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. preis</translation>
+        <translation>6. Rang</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. preis</translation>
+        <translation>7. Rang</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. preis</translation>
+        <translation>8. Rang</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. preis</translation>
+        <translation>9. Rang</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. preis</translation>
+        <translation>10. Rang</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. preis</translation>
+        <translation>11. Rang</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. preis</translation>
+        <translation>12. Rang</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. preis</translation>
+        <translation>13. Rang</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -1951,7 +1959,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>[não atribuído]</source>
-        <translation>[nicht zugewiesene]</translation>
+        <translation>[nicht zugewiesen]</translation>
     </message>
     <message>
         <source>Áustria</source>
@@ -1983,7 +1991,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation>Großbritannien</translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <source>Suíça</source>
@@ -2237,6 +2245,26 @@ Das Programm wird beendet.</translation>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>Ein aus dem Arbeitsfenster geöffnetes Fenster ist noch offen. Schließen Sie es zuerst und wählen Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>&amp;Hilfevideo</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2275,6 +2303,142 @@ Das Programm wird beendet.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Jahre und Monate</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>EuroMillionen - Dienstag:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>EuroMillionen - Freitag:</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Gewinne gesamt:</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Ausgaben gesamt:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Wählen Sie immer den Tag der letzten Ziehung der Woche: Freitag.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[Jahr wählen]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>von Woche</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>bis Woche</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Gewinne und Ausgaben der gewählten Wochen</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Betrag (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Monatsübersicht:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Gewinne im Jahr</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2568,7 @@ Das Programm wird beendet.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>Starten, bitte warten …</translation>
+        <translation>Wird gestartet, bitte warten …</translation>
     </message>
 </context>
 <context>
@@ -2559,7 +2723,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation>Großbritannien</translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <source>Suíça</source>

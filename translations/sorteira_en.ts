@@ -1377,6 +1377,14 @@ The program will close.</translation>
         <source>Aposta múltipla aleatória</source>
         <translation>Random multiple bet</translation>
     </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 bet</translation>
+    </message>
 </context>
 <context>
     <name>TdlgKeys</name>
@@ -1414,107 +1422,107 @@ The program will close.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prize</translation>
+        <translation>Tier 1</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Hits and 2 Stars</translation>
+        <translation>Match 5 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prize</translation>
+        <translation>Tier 2</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Hits and 1 Star</translation>
+        <translation>Match 5 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prize</translation>
+        <translation>Tier 3</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Hits</translation>
+        <translation>Match 5</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prize</translation>
+        <translation>Tier 4</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Hits and 2 Stars</translation>
+        <translation>Match 4 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prize</translation>
+        <translation>Tier 5</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Hits and 1 Star</translation>
+        <translation>Match 4 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prize</translation>
+        <translation>Tier 6</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Hits and 2 Stars</translation>
+        <translation>Match 3 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prize</translation>
+        <translation>Tier 7</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Hits</translation>
+        <translation>Match 4</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prize</translation>
+        <translation>Tier 8</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Hits and 2 Stars</translation>
+        <translation>Match 2 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prize</translation>
+        <translation>Tier 9</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Hits and 1 Star</translation>
+        <translation>Match 3 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prize</translation>
+        <translation>Tier 10</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Hits</translation>
+        <translation>Match 3</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prize</translation>
+        <translation>Tier 11</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Hit and 2 Stars</translation>
+        <translation>Match 1 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prize</translation>
+        <translation>Tier 12</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Hits and 1 Star</translation>
+        <translation>Match 2 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prize</translation>
+        <translation>Tier 13</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Hits</translation>
+        <translation>Match 2</translation>
     </message>
     <message>
         <source>Sem prémio</source>
@@ -1847,107 +1855,107 @@ The program will close.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prize</translation>
+        <translation>Tier 1</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prize</translation>
+        <translation>Tier 2</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prize</translation>
+        <translation>Tier 3</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prize</translation>
+        <translation>Tier 4</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prize</translation>
+        <translation>Tier 5</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prize</translation>
+        <translation>Tier 6</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prize</translation>
+        <translation>Tier 7</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prize</translation>
+        <translation>Tier 8</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prize</translation>
+        <translation>Tier 9</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prize</translation>
+        <translation>Tier 10</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prize</translation>
+        <translation>Tier 11</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prize</translation>
+        <translation>Tier 12</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prize</translation>
+        <translation>Tier 13</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Hits and 2 Stars</translation>
+        <translation>Match 5 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Hits and 1 Star</translation>
+        <translation>Match 5 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Hits</translation>
+        <translation>Match 5</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Hits and 2 Stars</translation>
+        <translation>Match 4 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Hits and 1 Star</translation>
+        <translation>Match 4 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Hits and 2 Stars</translation>
+        <translation>Match 3 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Hits</translation>
+        <translation>Match 4</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Hits and 2 Stars</translation>
+        <translation>Match 2 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Hits and 1 Star</translation>
+        <translation>Match 3 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Hits</translation>
+        <translation>Match 3</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Hit and 2 Stars</translation>
+        <translation>Match 1 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Hits and 1 Star</translation>
+        <translation>Match 2 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Hits</translation>
+        <translation>Match 2</translation>
     </message>
     <message>
         <source>[não atribuído]</source>
@@ -2237,6 +2245,26 @@ The program will close.</translation>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>A window opened from the working window is still open. Close it first, then choose again.</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>Help &amp;video</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2275,6 +2303,142 @@ The program will close.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Years and Months</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Choose the date</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Next year</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Prizes</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>EuroMillions - Tuesday:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>EuroMillions - Friday:</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Total prizes:</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Total expenses:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Always choose the day of the week&apos;s last draw: Friday.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[choose the year]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>from week</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>to week</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Prizes and expenses in the chosen weeks</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Amount (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Month summary:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Prizes in the year</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>December</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2568,7 @@ The program will close.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>Starting, please wait …</translation>
+        <translation>Starting, please wait…</translation>
     </message>
 </context>
 <context>

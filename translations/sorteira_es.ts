@@ -1377,6 +1377,14 @@ El programa se cerrará.</translation>
         <source>Aposta múltipla aleatória</source>
         <translation>Apuesta múltiple automática</translation>
     </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Apuesta %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 apuesta</translation>
+    </message>
 </context>
 <context>
     <name>TdlgKeys</name>
@@ -1414,7 +1422,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Premio</translation>
+        <translation>1.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -1422,7 +1430,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. premio</translation>
+        <translation>2.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
@@ -1430,7 +1438,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. premio</translation>
+        <translation>3.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5</source>
@@ -1438,7 +1446,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. premio</translation>
+        <translation>4.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
@@ -1446,7 +1454,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. premio</translation>
+        <translation>5.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
@@ -1454,7 +1462,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. premio</translation>
+        <translation>6.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
@@ -1462,7 +1470,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. premio</translation>
+        <translation>7.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 4</source>
@@ -1470,7 +1478,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. premio</translation>
+        <translation>8.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
@@ -1478,7 +1486,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. premio</translation>
+        <translation>9.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
@@ -1486,7 +1494,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. premio</translation>
+        <translation>10.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 3</source>
@@ -1494,7 +1502,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. premio</translation>
+        <translation>11.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
@@ -1502,7 +1510,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. premio</translation>
+        <translation>12.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
@@ -1510,7 +1518,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. premio</translation>
+        <translation>13.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 2</source>
@@ -1847,55 +1855,55 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Premio</translation>
+        <translation>1.ª categoría</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. premio</translation>
+        <translation>2.ª categoría</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. premio</translation>
+        <translation>3.ª categoría</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. premio</translation>
+        <translation>4.ª categoría</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. premio</translation>
+        <translation>5.ª categoría</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. premio</translation>
+        <translation>6.ª categoría</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. premio</translation>
+        <translation>7.ª categoría</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. premio</translation>
+        <translation>8.ª categoría</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. premio</translation>
+        <translation>9.ª categoría</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. premio</translation>
+        <translation>10.ª categoría</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. premio</translation>
+        <translation>11.ª categoría</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. premio</translation>
+        <translation>12.ª categoría</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. premio</translation>
+        <translation>13.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -2003,11 +2011,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>Marz</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Abr</source>
-        <translation>Abri</translation>
+        <translation>Abr</translation>
     </message>
     <message>
         <source>Mai</source>
@@ -2023,11 +2031,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Ago</source>
-        <translation>Aug</translation>
+        <translation>Ago</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Set</translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Out</source>
@@ -2237,6 +2245,26 @@ El programa se cerrará.</translation>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>Una ventana abierta desde la ventana de trabajo sigue abierta. Ciérrela primero y vuelva a elegir.</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>&amp;Vídeo de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2275,6 +2303,142 @@ El programa se cerrará.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Años y meses</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Seleccione la fecha</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Premios</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>Euromillones - martes:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>Euromillones - viernes:</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Total de premios:</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Total de gastos:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Seleccione siempre el día del último sorteo de la semana: viernes.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[seleccione el año]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>de la semana</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>a la semana</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Premios y gastos en las semanas elegidas</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Importe (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Resumen del mes:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Evolución de los premios en el año</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>Diciembre</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2568,7 @@ El programa se cerrará.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>Comenzando, por favor espere …</translation>
+        <translation>Iniciando, espere por favor…</translation>
     </message>
 </context>
 <context>

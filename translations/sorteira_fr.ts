@@ -1377,6 +1377,14 @@ Le programme va se fermer.</translation>
         <source>Aposta múltipla aleatória</source>
         <translation>Grille multiple au hasard</translation>
     </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Grille %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 grille</translation>
+    </message>
 </context>
 <context>
     <name>TdlgKeys</name>
@@ -1414,107 +1422,107 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prix</translation>
+        <translation>Rang 1</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Boules et 2 Étoiles</translation>
+        <translation>5 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prix</translation>
+        <translation>Rang 2</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Boules et 1 Étoile</translation>
+        <translation>5 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prix</translation>
+        <translation>Rang 3</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Boules</translation>
+        <translation>5 bons numéros</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prix</translation>
+        <translation>Rang 4</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Boules et 2 Étoiles</translation>
+        <translation>4 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prix</translation>
+        <translation>Rang 5</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Boules et 1 Étoile</translation>
+        <translation>4 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prix</translation>
+        <translation>Rang 6</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Boules et 2 Étoiles</translation>
+        <translation>3 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prix</translation>
+        <translation>Rang 7</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Boules</translation>
+        <translation>4 bons numéros</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prix</translation>
+        <translation>Rang 8</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Boules et 2 Étoiles</translation>
+        <translation>2 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prix</translation>
+        <translation>Rang 9</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Boules et 1 Étoile</translation>
+        <translation>3 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prix</translation>
+        <translation>Rang 10</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Boules</translation>
+        <translation>3 bons numéros</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prix</translation>
+        <translation>Rang 11</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Boule et 2 Étoiles</translation>
+        <translation>1 bon numéro + 2 étoiles</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prix</translation>
+        <translation>Rang 12</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Boules et 1 Étoile</translation>
+        <translation>2 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prix</translation>
+        <translation>Rang 13</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Boules</translation>
+        <translation>2 bons numéros</translation>
     </message>
     <message>
         <source>Sem prémio</source>
@@ -1847,111 +1855,111 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prix</translation>
+        <translation>Rang 1</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prix</translation>
+        <translation>Rang 2</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prix</translation>
+        <translation>Rang 3</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prix</translation>
+        <translation>Rang 4</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prix</translation>
+        <translation>Rang 5</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prix</translation>
+        <translation>Rang 6</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prix</translation>
+        <translation>Rang 7</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prix</translation>
+        <translation>Rang 8</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prix</translation>
+        <translation>Rang 9</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prix</translation>
+        <translation>Rang 10</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prix</translation>
+        <translation>Rang 11</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prix</translation>
+        <translation>Rang 12</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prix</translation>
+        <translation>Rang 13</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Boules et 2 Étoiles</translation>
+        <translation>5 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Boules et 1 Étoile</translation>
+        <translation>5 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Boules</translation>
+        <translation>5 bons numéros</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Boules et 2 Étoiles</translation>
+        <translation>4 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Boules et 1 Étoile</translation>
+        <translation>4 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Boules et 2 Étoiles</translation>
+        <translation>3 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Boules</translation>
+        <translation>4 bons numéros</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Boules et 2 Étoiles</translation>
+        <translation>2 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Boules et 1 Étoile</translation>
+        <translation>3 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Boules</translation>
+        <translation>3 bons numéros</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Boule et 2 Étoiles</translation>
+        <translation>1 bon numéro + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Boules et 1 Étoile</translation>
+        <translation>2 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Boules</translation>
+        <translation>2 bons numéros</translation>
     </message>
     <message>
         <source>[não atribuído]</source>
-        <translation>[non affectée]</translation>
+        <translation>[non attribué]</translation>
     </message>
     <message>
         <source>Áustria</source>
@@ -2237,6 +2245,26 @@ Le programme va se fermer.</translation>
         <source>A janela aberta a partir da janela de trabalho ainda está aberta. Feche-a primeiro e depois escolha outra vez.</source>
         <translation>Une fenêtre ouverte depuis la fenêtre de travail est encore ouverte. Fermez-la d’abord, puis choisissez de nouveau.</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>&amp;Vidéo d&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2275,6 +2303,142 @@ Le programme va se fermer.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Années et mois</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Choisissez la date</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Gains</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>EuroMillions - mardi :</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>EuroMillions - vendredi :</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Total des gains :</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Total des dépenses :</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Choisissez toujours le jour du dernier tirage de la semaine : le vendredi.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[choisir l&apos;année]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>de la semaine</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>à la semaine</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Gains et dépenses des semaines choisies</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Montant (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Résumé du mois :</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Évolution des gains sur l&apos;année</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>Décembre</translation>
     </message>
 </context>
 <context>
@@ -2404,7 +2568,7 @@ Le programme va se fermer.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>À partir, s&apos;il vous plaît attendre …</translation>
+        <translation>Démarrage en cours, veuillez patienter…</translation>
     </message>
 </context>
 <context>
