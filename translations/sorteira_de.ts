@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>imprimir</source>
-        <translation>drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>De:</source>
@@ -788,7 +788,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Betrag(€)</translation>
+        <translation>Einsatz (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -874,7 +874,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Betrag(€)</translation>
+        <translation>Einsatz (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -1175,7 +1175,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation>Betrag:</translation>
+        <translation>Einsatz:</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1251,7 +1251,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
-        <translation>[auswählen]</translation>
+        <translation>[wählen]</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
@@ -1315,11 +1315,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Seguinte</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation>Vorherige</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
@@ -1454,7 +1454,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Aktualisierung läuft, bitte warten...</translation>
+        <translation>Aktualisierung läuft, bitte warten …</translation>
     </message>
     <message>
         <source>Concurso n.</source>
@@ -1534,11 +1534,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation>Vorherige</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Seguinte</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>seleccione o sorteio</source>
@@ -1804,11 +1804,11 @@ Das Programm wird beendet.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Aktualisierung</translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Bitte warten ...</translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
@@ -2095,7 +2095,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>EuroMillionen...?</translation>
+        <translation>EuroMillionen …?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -2119,7 +2119,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Hinweise &amp;&amp; Tricks...</translation>
+        <translation>Hinweise &amp;&amp; Tricks …</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2453,7 +2453,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Suche läuft, bitte warten...</translation>
+        <translation>Suche läuft, bitte warten …</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -2683,7 +2683,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Diagramm der Häufigkeiten</translation>
+        <translation>Jackpots nach Land</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2818,7 +2818,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>Wussten Sie schon...</translation>
+        <translation>Wussten Sie schon …</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Estrela %1</source>
-        <translation>Star %1</translation>
+        <translation>Lucky Star %1</translation>
     </message>
 </context>
 <context>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>as estrelas sorteadas não são duas estrelas diferentes de 1 a 12</source>
-        <translation>the stars drawn are not two different stars from 1 to 12</translation>
+        <translation>the Lucky Stars drawn are not two different Lucky Stars from 1 to 12</translation>
     </message>
     <message>
         <source>o concurso está registado %1 vezes</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>o número de vencedores da linha %1 dos resultados não é um número inteiro positivo</source>
-        <translation>the winner count of results row %1 is not a whole number of 0 or more</translation>
+        <translation>the number of winners in results row %1 is not a whole number (0 or more)</translation>
     </message>
     <message>
         <source>tem %1 linhas de resultados em vez de 13</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>as estrelas não são estrelas diferentes de 1 a 12</source>
-        <translation>the stars are not different stars from 1 to 12</translation>
+        <translation>the Lucky Stars are not different Lucky Stars from 1 to 12</translation>
     </message>
     <message>
         <source>o nome da aposta não é válido</source>
@@ -402,11 +402,11 @@
     </message>
     <message>
         <source>%1 números e %2 estrelas não formam uma aposta</source>
-        <translation>%1 numbers and %2 stars do not make a bet</translation>
+        <translation>%1 numbers and %2 Lucky Stars do not make a bet</translation>
     </message>
     <message>
         <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
-        <translation>the multiple-bet code %1 does not match %2 numbers and %3 stars</translation>
+        <translation>the multiple-bet code %1 does not match %2 numbers and %3 Lucky Stars</translation>
     </message>
     <message>
         <source>o custo não é uma quantia válida</source>
@@ -566,7 +566,7 @@
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
-        <translation>star %1 is missing</translation>
+        <translation>Lucky Star %1 is missing</translation>
     </message>
     <message>
         <source>falta o número %1</source>
@@ -574,7 +574,7 @@
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation>star %1 (&quot;%2&quot;) is not between 1 and %3</translation>
+        <translation>Lucky Star %1 (&quot;%2&quot;) is not between 1 and %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>estrelas repetidas</source>
-        <translation>repeated stars</translation>
+        <translation>repeated Lucky Stars</translation>
     </message>
     <message>
         <source>números repetidos</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation>the winning combination has more than 5 numbers or 2 stars</translation>
+        <translation>the winning combination has more than 5 numbers or 2 Lucky Stars</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
@@ -796,7 +796,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation>Stars</translation>
+        <translation>Lucky Stars</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
@@ -839,7 +839,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Hits</translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
@@ -882,7 +882,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation>Stars</translation>
+        <translation>Lucky Stars</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
@@ -925,7 +925,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Hits</translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
@@ -999,7 +999,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Selecção da página: de 1 até</source>
-        <translation>Page Selection: 1 to</translation>
+        <translation>Page selection: 1 to</translation>
     </message>
     <message>
         <source>Digite o número da página:</source>
@@ -1171,11 +1171,11 @@ The program will close.</translation>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation>Bets</translation>
+        <translation>bets</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation>Value:</translation>
+        <translation>Cost:</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1187,7 +1187,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
@@ -1211,23 +1211,23 @@ The program will close.</translation>
     </message>
     <message>
         <source>Com 11 números, seleccione 2 estrelas.</source>
-        <translation>With 11 numbers, select 2 stars.</translation>
+        <translation>With 11 numbers, select 2 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 10 números, seleccione 3 estrelas.</source>
-        <translation>With 10 numbers, select 3 stars.</translation>
+        <translation>With 10 numbers, select 3 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 9 números, seleccione 4 estrelas.</source>
-        <translation>With 9 numbers, select 4 stars.</translation>
+        <translation>With 9 numbers, select 4 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 8 números, seleccione 5 estrelas.</source>
-        <translation>With 8 numbers, select 5 stars.</translation>
+        <translation>With 8 numbers, select 5 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 7 números, seleccione 9 estrelas.</source>
-        <translation>With 7 numbers, select 9 stars.</translation>
+        <translation>With 7 numbers, select 9 Lucky Stars.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
@@ -1351,7 +1351,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation>2 Stars</translation>
+        <translation>2 Lucky Stars</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
@@ -1363,7 +1363,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Random bets:</translation>
+        <translation>Lucky Dip:</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -1371,11 +1371,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation>Random simple bets</translation>
+        <translation>Lucky Dip lines</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation>Random multiple bet</translation>
+        <translation>Lucky Dip multiple bet</translation>
     </message>
     <message>
         <source>Aposta %1</source>
@@ -1542,7 +1542,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
-        <translation>After the draw, enter the winning numbers and stars and the official results.</translation>
+        <translation>After the draw, enter the winning numbers and Lucky Stars and the official results.</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1558,7 +1558,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
@@ -1574,7 +1574,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>A chave tem 5 números e 2 estrelas.</source>
-        <translation>A draw has 5 numbers and 2 stars.</translation>
+        <translation>A draw has 5 numbers and 2 Lucky Stars.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
@@ -1674,7 +1674,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation>2 Stars</translation>
+        <translation>2 Lucky Stars</translation>
     </message>
     <message>
         <source>Boletim</source>
@@ -1694,7 +1694,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Hits</translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>Vencedores</source>
@@ -1702,7 +1702,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation>Value</translation>
+        <translation>Prize</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
@@ -1843,7 +1843,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
@@ -2274,7 +2274,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Introduza valores entre 1 e 53.</source>
@@ -2497,7 +2497,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -2521,11 +2521,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>ACERTOS</source>
-        <translation>HITS</translation>
+        <translation>MATCH</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
-        <translation>PRIZE</translation>
+        <translation>TIER</translation>
     </message>
     <message>
         <source>VALOR</source>
@@ -2545,7 +2545,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation>Click 5 numbers and 2 stars to check whether that combination has ever won a prize.</translation>
+        <translation>Click 5 numbers and 2 Lucky Stars to check whether that combination has ever won a prize.</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -2553,7 +2553,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation>2 Stars</translation>
+        <translation>2 Lucky Stars</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -2579,19 +2579,19 @@ The program will close.</translation>
     </message>
     <message>
         <source>Frequência como número</source>
-        <translation>Frequency as a number</translation>
+        <translation>Frequency as a main number</translation>
     </message>
     <message>
         <source>Frequência como estrela</source>
-        <translation>Frequency as a star</translation>
+        <translation>Frequency as a Lucky Star</translation>
     </message>
     <message>
         <source>como número:</source>
-        <translation>as a number:</translation>
+        <translation>as a main number:</translation>
     </message>
     <message>
         <source>como estrela:</source>
-        <translation>as a star:</translation>
+        <translation>as a Lucky Star:</translation>
     </message>
     <message>
         <source>Apostas</source>
@@ -2623,11 +2623,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>Stars played in total:</translation>
+        <translation>Lucky Stars played in total:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation>Stars drawn in total:</translation>
+        <translation>Lucky Stars drawn in total:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
@@ -2643,11 +2643,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
-        <translation>The numbers 10 and 11 were only introduced as stars from 10 May 2011.</translation>
+        <translation>The numbers 10 and 11 were only introduced as Lucky Stars from 10 May 2011.</translation>
     </message>
     <message>
         <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
-        <translation>The number 12 was only introduced as a star from 27 September 2016.</translation>
+        <translation>The number 12 was only introduced as a Lucky Star from 27 September 2016.</translation>
     </message>
     <message>
         <source>Freq/Total</source>
@@ -2687,7 +2687,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2762,11 +2762,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation>In each EuroMillions draw, 5 main numbers from 1 to 50 and 2 Lucky Stars from 1 to 12 are drawn from two machines of numbered balls. Each player&apos;s prize depends on how many numbers and stars they match.</translation>
+        <translation>In each EuroMillions draw, 5 main numbers from 1 to 50 and 2 Lucky Stars from 1 to 12 are drawn from two machines of numbered balls. Each player&apos;s prize depends on how many numbers and Lucky Stars they match.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>In the draws window, enter the draw number and the winning numbers and stars. Click the &apos;Prizes won&apos; button to see how much you won.</translation>
+        <translation>In the draws window, enter the draw number and the winning numbers and Lucky Stars. Click the &apos;Prizes won&apos; button to see how much you won.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
@@ -2802,7 +2802,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation>Since draw 78/2016 (27 September 2016, draw no. 941), tier 6 is 3 numbers and 2 stars and tier 7 is 4 numbers and no star: the two swapped places.</translation>
+        <translation>Since draw 78/2016 (27 September 2016, draw no. 941), tier 6 is 3 numbers and 2 Lucky Stars and tier 7 is 4 numbers and no Lucky Star: the two swapped places.</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>

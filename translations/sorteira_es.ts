@@ -342,11 +342,11 @@
     <name>RegisterCheck</name>
     <message>
         <source>sem chave (n.º %1)</source>
-        <translation>sin clave (n.º %1)</translation>
+        <translation>sin número de sorteo (n.º %1)</translation>
     </message>
     <message>
         <source>a chave do concurso não é válida</source>
-        <translation>la clave del sorteo no es válida</translation>
+        <translation>el número del sorteo no es válido</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
@@ -1171,7 +1171,7 @@ El programa se cerrará.</translation>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation>Apuestas</translation>
+        <translation>apuestas</translation>
     </message>
     <message>
         <source>Valor:</source>
@@ -1418,7 +1418,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Semana</source>
-        <translation>Semana</translation>
+        <translation>semana</translation>
     </message>
     <message>
         <source>1. Prémio</source>
@@ -1578,7 +1578,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Actualización en curso, espere por favor...</translation>
+        <translation>Actualización en curso, espere, por favor…</translation>
     </message>
     <message>
         <source>Concurso n.</source>
@@ -1714,7 +1714,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
-        <translation>No existe ningún sorteo con la clave %1.</translation>
+        <translation>No existe el sorteo n.º %1.</translation>
     </message>
     <message>
         <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
@@ -1734,7 +1734,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
-        <translation>El sorteo %1 del %2 no se puede registrar: la fecha debe ser un martes o un viernes y la clave de la forma número/año.</translation>
+        <translation>El sorteo %1 del %2 no se puede registrar: la fecha debe ser un martes o un viernes y el número de la forma número/año.</translation>
     </message>
     <message>
         <source>Os dados deste concurso estão danificados:</source>
@@ -1804,11 +1804,11 @@ El programa se cerrará.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Actualización</translation>
+        <translation>Espere, por favor</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Por favor, espere ...</translation>
+        <translation>Espere, por favor…</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
@@ -2103,7 +2103,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>Euromillones...?</translation>
+        <translation>¿Euromillones…?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -2127,7 +2127,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Consejos &amp;&amp; Trucos...</translation>
+        <translation>Consejos &amp;&amp; Trucos…</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2505,7 +2505,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Búsqueda en curso, espere por favor...</translation>
+        <translation>Búsqueda en curso, espere, por favor…</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -2568,7 +2568,7 @@ El programa se cerrará.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>Iniciando, espere por favor…</translation>
+        <translation>Iniciando, espere, por favor…</translation>
     </message>
 </context>
 <context>
@@ -2683,7 +2683,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Gráfico del número de veces</translation>
+        <translation>Primeros premios por país</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2818,7 +2818,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>¿Sabía que...</translation>
+        <translation>¿Sabía que…?</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>

@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
-        <translation>Il rapporto è stato salvato da una versione precedente del programma e non può più essere aperto. Preparalo di nuovo a partire dai dati.</translation>
+        <translation>Il report è stato salvato da una versione precedente del programma e non può più essere aperto. Preparalo di nuovo a partire dai dati.</translation>
     </message>
 </context>
 <context>
@@ -1175,7 +1175,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation>Importo:</translation>
+        <translation>Costo:</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1251,7 +1251,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
-        <translation>[selezionare]</translation>
+        <translation>[seleziona]</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
@@ -1454,7 +1454,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Aggiornamento in corso, attendi...</translation>
+        <translation>Aggiornamento in corso, attendi…</translation>
     </message>
     <message>
         <source>Concurso n.</source>
@@ -1586,7 +1586,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation>Paese vincitore del 1º premio di questa estrazione:</translation>
+        <translation>Jackpot vinto in:</translation>
     </message>
     <message>
         <source>Lista de prémios do concurso:</source>
@@ -1804,11 +1804,11 @@ Il programma verrà chiuso.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Aggiornamento</translation>
+        <translation>Attendi</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Attendi, per favore ...</translation>
+        <translation>Attendi…</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
@@ -2095,7 +2095,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>EuroMillions...?</translation>
+        <translation>EuroMillions…?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -2115,11 +2115,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Acerca do programa</source>
-        <translation>Informazioni sul programma</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Suggerimenti &amp;&amp; trucchi...</translation>
+        <translation>Suggerimenti &amp;&amp; trucchi…</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2453,7 +2453,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Ricerca in corso, attendi...</translation>
+        <translation>Ricerca in corso, attendi…</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -2659,7 +2659,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation>Elenco dei paesi vincitori del 1º premio:</translation>
+        <translation>Jackpot vinti per paese:</translation>
     </message>
     <message>
         <source>País</source>
@@ -2683,7 +2683,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Grafico del numero di volte</translation>
+        <translation>Jackpot per paese</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2818,7 +2818,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>Lo sapevi che...</translation>
+        <translation>Lo sapevi che…</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>
