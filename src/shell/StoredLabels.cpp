@@ -18,10 +18,58 @@ constexpr int Ambiguous = -2;
 // Wordings the program stored before its present ones: registers may still
 // hold them, so each is read as a label of its position in its language.
 // The hits labels in tier order.
-const char *const EarlierEnglishHits[] = {"5 Hits and 2 Stars", "5 Hits and 1 Star", "5 Hits", "4 Hits and 2 Stars", "4 Hits and 1 Star", "3 Hits and 2 Stars", "4 Hits", "2 Hits and 2 Stars", "3 Hits and 1 Star", "3 Hits", "1 Hit and 2 Stars", "2 Hits and 1 Star", "2 Hits"};
-const char *const EarlierEnglishMatches[] = {"Match 5 and 2 Stars", "Match 5 and 1 Star", "Match 5", "Match 4 and 2 Stars", "Match 4 and 1 Star", "Match 3 and 2 Stars", "Match 4", "Match 2 and 2 Stars", "Match 3 and 1 Star", "Match 3", "Match 1 and 2 Stars", "Match 2 and 1 Star", "Match 2"};
-const char *const EarlierFrenchHits[] = {"5 Boules et 2 Étoiles", "5 Boules et 1 Étoile", "5 Boules", "4 Boules et 2 Étoiles", "4 Boules et 1 Étoile", "3 Boules et 2 Étoiles", "4 Boules", "2 Boules et 2 Étoiles", "3 Boules et 1 Étoile", "3 Boules", "1 Boule et 2 Étoiles", "2 Boules et 1 Étoile", "2 Boules"};
-const char *const EarlierItalianHits[] = {"5 Risultati e 2 Stelle", "5 Risultati e 1 Stella", "5 Risultati", "4 Risultati e 2 Stelle", "4 Risultati e 1 Stella", "3 Risultati e 2 Stelle", "4 Risultati", "2 Risultati e 2 Stelle", "3 Risultati e 1 Stella", "3 Risultati", "1 Risultato e 2 Stelle", "2 Risultati e 1 Stella", "2 Risultati"};
+const char *const EarlierEnglishHits[] = {"5 Hits and 2 Stars",
+                                          "5 Hits and 1 Star",
+                                          "5 Hits",
+                                          "4 Hits and 2 Stars",
+                                          "4 Hits and 1 Star",
+                                          "3 Hits and 2 Stars",
+                                          "4 Hits",
+                                          "2 Hits and 2 Stars",
+                                          "3 Hits and 1 Star",
+                                          "3 Hits",
+                                          "1 Hit and 2 Stars",
+                                          "2 Hits and 1 Star",
+                                          "2 Hits"};
+const char *const EarlierEnglishMatches[] = {"Match 5 and 2 Stars",
+                                             "Match 5 and 1 Star",
+                                             "Match 5",
+                                             "Match 4 and 2 Stars",
+                                             "Match 4 and 1 Star",
+                                             "Match 3 and 2 Stars",
+                                             "Match 4",
+                                             "Match 2 and 2 Stars",
+                                             "Match 3 and 1 Star",
+                                             "Match 3",
+                                             "Match 1 and 2 Stars",
+                                             "Match 2 and 1 Star",
+                                             "Match 2"};
+const char *const EarlierFrenchHits[] = {"5 Boules et 2 Étoiles",
+                                         "5 Boules et 1 Étoile",
+                                         "5 Boules",
+                                         "4 Boules et 2 Étoiles",
+                                         "4 Boules et 1 Étoile",
+                                         "3 Boules et 2 Étoiles",
+                                         "4 Boules",
+                                         "2 Boules et 2 Étoiles",
+                                         "3 Boules et 1 Étoile",
+                                         "3 Boules",
+                                         "1 Boule et 2 Étoiles",
+                                         "2 Boules et 1 Étoile",
+                                         "2 Boules"};
+const char *const EarlierItalianHits[] = {"5 Risultati e 2 Stelle",
+                                          "5 Risultati e 1 Stella",
+                                          "5 Risultati",
+                                          "4 Risultati e 2 Stelle",
+                                          "4 Risultati e 1 Stella",
+                                          "3 Risultati e 2 Stelle",
+                                          "4 Risultati",
+                                          "2 Risultati e 2 Stelle",
+                                          "3 Risultati e 1 Stella",
+                                          "3 Risultati",
+                                          "1 Risultato e 2 Stelle",
+                                          "2 Risultati e 1 Stella",
+                                          "2 Risultati"};
 
 struct EarlierTiers
 {

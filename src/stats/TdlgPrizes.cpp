@@ -217,15 +217,13 @@ QWidget *TdlgPrizes::buildWeeksPage()
         calendar->setAccessibleName(tr("Seleccione a data"));
         if (auto *days = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")))
             days->setAccessibleName(tr("Seleccione a data"));
-        const QString hints[][2] = {
-            {QStringLiteral("qt_calendar_prevmonth"), tr("Mês Anterior")},
-            {QStringLiteral("qt_calendar_nextmonth"), tr("Mês Seguinte")}};
+        const QString hints[][2] = {{QStringLiteral("qt_calendar_prevmonth"), tr("Mês Anterior")},
+                                    {QStringLiteral("qt_calendar_nextmonth"), tr("Mês Seguinte")}};
         for (const auto &hint : hints)
             if (auto *button = calendar->findChild<QToolButton *>(hint[0]))
                 button->setToolTip(hint[1]);
         if (auto *year = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_yearedit")))
-            year->setToolTip(tr("Ano Anterior") + QStringLiteral(" / ") +
-                             tr("Ano Seguinte"));
+            year->setToolTip(tr("Ano Anterior") + QStringLiteral(" / ") + tr("Ano Seguinte"));
     }
     Accessibility::nameAfter(m_weekDate, dateCaption);
     Commands::connect(m_weekDate, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
@@ -240,13 +238,12 @@ QWidget *TdlgPrizes::buildWeeksPage()
     const char *const prizeNames[3] = {"JvlblPMoneyTerca", "JvlblPMoneySexta", "JvlblPMoneyTotal"};
     const char *const expenseNames[3] = {"JvlblGMoneyTerca", "JvlblGMoneySexta",
                                          "JvlblGMoneyTotal"};
-    topGrid->addWidget(moneyBlock(tr("Prémios"), Green,
-                                  tr("Total de Prémios:"), prizes, prizeNames, QColor(),
-                                  top),
+    topGrid->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes, prizeNames,
+                                  QColor(), top),
                        0, 2, 2, 1);
-    topGrid->addWidget(moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"),
-                                  expenses, expenseNames, Red, top),
-                       0, 3, 2, 1);
+    topGrid->addWidget(
+        moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses, expenseNames, Red, top), 0,
+        3, 2, 1);
     coloured(prizes[2], Green);
     m_prizesTuesday = prizes[0];
     m_prizesFriday = prizes[1];
@@ -305,8 +302,7 @@ QWidget *TdlgPrizes::buildWeeksPage()
     m_weeksChart->setAxisTitles(tr("Semanas"), tr("Valor (em €)"));
     m_weeksChart->setMinimumTop(30.7);
     m_weeksChart->setValueText(moneyText);
-    m_weeksChart->setBars(
-        {}, {{tr("Prémios"), Teal, {}}, {tr("Gastos"), ChartRed, {}}});
+    m_weeksChart->setBars({}, {{tr("Prémios"), Teal, {}}, {tr("Gastos"), ChartRed, {}}});
     m_weeksChart->setMinimumSize(640, 320);
     column->addWidget(m_weeksChart, 1);
     return sheet;
@@ -327,11 +323,9 @@ QWidget *TdlgPrizes::buildMonthsPage()
     Commands::connect(m_monthsYear, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
     topRow->addWidget(m_monthsYear, 0, Qt::AlignTop);
     auto *monthGrid = new QGridLayout;
-    const QString names[12] = {
-        tr("Janeiro"), tr("Fevereiro"), tr("Março"),
-        tr("Abril"),   tr("Maio"),      tr("Junho"),
-        tr("Julho"),   tr("Agosto"),    tr("Setembro"),
-        tr("Outubro"), tr("Novembro"),  tr("Dezembro")};
+    const QString names[12] = {tr("Janeiro"),  tr("Fevereiro"), tr("Março"),    tr("Abril"),
+                               tr("Maio"),     tr("Junho"),     tr("Julho"),    tr("Agosto"),
+                               tr("Setembro"), tr("Outubro"),   tr("Novembro"), tr("Dezembro")};
     const char *const objects[12] = {"JvRBJaneiro", "JvRBFevereiro", "JvRBMarco",
                                      "JvRBAbril",   "JvRBMaio",      "JvRBJunho",
                                      "JvRBJulho",   "JvRBAgosto",    "JvRBSetembro",
@@ -348,20 +342,17 @@ QWidget *TdlgPrizes::buildMonthsPage()
 
     auto *summary = new QGroupBox(sheet);
     auto *summaryRow = new QHBoxLayout(summary);
-    summaryRow->addWidget(
-        coloured(new QLabel(tr("Resumo do mês:"), summary), SurfaceColours::Blue), 0,
-        Qt::AlignTop);
+    summaryRow->addWidget(coloured(new QLabel(tr("Resumo do mês:"), summary), SurfaceColours::Blue),
+                          0, Qt::AlignTop);
     QLabel *prizes[3], *expenses[3];
     const char *const prizeNames[3] = {"JvlblPTercaMensal", "JvlblPSextaMensal",
                                        "JvlblPTotalMensal"};
     const char *const expenseNames[3] = {"JvlblGTercaMensal", "JvlblGSextaMensal",
                                          "JvlblGTotalMensal"};
-    summaryRow->addWidget(moneyBlock(tr("Prémios"), Green,
-                                     tr("Total de Prémios:"), prizes, prizeNames,
-                                     QColor(), summary));
-    summaryRow->addWidget(moneyBlock(tr("Gastos"), Red,
-                                     tr("Total de Gastos:"), expenses, expenseNames,
-                                     Red, summary));
+    summaryRow->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes,
+                                     prizeNames, QColor(), summary));
+    summaryRow->addWidget(moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses,
+                                     expenseNames, Red, summary));
     summaryRow->addStretch(1);
     coloured(prizes[2], Green, 13);
     m_monthPrizesTuesday = prizes[0];

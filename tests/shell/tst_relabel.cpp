@@ -142,8 +142,7 @@ void TestRelabel::labelTable_data()
         const char *texts[6];
     } table[] = {
         {13, {"1. Prémio", "Tier 1", "Rang 1", "1.ª categoría", "1. Rang", "1ª categoria"}},
-        {25,
-         {"13. prémio", "Tier 13", "Rang 13", "13.ª categoría", "13. Rang", "13ª categoria"}},
+        {25, {"13. prémio", "Tier 13", "Rang 13", "13.ª categoría", "13. Rang", "13ª categoria"}},
         {26,
          {"Acertos 5 e 2 Estrelas", "Match 5 + 2 Lucky Stars", "5 bons numéros + 2 étoiles",
           "5 Aciertos y 2 Estrellas", "5 Zahlen und 2 Sterne", "5 punti + 2 stelle"}},
@@ -237,21 +236,21 @@ void TestRelabel::earlierWordings_data()
     QTest::newRow("English") << 2 << "1. Prize"
                              << "5 Hits and 2 Stars"
                              << "Portugal, Spain"
-                             << QStringList{"1. Prémio", "Acertos 5 e 2 Estrelas", "Portugal, Espanha"};
-    QTest::newRow("English, draws window") << 2 << "3. prize"
-                                           << "Match 1 and 2 Stars"
-                                           << "Ireland"
-                                           << QStringList{"3. prémio", "Acertos 1 e 2 Estrelas",
-                                                          "Irlanda"};
+                             << QStringList{"1. Prémio", "Acertos 5 e 2 Estrelas",
+                                            "Portugal, Espanha"};
+    QTest::newRow("English, draws window")
+        << 2 << "3. prize"
+        << "Match 1 and 2 Stars"
+        << "Ireland" << QStringList{"3. prémio", "Acertos 1 e 2 Estrelas", "Irlanda"};
     QTest::newRow("French") << 3 << "2. prix"
                             << "5 Boules et 1 Étoile"
                             << "France / Royaume-Uni"
                             << QStringList{"2. prémio", "Acertos 5 e 1 Estrela",
                                            "França / Reino Unido"};
-    QTest::newRow("French, unassigned") << 3 << "13. prix"
-                                        << "[non affectée]"
-                                        << "Suisse"
-                                        << QStringList{"13. prémio", "[não atribuído]", "Suíça"};
+    QTest::newRow("French, unassigned")
+        << 3 << "13. prix"
+        << "[non affectée]"
+        << "Suisse" << QStringList{"13. prémio", "[não atribuído]", "Suíça"};
     QTest::newRow("Spanish") << 4 << "1. Premio"
                              << "4 Aciertos y 2 Estrellas"
                              << "España"
@@ -352,7 +351,7 @@ void TestRelabel::countriesWholeWords_data()
     QTest::newRow("each occurrence once")
         << "Portugal Portugal" << 2 << 6 << "Portogallo Portogallo";
     QTest::newRow("two-word names")
-        << "Royaume-Uni e Suisse" << 3 << 5 << "Großbritannien e Schweiz";
+        << "Royaume-Uni e Suisse" << 3 << 5 << "Vereinigtes Königreich e Schweiz";
     QTest::newRow("a name of another language is still known")
         << "Portugal, Spain" << 1 << 4 << "Portugal, España";
     QTest::newRow("text without countries") << "ninguém (2)" << 1 << 2 << "ninguém (2)";

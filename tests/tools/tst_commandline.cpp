@@ -138,6 +138,15 @@ void TestCommandLine::usageError_data()
         << datafile << QStringList{"--replace", "export", "a", "b"} << "export takes no --replace.";
     QTest::newRow("settings export") << datafile << QStringList{"export", "a", "b", "--settings"}
                                      << "export takes no --settings.";
+    QTest::newRow("language export")
+        << datafile << QStringList{"export", "a", "b", "--language", "es"}
+        << "export takes no --language.";
+    QTest::newRow("datafile language")
+        << datafile << QStringList{"import-results", "a", "b", "--language", "pt_BR"}
+        << "--language 'pt_BR' is none of pt, en, fr, es, de, it.";
+    QTest::newRow("report language")
+        << report << QStringList{"all-keys", "pdf", "out.pdf", "--language", "Klingon"}
+        << "--language 'Klingon' is none of pt, en, fr, es, de, it.";
     QTest::newRow("report nothing")
         << report << QStringList() << "LAYOUT, FORMAT and OUT are needed.";
     QTest::newRow("report layout")
