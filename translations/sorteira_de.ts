@@ -2338,11 +2338,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation>EuroMillionen - Dienstag:</translation>
+        <translation>Dienstag:</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillionen - Freitag:</translation>
+        <translation>Freitag:</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>

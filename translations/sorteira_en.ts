@@ -2338,11 +2338,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation>EuroMillions - Tuesday:</translation>
+        <translation>Tuesday:</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillions - Friday:</translation>
+        <translation>Friday:</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>

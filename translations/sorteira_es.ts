@@ -2338,11 +2338,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation>Euromillones - martes:</translation>
+        <translation>Martes:</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation>Euromillones - viernes:</translation>
+        <translation>Viernes:</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>

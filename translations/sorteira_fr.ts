@@ -2338,11 +2338,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation>EuroMillions - mardi :</translation>
+        <translation>Mardi :</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillions - vendredi :</translation>
+        <translation>Vendredi :</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>

@@ -2338,11 +2338,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Euromilhões - Terça:</source>
-        <translation>EuroMillions - martedì:</translation>
+        <translation>Martedì:</translation>
     </message>
     <message>
         <source>Euromilhões - Sexta:</source>
-        <translation>EuroMillions - venerdì:</translation>
+        <translation>Venerdì:</translation>
     </message>
     <message>
         <source>Total de Prémios:</source>

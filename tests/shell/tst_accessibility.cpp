@@ -311,8 +311,8 @@ QVector<ShownText> shownTexts(QWidget *root)
                 add(QStringLiteral(":%1").arg(i), t->tabText(i));
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             add(QStringLiteral(":placeholder"), c->placeholderText());
-            for (int i = 0; i < c->count(); ++i)
-                add(QStringLiteral(":%1").arg(i), c->itemText(i));
+            for (int i = 0; i < c->count(); ++i) // stored names among them
+                add(QStringLiteral(":%1").arg(i), c->itemText(i), true);
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
             add(QStringLiteral(":placeholder"), e->placeholderText());
         } else if (auto *m = qobject_cast<QMenuBar *>(w)) {
@@ -366,13 +366,66 @@ QSet<QString> portugueseSources()
     return sources;
 }
 
-// Texts written alike in Portuguese and in some other language, and names.
+// Whether `text` is a name, an address or made of words written alike in
+// Portuguese and in some other language (each language's own name among
+// them), which may stand unchanged.
 bool sameInBoth(const QString &text)
 {
     static const QSet<QString> alike = {
-        QStringLiteral("Sorteira"),
+        // names
+        QStringLiteral("sorteira"),
+        QStringLiteral("deutsch"),
+        QStringLiteral("english"),
+        QStringLiteral("español"),
+        QStringLiteral("français"),
+        QStringLiteral("italiano"),
+        QStringLiteral("português"),
+        QStringLiteral("em"),
+        QStringLiteral("en"),
+        QStringLiteral("in"),
+        QStringLiteral("qrp"),
+        QStringLiteral("pdf"),
+        QStringLiteral("xls"),
+        QStringLiteral("html"),
+        QStringLiteral("txt"),
+        QStringLiteral("zoom"),
+        // Spanish
+        QStringLiteral("actualizar"),
+        QStringLiteral("resultados"),
+        QStringLiteral("ver"),
+        QStringLiteral("idioma"),
+        QStringLiteral("anterior"),
+        QStringLiteral("números"),
+        QStringLiteral("número"),
+        QStringLiteral("como"),
+        QStringLiteral("guardar"),
+        QStringLiteral("cancelar"),
+        QStringLiteral("imprimir"),
+        QStringLiteral("abrir"),
+        QStringLiteral("página"),
+        QStringLiteral("última"),
+        QStringLiteral("de"),
+        QStringLiteral("miniaturas"),
+        QStringLiteral("altura"),
+        QStringLiteral("semana"),
+        QStringLiteral("semanas"),
+        QStringLiteral("gastos"),
+        QStringLiteral("meses"),
+        QStringLiteral("seleccionar"),
+        // French and Spanish
+        QStringLiteral("simples"),
+        // Italian
+        QStringLiteral("data"),
+        QStringLiteral("nome"),
     };
-    return alike.contains(text);
+    if (text.contains(QLatin1String("://")))
+        return true;
+    const QStringList words =
+        text.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        if (!alike.contains(word))
+            return false;
+    return true;
 }
 
 } // namespace

@@ -418,8 +418,8 @@ void TestMainWindow::languageSwitch()
         QCOMPARE(after, before);
         return;
     }
-    QCOMPARE(after.at(0), QStringLiteral("1. Prize|x|Portugal, Spain|2"));
-    QCOMPARE(after.at(4), QStringLiteral("5. prize|4 Hits and 1 Star||2"));
+    QCOMPARE(after.at(0), QStringLiteral("Tier 1|x|Portugal, Spain|2"));
+    QCOMPARE(after.at(4), QStringLiteral("Tier 5|Match 4 + 1 Lucky Star||2"));
     if (editing)
         QCOMPARE(FakeEditor::saved, 1);
 }
@@ -571,7 +571,7 @@ void TestMainWindow::helpFileMissing_data()
     QTest::newRow("portuguese video, portuguese interface")
         << "ActionHelpPortuguese" << 1 << "Atenção"
         << "Falta o ficheiro ''video-portugues.exe'' no computador.";
-    QTest::newRow("french video, english interface") << "ActionHelpFrench" << 2 << "Attention"
+    QTest::newRow("french video, english interface") << "ActionHelpFrench" << 2 << "Please note"
                                                      << "The file 'video-français.exe' is missing.";
 }
 

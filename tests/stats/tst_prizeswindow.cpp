@@ -382,7 +382,7 @@ void TestPrizesWindow::inEnglish()
     MessageBoxAnswer answer;
     answer.with(QStringLiteral("Ok"));
     w->ActionGraphic->trigger();
-    QCOMPARE(answer.caption, QStringLiteral("Attention"));
+    QCOMPARE(answer.caption, QStringLiteral("Please note"));
     QCOMPARE(answer.text, QStringLiteral("The first week may not be later than the second week."));
     chooseYear(w->monthsYear(), 2017);
     QVERIFY(w->yearChart()->title().startsWith(QStringLiteral("Prizes in 2017 --> Total = ")));
@@ -392,8 +392,8 @@ void TestPrizesWindow::inEnglish()
         captions << label->text();
     for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
         captions << button->text();
-    for (const char *text : {"Total prizes:", "Total expenses:", "EuroMillions - Tuesday:",
-                             "January", "December", "Month summary:"})
+    for (const char *text :
+         {"Total prizes:", "Total expenses:", "Tuesday:", "January", "December", "Month summary:"})
         QVERIFY2(captions.contains(QString::fromUtf8(text)), text);
     QStringList axes;
     for (const QAbstractAxis *axis : w->yearChart()->chart()->axes())

@@ -68,15 +68,17 @@ void TestCommandLine::help_data()
     QTest::newRow("program -h") << "sorteira"
                                 << "-h"
                                 << "sorteira --help | --version";
-    QTest::newRow("datafile") << "sorteira-datafile"
-                              << "--help"
-                              << "sorteira-datafile import-results [--replace] DIR FILE";
+    QTest::newRow("datafile")
+        << "sorteira-datafile"
+        << "--help"
+        << "sorteira-datafile import-results [--replace] [--language CODE] DIR FILE";
     QTest::newRow("datafile -h") << "sorteira-datafile"
                                  << "-h"
                                  << "sorteira-datafile where";
-    QTest::newRow("report") << "sorteira-report"
-                            << "--help"
-                            << "sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]";
+    QTest::newRow("report")
+        << "sorteira-report"
+        << "--help"
+        << "sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME] [--language CODE]";
     QTest::newRow("sign") << "sorteira-sign"
                           << "--help"
                           << "sorteira-sign public KEYFILE";
