@@ -25,6 +25,7 @@
 #include "Settings.h"
 #include "TdlgDM1.h"
 #include "ToolCommandLine.h"
+#include "ToolLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,8 +46,8 @@ const QStringList Synopsis = {
     QStringLiteral("where"),
     QStringLiteral("decrypt [--settings] [--force] IN OUT"),
     QStringLiteral("encrypt [--settings] [--force] IN OUT"),
-    QStringLiteral("import-results [--replace] DIR FILE"),
-    QStringLiteral("fetch-results DIR [URL...]"),
+    QStringLiteral("import-results [--replace] [--language CODE] DIR FILE"),
+    QStringLiteral("fetch-results [--language CODE] DIR [URL...]"),
     QStringLiteral("export DIR OUT_FOLDER"),
 };
 
@@ -71,6 +72,10 @@ const QString Description =
                    "failed step changes nothing.\n"
                    "export writes the draws, results, slips, bets and both ledgers of DIR\n"
                    "as CSV files into OUT_FOLDER.\n"
+                   "import-results and fetch-results write their summaries, and the labels\n"
+                   "of the draws they register, in the language chosen in the program of\n"
+                   "DIR, with its dates and numbers; --language (pt, en, fr, es, de, it)\n"
+                   "chooses another.\n"
                    "\n"
                    "Exit status: 0 done, 1 the work failed (a refused line of an import\n"
                    "included), 2 a usage error.");
@@ -236,7 +241,7 @@ private:
     std::unique_ptr<TdlgDM1> m_dm;
 };
 
-int importResults(const QString &dir, const QString &file, bool replace)
+int importResults(const QString &dir, const QString &file, bool replace, int language)
 {
     const ResultsImport::Parsed parsed = ResultsImport::parseFile(file);
     if (!parsed.isResultsFile) {
@@ -246,6 +251,7 @@ int importResults(const QString &dir, const QString &file, bool replace)
     StoredData data(dir);
     if (!data.open())
         return 1;
+    data.dm().siLangDispatcher->setActiveLanguage(language);
     ResultsImport import(data.dm(), PrizeComponent::instance());
     // Closed draws are never changed behind the user's back.
     const QVector<ResultsImport::Difference> differences = import.differences(parsed);
@@ -268,11 +274,12 @@ int importResults(const QString &dir, const QString &file, bool replace)
 // Fetches the official results archives of `urls` (or the sources of DIR's
 // settings, or the operator's) that can hold draws DIR lacks, and registers
 // them: new draws added, open ones closed, closed ones left as stored.
-int fetchResults(const QString &dir, const QStringList &urls)
+int fetchResults(const QString &dir, const QStringList &urls, int language)
 {
     StoredData data(dir);
     if (!data.open())
         return 1;
+    data.dm().siLangDispatcher->setActiveLanguage(language);
     QString source = urls.join(QLatin1Char(' '));
     if (source.isEmpty()) {
         // The settings of DIR, read from a private copy.
@@ -351,8 +358,13 @@ int main(int argc, char **argv)
     line.addOption(
         {QStringLiteral("replace"),
          QStringLiteral("With import-results: take the file's values for closed draws.")});
+    toolLanguage::addOption(line);
     if (const auto status = line.parse(app.arguments()))
         return *status;
+    QString problem;
+    const int chosenLanguage = toolLanguage::fromOption(line, &problem);
+    if (chosenLanguage < 0)
+        return line.usageError(problem);
     const bool force = line.isSet(QStringLiteral("force"));
     const bool settings = line.isSet(QStringLiteral("settings"));
     const bool replace = line.isSet(QStringLiteral("replace"));
@@ -386,6 +398,10 @@ int main(int argc, char **argv)
         return line.usageError(QStringLiteral("%1 takes no --settings.").arg(command));
     if (replace && !form->replace)
         return line.usageError(QStringLiteral("%1 takes no --replace.").arg(command));
+    const bool speaks =
+        command == QLatin1String("import-results") || command == QLatin1String("fetch-results");
+    if (chosenLanguage && !speaks)
+        return line.usageError(QStringLiteral("%1 takes no --language.").arg(command));
 
     try {
         if (command == QLatin1String("init"))
@@ -404,10 +420,15 @@ int main(int argc, char **argv)
                       command == QLatin1String("encrypt"));
             return 0;
         }
-        if (command == QLatin1String("import-results"))
-            return importResults(args.at(0), args.at(1), replace);
-        if (command == QLatin1String("fetch-results"))
-            return fetchResults(args.at(0), args.mid(1));
+        if (speaks) {
+            const int language =
+                chosenLanguage ? chosenLanguage
+                               : toolLanguage::fromProgram(ProgramPaths::forFolder(args.at(0)));
+            toolLanguage::apply(language);
+            if (command == QLatin1String("import-results"))
+                return importResults(args.at(0), args.at(1), replace, language);
+            return fetchResults(args.at(0), args.mid(1), language);
+        }
         return exportData(args.at(0), args.at(1));
     } catch (const ProgramError &e) {
         // The engine's own words only as the details of what failed.

@@ -1,8 +1,9 @@
 // Prints one of the program's reports into a file, from the stored data
 // files, without the program's windows.
 //
-//   sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]
+//   sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME] [--language CODE]
 //   sorteira-report statistics FORMAT OUT [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--last N]
+//                   [--language CODE]
 //   sorteira-report --help | --version
 
 #include "Connection.h"
@@ -19,6 +20,7 @@
 #include "ReportExport.h"
 #include "ReportLayouts.h"
 #include "ToolCommandLine.h"
+#include "ToolLanguage.h"
 
 #include <QDate>
 #include <QDir>
@@ -36,8 +38,9 @@ void say(const QString &text)
 }
 
 const QStringList Synopsis = {
-    QStringLiteral("LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]"),
-    QStringLiteral("statistics FORMAT OUT [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--last N]"),
+    QStringLiteral("LAYOUT FORMAT OUT [--draw KEY] [--slip NAME] [--language CODE]"),
+    QStringLiteral("statistics FORMAT OUT [--from DD/MM/YYYY] [--to DD/MM/YYYY] [--last N] "
+                   "[--language CODE]"),
 };
 
 const QString Description =
@@ -58,6 +61,10 @@ const QString Description =
                    "folder sorteira-datafile where prints) without changing them; refuses\n"
                    "while the program runs on them. Without --draw, key prints the newest\n"
                    "draw.\n"
+                   "\n"
+                   "The report is written in the language chosen in the program, with its\n"
+                   "dates and numbers, as the program's preview shows it; --language\n"
+                   "(pt, en, fr, es, de, it) writes it in another.\n"
                    "\n"
                    "Exit status: 0 done, 1 the report could not be made, 2 a usage error.");
 
@@ -113,8 +120,13 @@ int main(int argc, char **argv)
     line.addOption({QStringLiteral("last"),
                     QStringLiteral("The statistics of the N newest closed draws only."),
                     QStringLiteral("N")});
+    toolLanguage::addOption(line);
     if (const auto status = line.parse(arguments))
         return *status;
+    QString problem;
+    const int chosenLanguage = toolLanguage::fromOption(line, &problem);
+    if (chosenLanguage < 0)
+        return line.usageError(problem);
     QString draw = line.value(QStringLiteral("draw"));
     const QString slip = line.value(QStringLiteral("slip"));
     const QStringList args = line.positionalArguments();
@@ -205,6 +217,8 @@ int main(int argc, char **argv)
         const DataFiles files(paths);
         files.removeToolFolders();
         const ToolFolder work(files);
+        toolLanguage::apply(chosenLanguage ? chosenLanguage
+                                           : toolLanguage::fromSettings(paths.setsDll, work.path));
         const bool drawsReport =
             layout.contains(QLatin1String("key")) || layout == QLatin1String("statistics");
         Connection connection(QStringLiteral("sorteira-report"));

@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>imprimir</source>
-        <translation>drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>De:</source>
@@ -880,7 +880,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Betrag(€)</translation>
+        <translation>Einsatz (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -966,7 +966,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor(€)</source>
-        <translation>Betrag(€)</translation>
+        <translation>Einsatz (€)</translation>
     </message>
     <message>
         <source>Números</source>
@@ -1267,7 +1267,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation>Betrag:</translation>
+        <translation>Einsatz:</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1343,7 +1343,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
-        <translation>[auswählen]</translation>
+        <translation>[wählen]</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
@@ -1407,11 +1407,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Seguinte</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation>Vorherige</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Gerar Apostas</source>
@@ -1468,6 +1468,14 @@ Das Programm wird beendet.</translation>
     <message>
         <source>%1 N + %2 E</source>
         <translation>%1 Z + %2 S</translation>
+    </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Tipp %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 Tipp</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1546,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Aktualisierung läuft, bitte warten...</translation>
+        <translation>Aktualisierung läuft, bitte warten …</translation>
     </message>
     <message>
         <source>Concurso n.</source>
@@ -1618,11 +1626,11 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Anterior</source>
-        <translation>Vorherige</translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Seguinte</source>
-        <translation>Nächste</translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>seleccione o sorteio</source>
@@ -1726,7 +1734,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Preis</translation>
+        <translation>1. Rang</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -1734,7 +1742,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. preis</translation>
+        <translation>2. Rang</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
@@ -1742,7 +1750,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. preis</translation>
+        <translation>3. Rang</translation>
     </message>
     <message>
         <source>Acertos 5</source>
@@ -1750,7 +1758,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. preis</translation>
+        <translation>4. Rang</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
@@ -1758,7 +1766,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. preis</translation>
+        <translation>5. Rang</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
@@ -1766,7 +1774,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. preis</translation>
+        <translation>6. Rang</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
@@ -1774,7 +1782,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. preis</translation>
+        <translation>7. Rang</translation>
     </message>
     <message>
         <source>Acertos 4</source>
@@ -1782,7 +1790,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. preis</translation>
+        <translation>8. Rang</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
@@ -1790,7 +1798,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. preis</translation>
+        <translation>9. Rang</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
@@ -1798,7 +1806,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. preis</translation>
+        <translation>10. Rang</translation>
     </message>
     <message>
         <source>Acertos 3</source>
@@ -1806,7 +1814,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. preis</translation>
+        <translation>11. Rang</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
@@ -1814,7 +1822,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. preis</translation>
+        <translation>12. Rang</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
@@ -1822,7 +1830,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. preis</translation>
+        <translation>13. Rang</translation>
     </message>
     <message>
         <source>Acertos 2</source>
@@ -1896,11 +1904,11 @@ Das Programm wird beendet.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Aktualisierung</translation>
+        <translation>Bitte warten</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Bitte warten ...</translation>
+        <translation>Bitte warten …</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
@@ -1947,55 +1955,55 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Preis</translation>
+        <translation>1. Rang</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. preis</translation>
+        <translation>2. Rang</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. preis</translation>
+        <translation>3. Rang</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. preis</translation>
+        <translation>4. Rang</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. preis</translation>
+        <translation>5. Rang</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. preis</translation>
+        <translation>6. Rang</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. preis</translation>
+        <translation>7. Rang</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. preis</translation>
+        <translation>8. Rang</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. preis</translation>
+        <translation>9. Rang</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. preis</translation>
+        <translation>10. Rang</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. preis</translation>
+        <translation>11. Rang</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. preis</translation>
+        <translation>12. Rang</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. preis</translation>
+        <translation>13. Rang</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -2051,7 +2059,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>[não atribuído]</source>
-        <translation>[nicht zugewiesene]</translation>
+        <translation>[nicht zugewiesen]</translation>
     </message>
     <message>
         <source>Áustria</source>
@@ -2083,7 +2091,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation>Großbritannien</translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <source>Suíça</source>
@@ -2187,7 +2195,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>EuroMillionen...?</translation>
+        <translation>EuroMillionen …?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -2211,7 +2219,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Hinweise &amp;&amp; Tricks...</translation>
+        <translation>Hinweise &amp;&amp; Tricks …</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2341,6 +2349,26 @@ Das Programm wird beendet.</translation>
         <source>Resultados oficiais registados</source>
         <translation>Offizielle Ergebnisse erfasst</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>&amp;Hilfevideo</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2380,6 +2408,142 @@ Das Programm wird beendet.</translation>
         <source>Anos e Meses</source>
         <translation>Jahre und Monate</translation>
     </message>
+    <message>
+        <source>Data:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Datum wählen</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Gewinne</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>Dienstag:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>Freitag:</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Gewinne gesamt:</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Ausgaben gesamt:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Wählen Sie immer den Tag der letzten Ziehung der Woche: Freitag.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[Jahr wählen]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>von Woche</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>bis Woche</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Gewinne und Ausgaben der gewählten Wochen</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Betrag (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Monatsübersicht:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Gewinne im Jahr</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>Dezember</translation>
+    </message>
 </context>
 <context>
     <name>TdlgSearch</name>
@@ -2393,7 +2557,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Suche läuft, bitte warten...</translation>
+        <translation>Suche läuft, bitte warten …</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -2508,7 +2672,7 @@ Das Programm wird beendet.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>Starten, bitte warten …</translation>
+        <translation>Wird gestartet, bitte warten …</translation>
     </message>
 </context>
 <context>
@@ -2623,7 +2787,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Diagramm der Häufigkeiten</translation>
+        <translation>Jackpots nach Land</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2663,7 +2827,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Reino Unido</source>
-        <translation>Großbritannien</translation>
+        <translation>Vereinigtes Königreich</translation>
     </message>
     <message>
         <source>Suíça</source>
@@ -2758,7 +2922,7 @@ Das Programm wird beendet.</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>Wussten Sie schon...</translation>
+        <translation>Wussten Sie schon …</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>

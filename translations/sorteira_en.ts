@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>Estrela %1</source>
-        <translation>Star %1</translation>
+        <translation>Lucky Star %1</translation>
     </message>
 </context>
 <context>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>as estrelas sorteadas não são duas estrelas diferentes de 1 a 12</source>
-        <translation>the stars drawn are not two different stars from 1 to 12</translation>
+        <translation>the Lucky Stars drawn are not two different Lucky Stars from 1 to 12</translation>
     </message>
     <message>
         <source>o concurso está registado %1 vezes</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>o número de vencedores da linha %1 dos resultados não é um número inteiro positivo</source>
-        <translation>the winner count of results row %1 is not a whole number of 0 or more</translation>
+        <translation>the number of winners in results row %1 is not a whole number (0 or more)</translation>
     </message>
     <message>
         <source>tem %1 linhas de resultados em vez de 13</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>as estrelas não são estrelas diferentes de 1 a 12</source>
-        <translation>the stars are not different stars from 1 to 12</translation>
+        <translation>the Lucky Stars are not different Lucky Stars from 1 to 12</translation>
     </message>
     <message>
         <source>o nome da aposta não é válido</source>
@@ -402,11 +402,11 @@
     </message>
     <message>
         <source>%1 números e %2 estrelas não formam uma aposta</source>
-        <translation>%1 numbers and %2 stars do not make a bet</translation>
+        <translation>%1 numbers and %2 Lucky Stars do not make a bet</translation>
     </message>
     <message>
         <source>o código de aposta múltipla %1 não corresponde a %2 números e %3 estrelas</source>
-        <translation>the multiple-bet code %1 does not match %2 numbers and %3 stars</translation>
+        <translation>the multiple-bet code %1 does not match %2 numbers and %3 Lucky Stars</translation>
     </message>
     <message>
         <source>o custo não é uma quantia válida</source>
@@ -626,7 +626,7 @@
     <name>ResultsImport</name>
     <message>
         <source>falta a estrela %1</source>
-        <translation>star %1 is missing</translation>
+        <translation>Lucky Star %1 is missing</translation>
     </message>
     <message>
         <source>falta o número %1</source>
@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation>star %1 (&quot;%2&quot;) is not between 1 and %3</translation>
+        <translation>Lucky Star %1 (&quot;%2&quot;) is not between 1 and %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
@@ -642,7 +642,7 @@
     </message>
     <message>
         <source>estrelas repetidas</source>
-        <translation>repeated stars</translation>
+        <translation>repeated Lucky Stars</translation>
     </message>
     <message>
         <source>números repetidos</source>
@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
-        <translation>the winning combination has more than 5 numbers or 2 stars</translation>
+        <translation>the winning combination has more than 5 numbers or 2 Lucky Stars</translation>
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
@@ -888,7 +888,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation>Stars</translation>
+        <translation>Lucky Stars</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
@@ -931,7 +931,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Hits</translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
@@ -974,7 +974,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Estrelas</source>
-        <translation>Stars</translation>
+        <translation>Lucky Stars</translation>
     </message>
     <message>
         <source>Apostas do Euromilhões</source>
@@ -1017,7 +1017,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Hits</translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>N. de Vencedores</source>
@@ -1091,7 +1091,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Selecção da página: de 1 até</source>
-        <translation>Page Selection: 1 to</translation>
+        <translation>Page selection: 1 to</translation>
     </message>
     <message>
         <source>Digite o número da página:</source>
@@ -1263,11 +1263,11 @@ The program will close.</translation>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation>Bets</translation>
+        <translation>bets</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation>Value:</translation>
+        <translation>Cost:</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1279,7 +1279,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
@@ -1303,23 +1303,23 @@ The program will close.</translation>
     </message>
     <message>
         <source>Com 11 números, seleccione 2 estrelas.</source>
-        <translation>With 11 numbers, select 2 stars.</translation>
+        <translation>With 11 numbers, select 2 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 10 números, seleccione 3 estrelas.</source>
-        <translation>With 10 numbers, select 3 stars.</translation>
+        <translation>With 10 numbers, select 3 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 9 números, seleccione 4 estrelas.</source>
-        <translation>With 9 numbers, select 4 stars.</translation>
+        <translation>With 9 numbers, select 4 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 8 números, seleccione 5 estrelas.</source>
-        <translation>With 8 numbers, select 5 stars.</translation>
+        <translation>With 8 numbers, select 5 Lucky Stars.</translation>
     </message>
     <message>
         <source>Com 7 números, seleccione 9 estrelas.</source>
-        <translation>With 7 numbers, select 9 stars.</translation>
+        <translation>With 7 numbers, select 9 Lucky Stars.</translation>
     </message>
     <message>
         <source>As apostas múltiplas só são aceites na 1ª coluna.</source>
@@ -1443,7 +1443,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation>2 Stars</translation>
+        <translation>2 Lucky Stars</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
@@ -1455,7 +1455,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Random bets:</translation>
+        <translation>Lucky Dip:</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -1463,11 +1463,19 @@ The program will close.</translation>
     </message>
     <message>
         <source>Apostas simples aleatórias</source>
-        <translation>Random simple bets</translation>
+        <translation>Lucky Dip lines</translation>
     </message>
     <message>
         <source>Aposta múltipla aleatória</source>
-        <translation>Random multiple bet</translation>
+        <translation>Lucky Dip multiple bet</translation>
+    </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 bet</translation>
     </message>
 </context>
 <context>
@@ -1506,107 +1514,107 @@ The program will close.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prize</translation>
+        <translation>Tier 1</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Hits and 2 Stars</translation>
+        <translation>Match 5 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prize</translation>
+        <translation>Tier 2</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Hits and 1 Star</translation>
+        <translation>Match 5 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prize</translation>
+        <translation>Tier 3</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Hits</translation>
+        <translation>Match 5</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prize</translation>
+        <translation>Tier 4</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Hits and 2 Stars</translation>
+        <translation>Match 4 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prize</translation>
+        <translation>Tier 5</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Hits and 1 Star</translation>
+        <translation>Match 4 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prize</translation>
+        <translation>Tier 6</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Hits and 2 Stars</translation>
+        <translation>Match 3 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prize</translation>
+        <translation>Tier 7</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Hits</translation>
+        <translation>Match 4</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prize</translation>
+        <translation>Tier 8</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Hits and 2 Stars</translation>
+        <translation>Match 2 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prize</translation>
+        <translation>Tier 9</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Hits and 1 Star</translation>
+        <translation>Match 3 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prize</translation>
+        <translation>Tier 10</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Hits</translation>
+        <translation>Match 3</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prize</translation>
+        <translation>Tier 11</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Hit and 2 Stars</translation>
+        <translation>Match 1 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prize</translation>
+        <translation>Tier 12</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Hits and 1 Star</translation>
+        <translation>Match 2 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prize</translation>
+        <translation>Tier 13</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Hits</translation>
+        <translation>Match 2</translation>
     </message>
     <message>
         <source>Sem prémio</source>
@@ -1626,7 +1634,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Depois do sorteio, insira os números e estrelas e os resultados oficiais do concurso.</source>
-        <translation>After the draw, enter the winning numbers and stars and the official results.</translation>
+        <translation>After the draw, enter the winning numbers and Lucky Stars and the official results.</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1642,7 +1650,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Quer eliminar</source>
@@ -1658,7 +1666,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>A chave tem 5 números e 2 estrelas.</source>
-        <translation>A draw has 5 numbers and 2 stars.</translation>
+        <translation>A draw has 5 numbers and 2 Lucky Stars.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
@@ -1758,7 +1766,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation>2 Stars</translation>
+        <translation>2 Lucky Stars</translation>
     </message>
     <message>
         <source>Boletim</source>
@@ -1778,7 +1786,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Acertos</source>
-        <translation>Hits</translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>Vencedores</source>
@@ -1786,7 +1794,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation>Value</translation>
+        <translation>Prize</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
@@ -1935,7 +1943,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
@@ -1947,107 +1955,107 @@ The program will close.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prize</translation>
+        <translation>Tier 1</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prize</translation>
+        <translation>Tier 2</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prize</translation>
+        <translation>Tier 3</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prize</translation>
+        <translation>Tier 4</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prize</translation>
+        <translation>Tier 5</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prize</translation>
+        <translation>Tier 6</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prize</translation>
+        <translation>Tier 7</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prize</translation>
+        <translation>Tier 8</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prize</translation>
+        <translation>Tier 9</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prize</translation>
+        <translation>Tier 10</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prize</translation>
+        <translation>Tier 11</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prize</translation>
+        <translation>Tier 12</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prize</translation>
+        <translation>Tier 13</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Hits and 2 Stars</translation>
+        <translation>Match 5 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Hits and 1 Star</translation>
+        <translation>Match 5 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Hits</translation>
+        <translation>Match 5</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Hits and 2 Stars</translation>
+        <translation>Match 4 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Hits and 1 Star</translation>
+        <translation>Match 4 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Hits and 2 Stars</translation>
+        <translation>Match 3 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Hits</translation>
+        <translation>Match 4</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Hits and 2 Stars</translation>
+        <translation>Match 2 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Hits and 1 Star</translation>
+        <translation>Match 3 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Hits</translation>
+        <translation>Match 3</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Hit and 2 Stars</translation>
+        <translation>Match 1 + 2 Lucky Stars</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Hits and 1 Star</translation>
+        <translation>Match 2 + 1 Lucky Star</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Hits</translation>
+        <translation>Match 2</translation>
     </message>
     <message>
         <source>[não atribuído]</source>
@@ -2341,6 +2349,26 @@ The program will close.</translation>
         <source>Resultados oficiais registados</source>
         <translation>Official results registered</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>Help &amp;video</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2350,7 +2378,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Introduza valores entre 1 e 53.</source>
@@ -2379,6 +2407,142 @@ The program will close.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Years and Months</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Choose the date</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Next year</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Prizes</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Expenses</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>Tuesday:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>Friday:</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Total prizes:</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Total expenses:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Always choose the day of the week&apos;s last draw: Friday.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[choose the year]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>from week</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>to week</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Prizes and expenses in the chosen weeks</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Weeks</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Amount (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Month summary:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Prizes in the year</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Months</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>December</translation>
     </message>
 </context>
 <context>
@@ -2437,7 +2601,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -2461,11 +2625,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>ACERTOS</source>
-        <translation>HITS</translation>
+        <translation>MATCH</translation>
     </message>
     <message>
         <source>PRÉMIO</source>
-        <translation>PRIZE</translation>
+        <translation>TIER</translation>
     </message>
     <message>
         <source>VALOR</source>
@@ -2485,7 +2649,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Clique em 5 números e 2 estrelas e verifique se essa combinação já foi premiada.</source>
-        <translation>Click 5 numbers and 2 stars to check whether that combination has ever won a prize.</translation>
+        <translation>Click 5 numbers and 2 Lucky Stars to check whether that combination has ever won a prize.</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -2493,7 +2657,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>2 Estrelas</source>
-        <translation>2 Stars</translation>
+        <translation>2 Lucky Stars</translation>
     </message>
     <message>
         <source>Fechar</source>
@@ -2508,7 +2672,7 @@ The program will close.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>Starting, please wait …</translation>
+        <translation>Starting, please wait…</translation>
     </message>
 </context>
 <context>
@@ -2519,19 +2683,19 @@ The program will close.</translation>
     </message>
     <message>
         <source>Frequência como número</source>
-        <translation>Frequency as a number</translation>
+        <translation>Frequency as a main number</translation>
     </message>
     <message>
         <source>Frequência como estrela</source>
-        <translation>Frequency as a star</translation>
+        <translation>Frequency as a Lucky Star</translation>
     </message>
     <message>
         <source>como número:</source>
-        <translation>as a number:</translation>
+        <translation>as a main number:</translation>
     </message>
     <message>
         <source>como estrela:</source>
-        <translation>as a star:</translation>
+        <translation>as a Lucky Star:</translation>
     </message>
     <message>
         <source>Apostas</source>
@@ -2563,11 +2727,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>Stars played in total:</translation>
+        <translation>Lucky Stars played in total:</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation>Stars drawn in total:</translation>
+        <translation>Lucky Stars drawn in total:</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
@@ -2583,11 +2747,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
-        <translation>The numbers 10 and 11 were only introduced as stars from 10 May 2011.</translation>
+        <translation>The numbers 10 and 11 were only introduced as Lucky Stars from 10 May 2011.</translation>
     </message>
     <message>
         <source>O número 12 só foi introduzido como estrela a partir de 27 de Setembro de 2016.</source>
-        <translation>The number 12 was only introduced as a star from 27 September 2016.</translation>
+        <translation>The number 12 was only introduced as a Lucky Star from 27 September 2016.</translation>
     </message>
     <message>
         <source>Freq/Total</source>
@@ -2627,7 +2791,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>Atenção</source>
-        <translation>Attention</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>Total</source>
@@ -2702,11 +2866,11 @@ The program will close.</translation>
     </message>
     <message>
         <source>Durante o sorteio do EuroMilhões, são extraídos 5 números de 1 a 50 e duas estrelas que podem assumir valores de 1 a 12 de duas máquinas que contêm bolas numeradas. O prémio atribuído a cada jogador é diferente consoante a combinação obtida de números/estrelas.</source>
-        <translation>In each EuroMillions draw, 5 main numbers from 1 to 50 and 2 Lucky Stars from 1 to 12 are drawn from two machines of numbered balls. Each player&apos;s prize depends on how many numbers and stars they match.</translation>
+        <translation>In each EuroMillions draw, 5 main numbers from 1 to 50 and 2 Lucky Stars from 1 to 12 are drawn from two machines of numbered balls. Each player&apos;s prize depends on how many numbers and Lucky Stars they match.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>In the draws window, enter the draw number and the winning numbers and stars. Click the &apos;Prizes won&apos; button to see how much you won.</translation>
+        <translation>In the draws window, enter the draw number and the winning numbers and Lucky Stars. Click the &apos;Prizes won&apos; button to see how much you won.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
@@ -2742,7 +2906,7 @@ The program will close.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation>Since draw 78/2016 (27 September 2016, draw no. 941), tier 6 is 3 numbers and 2 stars and tier 7 is 4 numbers and no star: the two swapped places.</translation>
+        <translation>Since draw 78/2016 (27 September 2016, draw no. 941), tier 6 is 3 numbers and 2 Lucky Stars and tier 7 is 4 numbers and no Lucky Star: the two swapped places.</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>

@@ -342,11 +342,11 @@
     <name>RegisterCheck</name>
     <message>
         <source>sem chave (n.º %1)</source>
-        <translation>sin clave (n.º %1)</translation>
+        <translation>sin número de sorteo (n.º %1)</translation>
     </message>
     <message>
         <source>a chave do concurso não é válida</source>
-        <translation>la clave del sorteo no es válida</translation>
+        <translation>el número del sorteo no es válido</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
@@ -1263,7 +1263,7 @@ El programa se cerrará.</translation>
     <name>TdlgBets</name>
     <message>
         <source>Apostas</source>
-        <translation>Apuestas</translation>
+        <translation>apuestas</translation>
     </message>
     <message>
         <source>Valor:</source>
@@ -1469,6 +1469,14 @@ El programa se cerrará.</translation>
         <source>Aposta múltipla aleatória</source>
         <translation>Apuesta múltiple automática</translation>
     </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Apuesta %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 apuesta</translation>
+    </message>
 </context>
 <context>
     <name>TdlgKeys</name>
@@ -1502,11 +1510,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Semana</source>
-        <translation>Semana</translation>
+        <translation>semana</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Premio</translation>
+        <translation>1.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -1514,7 +1522,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. premio</translation>
+        <translation>2.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
@@ -1522,7 +1530,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. premio</translation>
+        <translation>3.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5</source>
@@ -1530,7 +1538,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. premio</translation>
+        <translation>4.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
@@ -1538,7 +1546,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. premio</translation>
+        <translation>5.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
@@ -1546,7 +1554,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. premio</translation>
+        <translation>6.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
@@ -1554,7 +1562,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. premio</translation>
+        <translation>7.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 4</source>
@@ -1562,7 +1570,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. premio</translation>
+        <translation>8.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
@@ -1570,7 +1578,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. premio</translation>
+        <translation>9.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
@@ -1578,7 +1586,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. premio</translation>
+        <translation>10.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 3</source>
@@ -1586,7 +1594,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. premio</translation>
+        <translation>11.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
@@ -1594,7 +1602,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. premio</translation>
+        <translation>12.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
@@ -1602,7 +1610,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. premio</translation>
+        <translation>13.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 2</source>
@@ -1662,7 +1670,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Actualización en curso, espere por favor...</translation>
+        <translation>Actualización en curso, espere, por favor…</translation>
     </message>
     <message>
         <source>Concurso n.</source>
@@ -1798,7 +1806,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
-        <translation>No existe ningún sorteo con la clave %1.</translation>
+        <translation>No existe el sorteo n.º %1.</translation>
     </message>
     <message>
         <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
@@ -1818,7 +1826,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
-        <translation>El sorteo %1 del %2 no se puede registrar: la fecha debe ser un martes o un viernes y la clave de la forma número/año.</translation>
+        <translation>El sorteo %1 del %2 no se puede registrar: la fecha debe ser un martes o un viernes y el número de la forma número/año.</translation>
     </message>
     <message>
         <source>Os dados deste concurso estão danificados:</source>
@@ -1896,11 +1904,11 @@ El programa se cerrará.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Actualización</translation>
+        <translation>Espere, por favor</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Por favor, espere ...</translation>
+        <translation>Espere, por favor…</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
@@ -1947,55 +1955,55 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Premio</translation>
+        <translation>1.ª categoría</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. premio</translation>
+        <translation>2.ª categoría</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. premio</translation>
+        <translation>3.ª categoría</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. premio</translation>
+        <translation>4.ª categoría</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. premio</translation>
+        <translation>5.ª categoría</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. premio</translation>
+        <translation>6.ª categoría</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. premio</translation>
+        <translation>7.ª categoría</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. premio</translation>
+        <translation>8.ª categoría</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. premio</translation>
+        <translation>9.ª categoría</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. premio</translation>
+        <translation>10.ª categoría</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. premio</translation>
+        <translation>11.ª categoría</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. premio</translation>
+        <translation>12.ª categoría</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. premio</translation>
+        <translation>13.ª categoría</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
@@ -2103,11 +2111,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation>Marz</translation>
+        <translation>Mar</translation>
     </message>
     <message>
         <source>Abr</source>
-        <translation>Abri</translation>
+        <translation>Abr</translation>
     </message>
     <message>
         <source>Mai</source>
@@ -2123,11 +2131,11 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Ago</source>
-        <translation>Aug</translation>
+        <translation>Ago</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation>Set</translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Out</source>
@@ -2195,7 +2203,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>Euromillones...?</translation>
+        <translation>¿Euromillones…?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -2219,7 +2227,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Consejos &amp;&amp; Trucos...</translation>
+        <translation>Consejos &amp;&amp; Trucos…</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2341,6 +2349,26 @@ El programa se cerrará.</translation>
         <source>Resultados oficiais registados</source>
         <translation>Resultados oficiales registrados</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>&amp;Vídeo de ayuda</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2379,6 +2407,142 @@ El programa se cerrará.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Años y meses</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Seleccione la fecha</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Año anterior</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Año siguiente</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Premios</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Gastos</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>Martes:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>Viernes:</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Total de premios:</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Total de gastos:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Seleccione siempre el día del último sorteo de la semana: viernes.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[seleccione el año]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>de la semana</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>a la semana</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Premios y gastos en las semanas elegidas</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Importe (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Resumen del mes:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Evolución de los premios en el año</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>Enero</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>Febrero</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>Abril</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>Mayo</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>Junio</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>Julio</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>Septiembre</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>Octubre</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>Noviembre</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>Diciembre</translation>
     </message>
 </context>
 <context>
@@ -2445,7 +2609,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Búsqueda en curso, espere por favor...</translation>
+        <translation>Búsqueda en curso, espere, por favor…</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -2508,7 +2672,7 @@ El programa se cerrará.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>Comenzando, por favor espere …</translation>
+        <translation>Iniciando, espere, por favor…</translation>
     </message>
 </context>
 <context>
@@ -2623,7 +2787,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Gráfico del número de veces</translation>
+        <translation>Primeros premios por país</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2758,7 +2922,7 @@ El programa se cerrará.</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>¿Sabía que...</translation>
+        <translation>¿Sabía que…?</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>

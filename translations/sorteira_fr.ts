@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>O ficheiro %1 não é uma cópia de segurança válida deste programa: %2.</source>
-        <translation>Le fichier %1 n&apos;est pas une sauvegarde valide de ce programme : %2.</translation>
+        <translation>Le fichier %1 n&apos;est pas une sauvegarde valide de ce programme : %2.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser lido: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>A cópia de segurança %1 não pôde ser escrita: %2</source>
-        <translation>La sauvegarde %1 n&apos;a pas pu être écrite : %2</translation>
+        <translation>La sauvegarde %1 n&apos;a pas pu être écrite : %2</translation>
     </message>
     <message>
         <source>não começa como uma cópia de segurança</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser escrito: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>%1 não abre com as chaves deste programa</source>
@@ -80,15 +80,15 @@
     </message>
     <message>
         <source>Número do concurso no ano:</source>
-        <translation>Numéro du tirage dans l&apos;année :</translation>
+        <translation>Numéro du tirage dans l&apos;année :</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Date du tirage :</translation>
+        <translation>Date du tirage :</translation>
     </message>
     <message>
         <source>Concurso:</source>
-        <translation>Tirage :</translation>
+        <translation>Tirage :</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>O sorteio realiza-se às terças-feiras e às sextas-feiras: escolha uma data num desses dias.</source>
-        <translation>Le tirage a lieu le mardi et le vendredi : choisissez une date tombant l&apos;un de ces jours.</translation>
+        <translation>Le tirage a lieu le mardi et le vendredi : choisissez une date tombant l&apos;un de ces jours.</translation>
     </message>
 </context>
 <context>
@@ -226,19 +226,19 @@
     </message>
     <message>
         <source>%1: compatível com um sorteio justo (nível de 1 %).</source>
-        <translation>%1 : compatible avec un tirage équitable (seuil de 1 %).</translation>
+        <translation>%1 : compatible avec un tirage équitable (seuil de 1 %).</translation>
     </message>
     <message>
         <source>%1: não compatível com um sorteio justo (nível de 1 %).</source>
-        <translation>%1 : non compatible avec un tirage équitable (seuil de 1 %).</translation>
+        <translation>%1 : non compatible avec un tirage équitable (seuil de 1 %).</translation>
     </message>
     <message>
         <source>%1: sorteios insuficientes para o teste.</source>
-        <translation>%1 : pas assez de tirages pour le test.</translation>
+        <translation>%1 : pas assez de tirages pour le test.</translation>
     </message>
     <message>
         <source>Cada sorteio é independente dos anteriores: um número que não sai há muito tempo não fica por isso mais provável.</source>
-        <translation>Chaque tirage est indépendant des précédents : un numéro qui n&apos;est pas sorti depuis longtemps n&apos;a pas plus de chances pour autant.</translation>
+        <translation>Chaque tirage est indépendant des précédents : un numéro qui n&apos;est pas sorti depuis longtemps n&apos;a pas plus de chances pour autant.</translation>
     </message>
     <message>
         <source>%1 sorteios, de %2 a %3</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Sorteios danificados deixados de fora: %1</source>
-        <translation>Tirages endommagés laissés de côté : %1</translation>
+        <translation>Tirages endommagés laissés de côté : %1</translation>
     </message>
 </context>
 <context>
@@ -285,15 +285,15 @@
     </message>
     <message>
         <source>De:</source>
-        <translation>Du :</translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <source>Até:</source>
-        <translation>Au :</translation>
+        <translation>Au :</translation>
     </message>
     <message>
         <source>Sorteios recentes:</source>
-        <translation>Tirages récents :</translation>
+        <translation>Tirages récents :</translation>
     </message>
     <message>
         <source>Pares</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>Mapa dos pares de números: quanto mais escura a casa, mais vezes os dois números saíram juntos.</source>
-        <translation>Carte des paires de numéros : plus la case est foncée, plus les deux numéros sont sortis ensemble.</translation>
+        <translation>Carte des paires de numéros : plus la case est foncée, plus les deux numéros sont sortis ensemble.</translation>
     </message>
     <message>
         <source>O teste compara as vezes que cada número e cada estrela saiu com as vezes esperadas num sorteio justo. Um valor p abaixo de 1 % diria que as diferenças são grandes demais para serem só acaso.</source>
@@ -342,15 +342,15 @@
     <name>RegisterCheck</name>
     <message>
         <source>sem chave (n.º %1)</source>
-        <translation>sans clé (n° %1)</translation>
+        <translation>sans numéro de tirage (n° %1)</translation>
     </message>
     <message>
         <source>a chave do concurso não é válida</source>
-        <translation>la clé du tirage n&apos;est pas valide</translation>
+        <translation>le numéro du tirage n&apos;est pas valide</translation>
     </message>
     <message>
         <source>a data &quot;%1&quot; não existe</source>
-        <translation>la date « %1 » n&apos;existe pas</translation>
+        <translation>la date « %1 » n&apos;existe pas</translation>
     </message>
     <message>
         <source>a data %1 não é terça-feira nem sexta-feira</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>Alguns dados guardados não cumprem as regras do jogo. Estes concursos e boletins são mostrados, mas não são avaliados nem contam nos prémios e gastos até serem corrigidos:</source>
-        <translation>Certaines données enregistrées ne respectent pas les règles du jeu. Ces tirages et bulletins sont affichés, mais ils ne sont ni évalués ni comptés dans les gains et les dépenses tant qu&apos;ils ne sont pas corrigés :</translation>
+        <translation>Certaines données enregistrées ne respectent pas les règles du jeu. Ces tirages et bulletins sont affichés, mais ils ne sont ni évalués ni comptés dans les gains et les dépenses tant qu&apos;ils ne sont pas corrigés :</translation>
     </message>
     <message>
         <source>a linha %1 dos resultados tem valor ou vencedores, e só há prémio para 2 números desde %2</source>
@@ -467,11 +467,11 @@
     <name>ResultsDownload</name>
     <message>
         <source>O endereço dos resultados &quot;%1&quot; não é um endereço válido.</source>
-        <translation>L&apos;adresse des résultats « %1 » n&apos;est pas une adresse valide.</translation>
+        <translation>L&apos;adresse des résultats « %1 » n&apos;est pas une adresse valide.</translation>
     </message>
     <message>
         <source>O endereço dos resultados &quot;%1&quot; não é seguro: só são aceites endereços https.</source>
-        <translation>L&apos;adresse des résultats « %1 » n&apos;est pas sûre : seules les adresses https sont acceptées.</translation>
+        <translation>L&apos;adresse des résultats « %1 » n&apos;est pas sûre : seules les adresses https sont acceptées.</translation>
     </message>
     <message>
         <source>o ficheiro recebido não é um arquivo ZIP</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>o arquivo tem um ficheiro de nome inesperado (&quot;%1&quot;)</source>
-        <translation>l&apos;archive contient un fichier au nom inattendu (« %1 »)</translation>
+        <translation>l&apos;archive contient un fichier au nom inattendu (« %1 »)</translation>
     </message>
     <message>
         <source>o ficheiro %1 do arquivo diz ter %2 MB, mais do que um ficheiro de resultados pode ter</source>
@@ -531,35 +531,35 @@
     </message>
     <message>
         <source>A transferência dos resultados foi cancelada; nada foi alterado.</source>
-        <translation>Le téléchargement des résultats a été annulé ; rien n&apos;a été modifié.</translation>
+        <translation>Le téléchargement des résultats a été annulé ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>O arquivo de resultados não pôde ser aberto: %1. Nada foi alterado.</source>
-        <translation>L&apos;archive des résultats n&apos;a pas pu être ouverte : %1. Rien n&apos;a été modifié.</translation>
+        <translation>L&apos;archive des résultats n&apos;a pas pu être ouverte : %1. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Os resultados não puderam ser transferidos: %1. Nada foi alterado.</source>
-        <translation>Les résultats n&apos;ont pas pu être téléchargés : %1. Rien n&apos;a été modifié.</translation>
+        <translation>Les résultats n&apos;ont pas pu être téléchargés : %1. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Os resultados transferidos não puderam ser lidos: %1 Nada foi alterado.</source>
-        <translation>Les résultats téléchargés n&apos;ont pas pu être lus : %1 Rien n&apos;a été modifié.</translation>
+        <translation>Les résultats téléchargés n&apos;ont pas pu être lus : %1 Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Os resultados transferidos não puderam ser registados: %1<byte value="xd"/>Nada foi alterado.</source>
-        <translation>Les résultats téléchargés n&apos;ont pas pu être enregistrés : %1<byte value="xd"/>Rien n&apos;a été modifié.</translation>
+        <translation>Les résultats téléchargés n&apos;ont pas pu être enregistrés : %1<byte value="xd"/>Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Não há resultados novos: o registo já tem todos os concursos do ficheiro oficial.</source>
-        <translation>Aucun nouveau résultat : le registre contient déjà tous les tirages du fichier officiel.</translation>
+        <translation>Aucun nouveau résultat : le registre contient déjà tous les tirages du fichier officiel.</translation>
     </message>
     <message>
         <source>Resultados actualizados: %1 concursos novos registados e %2 concursos fechados.</source>
-        <translation>Résultats mis à jour : %1 nouveaux tirages enregistrés et %2 tirages clos.</translation>
+        <translation>Résultats mis à jour : %1 nouveaux tirages enregistrés et %2 tirages clos.</translation>
     </message>
     <message>
         <source>%1 concursos fechados têm no ficheiro oficial valores diferentes dos registados e ficaram como estavam; &quot;Importar resultados oficiais&quot; mostra-os.</source>
-        <translation>%1 tirages clos ont dans le fichier officiel des valeurs différentes de celles enregistrées et sont restés tels quels ; « Importer les résultats officiels » les affiche.</translation>
+        <translation>%1 tirages clos ont dans le fichier officiel des valeurs différentes de celles enregistrées et sont restés tels quels ; « Importer les résultats officiels » les affiche.</translation>
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
@@ -634,11 +634,11 @@
     </message>
     <message>
         <source>a estrela %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation>l&apos;étoile %1 (« %2 ») n&apos;est pas comprise entre 1 et %3</translation>
+        <translation>l&apos;étoile %1 (« %2 ») n&apos;est pas comprise entre 1 et %3</translation>
     </message>
     <message>
         <source>o número %1 (&quot;%2&quot;) não está entre 1 e %3</source>
-        <translation>le numéro %1 (« %2 ») n&apos;est pas compris entre 1 et %3</translation>
+        <translation>le numéro %1 (« %2 ») n&apos;est pas compris entre 1 et %3</translation>
     </message>
     <message>
         <source>estrelas repetidas</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>a data &quot;%1&quot; não se lê (dia/mês/ano)</source>
-        <translation>la date « %1 » est illisible (jour/mois/année)</translation>
+        <translation>la date « %1 » est illisible (jour/mois/année)</translation>
     </message>
     <message>
         <source>o dia %1 não é terça-feira nem sexta-feira</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>o número do concurso &quot;%1&quot; não condiz com a data %2 (seria o concurso %3)</source>
-        <translation>le numéro de tirage « %1 » ne correspond pas à la date %2 (ce serait le tirage %3)</translation>
+        <translation>le numéro de tirage « %1 » ne correspond pas à la date %2 (ce serait le tirage %3)</translation>
     </message>
     <message>
         <source>a chave tem mais de 5 números ou 2 estrelas</source>
@@ -666,15 +666,15 @@
     </message>
     <message>
         <source>o número de vencedores do %1 (&quot;%2&quot;) não é um número inteiro</source>
-        <translation>le nombre de gagnants du %1 (« %2 ») n&apos;est pas un nombre entier</translation>
+        <translation>le nombre de gagnants du %1 (« %2 ») n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>o valor do %1 (&quot;%2&quot;) não é uma quantia em euros</source>
-        <translation>le montant du %1 (« %2 ») n&apos;est pas une somme en euros</translation>
+        <translation>le montant du %1 (« %2 ») n&apos;est pas une somme en euros</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser aberto: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être ouvert : %2</translation>
     </message>
     <message>
         <source>O ficheiro está vazio.</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>O ficheiro não é um ficheiro de resultados oficiais: faltam as colunas %1.</source>
-        <translation>Le fichier n&apos;est pas un fichier de résultats officiels : il manque les colonnes %1.</translation>
+        <translation>Le fichier n&apos;est pas un fichier de résultats officiels : il manque les colonnes %1.</translation>
     </message>
     <message>
         <source>o concurso %1 já vem na linha %2</source>
@@ -690,11 +690,11 @@
     </message>
     <message>
         <source>A importação foi cancelada; nada foi alterado.</source>
-        <translation>L&apos;importation a été annulée ; rien n&apos;a été modifié.</translation>
+        <translation>L&apos;importation a été annulée ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Concursos novos: %1<byte value="xd"/>Concursos actualizados: %2<byte value="xd"/>Concursos sem alterações: %3<byte value="xd"/>Linhas recusadas: %4</source>
-        <translation>Nouveaux tirages : %1<byte value="xd"/>Tirages mis à jour : %2<byte value="xd"/>Tirages sans changement : %3<byte value="xd"/>Lignes refusées : %4</translation>
+        <translation>Nouveaux tirages : %1<byte value="xd"/>Tirages mis à jour : %2<byte value="xd"/>Tirages sans changement : %3<byte value="xd"/>Lignes refusées : %4</translation>
     </message>
     <message>
         <source>Os prémios das apostas de %1 concursos não foram calculados.</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Linha %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
     <message>
         <source>… e mais %1 linhas recusadas.</source>
@@ -746,11 +746,11 @@
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser lido: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>Concursos fechados mantidos como estavam, com valores diferentes no ficheiro: %1</source>
-        <translation>Tirages clos laissés tels quels, avec des valeurs différentes dans le fichier : %1</translation>
+        <translation>Tirages clos laissés tels quels, avec des valeurs différentes dans le fichier : %1</translation>
     </message>
     <message>
         <source>chave %1 → %2</source>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>%1: falta no registo</source>
-        <translation>%1 : absent du registre</translation>
+        <translation>%1 : absent du registre</translation>
     </message>
     <message>
         <source>%1: %2 → %3</source>
-        <translation>%1 : %2 → %3</translation>
+        <translation>%1 : %2 → %3</translation>
     </message>
     <message>
         <source>%1, vencedores: %2 → %3</source>
-        <translation>%1, gagnants : %2 → %3</translation>
+        <translation>%1, gagnants : %2 → %3</translation>
     </message>
     <message>
         <source>%1 linhas de resultados a mais</source>
@@ -821,11 +821,11 @@
     </message>
     <message>
         <source>Não foi possível concluir &quot;%1&quot;.</source>
-        <translation>« %1 » n&apos;a pas pu être effectué.</translation>
+        <translation>« %1 » n&apos;a pas pu être effectué.</translation>
     </message>
     <message>
         <source>O que já estava guardado não foi alterado. Pode tentar de novo; se o erro se repetir, verifique o espaço livre no disco, feche o programa e abra-o outra vez. Os pormenores técnicos estão em &quot;Mais detalhes&quot;.</source>
-        <translation>Ce qui était déjà enregistré n&apos;a pas été modifié. Vous pouvez réessayer ; si l&apos;erreur se répète, vérifiez l&apos;espace libre sur le disque, fermez le programme et ouvrez-le de nouveau. Les détails techniques se trouvent sous « Plus de détails ».</translation>
+        <translation>Ce qui était déjà enregistré n&apos;a pas été modifié. Vous pouvez réessayer ; si l&apos;erreur se répète, vérifiez l&apos;espace libre sur le disque, fermez le programme et ouvrez-le de nouveau. Les détails techniques se trouvent sous « Plus de détails ».</translation>
     </message>
 </context>
 <context>
@@ -833,16 +833,16 @@
     <message>
         <source>Não foi possível criar o ficheiro de bloqueio na pasta &quot;%1&quot;: %2.
 O programa vai fechar.</source>
-        <translation>Le fichier de verrouillage n&apos;a pas pu être créé dans le dossier « %1 » : %2.
+        <translation>Le fichier de verrouillage n&apos;a pas pu être créé dans le dossier « %1 » : %2.
 Le programme va se fermer.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não pôde ser guardado: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré : %2</translation>
     </message>
     <message>
         <source>Os seus dados ficam na pasta de trabalho &quot;%1&quot; e serão usados no próximo arranque.</source>
-        <translation>Vos données restent dans le dossier de travail « %1 » et seront utilisées au prochain démarrage.</translation>
+        <translation>Vos données restent dans le dossier de travail « %1 » et seront utilisées au prochain démarrage.</translation>
     </message>
     <message>
         <source>Dados danificados</source>
@@ -850,7 +850,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>A cópia de segurança foi reposta.<byte value="xd"/>Os dados que havia antes ficaram na pasta &quot;%1&quot;.</source>
-        <translation>La sauvegarde a été restaurée.<byte value="xd"/>Les données précédentes ont été conservées dans le dossier « %1 ».</translation>
+        <translation>La sauvegarde a été restaurée.<byte value="xd"/>Les données précédentes ont été conservées dans le dossier « %1 ».</translation>
     </message>
     <message>
         <source>A última alteração dos ficheiros de dados foi interrompida antes de estar completa.<byte value="xd"/>Os dados ficam como estavam antes dela.</source>
@@ -911,19 +911,19 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Date du tirage :</translation>
+        <translation>Date du tirage :</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation>Numéros tirés :</translation>
+        <translation>Numéros tirés :</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation>Étoiles tirées :</translation>
+        <translation>Étoiles tirées :</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation>Pays gagnant :</translation>
+        <translation>Pays gagnant :</translation>
     </message>
     <message>
         <source>Prémio</source>
@@ -997,19 +997,19 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Date du tirage :</translation>
+        <translation>Date du tirage :</translation>
     </message>
     <message>
         <source>Números da chave:</source>
-        <translation>Numéros tirés :</translation>
+        <translation>Numéros tirés :</translation>
     </message>
     <message>
         <source>Estrelas da chave:</source>
-        <translation>Étoiles tirées :</translation>
+        <translation>Étoiles tirées :</translation>
     </message>
     <message>
         <source>País vencedor:</source>
-        <translation>Pays gagnant :</translation>
+        <translation>Pays gagnant :</translation>
     </message>
     <message>
         <source>Prémio</source>
@@ -1091,11 +1091,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Selecção da página: de 1 até</source>
-        <translation>Sélection de la page : de 1 à</translation>
+        <translation>Sélection de la page : de 1 à</translation>
     </message>
     <message>
         <source>Digite o número da página:</source>
-        <translation>Tapez le numéro de la page :</translation>
+        <translation>Tapez le numéro de la page :</translation>
     </message>
     <message>
         <source>Guardar como</source>
@@ -1203,7 +1203,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Digite o texto: </source>
-        <translation>Tapez le texte : </translation>
+        <translation>Tapez le texte : </translation>
     </message>
     <message>
         <source>Procurar texto</source>
@@ -1211,11 +1211,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>O ficheiro %1 não foi escrito: %2</source>
-        <translation>Le fichier %1 n&apos;a pas été écrit : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas été écrit : %2</translation>
     </message>
     <message>
         <source>O relatório %1 não pode ser aberto: %2</source>
-        <translation>Le rapport %1 ne peut pas être ouvert : %2</translation>
+        <translation>Le rapport %1 ne peut pas être ouvert : %2</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1267,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation>Montant :</translation>
+        <translation>Mise :</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1287,7 +1287,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Valor das Apostas:</source>
-        <translation>Mise totale :</translation>
+        <translation>Mise totale :</translation>
     </message>
     <message>
         <source>Informação</source>
@@ -1295,7 +1295,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>O boletim vai ter o nome:</source>
-        <translation>Le bulletin portera le nom :</translation>
+        <translation>Le bulletin portera le nom :</translation>
     </message>
     <message>
         <source>Seleccione, no máximo, 11 números.</source>
@@ -1343,7 +1343,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
-        <translation>[sélectionnez]</translation>
+        <translation>[choisir]</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
@@ -1423,15 +1423,15 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Concurso:</source>
-        <translation>Tirage :</translation>
+        <translation>Tirage :</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation>Date :</translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Boletim:</source>
-        <translation>Bulletin :</translation>
+        <translation>Bulletin :</translation>
     </message>
     <message>
         <source>clique para mostrar as apostas dos boletins</source>
@@ -1447,7 +1447,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Tipo de Apostas:</source>
-        <translation>Type de grilles :</translation>
+        <translation>Type de grilles :</translation>
     </message>
     <message>
         <source>Seja responsável, aposte com moderação!</source>
@@ -1455,7 +1455,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Apostas Aleatórias:</source>
-        <translation>Grilles au hasard :</translation>
+        <translation>Grilles au hasard :</translation>
     </message>
     <message>
         <source>%1 N + %2 E</source>
@@ -1468,6 +1468,14 @@ Le programme va se fermer.</translation>
     <message>
         <source>Aposta múltipla aleatória</source>
         <translation>Grille multiple au hasard</translation>
+    </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Grille %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 grille</translation>
     </message>
 </context>
 <context>
@@ -1506,107 +1514,107 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prix</translation>
+        <translation>Rang 1</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Boules et 2 Étoiles</translation>
+        <translation>5 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prix</translation>
+        <translation>Rang 2</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Boules et 1 Étoile</translation>
+        <translation>5 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prix</translation>
+        <translation>Rang 3</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Boules</translation>
+        <translation>5 bons numéros</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prix</translation>
+        <translation>Rang 4</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Boules et 2 Étoiles</translation>
+        <translation>4 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prix</translation>
+        <translation>Rang 5</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Boules et 1 Étoile</translation>
+        <translation>4 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prix</translation>
+        <translation>Rang 6</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Boules et 2 Étoiles</translation>
+        <translation>3 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prix</translation>
+        <translation>Rang 7</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Boules</translation>
+        <translation>4 bons numéros</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prix</translation>
+        <translation>Rang 8</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Boules et 2 Étoiles</translation>
+        <translation>2 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prix</translation>
+        <translation>Rang 9</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Boules et 1 Étoile</translation>
+        <translation>3 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prix</translation>
+        <translation>Rang 10</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Boules</translation>
+        <translation>3 bons numéros</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prix</translation>
+        <translation>Rang 11</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Boule et 2 Étoiles</translation>
+        <translation>1 bon numéro + 2 étoiles</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prix</translation>
+        <translation>Rang 12</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Boules et 1 Étoile</translation>
+        <translation>2 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prix</translation>
+        <translation>Rang 13</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Boules</translation>
+        <translation>2 bons numéros</translation>
     </message>
     <message>
         <source>Sem prémio</source>
@@ -1662,7 +1670,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Mise à jour en cours, veuillez patienter...</translation>
+        <translation>Mise à jour en cours, veuillez patienter…</translation>
     </message>
     <message>
         <source>Concurso n.</source>
@@ -1750,7 +1758,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Data do sorteio:</source>
-        <translation>Date du tirage :</translation>
+        <translation>Date du tirage :</translation>
     </message>
     <message>
         <source>5 Números</source>
@@ -1770,7 +1778,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Resultados oficiais do sorteio:</source>
-        <translation>Résultats officiels du tirage :</translation>
+        <translation>Résultats officiels du tirage :</translation>
     </message>
     <message>
         <source>Prémios</source>
@@ -1790,27 +1798,27 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation>Pays du gagnant du 1er rang :</translation>
+        <translation>Pays du gagnant du 1er rang :</translation>
     </message>
     <message>
         <source>Lista de prémios do concurso:</source>
-        <translation>Gains du tirage :</translation>
+        <translation>Gains du tirage :</translation>
     </message>
     <message>
         <source>Não existe nenhum concurso com a chave %1.</source>
-        <translation>Il n&apos;existe aucun tirage avec la clé %1.</translation>
+        <translation>Il n&apos;existe aucun tirage n° %1.</translation>
     </message>
     <message>
         <source>O valor do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation>Le montant du %1 n&apos;a pas été accepté : « %2 ».</translation>
+        <translation>Le montant du %1 n&apos;a pas été accepté : « %2 ».</translation>
     </message>
     <message>
         <source>Escreva só algarismos, sem separador de milhares, com até 4 casas decimais depois de &quot;%1&quot; (por exemplo %2).</source>
-        <translation>Tapez uniquement des chiffres, sans séparateur de milliers, avec au plus 4 décimales après « %1 » (par exemple %2).</translation>
+        <translation>Tapez uniquement des chiffres, sans séparateur de milliers, avec au plus 4 décimales après « %1 » (par exemple %2).</translation>
     </message>
     <message>
         <source>O número de vencedores do %1 não foi aceite: &quot;%2&quot;.</source>
-        <translation>Le nombre de gagnants du %1 n&apos;a pas été accepté : « %2 ».</translation>
+        <translation>Le nombre de gagnants du %1 n&apos;a pas été accepté : « %2 ».</translation>
     </message>
     <message>
         <source>Escreva um número inteiro de 0 a %1, só com algarismos.</source>
@@ -1818,15 +1826,15 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>O concurso %1 de %2 não pode ser registado: a data tem de ser uma terça-feira ou sexta-feira e a chave da forma número/ano.</source>
-        <translation>Le tirage %1 du %2 ne peut pas être enregistré : la date doit être un mardi ou un vendredi et la clé de la forme numéro/année.</translation>
+        <translation>Le tirage %1 du %2 ne peut pas être enregistré : la date doit être un mardi ou un vendredi et le numéro de la forme numéro/année.</translation>
     </message>
     <message>
         <source>Os dados deste concurso estão danificados:</source>
-        <translation>Les données de ce tirage sont endommagées :</translation>
+        <translation>Les données de ce tirage sont endommagées :</translation>
     </message>
     <message>
         <source>Aposta danificada: %1</source>
-        <translation>Grille endommagée : %1</translation>
+        <translation>Grille endommagée : %1</translation>
     </message>
     <message>
         <source>os prémios não cabem numa quantia</source>
@@ -1850,11 +1858,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>O concurso %1 já está registado; verifique a data do concurso mais recente.</source>
-        <translation>Le tirage %1 est déjà enregistré ; vérifiez la date du tirage le plus récent.</translation>
+        <translation>Le tirage %1 est déjà enregistré ; vérifiez la date du tirage le plus récent.</translation>
     </message>
     <message>
         <source>O dia %1 já está registado como concurso %2; verifique a data do concurso mais recente.</source>
-        <translation>Le %1 est déjà enregistré comme tirage %2 ; vérifiez la date du tirage le plus récent.</translation>
+        <translation>Le %1 est déjà enregistré comme tirage %2 ; vérifiez la date du tirage le plus récent.</translation>
     </message>
     <message>
         <source>Actualizar resultados</source>
@@ -1867,13 +1875,13 @@ Le programme va se fermer.</translation>
     <message numerus="yes">
         <source>O ficheiro tem valores diferentes dos registados para %n concurso(s) fechado(s):</source>
         <translation>
-            <numerusform>Le fichier contient des valeurs différentes de celles enregistrées pour %n tirage clos :</numerusform>
-            <numerusform>Le fichier contient des valeurs différentes de celles enregistrées pour %n tirages clos :</numerusform>
+            <numerusform>Le fichier contient des valeurs différentes de celles enregistrées pour %n tirage clos :</numerusform>
+            <numerusform>Le fichier contient des valeurs différentes de celles enregistrées pour %n tirages clos :</numerusform>
         </translation>
     </message>
     <message>
         <source>Substituir os valores registados pelos do ficheiro? Com &quot;Não&quot; os concursos fechados ficam como estão e o resto é importado.</source>
-        <translation>Remplacer les valeurs enregistrées par celles du fichier&#x202f;? Avec « Non », les tirages clos restent tels quels et le reste est importé.</translation>
+        <translation>Remplacer les valeurs enregistrées par celles du fichier&#x202f;? Avec « Non », les tirages clos restent tels quels et le reste est importé.</translation>
     </message>
     <message>
         <source>A transferir os resultados oficiais…</source>
@@ -1896,11 +1904,11 @@ Le programme va se fermer.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Mise à jour</translation>
+        <translation>Veuillez patienter</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Veuillez patienter ...</translation>
+        <translation>Veuillez patienter…</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
@@ -1947,111 +1955,111 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Prix</translation>
+        <translation>Rang 1</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. prix</translation>
+        <translation>Rang 2</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. prix</translation>
+        <translation>Rang 3</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. prix</translation>
+        <translation>Rang 4</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. prix</translation>
+        <translation>Rang 5</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. prix</translation>
+        <translation>Rang 6</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. prix</translation>
+        <translation>Rang 7</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. prix</translation>
+        <translation>Rang 8</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. prix</translation>
+        <translation>Rang 9</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. prix</translation>
+        <translation>Rang 10</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. prix</translation>
+        <translation>Rang 11</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. prix</translation>
+        <translation>Rang 12</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. prix</translation>
+        <translation>Rang 13</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Boules et 2 Étoiles</translation>
+        <translation>5 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Boules et 1 Étoile</translation>
+        <translation>5 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Boules</translation>
+        <translation>5 bons numéros</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Boules et 2 Étoiles</translation>
+        <translation>4 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Boules et 1 Étoile</translation>
+        <translation>4 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Boules et 2 Étoiles</translation>
+        <translation>3 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Boules</translation>
+        <translation>4 bons numéros</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Boules et 2 Étoiles</translation>
+        <translation>2 bons numéros + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Boules et 1 Étoile</translation>
+        <translation>3 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Boules</translation>
+        <translation>3 bons numéros</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Boule et 2 Étoiles</translation>
+        <translation>1 bon numéro + 2 étoiles</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Boules et 1 Étoile</translation>
+        <translation>2 bons numéros + 1 étoile</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Boules</translation>
+        <translation>2 bons numéros</translation>
     </message>
     <message>
         <source>[não atribuído]</source>
-        <translation>[non affectée]</translation>
+        <translation>[non attribué]</translation>
     </message>
     <message>
         <source>Áustria</source>
@@ -2195,7 +2203,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>EuroMillions...?</translation>
+        <translation>EuroMillions…?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -2215,11 +2223,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Acerca do programa</source>
-        <translation>À propos du programme</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Astuces &amp;&amp; Conseils...</translation>
+        <translation>Astuces &amp;&amp; Conseils…</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2295,7 +2303,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>A pasta %1 já tem os ficheiros %2.<byte value="xd"/>Quer substituí-los?</source>
-        <translation>Le dossier %1 contient déjà les fichiers %2.<byte value="xd"/>Voulez-vous les remplacer ?</translation>
+        <translation>Le dossier %1 contient déjà les fichiers %2.<byte value="xd"/>Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Os dados foram exportados para a pasta %1.</source>
@@ -2341,6 +2349,26 @@ Le programme va se fermer.</translation>
         <source>Resultados oficiais registados</source>
         <translation>Résultats officiels enregistrés</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>&amp;Vidéo d&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2379,6 +2407,142 @@ Le programme va se fermer.</translation>
     <message>
         <source>Anos e Meses</source>
         <translation>Années et mois</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Choisissez la date</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Gains</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Dépenses</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>Mardi :</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>Vendredi :</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Total des gains :</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Total des dépenses :</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Choisissez toujours le jour du dernier tirage de la semaine : le vendredi.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[choisir l&apos;année]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>de la semaine</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>à la semaine</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Gains et dépenses des semaines choisies</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Montant (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Résumé du mois :</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Évolution des gains sur l&apos;année</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>Janvier</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>Février</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>Avril</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>Juin</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>Juillet</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>Août</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>Septembre</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>Octobre</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>Décembre</translation>
     </message>
 </context>
 <context>
@@ -2445,7 +2609,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Recherche en cours, veuillez patienter...</translation>
+        <translation>Recherche en cours, veuillez patienter…</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -2501,14 +2665,14 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Lista de prémios encontrados nos sorteios:</source>
-        <translation>Gains trouvés dans les tirages :</translation>
+        <translation>Gains trouvés dans les tirages :</translation>
     </message>
 </context>
 <context>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>À partir, s&apos;il vous plaît attendre …</translation>
+        <translation>Démarrage en cours, veuillez patienter…</translation>
     </message>
 </context>
 <context>
@@ -2527,11 +2691,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>como número:</source>
-        <translation>comme numéro :</translation>
+        <translation>comme numéro :</translation>
     </message>
     <message>
         <source>como estrela:</source>
-        <translation>comme étoile :</translation>
+        <translation>comme étoile :</translation>
     </message>
     <message>
         <source>Apostas</source>
@@ -2547,39 +2711,39 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Clique no número:</source>
-        <translation>Cliquez sur le numéro :</translation>
+        <translation>Cliquez sur le numéro :</translation>
     </message>
     <message>
         <source>Estatísticas do número seleccionado:</source>
-        <translation>Statistiques du numéro sélectionné :</translation>
+        <translation>Statistiques du numéro sélectionné :</translation>
     </message>
     <message>
         <source>total de números nas apostas:</source>
-        <translation>total des numéros joués :</translation>
+        <translation>total des numéros joués :</translation>
     </message>
     <message>
         <source>total de números nos sorteios:</source>
-        <translation>total des numéros tirés :</translation>
+        <translation>total des numéros tirés :</translation>
     </message>
     <message>
         <source>total de estrelas nas apostas:</source>
-        <translation>total des étoiles jouées :</translation>
+        <translation>total des étoiles jouées :</translation>
     </message>
     <message>
         <source>total de estrelas nos sorteios:</source>
-        <translation>total des étoiles tirées :</translation>
+        <translation>total des étoiles tirées :</translation>
     </message>
     <message>
         <source>número de vezes apostado:</source>
-        <translation>nombre de fois joué :</translation>
+        <translation>nombre de fois joué :</translation>
     </message>
     <message>
         <source>número de vezes extraído:</source>
-        <translation>nombre de fois tiré :</translation>
+        <translation>nombre de fois tiré :</translation>
     </message>
     <message>
         <source>percentagem:</source>
-        <translation>pourcentage :</translation>
+        <translation>pourcentage :</translation>
     </message>
     <message>
         <source>Os números 10 e 11 só foram introduzidos como estrelas a partir de 10 de Maio de 2011.</source>
@@ -2591,7 +2755,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Freq/Total</source>
-        <translation>Freq/Total</translation>
+        <translation>Fréq./Total</translation>
     </message>
     <message>
         <source>Valor</source>
@@ -2599,7 +2763,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation>Jackpots gagnés par pays :</translation>
+        <translation>Jackpots gagnés par pays :</translation>
     </message>
     <message>
         <source>País</source>
@@ -2619,11 +2783,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Totais:</source>
-        <translation>Totaux :</translation>
+        <translation>Totaux :</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Graphique du nombre de fois</translation>
+        <translation>Jackpots par pays</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2690,11 +2854,11 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Se quiser jogar apostas múltiplas, só pode preencher a 1. coluna; as restantes têm de estar em branco.</source>
-        <translation>Pour jouer une grille multiple, vous ne pouvez remplir que la 1re colonne ; les autres doivent rester vides.</translation>
+        <translation>Pour jouer une grille multiple, vous ne pouvez remplir que la 1re colonne ; les autres doivent rester vides.</translation>
     </message>
     <message>
         <source>O programa baseia-se no sistema português e um boletim tem o nome &apos;Boletim&apos; seguido dum número e do número do concurso. As apostas têm o nome &apos;Aposta&apos; seguido dum número.</source>
-        <translation>Le programme suit le système portugais : un bulletin porte le nom &apos;Boletim&apos; suivi d&apos;un numéro et du numéro du tirage. Les grilles portent le nom &apos;Aposta&apos; suivi d&apos;un numéro.</translation>
+        <translation>Le programme suit le système portugais : un bulletin porte le nom « Boletim » suivi d&apos;un numéro et du numéro du tirage. Les grilles portent le nom « Aposta » suivi d&apos;un numéro.</translation>
     </message>
     <message>
         <source>A probabilidade de acertar na chave do primeiro prémio do EuroMilhões é de 1 em 139 838 160.</source>
@@ -2706,7 +2870,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Na janela de chaves, insira o número do sorteio e os números e estrelas. Clique no botão &apos;Prémios ganhos&apos; para saber quanto ganhou.</source>
-        <translation>Dans la fenêtre des tirages, saisissez le numéro du tirage ainsi que les numéros et les étoiles. Cliquez sur le bouton &apos;Gains&apos; pour savoir combien vous avez gagné.</translation>
+        <translation>Dans la fenêtre des tirages, saisissez le numéro du tirage ainsi que les numéros et les étoiles. Cliquez sur le bouton « Gains » pour savoir combien vous avez gagné.</translation>
     </message>
     <message>
         <source>O cálculo dos prémios nas apostas múltiplas é feito de acordo com a legislação portuguesa - Portaria n. 127/2011, de 31 de Março , e não é igual em todos os países.</source>
@@ -2742,7 +2906,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>A partir do concurso 78/2016, de 27 de Setembro, sorteio n.º 941, o 6.º prémio passou a ser atribuído ao acerto em 3 números e 2 estrelas, por troca com o 7.º prémio (acerto em 4 números e 0 estrelas).</source>
-        <translation>Depuis le tirage 78/2016 du 27 septembre (tirage n° 941), le 6e rang correspond à 3 numéros + 2 étoiles ; il a été interverti avec le 7e rang (4 numéros + 0 étoile).</translation>
+        <translation>Depuis le tirage 78/2016 du 27 septembre (tirage n° 941), le 6e rang correspond à 3 numéros + 2 étoiles ; il a été interverti avec le 7e rang (4 numéros + 0 étoile).</translation>
     </message>
     <message>
         <source>Em Portugal, os prémios de valor superior a 5.000 € estão sujeitos a imposto do selo, à taxa legal de 20%, nos termos da legislação em vigor a partir de 1 de Janeiro de 2013. Em Espanha e na Suíça, também começou a ser cobrada uma taxa a partir de 2013.</source>
@@ -2758,7 +2922,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>Le saviez-vous...</translation>
+        <translation>Le saviez-vous…</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>
@@ -2781,7 +2945,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>A transferir a versão %1, build %2 (%3):</source>
-        <translation>Téléchargement de la version %1, build %2 (%3) :</translation>
+        <translation>Téléchargement de la version %1, build %2 (%3) :</translation>
     </message>
     <message>
         <source>&amp;Cancelar</source>
@@ -2792,7 +2956,7 @@ Le programme va se fermer.</translation>
     <name>UpdateCheck</name>
     <message>
         <source>As actualizações não estão configuradas: as definições não indicam o endereço do servidor.</source>
-        <translation>Les mises à jour ne sont pas configurées : les réglages n&apos;indiquent pas l&apos;adresse du serveur.</translation>
+        <translation>Les mises à jour ne sont pas configurées : les réglages n&apos;indiquent pas l&apos;adresse du serveur.</translation>
     </message>
     <message>
         <source>O programa está actualizado.</source>
@@ -2824,7 +2988,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>A nova versão foi transferida e verificada:</source>
-        <translation>La nouvelle version a été téléchargée et vérifiée :</translation>
+        <translation>La nouvelle version a été téléchargée et vérifiée :</translation>
     </message>
     <message>
         <source>A transferência foi cancelada. O ficheiro incompleto foi apagado.</source>
@@ -2852,7 +3016,7 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>Não foi possível guardar o ficheiro transferido: %1</source>
-        <translation>Le fichier téléchargé n&apos;a pas pu être enregistré : %1</translation>
+        <translation>Le fichier téléchargé n&apos;a pas pu être enregistré : %1</translation>
     </message>
 </context>
 <context>
@@ -2863,27 +3027,27 @@ Le programme va se fermer.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; é uma ligação que não leva a nenhum ficheiro.</source>
-        <translation>« %1 » est un lien qui ne mène à aucun fichier.</translation>
+        <translation>« %1 » est un lien qui ne mène à aucun fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; fica na pasta dos dados do programa (%2), onde nada pode ser gravado por cima dos seus ficheiros. Escolha outra pasta.</source>
-        <translation>« %1 » se trouve dans le dossier des données du programme (%2), où rien ne peut remplacer ses fichiers. Choisissez un autre dossier.</translation>
+        <translation>« %1 » se trouve dans le dossier des données du programme (%2), où rien ne peut remplacer ses fichiers. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; não é uma pasta.</source>
-        <translation>« %1 » n&apos;est pas un dossier.</translation>
+        <translation>« %1 » n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; não é um ficheiro comum e não pode ser substituído.</source>
-        <translation>« %1 » n&apos;est pas un fichier ordinaire et ne peut pas être remplacé.</translation>
+        <translation>« %1 » n&apos;est pas un fichier ordinaire et ne peut pas être remplacé.</translation>
     </message>
     <message>
         <source>A pasta de &quot;%1&quot; não existe.</source>
-        <translation>Le dossier de « %1 » n&apos;existe pas.</translation>
+        <translation>Le dossier de « %1 » n&apos;existe pas.</translation>
     </message>
     <message>
         <source>A pasta &quot;%1&quot; não pôde ser criada: %2</source>
-        <translation>Le dossier « %1 » n&apos;a pas pu être créé : %2</translation>
+        <translation>Le dossier « %1 » n&apos;a pas pu être créé : %2</translation>
     </message>
 </context>
 <context>

@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>O relatório foi guardado por uma versão anterior do programa e já não pode ser aberto. Prepare-o de novo a partir dos dados.</source>
-        <translation>Il rapporto è stato salvato da una versione precedente del programma e non può più essere aperto. Preparalo di nuovo a partire dai dati.</translation>
+        <translation>Il report è stato salvato da una versione precedente del programma e non può più essere aperto. Preparalo di nuovo a partire dai dati.</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1267,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Valor:</source>
-        <translation>Importo:</translation>
+        <translation>Costo:</translation>
     </message>
     <message>
         <source>Não</source>
@@ -1343,7 +1343,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>[seleccionar]</source>
-        <translation>[selezionare]</translation>
+        <translation>[seleziona]</translation>
     </message>
     <message>
         <source>As alterações não foram guardadas.</source>
@@ -1469,6 +1469,14 @@ Il programma verrà chiuso.</translation>
         <source>%1 N + %2 E</source>
         <translation>%1 N + %2 S</translation>
     </message>
+    <message>
+        <source>Aposta %1</source>
+        <translation>Giocata %1</translation>
+    </message>
+    <message>
+        <source>1 Aposta</source>
+        <translation>1 giocata</translation>
+    </message>
 </context>
 <context>
     <name>TdlgKeys</name>
@@ -1538,7 +1546,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Actualização em curso, aguarde por favor...</source>
-        <translation>Aggiornamento in corso, attendi...</translation>
+        <translation>Aggiornamento in corso, attendi…</translation>
     </message>
     <message>
         <source>Concurso n.</source>
@@ -1670,7 +1678,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>País vencedor do 1. prémio deste concurso:</source>
-        <translation>Paese vincitore del 1º premio di questa estrazione:</translation>
+        <translation>Jackpot vinto in:</translation>
     </message>
     <message>
         <source>Lista de prémios do concurso:</source>
@@ -1726,107 +1734,107 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Premio</translation>
+        <translation>1ª categoria</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Risultati e 2 Stelle</translation>
+        <translation>5 punti + 2 stelle</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. premio</translation>
+        <translation>2ª categoria</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Risultati e 1 Stella</translation>
+        <translation>5 punti + 1 stella</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. premio</translation>
+        <translation>3ª categoria</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Risultati</translation>
+        <translation>5 punti</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. premio</translation>
+        <translation>4ª categoria</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Risultati e 2 Stelle</translation>
+        <translation>4 punti + 2 stelle</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. premio</translation>
+        <translation>5ª categoria</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Risultati e 1 Stella</translation>
+        <translation>4 punti + 1 stella</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. premio</translation>
+        <translation>6ª categoria</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Risultati e 2 Stelle</translation>
+        <translation>3 punti + 2 stelle</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. premio</translation>
+        <translation>7ª categoria</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Risultati</translation>
+        <translation>4 punti</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. premio</translation>
+        <translation>8ª categoria</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Risultati e 2 Stelle</translation>
+        <translation>2 punti + 2 stelle</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. premio</translation>
+        <translation>9ª categoria</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Risultati e 1 Stella</translation>
+        <translation>3 punti + 1 stella</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. premio</translation>
+        <translation>10ª categoria</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Risultati</translation>
+        <translation>3 punti</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. premio</translation>
+        <translation>11ª categoria</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Risultato e 2 Stelle</translation>
+        <translation>1 punto + 2 stelle</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. premio</translation>
+        <translation>12ª categoria</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Risultati e 1 Stella</translation>
+        <translation>2 punti + 1 stella</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. premio</translation>
+        <translation>13ª categoria</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Risultati</translation>
+        <translation>2 punti</translation>
     </message>
     <message>
         <source>Sem prémio</source>
@@ -1896,11 +1904,11 @@ Il programma verrà chiuso.</translation>
     <name>TdlgMSN</name>
     <message>
         <source>Actualização</source>
-        <translation>Aggiornamento</translation>
+        <translation>Attendi</translation>
     </message>
     <message>
         <source>Por favor, aguarde ...</source>
-        <translation>Attendi, per favore ...</translation>
+        <translation>Attendi…</translation>
     </message>
     <message>
         <source>Este processo pode ser demorado.</source>
@@ -1947,107 +1955,107 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>1. Prémio</source>
-        <translation>1. Premio</translation>
+        <translation>1ª categoria</translation>
     </message>
     <message>
         <source>2. prémio</source>
-        <translation>2. premio</translation>
+        <translation>2ª categoria</translation>
     </message>
     <message>
         <source>3. prémio</source>
-        <translation>3. premio</translation>
+        <translation>3ª categoria</translation>
     </message>
     <message>
         <source>4. prémio</source>
-        <translation>4. premio</translation>
+        <translation>4ª categoria</translation>
     </message>
     <message>
         <source>5. prémio</source>
-        <translation>5. premio</translation>
+        <translation>5ª categoria</translation>
     </message>
     <message>
         <source>6. prémio</source>
-        <translation>6. premio</translation>
+        <translation>6ª categoria</translation>
     </message>
     <message>
         <source>7. prémio</source>
-        <translation>7. premio</translation>
+        <translation>7ª categoria</translation>
     </message>
     <message>
         <source>8. prémio</source>
-        <translation>8. premio</translation>
+        <translation>8ª categoria</translation>
     </message>
     <message>
         <source>9. prémio</source>
-        <translation>9. premio</translation>
+        <translation>9ª categoria</translation>
     </message>
     <message>
         <source>10. prémio</source>
-        <translation>10. premio</translation>
+        <translation>10ª categoria</translation>
     </message>
     <message>
         <source>11. prémio</source>
-        <translation>11. premio</translation>
+        <translation>11ª categoria</translation>
     </message>
     <message>
         <source>12. prémio</source>
-        <translation>12. premio</translation>
+        <translation>12ª categoria</translation>
     </message>
     <message>
         <source>13. prémio</source>
-        <translation>13. premio</translation>
+        <translation>13ª categoria</translation>
     </message>
     <message>
         <source>Acertos 5 e 2 Estrelas</source>
-        <translation>5 Risultati e 2 Stelle</translation>
+        <translation>5 punti + 2 stelle</translation>
     </message>
     <message>
         <source>Acertos 5 e 1 Estrela</source>
-        <translation>5 Risultati e 1 Stella</translation>
+        <translation>5 punti + 1 stella</translation>
     </message>
     <message>
         <source>Acertos 5</source>
-        <translation>5 Risultati</translation>
+        <translation>5 punti</translation>
     </message>
     <message>
         <source>Acertos 4 e 2 Estrelas</source>
-        <translation>4 Risultati e 2 Stelle</translation>
+        <translation>4 punti + 2 stelle</translation>
     </message>
     <message>
         <source>Acertos 4 e 1 Estrela</source>
-        <translation>4 Risultati e 1 Stella</translation>
+        <translation>4 punti + 1 stella</translation>
     </message>
     <message>
         <source>Acertos 3 e 2 Estrelas</source>
-        <translation>3 Risultati e 2 Stelle</translation>
+        <translation>3 punti + 2 stelle</translation>
     </message>
     <message>
         <source>Acertos 4</source>
-        <translation>4 Risultati</translation>
+        <translation>4 punti</translation>
     </message>
     <message>
         <source>Acertos 2 e 2 Estrelas</source>
-        <translation>2 Risultati e 2 Stelle</translation>
+        <translation>2 punti + 2 stelle</translation>
     </message>
     <message>
         <source>Acertos 3 e 1 Estrela</source>
-        <translation>3 Risultati e 1 Stella</translation>
+        <translation>3 punti + 1 stella</translation>
     </message>
     <message>
         <source>Acertos 3</source>
-        <translation>3 Risultati</translation>
+        <translation>3 punti</translation>
     </message>
     <message>
         <source>Acertos 1 e 2 Estrelas</source>
-        <translation>1 Risultato e 2 Stelle</translation>
+        <translation>1 punto + 2 stelle</translation>
     </message>
     <message>
         <source>Acertos 2 e 1 Estrela</source>
-        <translation>2 Risultati e 1 Stella</translation>
+        <translation>2 punti + 1 stella</translation>
     </message>
     <message>
         <source>Acertos 2</source>
-        <translation>2 Risultati</translation>
+        <translation>2 punti</translation>
     </message>
     <message>
         <source>[não atribuído]</source>
@@ -2187,7 +2195,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Euromilhões...?</source>
-        <translation>EuroMillions...?</translation>
+        <translation>EuroMillions…?</translation>
     </message>
     <message>
         <source>Registo de Apostas</source>
@@ -2207,11 +2215,11 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Acerca do programa</source>
-        <translation>Informazioni sul programma</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Dicas &amp;&amp; Truques...</source>
-        <translation>Suggerimenti &amp;&amp; trucchi...</translation>
+        <translation>Suggerimenti &amp;&amp; trucchi…</translation>
     </message>
     <message>
         <source>Ver Estatísticas</source>
@@ -2341,6 +2349,26 @@ Il programma verrà chiuso.</translation>
         <source>Resultados oficiais registados</source>
         <translation>Risultati ufficiali registrati</translation>
     </message>
+    <message>
+        <source>&amp;Ficheiro</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Ver</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Ajuda</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Vídeo de Ajuda</source>
+        <translation>&amp;Video di aiuto</translation>
+    </message>
 </context>
 <context>
     <name>TdlgPrizes</name>
@@ -2380,6 +2408,142 @@ Il programma verrà chiuso.</translation>
         <source>Anos e Meses</source>
         <translation>Anni e mesi</translation>
     </message>
+    <message>
+        <source>Data:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Seleccione a data</source>
+        <translation>Scegli la data</translation>
+    </message>
+    <message>
+        <source>Mês Anterior</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>Mês Seguinte</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>Ano Anterior</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Ano Seguinte</source>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>Prémios</source>
+        <translation>Vincite</translation>
+    </message>
+    <message>
+        <source>Gastos</source>
+        <translation>Spese</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Terça:</source>
+        <translation>Martedì:</translation>
+    </message>
+    <message>
+        <source>Euromilhões - Sexta:</source>
+        <translation>Venerdì:</translation>
+    </message>
+    <message>
+        <source>Total de Prémios:</source>
+        <translation>Totale vincite:</translation>
+    </message>
+    <message>
+        <source>Total de Gastos:</source>
+        <translation>Totale spese:</translation>
+    </message>
+    <message>
+        <source>Seleccione sempre o dia do último concurso da semana - Sexta-Feira.</source>
+        <translation>Scegli sempre il giorno dell&apos;ultima estrazione della settimana: venerdì.</translation>
+    </message>
+    <message>
+        <source>[seleccione o ano]</source>
+        <translation>[scegli l&apos;anno]</translation>
+    </message>
+    <message>
+        <source>da semana</source>
+        <translation>dalla settimana</translation>
+    </message>
+    <message>
+        <source>até à semana</source>
+        <translation>alla settimana</translation>
+    </message>
+    <message>
+        <source>Comparação de prémios e gastos nas semanas indicadas</source>
+        <translation>Vincite e spese nelle settimane scelte</translation>
+    </message>
+    <message>
+        <source>Semanas</source>
+        <translation>Settimane</translation>
+    </message>
+    <message>
+        <source>Valor (em €)</source>
+        <translation>Importo (€)</translation>
+    </message>
+    <message>
+        <source>Resumo do mês:</source>
+        <translation>Riepilogo del mese:</translation>
+    </message>
+    <message>
+        <source>Evolução dos prémios no Ano</source>
+        <translation>Andamento delle vincite nell&apos;anno</translation>
+    </message>
+    <message>
+        <source>Meses</source>
+        <translation>Mesi</translation>
+    </message>
+    <message>
+        <source>Janeiro</source>
+        <translation>Gennaio</translation>
+    </message>
+    <message>
+        <source>Fevereiro</source>
+        <translation>Febbraio</translation>
+    </message>
+    <message>
+        <source>Março</source>
+        <translation>Marzo</translation>
+    </message>
+    <message>
+        <source>Abril</source>
+        <translation>Aprile</translation>
+    </message>
+    <message>
+        <source>Maio</source>
+        <translation>Maggio</translation>
+    </message>
+    <message>
+        <source>Junho</source>
+        <translation>Giugno</translation>
+    </message>
+    <message>
+        <source>Julho</source>
+        <translation>Luglio</translation>
+    </message>
+    <message>
+        <source>Agosto</source>
+        <translation>Agosto</translation>
+    </message>
+    <message>
+        <source>Setembro</source>
+        <translation>Settembre</translation>
+    </message>
+    <message>
+        <source>Outubro</source>
+        <translation>Ottobre</translation>
+    </message>
+    <message>
+        <source>Novembro</source>
+        <translation>Novembre</translation>
+    </message>
+    <message>
+        <source>Dezembro</source>
+        <translation>Dicembre</translation>
+    </message>
 </context>
 <context>
     <name>TdlgSearch</name>
@@ -2393,7 +2557,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Pesquisa em curso, aguarde por favor...</source>
-        <translation>Ricerca in corso, attendi...</translation>
+        <translation>Ricerca in corso, attendi…</translation>
     </message>
     <message>
         <source>NÚMERO</source>
@@ -2508,7 +2672,7 @@ Il programma verrà chiuso.</translation>
     <name>TdlgSplash</name>
     <message>
         <source>A iniciar, por favor aguarde ...</source>
-        <translation>A partire, per favore aspetta …</translation>
+        <translation>Avvio in corso, attendi…</translation>
     </message>
 </context>
 <context>
@@ -2599,7 +2763,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Relação de países vencedores do 1. prémio:</source>
-        <translation>Elenco dei paesi vincitori del 1º premio:</translation>
+        <translation>Jackpot vinti per paese:</translation>
     </message>
     <message>
         <source>País</source>
@@ -2623,7 +2787,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Gráfico do número de vezes</source>
-        <translation>Grafico del numero di volte</translation>
+        <translation>Jackpot per paese</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -2758,7 +2922,7 @@ Il programma verrà chiuso.</translation>
     </message>
     <message>
         <source>Sabia que...</source>
-        <translation>Lo sapevi che...</translation>
+        <translation>Lo sapevi che…</translation>
     </message>
     <message>
         <source>&amp;Dica Seguinte</source>

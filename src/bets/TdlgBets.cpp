@@ -210,7 +210,7 @@ QHBoxLayout *TdlgBets::buildColumns()
     m_numbers.resize(SlipModel::Columns);
     m_stars.resize(SlipModel::Columns);
     for (int c = 1; c <= SlipModel::Columns; ++c) {
-        auto *frame = new QGroupBox(SlipStorage::betName(c), this);
+        auto *frame = new QGroupBox(tr("Aposta %1").arg(c), this);
         frame->setObjectName(QStringLiteral("LMDgbAposta%1").arg(c));
         frame->setFixedWidth(121);
         auto *inner = new QVBoxLayout(frame);
@@ -511,7 +511,7 @@ void TdlgBets::EvaluateSlip()
             ResetBetType();
         m_rbSimple->setChecked(true);
         m_apSimple->setText(m_evaluation.bets == 1
-                                ? QStringLiteral("1 Aposta")
+                                ? tr("1 Aposta")
                                 : QString::number(m_evaluation.bets) + QLatin1Char(' ') +
                                       BetsMessage(BetsText::Bets));
         m_valorSimple->setText(BetsMessage(BetsText::Value) + QLatin1Char(' ') +

@@ -135,10 +135,32 @@ QString WeekdayName(int weekday)
 
 QString FourDigitYearFormat(const QLocale &locale)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    // Years with four digits; in an all-number date, days and months with
+    // two ("22/05/2026", not "22/5/2026"). Quoted text stays as it is.
+    const bool numeric = !format.contains(QLatin1String("MMM"));
+    QString out;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = format.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype next = end < 0 ? format.size() : end + 1;
+            out += QStringView(format).mid(i, next - i);
+            i = next;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        if (numeric && (c == QLatin1Char('d') || c == QLatin1Char('M')) && run == 1)
+            out += QString(2, c);
+        else if (c == QLatin1Char('y') && run == 2)
+            out += QStringLiteral("yyyy");
+        else
+            out += QStringView(format).mid(i, run);
+        i += run;
+    }
+    return out;
 }
 
 QString DateText(const QDate &date, const QLocale &locale)

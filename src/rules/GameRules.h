@@ -98,7 +98,8 @@ QString WeekLabel(const QDate &date);
 // Weekday name of weekday 1 (Sunday) to 7 in the active language.
 QString WeekdayName(int weekday);
 
-// The locale's short date format with the year written in four digits.
+// The locale's short date format with the day and month in two digits and
+// the year in four: "22/05/2026" in Spain.
 QString FourDigitYearFormat(const QLocale &locale = QLocale());
 // A date in that format: "08/01/2027" in Portugal.
 QString DateText(const QDate &date, const QLocale &locale = QLocale());

@@ -227,10 +227,29 @@ void RelabelResults(TdlgDM1 &dm, const StoredLabels &labels, int target)
 
 bool FinishLanguageSwitch(TdlgDM1 &dm, int language)
 {
-    const int stored = StoredLanguage(dm);
-    if (!LanguageDispatcher::isValid(language) || !stored || stored == language)
+    if (!LanguageDispatcher::isValid(language))
         return false;
-    RelabelResults(dm, StoredLabels::fromResources(), language);
+    const int stored = StoredLanguage(dm);
+    if (stored && stored != language) {
+        RelabelResults(dm, StoredLabels::fromResources(), language);
+        return true;
+    }
+    // A register without draws (or whose first row names no language) keeps
+    // no language of its own: the month names tell whether the switch got to
+    // write them.
+    const StoredLabels labels = StoredLabels::fromResources();
+    QSqlQuery months = dm.ConnectionBets.run(QStringLiteral("select ID, Nome_Mes from Meses"));
+    bool behind = false;
+    while (months.next() && !behind) {
+        bool ok = false;
+        const int month = months.value(0).toInt(&ok);
+        if (ok && month >= 1 && month <= 12)
+            behind = months.value(1).toString() !=
+                     labels.text(language, StoredLabels::FirstMonth + month - 1);
+    }
+    if (!behind)
+        return false;
+    RelabelResults(dm, labels, language);
     return true;
 }
 

@@ -32,8 +32,9 @@ void RelabelResults(TdlgDM1 &dm, const StoredLabels &labels, int target);
 // language in the settings before it rewrites the stored labels, so a run
 // stopped in between leaves settings in `language` over a register in the
 // language it had. When the register's language (StoredLanguage) is another
-// language than `language`, the stored labels are rewritten into `language`.
-// True when they were.
+// language than `language`, or the month names of Meses are not those of
+// `language` (as in a register without draws), the stored labels and the
+// months are rewritten into `language`. True when they were.
 bool FinishLanguageSwitch(TdlgDM1 &dm, int language);
 
 } // namespace relabel

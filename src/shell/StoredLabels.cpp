@@ -84,21 +84,86 @@ const char *storedSource(int position)
     return nullptr;
 }
 
-// The hits labels the draws window wrote in English before it took the
-// stored wording, in tier order: English registers may still hold them.
-const char *const EarlierEnglishHits[] = {"Match 5 and 2 Stars",
-                                          "Match 5 and 1 Star",
-                                          "Match 5",
-                                          "Match 4 and 2 Stars",
-                                          "Match 4 and 1 Star",
-                                          "Match 3 and 2 Stars",
-                                          "Match 4",
-                                          "Match 2 and 2 Stars",
-                                          "Match 3 and 1 Star",
-                                          "Match 3",
-                                          "Match 1 and 2 Stars",
-                                          "Match 2 and 1 Star",
-                                          "Match 2"};
+// Wordings the program stored before its present ones: registers may still
+// hold them, so each is read as a label of its position in its language.
+// The hits labels in tier order.
+const char *const EarlierEnglishHits[] = {"5 Hits and 2 Stars",
+                                          "5 Hits and 1 Star",
+                                          "5 Hits",
+                                          "4 Hits and 2 Stars",
+                                          "4 Hits and 1 Star",
+                                          "3 Hits and 2 Stars",
+                                          "4 Hits",
+                                          "2 Hits and 2 Stars",
+                                          "3 Hits and 1 Star",
+                                          "3 Hits",
+                                          "1 Hit and 2 Stars",
+                                          "2 Hits and 1 Star",
+                                          "2 Hits"};
+const char *const EarlierEnglishMatches[] = {"Match 5 and 2 Stars",
+                                             "Match 5 and 1 Star",
+                                             "Match 5",
+                                             "Match 4 and 2 Stars",
+                                             "Match 4 and 1 Star",
+                                             "Match 3 and 2 Stars",
+                                             "Match 4",
+                                             "Match 2 and 2 Stars",
+                                             "Match 3 and 1 Star",
+                                             "Match 3",
+                                             "Match 1 and 2 Stars",
+                                             "Match 2 and 1 Star",
+                                             "Match 2"};
+const char *const EarlierFrenchHits[] = {"5 Boules et 2 Étoiles",
+                                         "5 Boules et 1 Étoile",
+                                         "5 Boules",
+                                         "4 Boules et 2 Étoiles",
+                                         "4 Boules et 1 Étoile",
+                                         "3 Boules et 2 Étoiles",
+                                         "4 Boules",
+                                         "2 Boules et 2 Étoiles",
+                                         "3 Boules et 1 Étoile",
+                                         "3 Boules",
+                                         "1 Boule et 2 Étoiles",
+                                         "2 Boules et 1 Étoile",
+                                         "2 Boules"};
+const char *const EarlierItalianHits[] = {"5 Risultati e 2 Stelle",
+                                          "5 Risultati e 1 Stella",
+                                          "5 Risultati",
+                                          "4 Risultati e 2 Stelle",
+                                          "4 Risultati e 1 Stella",
+                                          "3 Risultati e 2 Stelle",
+                                          "4 Risultati",
+                                          "2 Risultati e 2 Stelle",
+                                          "3 Risultati e 1 Stella",
+                                          "3 Risultati",
+                                          "1 Risultato e 2 Stelle",
+                                          "2 Risultati e 1 Stella",
+                                          "2 Risultati"};
+
+struct EarlierTiers
+{
+    int language;
+    const char *first, *others; // "1. Prize", "%1. prize"
+};
+const EarlierTiers EarlierTierLabels[] = {
+    {LanguageDispatcher::English, "1. Prize", "%1. prize"},
+    {LanguageDispatcher::French, "1. Prix", "%1. prix"},
+    {LanguageDispatcher::Spanish, "1. Premio", "%1. premio"},
+    {LanguageDispatcher::German, "1. Preis", "%1. preis"},
+    {LanguageDispatcher::Italian, "1. Premio", "%1. premio"},
+};
+
+struct EarlierText
+{
+    int language;
+    int position;
+    const char *text;
+};
+const EarlierText EarlierTexts[] = {
+    {LanguageDispatcher::French, StoredLabels::Unassigned, "[non affectée]"},
+    {LanguageDispatcher::German, StoredLabels::Unassigned, "[nicht zugewiesene]"},
+    {LanguageDispatcher::German, StoredLabels::FirstCountry + 7, "Großbritannien"},
+};
 
 bool wordCharacter(QChar c)
 {
@@ -134,10 +199,28 @@ StoredLabels::StoredLabels(const Translate &translate)
             add(Kind::Hits, language, translated(language, rules::TierLabelContext, t.hitsLabel),
                 FirstHits + t.tier - 1);
         }
-        if (language == LanguageDispatcher::English)
-            for (int k = 0; k < int(std::size(EarlierEnglishHits)); ++k)
-                add(Kind::Hits, language, QString::fromLatin1(EarlierEnglishHits[k]),
-                    FirstHits + k);
+        for (const EarlierTiers &t : EarlierTierLabels)
+            if (t.language == language)
+                for (int k = 1; k <= LastTier - FirstTier + 1; ++k)
+                    add(Kind::Tier, language,
+                        k == 1 ? QString::fromUtf8(t.first) : QString::fromUtf8(t.others).arg(k),
+                        FirstTier + k - 1);
+        const struct
+        {
+            int language;
+            const char *const *texts;
+        } earlierHits[] = {{LanguageDispatcher::English, EarlierEnglishHits},
+                           {LanguageDispatcher::English, EarlierEnglishMatches},
+                           {LanguageDispatcher::French, EarlierFrenchHits},
+                           {LanguageDispatcher::Italian, EarlierItalianHits}};
+        for (const auto &h : earlierHits)
+            if (h.language == language)
+                for (int k = 0; k <= LastTier - FirstTier; ++k)
+                    add(Kind::Hits, language, QString::fromUtf8(h.texts[k]), FirstHits + k);
+        for (const EarlierText &e : EarlierTexts)
+            if (e.language == language)
+                add(e.position == Unassigned ? Kind::Hits : Kind::Country, language,
+                    QString::fromUtf8(e.text), e.position);
     }
     for (QVector<Names> &kind : m_names)
         for (Names &names : kind) {

@@ -310,9 +310,8 @@ QList<QPair<QAction *, int>> TdlgMain::languageActions() const
 
 void TdlgMain::createMenu()
 {
-    // The headings keep their Portuguese captions in every language; each
-    // opens with Alt and its marked letter.
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&Ficheiro"));
+    // Each heading opens with Alt and its marked letter.
+    QMenu *file = menuBar()->addMenu(tr("&Ficheiro"));
     // F10 opens the menu from the keyboard, as on other desktops.
     auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
     menuKey->setObjectName(QStringLiteral("MenuKey"));
@@ -329,11 +328,11 @@ void TdlgMain::createMenu()
     file->addAction(ActionRestore);
     file->addSeparator();
     file->addAction(ActionClose);
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&Ver"));
+    QMenu *view = menuBar()->addMenu(tr("&Ver"));
     view->addAction(ActionPrizes);
     view->addSeparator();
     view->addAction(ActionStatistics);
-    QMenu *language = menuBar()->addMenu(QStringLiteral("&Idioma"));
+    QMenu *language = menuBar()->addMenu(tr("&Idioma"));
     const QList<QAction *> languages = {ActionDeutsch, ActionEnglish,  ActionEspanol,
                                         ActionFrench,  ActionItaliano, ActionPortugues};
     for (int i = 0; i < languages.size(); ++i) {
@@ -341,10 +340,10 @@ void TdlgMain::createMenu()
             language->addSeparator();
         language->addAction(languages.at(i));
     }
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Ajuda"));
+    QMenu *help = menuBar()->addMenu(tr("&Ajuda"));
     help->addAction(ActionInform);
     help->addSeparator();
-    QMenu *videos = help->addMenu(QStringLiteral("&Vídeo de Ajuda"));
+    QMenu *videos = help->addMenu(tr("&Vídeo de Ajuda"));
     const QList<QAction *> helps = {ActionHelpGerman, ActionHelpEnglish, ActionHelpSpanish,
                                     ActionHelpFrench, ActionHelpItalian, ActionHelpPortuguese};
     for (int i = 0; i < helps.size(); ++i) {

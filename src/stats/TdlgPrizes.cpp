@@ -31,9 +31,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// Of this window only the two page captions, the weeks command and the
-// message list follow the interface language; its other captions, the month
-// names and the chart titles are Portuguese in every language.
 namespace {
 
 const char *sourceOf(TdlgPrizes::Text text)
@@ -121,8 +118,9 @@ QWidget *moneyBlock(const QString &heading, const QColor &headingColour,
     grid->setContentsMargins(2, 0, 2, 0);
     grid->setVerticalSpacing(1);
     grid->addWidget(verticalWord(heading, headingColour, block), 0, 0, 3, 1);
-    const QString captions[3] = {QStringLiteral("Euromilhões - Terça:"),
-                                 QStringLiteral("Euromilhões - Sexta:"), totalCaption};
+    const QString captions[3] = {QCoreApplication::translate("TdlgPrizes", "Euromilhões - Terça:"),
+                                 QCoreApplication::translate("TdlgPrizes", "Euromilhões - Sexta:"),
+                                 totalCaption};
     for (int i = 0; i < 3; ++i) {
         auto *caption = new QLabel(captions[i], block);
         values[i] = new QLabel(Money().toDisplay(), block);
@@ -213,28 +211,26 @@ QWidget *TdlgPrizes::buildWeeksPage()
     auto *top = new QGroupBox(sheet);
     top->setMinimumHeight(88);
     auto *topGrid = new QGridLayout(top);
-    auto *dateCaption = new QLabel(QStringLiteral("Data:"), top);
+    auto *dateCaption = new QLabel(tr("Data:"), top);
     m_weekDate = new QDateEdit(top);
     m_weekDate->setObjectName(QStringLiteral("JvDateEdit1"));
     m_weekDate->setDisplayFormat(DateField::fourDigitYearFormat());
     DateField::prepareCalendarPopup(m_weekDate);
     m_weekDate->setDate(QDate::currentDate());
     if (QCalendarWidget *calendar = m_weekDate->calendarWidget()) {
-        calendar->setWindowTitle(QStringLiteral("Seleccione a data"));
-        calendar->setToolTip(QStringLiteral("Seleccione a data"));
+        calendar->setWindowTitle(tr("Seleccione a data"));
+        calendar->setToolTip(tr("Seleccione a data"));
         // Assistive technology reads the calendar and its days by name.
-        calendar->setAccessibleName(QStringLiteral("Seleccione a data"));
+        calendar->setAccessibleName(tr("Seleccione a data"));
         if (auto *days = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_calendarview")))
-            days->setAccessibleName(QStringLiteral("Seleccione a data"));
-        const QString hints[][2] = {
-            {QStringLiteral("qt_calendar_prevmonth"), QStringLiteral("Mês Anterior")},
-            {QStringLiteral("qt_calendar_nextmonth"), QStringLiteral("Mês Seguinte")}};
+            days->setAccessibleName(tr("Seleccione a data"));
+        const QString hints[][2] = {{QStringLiteral("qt_calendar_prevmonth"), tr("Mês Anterior")},
+                                    {QStringLiteral("qt_calendar_nextmonth"), tr("Mês Seguinte")}};
         for (const auto &hint : hints)
             if (auto *button = calendar->findChild<QToolButton *>(hint[0]))
                 button->setToolTip(hint[1]);
         if (auto *year = calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_yearedit")))
-            year->setToolTip(QStringLiteral("Ano Anterior") + QStringLiteral(" / ") +
-                             QStringLiteral("Ano Seguinte"));
+            year->setToolTip(tr("Ano Anterior") + QStringLiteral(" / ") + tr("Ano Seguinte"));
     }
     Accessibility::nameAfter(m_weekDate, dateCaption);
     Commands::connect(m_weekDate, &QDateEdit::dateChanged, this, &TdlgPrizes::JvDateEdit1Change);
@@ -249,13 +245,12 @@ QWidget *TdlgPrizes::buildWeeksPage()
     const char *const prizeNames[3] = {"JvlblPMoneyTerca", "JvlblPMoneySexta", "JvlblPMoneyTotal"};
     const char *const expenseNames[3] = {"JvlblGMoneyTerca", "JvlblGMoneySexta",
                                          "JvlblGMoneyTotal"};
-    topGrid->addWidget(moneyBlock(QStringLiteral("Prémios"), Green,
-                                  QStringLiteral("Total de Prémios:"), prizes, prizeNames, QColor(),
-                                  top),
+    topGrid->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes, prizeNames,
+                                  QColor(), top),
                        0, 2, 2, 1);
-    topGrid->addWidget(moneyBlock(QStringLiteral("Gastos"), Red, QStringLiteral("Total de Gastos:"),
-                                  expenses, expenseNames, Red, top),
-                       0, 3, 2, 1);
+    topGrid->addWidget(
+        moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses, expenseNames, Red, top), 0,
+        3, 2, 1);
     coloured(prizes[2], Green);
     m_prizesTuesday = prizes[0];
     m_prizesFriday = prizes[1];
@@ -264,8 +259,8 @@ QWidget *TdlgPrizes::buildWeeksPage()
     m_expensesFriday = expenses[1];
     m_expensesTotal = expenses[2];
     topGrid->addWidget(
-        coloured(new QLabel(QStringLiteral("Seleccione sempre o dia do último concurso da semana - "
-                                           "Sexta-Feira."),
+        coloured(new QLabel(tr("Seleccione sempre o dia do último concurso da semana - "
+                               "Sexta-Feira."),
                             top),
                  Maroon),
         2, 0, 1, 4);
@@ -275,15 +270,15 @@ QWidget *TdlgPrizes::buildWeeksPage()
     auto *bar = new QHBoxLayout;
     m_weeksYear = new QComboBox(sheet);
     m_weeksYear->setObjectName(QStringLiteral("JvComboBox2"));
-    m_weeksYear->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
+    m_weeksYear->setPlaceholderText(tr("[seleccione o ano]"));
     VisualStyle::keepPlaceholderReadable(m_weeksYear);
     m_weeksYear->setMinimumWidth(170);
     m_firstWeek = new QLineEdit(sheet);
     m_lastWeek = new QLineEdit(sheet);
     m_firstWeek->setObjectName(QStringLiteral("Edit1"));
     m_lastWeek->setObjectName(QStringLiteral("Edit2"));
-    auto *from = new QLabel(QStringLiteral("da semana"), sheet);
-    auto *to = new QLabel(QStringLiteral("até à semana"), sheet);
+    auto *from = new QLabel(tr("da semana"), sheet);
+    auto *to = new QLabel(tr("até à semana"), sheet);
     for (QLineEdit *edit : {m_firstWeek, m_lastWeek}) {
         edit->setMaxLength(2);
         edit->setFixedWidth(36);
@@ -310,12 +305,11 @@ QWidget *TdlgPrizes::buildWeeksPage()
 
     m_weeksChart = new Charts::BarChart(sheet);
     m_weeksChart->setObjectName(QStringLiteral("DBChart1"));
-    m_weeksChart->setTitle(QStringLiteral("Comparação de prémios e gastos nas semanas indicadas"));
-    m_weeksChart->setAxisTitles(QStringLiteral("Semanas"), QStringLiteral("Valor (em €)"));
+    m_weeksChart->setTitle(tr("Comparação de prémios e gastos nas semanas indicadas"));
+    m_weeksChart->setAxisTitles(tr("Semanas"), tr("Valor (em €)"));
     m_weeksChart->setMinimumTop(30.7);
     m_weeksChart->setValueText(moneyText);
-    m_weeksChart->setBars(
-        {}, {{QStringLiteral("Prémios"), Teal, {}}, {QStringLiteral("Gastos"), ChartRed, {}}});
+    m_weeksChart->setBars({}, {{tr("Prémios"), Teal, {}}, {tr("Gastos"), ChartRed, {}}});
     m_weeksChart->setMinimumSize(640, 320);
     column->addWidget(m_weeksChart, 1);
     return sheet;
@@ -330,17 +324,15 @@ QWidget *TdlgPrizes::buildMonthsPage()
     auto *topRow = new QHBoxLayout(top);
     m_monthsYear = new QComboBox(top);
     m_monthsYear->setObjectName(QStringLiteral("JvComboBox1"));
-    m_monthsYear->setPlaceholderText(QStringLiteral("[seleccione o ano]"));
+    m_monthsYear->setPlaceholderText(tr("[seleccione o ano]"));
     VisualStyle::keepPlaceholderReadable(m_monthsYear);
     m_monthsYear->setMinimumWidth(170);
     Commands::connect(m_monthsYear, &QComboBox::activated, this, &TdlgPrizes::JvComboBox1Change);
     topRow->addWidget(m_monthsYear, 0, Qt::AlignTop);
     auto *monthGrid = new QGridLayout;
-    const QString names[12] = {
-        QStringLiteral("Janeiro"), QStringLiteral("Fevereiro"), QStringLiteral("Março"),
-        QStringLiteral("Abril"),   QStringLiteral("Maio"),      QStringLiteral("Junho"),
-        QStringLiteral("Julho"),   QStringLiteral("Agosto"),    QStringLiteral("Setembro"),
-        QStringLiteral("Outubro"), QStringLiteral("Novembro"),  QStringLiteral("Dezembro")};
+    const QString names[12] = {tr("Janeiro"),  tr("Fevereiro"), tr("Março"),    tr("Abril"),
+                               tr("Maio"),     tr("Junho"),     tr("Julho"),    tr("Agosto"),
+                               tr("Setembro"), tr("Outubro"),   tr("Novembro"), tr("Dezembro")};
     const char *const objects[12] = {"JvRBJaneiro", "JvRBFevereiro", "JvRBMarco",
                                      "JvRBAbril",   "JvRBMaio",      "JvRBJunho",
                                      "JvRBJulho",   "JvRBAgosto",    "JvRBSetembro",
@@ -357,20 +349,17 @@ QWidget *TdlgPrizes::buildMonthsPage()
 
     auto *summary = new QGroupBox(sheet);
     auto *summaryRow = new QHBoxLayout(summary);
-    summaryRow->addWidget(
-        coloured(new QLabel(QStringLiteral("Resumo do mês:"), summary), SurfaceColours::Blue), 0,
-        Qt::AlignTop);
+    summaryRow->addWidget(coloured(new QLabel(tr("Resumo do mês:"), summary), SurfaceColours::Blue),
+                          0, Qt::AlignTop);
     QLabel *prizes[3], *expenses[3];
     const char *const prizeNames[3] = {"JvlblPTercaMensal", "JvlblPSextaMensal",
                                        "JvlblPTotalMensal"};
     const char *const expenseNames[3] = {"JvlblGTercaMensal", "JvlblGSextaMensal",
                                          "JvlblGTotalMensal"};
-    summaryRow->addWidget(moneyBlock(QStringLiteral("Prémios"), Green,
-                                     QStringLiteral("Total de Prémios:"), prizes, prizeNames,
-                                     QColor(), summary));
-    summaryRow->addWidget(moneyBlock(QStringLiteral("Gastos"), Red,
-                                     QStringLiteral("Total de Gastos:"), expenses, expenseNames,
-                                     Red, summary));
+    summaryRow->addWidget(moneyBlock(tr("Prémios"), Green, tr("Total de Prémios:"), prizes,
+                                     prizeNames, QColor(), summary));
+    summaryRow->addWidget(moneyBlock(tr("Gastos"), Red, tr("Total de Gastos:"), expenses,
+                                     expenseNames, Red, summary));
     summaryRow->addStretch(1);
     coloured(prizes[2], Green, 13);
     m_monthPrizesTuesday = prizes[0];
@@ -383,8 +372,8 @@ QWidget *TdlgPrizes::buildMonthsPage()
 
     m_monthsChart = new Charts::LineChart(sheet);
     m_monthsChart->setObjectName(QStringLiteral("DBChart2"));
-    m_monthsChart->setTitle(QStringLiteral("Evolução dos prémios no Ano"));
-    m_monthsChart->setAxisTitles(QStringLiteral("Meses"), QStringLiteral("Valor (em €)"));
+    m_monthsChart->setTitle(tr("Evolução dos prémios no Ano"));
+    m_monthsChart->setAxisTitles(tr("Meses"), tr("Valor (em €)"));
     m_monthsChart->setValueText(moneyText);
     m_monthsChart->setMinimumSize(640, 320);
     column->addWidget(m_monthsChart, 1);
@@ -503,8 +492,7 @@ void TdlgPrizes::ActionGraphicExecute()
         won << euros(prizes.at(i).total());
         spent << euros(expenses.value(i).total());
     }
-    m_weeksChart->setBars(weeks, {{QStringLiteral("Prémios"), Teal, won},
-                                  {QStringLiteral("Gastos"), ChartRed, spent}});
+    m_weeksChart->setBars(weeks, {{tr("Prémios"), Teal, won}, {tr("Gastos"), ChartRed, spent}});
 }
 
 bool TdlgPrizes::Edit1KeyPress(QLineEdit *edit, QKeyEvent *key)
@@ -560,7 +548,7 @@ void TdlgPrizes::JvComboBox1Change()
     m_monthsChart->setTitle(message(Text::YearChartTitle) + QLatin1Char(' ') +
                             QString::number(year) + QLatin1Char(' ') + message(Text::TotalIs) +
                             QLatin1Char(' ') + total.toDisplay());
-    m_monthsChart->setPoints(QStringLiteral("Prémios"), Teal, points, 1, 12);
+    m_monthsChart->setPoints(tr("Prémios"), Teal, points, 1, 12);
 }
 
 void TdlgPrizes::monthClick(int month)

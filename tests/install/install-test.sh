@@ -48,7 +48,7 @@ for page in "$prefix"/share/man/man1/*.1.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null)
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
-MANPATH=$prefix/share/man man -P cat sorteira-datafile 2> /dev/null | grep -q "import-results \[--replace\] DIR FILE" ||
+MANPATH=$prefix/share/man man -P cat sorteira-datafile 2> /dev/null | grep -q "import-results \[--replace\] \[--language CODE\] DIR FILE" ||
   fail "man sorteira-datafile"
 
 # The command-line conventions, with no display anywhere: help on the

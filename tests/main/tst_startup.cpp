@@ -521,7 +521,7 @@ void TestStartup::killedLanguageSwitchIsFinishedAtTheNextStart()
                  "select Premios || '|' || Acertos || '|' || Vencedor || '|' || Lang "
                  "from ResultsEuro")
                  .toString(),
-             QStringLiteral("1. Prix|5 Boules et 2 Étoiles|Portugal, Espagne|3"));
+             QStringLiteral("Rang 1|5 bons numéros + 2 étoiles|Portugal, Espagne|3"));
     QCOMPARE(sql(home.plainCopy("eurob.dll"), "select Nome_Mes from Meses where ID = 8").toString(),
              QStringLiteral("Aoû"));
     CryptFile(home.path("sets.dll"), home.path("s.dat"), SettingsPassPhrase(), false);

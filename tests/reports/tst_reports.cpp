@@ -997,7 +997,7 @@ void TestReports::everyTextFitsItsBoxInEveryLanguage()
         }
         // The longest country names, as a player writes the winners.
         q.prepare(QStringLiteral("update ResultsEuro set Vencedor = ? where Vencedor is not null"));
-        q.addBindValue(QStringLiteral("Großbritannien, Liechtenstein"));
+        q.addBindValue(QStringLiteral("Vereinigtes Königreich, Liechtenstein"));
         ReportsFixture::exec(q);
     });
     // The dearest slip: eleven numbers and twelve stars.

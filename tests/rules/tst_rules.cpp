@@ -238,10 +238,10 @@ void TestRules::dateTextsAsTheLocale_data()
                                   << "05.02.2004";
     QTest::newRow("Swiss Italian") << "it_CH"
                                    << "05.02.2004";
-    QTest::newRow("Spain, day without a zero") << "es_ES"
-                                               << "5/2/2004";
+    QTest::newRow("Spain, day and month in two digits") << "es_ES"
+                                                        << "05/02/2004";
     QTest::newRow("United States, month first") << "en_US"
-                                                << "2/5/2004";
+                                                << "02/05/2004";
     QTest::newRow("Sweden, year first") << "sv_SE"
                                         << "2004-02-05";
     QTest::newRow("Japan, year first") << "ja_JP"
@@ -279,10 +279,10 @@ void TestRules::englishLabels()
             translator.load(QStringLiteral(":/i18n/sorteira_en")));
     QCoreApplication::installTranslator(&translator);
     QCOMPARE(WeekLabel(QDate(2021, 1, 1)), QStringLiteral("Friday, week 53"));
-    QCOMPARE(PrizeLabel(1), QStringLiteral("1. Prize"));
-    QCOMPARE(PrizeLabel(7), QStringLiteral("7. prize"));
+    QCOMPARE(PrizeLabel(1), QStringLiteral("Tier 1"));
+    QCOMPARE(PrizeLabel(7), QStringLiteral("Tier 7"));
     QCOMPARE(PrizeLabel(0), QStringLiteral("No prize"));
-    QCOMPARE(HitsLabel(6), QStringLiteral("3 Hits and 2 Stars"));
+    QCOMPARE(HitsLabel(6), QStringLiteral("Match 3 + 2 Lucky Stars"));
     QCoreApplication::removeTranslator(&translator);
 }
 

@@ -17,23 +17,37 @@
 #include "TdlgStatistics.h"
 #include "Translations.h"
 
+#include <QAbstractAxis>
+#include <QAbstractSeries>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -210,6 +224,210 @@ QToolButton *toolbarButton(QWidget *window, QAction *action)
     return nullptr;
 }
 
+// One text a person sees in a window, by where it stands. Cells of grids
+// and lists are data: the player's own names and numbers stand there too.
+struct ShownText
+{
+    QString where;
+    QString text;
+    bool data = false;
+};
+
+// `o`'s place under `root`: its name, or its class and rank among its
+// siblings of that class, from the root down.
+QString placeOf(const QObject *o, const QObject *root)
+{
+    QStringList steps;
+    for (; o && o != root; o = o->parent()) {
+        QString step = o->objectName();
+        if (step.isEmpty() || step.startsWith(QLatin1String("qt_"))) {
+            int rank = 0;
+            if (const QObject *parent = o->parent())
+                for (const QObject *sibling : parent->children()) {
+                    if (sibling == o)
+                        break;
+                    if (sibling->metaObject() == o->metaObject())
+                        ++rank;
+                }
+            step =
+                QStringLiteral("%1#%2").arg(QLatin1String(o->metaObject()->className())).arg(rank);
+        }
+        steps.prepend(step);
+    }
+    return steps.join(QLatin1Char('/'));
+}
+
+QString plain(QString text)
+{
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.simplified();
+}
+
+void menuTexts(const QMenu *menu, const QString &where, QVector<ShownText> &out)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        const QAction *a = actions.at(i);
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString place = where + QStringLiteral("/%1").arg(i);
+        out.append({place, plain(a->text())});
+        if (a->menu())
+            menuTexts(a->menu(), place, out);
+    }
+}
+
+// Every text shown in `root`: the window title, captions, titles, tabs,
+// menus, choices and placeholders, column titles and cells, texts of
+// charts.
+QVector<ShownText> shownTexts(QWidget *root)
+{
+    QVector<ShownText> out;
+    out.append({QStringLiteral("title"), plain(root->windowTitle())});
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (!w->isVisible())
+            continue;
+        const QString where = placeOf(w, root);
+        auto add = [&](const QString &part, const QString &text, bool data = false) {
+            out.append({where + part, plain(text), data});
+        };
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            add(QString(), l->text());
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            add(QString(), b->text());
+        } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+            add(QString(), g->title());
+        } else if (auto *t = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < t->count(); ++i)
+                add(QStringLiteral(":%1").arg(i), t->tabText(i));
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            add(QStringLiteral(":placeholder"), c->placeholderText());
+            for (int i = 0; i < c->count(); ++i) // stored names among them
+                add(QStringLiteral(":%1").arg(i), c->itemText(i), true);
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            add(QStringLiteral(":placeholder"), e->placeholderText());
+        } else if (auto *m = qobject_cast<QMenuBar *>(w)) {
+            const QList<QAction *> actions = m->actions();
+            for (int i = 0; i < actions.size(); ++i) {
+                add(QStringLiteral(":%1").arg(i), actions.at(i)->text());
+                if (actions.at(i)->menu())
+                    menuTexts(actions.at(i)->menu(), where + QStringLiteral(":%1").arg(i), out);
+            }
+        } else if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
+            const QAbstractItemModel *model = v->model();
+            if (!model)
+                continue;
+            auto *table = qobject_cast<QTableView *>(v);
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (table && table->isColumnHidden(c))
+                    continue;
+                add(QStringLiteral(":h%1").arg(c),
+                    model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+                for (int r = 0; r < std::min(model->rowCount(), 60); ++r)
+                    add(QStringLiteral(":%1,%2").arg(r).arg(c),
+                        model->index(r, c).data(Qt::DisplayRole).toString(), true);
+            }
+        } else if (auto *chart = qobject_cast<QChartView *>(w)) {
+            add(QStringLiteral(":title"), chart->chart()->title());
+            const QList<QAbstractAxis *> axes = chart->chart()->axes();
+            for (int i = 0; i < axes.size(); ++i)
+                add(QStringLiteral(":axis%1").arg(i), axes.at(i)->titleText());
+            const QList<QAbstractSeries *> series = chart->chart()->series();
+            for (int i = 0; i < series.size(); ++i)
+                add(QStringLiteral(":series%1").arg(i), series.at(i)->name());
+        } else if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+            add(QString(), edit->toPlainText());
+        }
+    }
+    return out;
+}
+
+// The Portuguese texts the translation files translate.
+QSet<QString> portugueseSources()
+{
+    QSet<QString> sources;
+    QFile file(QStringLiteral(SORTEIRA_SOURCE_DIR "/translations/sorteira_en.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return sources;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("source"))
+            sources.insert(plain(xml.readElementText(QXmlStreamReader::IncludeChildElements)));
+    return sources;
+}
+
+// Whether `text` is a name, an address or made of words written alike in
+// Portuguese and in some other language (each language's own name among
+// them), which may stand unchanged.
+bool sameInBoth(const QString &text)
+{
+    static const QSet<QString> alike = {
+        // names
+        QStringLiteral("sorteira"),
+        QStringLiteral("deutsch"),
+        QStringLiteral("english"),
+        QStringLiteral("español"),
+        QStringLiteral("français"),
+        QStringLiteral("italiano"),
+        QStringLiteral("português"),
+        QStringLiteral("em"),
+        QStringLiteral("en"),
+        QStringLiteral("in"),
+        QStringLiteral("qrp"),
+        QStringLiteral("pdf"),
+        QStringLiteral("xls"),
+        QStringLiteral("html"),
+        QStringLiteral("txt"),
+        QStringLiteral("zoom"),
+        // Spanish
+        QStringLiteral("actualizar"),
+        QStringLiteral("resultados"),
+        QStringLiteral("ver"),
+        QStringLiteral("idioma"),
+        QStringLiteral("anterior"),
+        QStringLiteral("números"),
+        QStringLiteral("número"),
+        QStringLiteral("como"),
+        QStringLiteral("guardar"),
+        QStringLiteral("cancelar"),
+        QStringLiteral("imprimir"),
+        QStringLiteral("abrir"),
+        QStringLiteral("página"),
+        QStringLiteral("última"),
+        QStringLiteral("de"),
+        QStringLiteral("miniaturas"),
+        QStringLiteral("altura"),
+        QStringLiteral("semana"),
+        QStringLiteral("semanas"),
+        QStringLiteral("gastos"),
+        QStringLiteral("meses"),
+        QStringLiteral("seleccionar"),
+        // French and Spanish
+        QStringLiteral("simples"),
+        // Italian
+        QStringLiteral("data"),
+        QStringLiteral("nome"),
+    };
+    if (text.contains(QLatin1String("://")))
+        return true;
+    const QStringList words =
+        text.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        if (!alike.contains(word))
+            return false;
+    return true;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -245,10 +463,22 @@ private Q_SLOTS:
     void gridsNameTheirColumns();
     void everyWindowInEveryLanguage_data();
     void everyWindowInEveryLanguage();
+    void noPortugueseLeft_data();
+    void noPortugueseLeft();
     void previewCommandsHaveKeys();
     void keyboardReachesMenuAndNumbers();
 
 private:
+    // A window shown for a check, with what holds it.
+    struct ShownWindow
+    {
+        QWidget area; // the main window's display area, for working windows
+        std::unique_ptr<QWidget> own;
+        QWidget *window = nullptr;
+        QWidget *root() { return own ? own.get() : &area; }
+    };
+    std::unique_ptr<ShownWindow> showWindow(const QString &window, int language);
+
     std::unique_ptr<DrawsFixture> m_f;
     std::unique_ptr<QToolButton> m_early;
     PrizeComponent m_component{QStringLiteral(SORTEIRA_BIN_DIR "/Tavorin")};
@@ -469,80 +699,11 @@ void TestAccessibility::everyWindowInEveryLanguage()
     QFETCH(QString, window);
     QVERIFY(Readability::applyProgramStyle());
     QVERIFY(m_counter.load());
-    // The stored labels follow the language, as a switch rewrites them.
-    QStringList portuguese[2];
-    for (int k = 1; k <= rules::TierCount; ++k)
-        portuguese[0] << rules::PrizeLabel(k), portuguese[1] << rules::HitsLabel(k);
-    Translations::apply(language);
-    for (int k = 1; k <= rules::TierCount; ++k)
-        m_f->dm->ConnectionKeys.run(
-            QStringLiteral("update ResultsEuro set Premios = ?, Acertos = ? where Premios = ?"),
-            {rules::PrizeLabel(k), rules::HitsLabel(k), portuguese[0].at(k - 1)});
-    m_f->dm->siLangDispatcher->setActiveLanguage(language);
     m_f->addSlip("Boletim 1 (11/2026)", 0, {{{3, 17, 21, 34, 45}, {1, 2}}});
-
-    // Working windows stand in the main window's display area.
-    QWidget area;
-    area.setFixedSize(774, 686);
-    auto *hold = new QHBoxLayout(&area);
-    hold->setContentsMargins(0, 0, 0, 0);
-    std::unique_ptr<QWidget> own;
-    QWidget *w = nullptr;
-    auto hosted = [&](QWidget *made) {
-        hold->addWidget(made, 0, Qt::AlignCenter);
-        w = made;
-        own.reset();
-        area.show();
-    };
-    if (window == QLatin1String("main")) {
-        const ProgramPaths paths = ProgramPaths::forFolder(m_f->dir.path());
-        QDir().mkpath(paths.workFolder);
-        QFile settings(paths.setsDat);
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write(QStringLiteral("[General]\nTipDay=0\nLang=%1\n").arg(language).toUtf8());
-        settings.close();
-        own = std::make_unique<TdlgMain>(*m_f->dm, paths);
-    } else if (window == QLatin1String("draws")) {
-        hosted(new TdlgKeys(*m_f->dm, m_component, &area));
-    } else if (window == QLatin1String("search")) {
-        own = std::make_unique<TdlgSearch>(*m_f->dm, nullptr);
-    } else if (window == QLatin1String("bets")) {
-        hosted(new TdlgBets(*m_f->dm, &area));
-    } else if (window == QLatin1String("first draw")) {
-        own = std::make_unique<FirstDrawDialog>(QDate(2026, 1, 14));
-    } else if (window == QLatin1String("statistics")) {
-        hosted(new TdlgStatistics(*m_f->dm, m_counter, &area));
-    } else if (window == QLatin1String("prizes")) {
-        hosted(new TdlgPrizes(*m_f->dm, &area));
-    } else if (window == QLatin1String("preview")) {
-        own = std::make_unique<TViewRel>(
-            TPrintKeys(m_f->dm->ConnectionKeys, QLocale()).prepare(QStringLiteral("10/2026")));
-    } else {
-        own = std::make_unique<TdlgMSN>();
-    }
-    QWidget *root = own ? own.get() : &area;
-    if (own) {
-        w = own.get();
-        own->show();
-    }
-    QVERIFY(QTest::qWaitForWindowExposed(root));
-    if (auto *keys = qobject_cast<TdlgKeys *>(w)) {
-        keys->updateActions();
-        keys->ActNextRecord->trigger(); // the closed draw, with its prizes
-    }
-    if (auto *search = qobject_cast<TdlgSearch *>(w)) {
-        // The closed draw's key: the grid lists its hits under its titles.
-        wait_notice_testing::holdMs = 0;
-        wait_notice_testing::stepPauseMs = 0;
-        for (int n : {1, 2, 3, 4, 5})
-            search->numberButton(n)->click();
-        for (int s : {1, 2})
-            search->starButton(s)->click();
-        search->updateActions();
-        search->ActionSearch->trigger();
-        QTRY_VERIFY(search->grid()->model()->rowCount() > 1);
-    }
-    QCoreApplication::processEvents();
+    std::unique_ptr<ShownWindow> shown = showWindow(window, language);
+    QVERIFY(shown);
+    QWidget *root = shown->root();
+    QWidget *w = shown->window;
     if (!qEnvironmentVariableIsEmpty("SORTEIRA_SHOT_DIR"))
         root->grab().save(qEnvironmentVariable("SORTEIRA_SHOT_DIR") +
                           QStringLiteral("/a11y-%1-%2.png").arg(window).arg(language));
@@ -568,6 +729,137 @@ void TestAccessibility::everyWindowInEveryLanguage()
     m_f->dm->siLangDispatcher->setActiveLanguage(1);
     qApp->setStyleSheet(QString());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestAccessibility::noPortugueseLeft_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("window");
+    for (int language = 2; language <= 6; ++language)
+        for (const char *w : {"main", "draws", "search", "bets", "first draw", "statistics",
+                              "prizes", "preview", "notice"})
+            QTest::addRow("%s in %d", w, language) << language << QString::fromLatin1(w);
+}
+
+// Each window in each language but Portuguese: no text stays as it reads in
+// Portuguese (but for names, numbers and the words both languages write
+// alike), and none is cut.
+void TestAccessibility::noPortugueseLeft()
+{
+    QFETCH(int, language);
+    QFETCH(QString, window);
+    QVERIFY(Readability::applyProgramStyle());
+    QVERIFY(m_counter.load());
+    static const QSet<QString> sources = portugueseSources();
+    QVERIFY(!sources.isEmpty());
+    m_f->addSlip("Boletim 1 (11/2026)", 0, {{{3, 17, 21, 34, 45}, {1, 2}}});
+    QHash<QString, QString> portuguese;
+    {
+        std::unique_ptr<ShownWindow> shown = showWindow(window, 1);
+        QVERIFY(shown);
+        for (const ShownText &t : shownTexts(shown->root()))
+            portuguese.insert(t.where, t.text);
+    }
+    std::unique_ptr<ShownWindow> shown = showWindow(window, language);
+    QVERIFY(shown);
+    QStringList faults;
+    for (const ShownText &t : shownTexts(shown->root())) {
+        const auto before = portuguese.constFind(t.where);
+        if (before == portuguese.constEnd() || *before != t.text ||
+            !t.text.contains(QRegularExpression(QStringLiteral("\\p{L}{2}"))) ||
+            sameInBoth(t.text) || (t.data && !sources.contains(t.text)))
+            continue;
+        faults << QStringLiteral("Portuguese: %1 \"%2\"").arg(t.where, t.text);
+    }
+    for (const QString &c : Readability::clippedTexts(shown->root()))
+        faults << QStringLiteral("cut: ") + c;
+    shown.reset();
+    Translations::apply(1);
+    m_f->dm->siLangDispatcher->setActiveLanguage(1);
+    qApp->setStyleSheet(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Shows `window` in `language` as the program shows it: the stored labels
+// in that language, as a switch rewrites them, working windows in the main
+// window's display area, the draws window on its closed draw and the search
+// window with the hits of that draw's key.
+std::unique_ptr<TestAccessibility::ShownWindow> TestAccessibility::showWindow(const QString &window,
+                                                                              int language)
+{
+    auto shown = std::make_unique<ShownWindow>();
+    QStringList before[2];
+    for (int k = 1; k <= rules::TierCount; ++k)
+        before[0] << rules::PrizeLabel(k), before[1] << rules::HitsLabel(k);
+    Translations::apply(language);
+    for (int k = 1; k <= rules::TierCount; ++k)
+        m_f->dm->ConnectionKeys.run(
+            QStringLiteral("update ResultsEuro set Premios = ?, Acertos = ? where Premios = ?"),
+            {rules::PrizeLabel(k), rules::HitsLabel(k), before[0].at(k - 1)});
+    m_f->dm->siLangDispatcher->setActiveLanguage(language);
+
+    QWidget &area = shown->area;
+    area.setFixedSize(774, 686);
+    auto *hold = new QHBoxLayout(&area);
+    hold->setContentsMargins(0, 0, 0, 0);
+    auto hosted = [&](QWidget *made) {
+        hold->addWidget(made, 0, Qt::AlignCenter);
+        shown->window = made;
+        area.show();
+    };
+    std::unique_ptr<QWidget> &own = shown->own;
+    if (window == QLatin1String("main")) {
+        const ProgramPaths paths = ProgramPaths::forFolder(m_f->dir.path());
+        QDir().mkpath(paths.workFolder);
+        QFile settings(paths.setsDat);
+        if (!settings.open(QIODevice::WriteOnly))
+            return nullptr;
+        settings.write(QStringLiteral("[General]\nTipDay=0\nLang=%1\n").arg(language).toUtf8());
+        settings.close();
+        own = std::make_unique<TdlgMain>(*m_f->dm, paths);
+    } else if (window == QLatin1String("draws")) {
+        hosted(new TdlgKeys(*m_f->dm, m_component, &area));
+    } else if (window == QLatin1String("search")) {
+        own = std::make_unique<TdlgSearch>(*m_f->dm, nullptr);
+    } else if (window == QLatin1String("bets")) {
+        hosted(new TdlgBets(*m_f->dm, &area));
+    } else if (window == QLatin1String("first draw")) {
+        own = std::make_unique<FirstDrawDialog>(QDate(2026, 1, 14));
+    } else if (window == QLatin1String("statistics")) {
+        hosted(new TdlgStatistics(*m_f->dm, m_counter, &area));
+    } else if (window == QLatin1String("prizes")) {
+        hosted(new TdlgPrizes(*m_f->dm, &area));
+    } else if (window == QLatin1String("preview")) {
+        own = std::make_unique<TViewRel>(
+            TPrintKeys(m_f->dm->ConnectionKeys, QLocale()).prepare(QStringLiteral("10/2026")));
+    } else {
+        own = std::make_unique<TdlgMSN>();
+    }
+    if (own) {
+        shown->window = own.get();
+        own->show();
+    }
+    if (!QTest::qWaitForWindowExposed(shown->root()))
+        return nullptr;
+    if (auto *keys = qobject_cast<TdlgKeys *>(shown->window)) {
+        keys->updateActions();
+        keys->ActNextRecord->trigger(); // the closed draw, with its prizes
+    }
+    if (auto *search = qobject_cast<TdlgSearch *>(shown->window)) {
+        // The closed draw's key: the grid lists its hits under its titles.
+        wait_notice_testing::holdMs = 0;
+        wait_notice_testing::stepPauseMs = 0;
+        for (int n : {1, 2, 3, 4, 5})
+            search->numberButton(n)->click();
+        for (int s : {1, 2})
+            search->starButton(s)->click();
+        search->updateActions();
+        search->ActionSearch->trigger();
+        if (!QTest::qWaitFor([search] { return search->grid()->model()->rowCount() > 1; }))
+            return nullptr;
+    }
+    QCoreApplication::processEvents();
+    return shown;
 }
 
 // Every command of the preview's toolbar has keys, shown in its hint; the

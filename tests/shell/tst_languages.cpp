@@ -130,18 +130,20 @@ void TestLanguages::filesTranslateEachWindow_data()
         const char *context, *source, *fr, *es;
     } samples[] = {
         {"TdlgMain", "Registo de Apostas", "Registre des grilles", "Registro de apuestas"},
-        {"TdlgMain", "Acertos 5 e 2 Estrelas", "5 Boules et 2 Étoiles", "5 Aciertos y 2 Estrellas"},
+        {"TdlgMain", "Acertos 5 e 2 Estrelas", "5 bons numéros + 2 étoiles",
+         "5 Aciertos y 2 Estrellas"},
         {"TdlgMain", "Mudar agora?", "Changer maintenant\u202f?", "¿Cambiar ahora?"},
         {"TdlgKeys", "Registar o concurso", "Enregistrer le tirage", "Registrar el sorteo"},
-        {"TdlgKeys", "Acertos 4 e 1 Estrela", "4 Boules et 1 Étoile", "4 Aciertos y 1 Estrella"},
+        {"TdlgKeys", "Acertos 4 e 1 Estrela", "4 bons numéros + 1 étoile",
+         "4 Aciertos y 1 Estrella"},
         {"TdlgBets", "1 APOSTA", "1 GRILLE", "1 APUESTA"},
-        {"TdlgBets", "[seleccionar]", "[sélectionnez]", "[seleccionar]"},
+        {"TdlgBets", "[seleccionar]", "[choisir]", "[seleccionar]"},
         {"TdlgSearch", "Pesquisa de chave", "Recherche de combinaison", "Búsqueda de combinación"},
         {"TdlgAbout", "Versão", "Version", "Versión"},
-        {"TdlgTips", "Sabia que...", "Le saviez-vous...", "¿Sabía que..."},
-        {"TdlgMSN", "Actualização", "Mise à jour", "Actualización"},
-        {"TdlgSplash", "A iniciar, por favor aguarde ...", "À partir, s'il vous plaît attendre …",
-         "Comenzando, por favor espere …"},
+        {"TdlgTips", "Sabia que...", "Le saviez-vous…", "¿Sabía que…?"},
+        {"TdlgMSN", "Actualização", "Veuillez patienter", "Espere, por favor"},
+        {"TdlgSplash", "A iniciar, por favor aguarde ...",
+         "Démarrage en cours, veuillez patienter…", "Iniciando, espere, por favor…"},
         {"MessageBoxes", "&Sim", "&Oui", "&Sí"},
         {"MessageBoxes", "Ok", "OK", "Aceptar"},
         {"FirstDrawDialog", "Primeiro concurso", "Premier tirage", "Primer sorteo"},
@@ -264,8 +266,8 @@ void TestLanguages::switchWithTheDrawsWindowOpen()
     QSqlQuery q = f.dm->ConnectionKeys.run(
         QStringLiteral("select Premios, Acertos, Vencedor, Lang from ResultsEuro order by ID"));
     QVERIFY(q.next());
-    QCOMPARE(q.value(0).toString(), QStringLiteral("1. Prix"));
-    QCOMPARE(q.value(1).toString(), QStringLiteral("5 Boules et 2 Étoiles"));
+    QCOMPARE(q.value(0).toString(), QStringLiteral("Rang 1"));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("5 bons numéros + 2 étoiles"));
     QCOMPARE(q.value(2).toString(), QStringLiteral("Irlande e France"));
     QCOMPARE(q.value(3).toInt(), 3);
     Dataset *results = f.dm->TblResultsEuro;
@@ -273,7 +275,7 @@ void TestLanguages::switchWithTheDrawsWindowOpen()
     for (int row = 0; row < results->recordCount(); ++row)
         QVERIFY(results->storedValue(row, results->fieldIndex(QStringLiteral("Premios")))
                     .toString()
-                    .contains(QStringLiteral("prix"), Qt::CaseInsensitive));
+                    .startsWith(QStringLiteral("Rang ")));
     QSqlQuery months =
         f.dm->ConnectionBets.run(QStringLiteral("select Nome_Mes from Meses where ID = 8"));
     QVERIFY(months.next());
@@ -339,7 +341,7 @@ void TestLanguages::localeFollowsTheLanguage_data()
                                                << "08/01/2027";
     QTest::newRow("es under a British system") << 4 << gb << "es_ES"
                                                << "157.970,00 €"
-                                               << "8/1/2027";
+                                               << "08/01/2027";
     QTest::newRow("it under a Swiss system") << 6 << swiss << "it_IT"
                                              << "157.970,00 €"
                                              << "08/01/2027";

@@ -419,8 +419,8 @@ void TestMainWindow::languageSwitch()
         QCOMPARE(after, before);
         return;
     }
-    QCOMPARE(after.at(0), QStringLiteral("1. Prize|x|Portugal, Spain|2"));
-    QCOMPARE(after.at(4), QStringLiteral("5. prize|4 Hits and 1 Star||2"));
+    QCOMPARE(after.at(0), QStringLiteral("Tier 1|x|Portugal, Spain|2"));
+    QCOMPARE(after.at(4), QStringLiteral("Tier 5|Match 4 + 1 Lucky Star||2"));
     if (editing)
         QCOMPARE(FakeEditor::saved, 1);
 }
@@ -470,18 +470,25 @@ void TestMainWindow::languageSwitchKilledAtEachStep_data()
     using Step = language_switch_testing::Step;
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("language");
-    QTest::newRow("confirmed, nothing written") << int(Step::Confirmed) << 1;
-    QTest::newRow("language saved") << int(Step::SettingsSaved) << 3;
-    QTest::newRow("labels rewritten, not committed") << int(Step::LabelsWritten) << 3;
-    QTest::newRow("committed, before the restart") << int(Step::Committed) << 3;
+    QTest::addColumn<bool>("draws");
+    for (bool draws : {true, false}) {
+        const char *const on = draws ? "" : ", no draws";
+        QTest::addRow("confirmed, nothing written%s", on) << int(Step::Confirmed) << 1 << draws;
+        QTest::addRow("language saved%s", on) << int(Step::SettingsSaved) << 3 << draws;
+        QTest::addRow("labels rewritten, not committed%s", on)
+            << int(Step::LabelsWritten) << 3 << draws;
+        QTest::addRow("committed, before the restart%s", on) << int(Step::Committed) << 3 << draws;
+    }
 }
 
 void TestMainWindow::languageSwitchKilledAtEachStep()
 {
     QFETCH(int, step);
     QFETCH(int, language);
+    QFETCH(bool, draws);
     ShellFixture f;
-    addPortugueseDraw(f);
+    if (draws)
+        addPortugueseDraw(f);
     const QStringList portuguese = storedTexts(f);
     wait_notice_testing::holdMs = 0;
     wait_notice_testing::stepPauseMs = 0;
@@ -522,8 +529,12 @@ void TestMainWindow::languageSwitchKilledAtEachStep()
         QCOMPARE(stored, portuguese);
         QCOMPARE(august.value(0).toString(), QStringLiteral("Ago"));
     } else {
-        QCOMPARE(stored.at(0), QStringLiteral("1. Prix|x|Portugal, Espagne|3"));
-        QCOMPARE(stored.at(4), QStringLiteral("5. prix|4 Boules et 1 Étoile||3"));
+        if (draws) {
+            QCOMPARE(stored.at(0), QStringLiteral("Rang 1|x|Portugal, Espagne|3"));
+            QCOMPARE(stored.at(4), QStringLiteral("Rang 5|4 bons numéros + 1 étoile||3"));
+        } else {
+            QVERIFY(stored.isEmpty());
+        }
         QCOMPARE(august.value(0).toString(), QStringLiteral("Aoû"));
     }
     // Once finished, a further start changes nothing.
@@ -561,7 +572,7 @@ void TestMainWindow::helpFileMissing_data()
     QTest::newRow("portuguese video, portuguese interface")
         << "ActionHelpPortuguese" << 1 << "Atenção"
         << "Falta o ficheiro ''video-portugues.exe'' no computador.";
-    QTest::newRow("french video, english interface") << "ActionHelpFrench" << 2 << "Attention"
+    QTest::newRow("french video, english interface") << "ActionHelpFrench" << 2 << "Please note"
                                                      << "The file 'video-français.exe' is missing.";
 }
 

@@ -115,7 +115,9 @@ private Q_SLOTS:
     void labelTable_data();
     void labelTable();
     void portugueseToEnglish();
-    void spanishAndItalianShareTierLabels();
+    void spanishToItalian();
+    void earlierWordings_data();
+    void earlierWordings();
     void roundTripThroughEveryLanguage_data();
     void roundTripThroughEveryLanguage();
     void countriesWholeWords_data();
@@ -139,26 +141,32 @@ void TestRelabel::labelTable_data()
         int position;
         const char *texts[6];
     } table[] = {
-        {13, {"1. Prémio", "1. Prize", "1. Prix", "1. Premio", "1. Preis", "1. Premio"}},
-        {25, {"13. prémio", "13. prize", "13. prix", "13. premio", "13. preis", "13. premio"}},
+        {13, {"1. Prémio", "Tier 1", "Rang 1", "1.ª categoría", "1. Rang", "1ª categoria"}},
+        {25, {"13. prémio", "Tier 13", "Rang 13", "13.ª categoría", "13. Rang", "13ª categoria"}},
+        {26,
+         {"Acertos 5 e 2 Estrelas", "Match 5 + 2 Lucky Stars", "5 bons numéros + 2 étoiles",
+          "5 Aciertos y 2 Estrellas", "5 Zahlen und 2 Sterne", "5 punti + 2 stelle"}},
         {30,
-         {"Acertos 4 e 1 Estrela", "4 Hits and 1 Star", "4 Boules et 1 Étoile",
-          "4 Aciertos y 1 Estrella", "4 Zahlen und 1 Stern", "4 Risultati e 1 Stella"}},
+         {"Acertos 4 e 1 Estrela", "Match 4 + 1 Lucky Star", "4 bons numéros + 1 étoile",
+          "4 Aciertos y 1 Estrella", "4 Zahlen und 1 Stern", "4 punti + 1 stella"}},
         {36,
-         {"Acertos 1 e 2 Estrelas", "1 Hit and 2 Stars", "1 Boule et 2 Étoiles",
-          "1 Acierto y 2 Estrellas", "1 Zahl und 2 Sterne", "1 Risultato e 2 Stelle"}},
+         {"Acertos 1 e 2 Estrelas", "Match 1 + 2 Lucky Stars", "1 bon numéro + 2 étoiles",
+          "1 Acierto y 2 Estrellas", "1 Zahl und 2 Sterne", "1 punto + 2 stelle"}},
+        {38, {"Acertos 2", "Match 2", "2 bons numéros", "2 Aciertos", "2 Zahlen", "2 punti"}},
         {39,
-         {"[não atribuído]", "[unassigned]", "[non affectée]", "[no asignado]",
-          "[nicht zugewiesene]", "[non assegnato]"}},
+         {"[não atribuído]", "[unassigned]", "[non attribué]", "[no asignado]",
+          "[nicht zugewiesen]", "[non assegnato]"}},
         {42, {"Espanha", "Spain", "Espagne", "España", "Spanien", "Spagna"}},
         {46, {"Portugal", "Portugal", "Portugal", "Portugal", "Portugal", "Portogallo"}},
         {47,
-         {"Reino Unido", "United Kingdom", "Royaume-Uni", "Reino Unido", "Großbritannien",
+         {"Reino Unido", "United Kingdom", "Royaume-Uni", "Reino Unido", "Vereinigtes Königreich",
           "Regno Unito"}},
         {48, {"Suíça", "Switzerland", "Suisse", "Suiza", "Schweiz", "Svizzera"}},
         {51, {"Jan", "Jan", "Jan", "Ene", "Jan", "Gen"}},
-        {53, {"Mar", "Mar", "Mar", "Marz", "Mär", "Mar"}},
-        {58, {"Ago", "Aug", "Aoû", "Aug", "Aug", "Ago"}},
+        {53, {"Mar", "Mar", "Mar", "Mar", "Mär", "Mar"}},
+        {54, {"Abr", "Apr", "Avr", "Abr", "Apr", "Apr"}},
+        {58, {"Ago", "Aug", "Aoû", "Ago", "Aug", "Ago"}},
+        {59, {"Set", "Sep", "Sep", "Sept", "Sep", "Set"}},
         {62, {"Dez", "Dec", "Déc", "Dic", "Dez", "Dic"}},
     };
     for (const auto &row : table)
@@ -186,14 +194,14 @@ void TestRelabel::portugueseToEnglish()
 
     const QVector<Row> rows = f.rows();
     QCOMPARE(rows.size(), 39);
-    QCOMPARE(rows.at(0).premios.toString(), QStringLiteral("1. Prize"));
-    QCOMPARE(rows.at(0).acertos.toString(), QStringLiteral("5 Hits and 2 Stars"));
+    QCOMPARE(rows.at(0).premios.toString(), QStringLiteral("Tier 1"));
+    QCOMPARE(rows.at(0).acertos.toString(), QStringLiteral("Match 5 + 2 Lucky Stars"));
     QCOMPARE(rows.at(0).vencedor.toString(), QStringLiteral("Portugal e Spain"));
-    QCOMPARE(rows.at(4).acertos.toString(), QStringLiteral("4 Hits and 1 Star"));
+    QCOMPARE(rows.at(4).acertos.toString(), QStringLiteral("Match 4 + 1 Lucky Star"));
     QCOMPARE(rows.at(9).acertos.toString(), QStringLiteral("[unassigned]"));
     // A label of no language stays as it is.
     QCOMPARE(rows.at(1).acertos.toString(), QStringLiteral("Acertos especiais"));
-    QCOMPARE(rows.at(1).premios.toString(), QStringLiteral("2. prize"));
+    QCOMPARE(rows.at(1).premios.toString(), QStringLiteral("Tier 2"));
     for (const Row &r : rows)
         QCOMPARE(r.lang.toInt(), 2);
     QCOMPARE(f.months().at(1), QStringLiteral("Feb"));
@@ -201,7 +209,7 @@ void TestRelabel::portugueseToEnglish()
     QVERIFY(!relabel::NeedsRelabel(*f.dm, 2));
 }
 
-void TestRelabel::spanishAndItalianShareTierLabels()
+void TestRelabel::spanishToItalian()
 {
     RelabelFixture f;
     f.addDraws(1, [](int) { return 4; });
@@ -209,11 +217,82 @@ void TestRelabel::spanishAndItalianShareTierLabels()
     relabel::RelabelResults(*f.dm, f.labels, 6);
     const QVector<Row> rows = f.rows();
     for (int k = 0; k < 13; ++k)
-        QCOMPARE(rows.at(k).premios.toString(), f.labels.text(4, StoredLabels::FirstTier + k));
-    QCOMPARE(rows.at(0).premios.toString(), QStringLiteral("1. Premio"));
-    QCOMPARE(rows.at(0).acertos.toString(), QStringLiteral("5 Risultati e 2 Stelle"));
+        QCOMPARE(rows.at(k).premios.toString(), f.labels.text(6, StoredLabels::FirstTier + k));
+    QCOMPARE(rows.at(0).premios.toString(), QStringLiteral("1ª categoria"));
+    QCOMPARE(rows.at(0).acertos.toString(), QStringLiteral("5 punti + 2 stelle"));
     QCOMPARE(rows.at(0).vencedor.toString(), QStringLiteral("Spagna, Francia"));
     QCOMPARE(f.months().at(0), QStringLiteral("Gen"));
+}
+
+// Registers written with the wordings the program stored before its
+// present ones are still re-labelled, each label by its position.
+void TestRelabel::earlierWordings_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("premios");
+    QTest::addColumn<QString>("acertos");
+    QTest::addColumn<QString>("vencedor");
+    QTest::addColumn<QStringList>("portuguese");
+    QTest::newRow("English") << 2 << "1. Prize"
+                             << "5 Hits and 2 Stars"
+                             << "Portugal, Spain"
+                             << QStringList{"1. Prémio", "Acertos 5 e 2 Estrelas",
+                                            "Portugal, Espanha"};
+    QTest::newRow("English, draws window")
+        << 2 << "3. prize"
+        << "Match 1 and 2 Stars"
+        << "Ireland" << QStringList{"3. prémio", "Acertos 1 e 2 Estrelas", "Irlanda"};
+    QTest::newRow("French") << 3 << "2. prix"
+                            << "5 Boules et 1 Étoile"
+                            << "France / Royaume-Uni"
+                            << QStringList{"2. prémio", "Acertos 5 e 1 Estrela",
+                                           "França / Reino Unido"};
+    QTest::newRow("French, unassigned")
+        << 3 << "13. prix"
+        << "[non affectée]"
+        << "Suisse" << QStringList{"13. prémio", "[não atribuído]", "Suíça"};
+    QTest::newRow("Spanish") << 4 << "1. Premio"
+                             << "4 Aciertos y 2 Estrellas"
+                             << "España"
+                             << QStringList{"1. Prémio", "Acertos 4 e 2 Estrelas", "Espanha"};
+    QTest::newRow("German") << 5 << "10. preis"
+                            << "[nicht zugewiesene]"
+                            << "Großbritannien, Irland"
+                            << QStringList{"10. prémio", "[não atribuído]", "Reino Unido, Irlanda"};
+    QTest::newRow("Italian") << 6 << "12. premio"
+                             << "1 Risultato e 2 Stelle"
+                             << "Portogallo"
+                             << QStringList{"12. prémio", "Acertos 1 e 2 Estrelas", "Portugal"};
+}
+
+void TestRelabel::earlierWordings()
+{
+    QFETCH(int, language);
+    QFETCH(QString, premios);
+    QFETCH(QString, acertos);
+    QFETCH(QString, vencedor);
+    QFETCH(QStringList, portuguese);
+    RelabelFixture f;
+    f.addDraws(1, [language](int) { return language; });
+    QSqlQuery q(f.dm->ConnectionKeys.database());
+    q.prepare(QStringLiteral(
+        "update ResultsEuro set Premios = ?, Acertos = ?, Vencedor = ? where ID = 1"));
+    q.addBindValue(premios);
+    q.addBindValue(acertos);
+    q.addBindValue(vencedor);
+    QVERIFY(q.exec());
+    relabel::RelabelResults(*f.dm, f.labels, 1);
+    const Row first = f.rows().at(0);
+    QCOMPARE((QStringList{first.premios.toString(), first.acertos.toString(),
+                          first.vencedor.toString()}),
+             portuguese);
+    // Back in the language, the row takes its present wording.
+    relabel::RelabelResults(*f.dm, f.labels, language);
+    const Row again = f.rows().at(0);
+    const int tier = f.labels.position(StoredLabels::Kind::Tier, portuguese.at(0), 1);
+    const int hits = f.labels.position(StoredLabels::Kind::Hits, portuguese.at(1), 1);
+    QCOMPARE(again.premios.toString(), f.labels.text(language, tier));
+    QCOMPARE(again.acertos.toString(), f.labels.text(language, hits));
 }
 
 // Portuguese to another language (or to every other language in turn) and
@@ -272,7 +351,7 @@ void TestRelabel::countriesWholeWords_data()
     QTest::newRow("each occurrence once")
         << "Portugal Portugal" << 2 << 6 << "Portogallo Portogallo";
     QTest::newRow("two-word names")
-        << "Royaume-Uni e Suisse" << 3 << 5 << "Großbritannien e Schweiz";
+        << "Royaume-Uni e Suisse" << 3 << 5 << "Vereinigtes Königreich e Schweiz";
     QTest::newRow("a name of another language is still known")
         << "Portugal, Spain" << 1 << 4 << "Portugal, España";
     QTest::newRow("text without countries") << "ninguém (2)" << 1 << 2 << "ninguém (2)";
@@ -367,7 +446,7 @@ void TestRelabel::firstRowWithoutLanguage()
     // A row with a number that is no language is left alone.
     QCOMPARE(rows.at(1).premios.toString(), QStringLiteral("2. prémio"));
     QCOMPARE(rows.at(1).lang.toInt(), 9);
-    QCOMPARE(rows.at(2).premios.toString(), QStringLiteral("3. prize"));
+    QCOMPARE(rows.at(2).premios.toString(), QStringLiteral("Tier 3"));
     QCOMPARE(relabel::StoredLanguage(*f.dm), 2);
 }
 

@@ -792,7 +792,7 @@ void TestUpdate::commandAnswers_data()
            "Actualizar agora?"
         << 1 << "Não";
     QTest::newRow("newer version, english")
-        << "1.1.0" << false << "Attention"
+        << "1.1.0" << false << "Please note"
         << "A new version is available.\nVersion 1.1.0, build 3, of 13/12/2026.\n\n"
            "Update now?"
         << 2 << "Não";

@@ -8,6 +8,7 @@
 #include "TdlgPrizes.h"
 #include "Translations.h"
 
+#include <QAbstractAxis>
 #include <QAbstractButton>
 #include <QAction>
 #include <QChart>
@@ -381,19 +382,24 @@ void TestPrizesWindow::inEnglish()
     MessageBoxAnswer answer;
     answer.with(QStringLiteral("Ok"));
     w->ActionGraphic->trigger();
-    QCOMPARE(answer.caption, QStringLiteral("Attention"));
+    QCOMPARE(answer.caption, QStringLiteral("Please note"));
     QCOMPARE(answer.text, QStringLiteral("The first week may not be later than the second week."));
     chooseYear(w->monthsYear(), 2017);
     QVERIFY(w->yearChart()->title().startsWith(QStringLiteral("Prizes in 2017 --> Total = ")));
-    // The window's other captions, month names and chart titles stay Portuguese.
+    // The window's captions, month names and chart titles are English too.
     QStringList captions;
     for (const QLabel *label : w->findChildren<QLabel *>())
         captions << label->text();
     for (const QAbstractButton *button : w->findChildren<QAbstractButton *>())
         captions << button->text();
-    for (const char *text : {"Total de Prémios:", "Total de Gastos:", "Euromilhões - Terça:",
-                             "Janeiro", "Dezembro", "Resumo do mês:"})
+    for (const char *text :
+         {"Total prizes:", "Total expenses:", "Tuesday:", "January", "December", "Month summary:"})
         QVERIFY2(captions.contains(QString::fromUtf8(text)), text);
+    QStringList axes;
+    for (const QAbstractAxis *axis : w->yearChart()->chart()->axes())
+        axes << axis->titleText();
+    QVERIFY2(axes.contains(QStringLiteral("Months")) && axes.contains(QStringLiteral("Amount (€)")),
+             qPrintable(axes.join(QLatin1Char('|'))));
     QCoreApplication::removeTranslator(&english);
 }
 

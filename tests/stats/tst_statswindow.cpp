@@ -326,7 +326,7 @@ void TestStatsWindow::inEnglish()
     auto w = window(m_counter);
     QCOMPARE(w->pages()->tabText(0), QStringLiteral("Bets"));
     QCOMPARE(w->pages()->tabText(2), QStringLiteral("Winning countries"));
-    QCOMPARE(w->ActionKeyNumber->text(), QStringLiteral("as a number:"));
+    QCOMPARE(w->ActionKeyNumber->text(), QStringLiteral("as a main number:"));
     // The names searched for are those of the interface language.
     QCOMPARE(w->countryRows().at(7).times->text(), QStringLiteral("1"));
     QCOMPARE(w->pie()->slices().at(7).label.left(14), QStringLiteral("United Kingdom"));

@@ -76,15 +76,17 @@ void TestCommandLine::help_data()
     QTest::newRow("program -h") << "sorteira"
                                 << "-h"
                                 << "sorteira --help | --version";
-    QTest::newRow("datafile") << "sorteira-datafile"
-                              << "--help"
-                              << "sorteira-datafile import-results [--replace] DIR FILE";
+    QTest::newRow("datafile")
+        << "sorteira-datafile"
+        << "--help"
+        << "sorteira-datafile import-results [--replace] [--language CODE] DIR FILE";
     QTest::newRow("datafile -h") << "sorteira-datafile"
                                  << "-h"
                                  << "sorteira-datafile where";
-    QTest::newRow("report") << "sorteira-report"
-                            << "--help"
-                            << "sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME]";
+    QTest::newRow("report")
+        << "sorteira-report"
+        << "--help"
+        << "sorteira-report LAYOUT FORMAT OUT [--draw KEY] [--slip NAME] [--language CODE]";
     QTest::newRow("sign") << "sorteira-sign"
                           << "--help"
                           << "sorteira-sign public KEYFILE";
@@ -146,6 +148,15 @@ void TestCommandLine::usageError_data()
         << datafile << QStringList{"--replace", "export", "a", "b"} << "export takes no --replace.";
     QTest::newRow("settings export") << datafile << QStringList{"export", "a", "b", "--settings"}
                                      << "export takes no --settings.";
+    QTest::newRow("language export")
+        << datafile << QStringList{"export", "a", "b", "--language", "es"}
+        << "export takes no --language.";
+    QTest::newRow("datafile language")
+        << datafile << QStringList{"import-results", "a", "b", "--language", "pt_BR"}
+        << "--language 'pt_BR' is none of pt, en, fr, es, de, it.";
+    QTest::newRow("report language")
+        << report << QStringList{"all-keys", "pdf", "out.pdf", "--language", "Klingon"}
+        << "--language 'Klingon' is none of pt, en, fr, es, de, it.";
     QTest::newRow("report nothing")
         << report << QStringList() << "LAYOUT, FORMAT and OUT are needed.";
     QTest::newRow("report layout")

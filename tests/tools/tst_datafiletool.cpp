@@ -81,6 +81,7 @@ private Q_SLOTS:
     void writesBeyondTheFileSizeLimitAreReported();
     void reportNeverGoesOverTheData_data();
     void reportNeverGoesOverTheData();
+    void toolsSpeakTheProgramsLanguage();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("data")); }
@@ -385,6 +386,57 @@ void TestDataFileTool::reportNeverGoesOverTheData()
                  .code,
              0);
     QCOMPARE(modeOf(good), 0600);
+}
+
+// The tools write the program's texts, dates and amounts in the language
+// chosen in the program, whatever the system's locale, or in the one
+// --language names; the draws they register carry that language's labels.
+void TestDataFileTool::toolsSpeakTheProgramsLanguage()
+{
+    const QString plain = m_dir->filePath(QStringLiteral("sets.dat"));
+    QFile settings(plain);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[General]\nLang=4\nLeft=0\nTop=0\nTipDay=0\n");
+    settings.close();
+    QCOMPARE(
+        run({QStringLiteral("encrypt"), QStringLiteral("--settings"), QStringLiteral("--force"),
+             plain, QDir(folder()).filePath(QStringLiteral("sets.dll"))})
+            .code,
+        0);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("SORTEIRA_HOME"), folder());
+
+    const Run imported = run({QStringLiteral("import-results"), folder(), Sample}, Tool, env);
+    QCOMPARE(imported.code, 0);
+    QVERIFY2(imported.out.contains(QStringLiteral("Sorteos nuevos: 6")), qPrintable(imported.out));
+    const QString csv = m_dir->filePath(QStringLiteral("csv"));
+    QCOMPARE(run({QStringLiteral("export"), folder(), csv}, Tool, env).code, 0);
+    QVERIFY(
+        bytes(QDir(csv).filePath(QStringLiteral("results.csv")))
+            .contains(QStringLiteral("41/2026;2;2.ª categoría;5 Aciertos y 1 Estrella;157970.00;5;")
+                          .toUtf8()));
+
+    const QString report = QStringLiteral(SORTEIRA_BIN_DIR "/sorteira-report");
+    const QString spanish = m_dir->filePath(QStringLiteral("es.txt"));
+    QCOMPARE(run({QStringLiteral("key"), QStringLiteral("txt"), spanish}, report, env).code, 0);
+    const QString es = QString::fromUtf8(bytes(spanish));
+    for (const char *text : {"Sorteos de Euromillones", "Fecha del sorteo:,22/05/2026",
+                             "2.ª categoría,5 Aciertos y 1 Estrella,5,\"157.970,00"})
+        QVERIFY2(es.contains(QString::fromUtf8(text)), qPrintable(es));
+
+    const QString english = m_dir->filePath(QStringLiteral("en.txt"));
+    QCOMPARE(run({QStringLiteral("key"), QStringLiteral("txt"), english,
+                  QStringLiteral("--language"), QStringLiteral("en")},
+                 report, env)
+                 .code,
+             0);
+    const QString en = QString::fromUtf8(bytes(english));
+    // The stored labels stay in the register's language.
+    for (const char *text : {"EuroMillions draws", "Draw date:,22/05/2026",
+                             "2.ª categoría,5 Aciertos y 1 Estrella,5,\"€157,970.00\""})
+        QVERIFY2(en.contains(QString::fromUtf8(text)), qPrintable(en));
 }
 
 void TestDataFileTool::writesBeyondTheFileSizeLimitAreReported_data()
