@@ -15,6 +15,7 @@
 #include "ReportHook.h"
 #include "SlipStorage.h"
 #include "TdlgDM1.h"
+#include "TdlgWheel.h"
 #include "TwinkleLabel.h"
 #include "VisualStyle.h"
 
@@ -145,6 +146,8 @@ void TdlgBets::createActions()
                                    Pictures::tool(Tool::Random), &TdlgBets::ActGerarBetsExecute);
     ActCleanBets =
         Actions::create(this, "ActCleanBets", tr("Limpar"), &TdlgBets::ActCleanBetsExecute);
+    ActWheel = Actions::create(this, "ActWheel", TdlgWheel::tr("sistema reduzido (roda)…"),
+                               &TdlgBets::ActWheelExecute);
 }
 
 QHBoxLayout *TdlgBets::buildDrawBar()
@@ -177,8 +180,8 @@ QHBoxLayout *TdlgBets::buildDrawBar()
     drawBar->addStretch(1);
     auto *toolbar = new QToolBar(this);
     toolbar->setIconSize(QSize(18, 18));
-    for (QAction *a :
-         {ActNewBol, ActSaveBet, ActCancelBet, ActDeleteBol, ActPrintBet, ActPrintAllBets})
+    for (QAction *a : {ActNewBol, ActSaveBet, ActCancelBet, ActDeleteBol, ActPrintBet,
+                       ActPrintAllBets, ActWheel})
         toolbar->addAction(a);
     drawBar->addWidget(toolbar);
     return drawBar;
@@ -668,6 +671,15 @@ void TdlgBets::ActCleanBetsExecute()
 {
     ResetBetType();
     ClearSlipColumns();
+}
+
+void TdlgBets::ActWheelExecute()
+{
+    AskSaveChanges();
+    TdlgWheel wheel(m_dm, drawKey(), drawDate(), !drawClosed() && m_dm.TblDrawsEuro->recNo() >= 0,
+                    this);
+    connect(&wheel, &TdlgWheel::slipsSaved, this, [this] { ShowDrawSlips(); });
+    wheel.exec();
 }
 
 void TdlgBets::updateActions()

@@ -14,11 +14,6 @@ namespace rules {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Wheel", text);
-}
-
 // Binomials up to C(50, 5), as the combinatorial ranks need them.
 struct Binomials
 {
@@ -100,25 +95,32 @@ QString CheckWheelShape(const Wheel &wheel)
 {
     const auto &np = wheel.numberPool;
     if (np.size() < 6 || np.size() > MaxNumber)
-        return tr("O conjunto de números deve ter entre 6 e 50 números.");
+        return QCoreApplication::translate("Wheel",
+                                           "O conjunto de números deve ter entre 6 e 50 números.");
     if (!inRange(np, 1, MaxNumber) || !distinct(np))
-        return tr("Os números do conjunto devem ser distintos, de 1 a 50.");
+        return QCoreApplication::translate(
+            "Wheel", "Os números do conjunto devem ser distintos, de 1 a 50.");
     const auto &g = wheel.numbers;
     if (g.t < 1 || g.p > 5 || g.t > g.p)
-        return tr("A garantia dos números deve ser \"t se p\" com 1 ≤ t ≤ p ≤ 5.");
+        return QCoreApplication::translate(
+            "Wheel", "A garantia dos números deve ser \"t se p\" com 1 ≤ t ≤ p ≤ 5.");
     const auto &sp = wheel.starPool;
     if (!sp.isEmpty()) {
         if (sp.size() < 2 || sp.size() > MaxStar)
-            return tr("O conjunto de estrelas deve ter entre 2 e 12 estrelas.");
+            return QCoreApplication::translate(
+                "Wheel", "O conjunto de estrelas deve ter entre 2 e 12 estrelas.");
         if (!inRange(sp, 1, MaxStar) || !distinct(sp))
-            return tr("As estrelas do conjunto devem ser distintas, de 1 a 12.");
+            return QCoreApplication::translate(
+                "Wheel", "As estrelas do conjunto devem ser distintas, de 1 a 12.");
     }
     const auto &s = wheel.stars;
     if (s.isSet()) {
         if (sp.isEmpty())
-            return tr("Uma garantia das estrelas precisa de um conjunto de estrelas.");
+            return QCoreApplication::translate(
+                "Wheel", "Uma garantia das estrelas precisa de um conjunto de estrelas.");
         if (s.p != 2 || s.t < 1 || s.t > 2)
-            return tr("A garantia das estrelas deve ser \"1 se 2\" ou \"2 se 2\".");
+            return QCoreApplication::translate(
+                "Wheel", "A garantia das estrelas deve ser \"1 se 2\" ou \"2 se 2\".");
     }
     return {};
 }
@@ -130,11 +132,15 @@ QString CheckWheelLines(const Wheel &wheel)
         const auto &l = wheel.lines[i];
         const QVector<int> n(l.numbers.begin(), l.numbers.end());
         if (!inRange(n, 1, MaxNumber) || !distinct(n))
-            return tr("A aposta %1 não tem cinco números distintos de 1 a 50.").arg(i + 1);
+            return QCoreApplication::translate(
+                       "Wheel", "A aposta %1 não tem cinco números distintos de 1 a 50.")
+                .arg(i + 1);
         const QVector<int> s(l.stars.begin(), l.stars.end());
         const bool noStars = l.stars[0] == 0 && l.stars[1] == 0;
         if ((stars || !noStars) && (!inRange(s, 1, MaxStar) || !distinct(s)))
-            return tr("A aposta %1 não tem duas estrelas distintas de 1 a 12.").arg(i + 1);
+            return QCoreApplication::translate(
+                       "Wheel", "A aposta %1 não tem duas estrelas distintas de 1 a 12.")
+                .arg(i + 1);
     }
     return {};
 }
@@ -336,8 +342,7 @@ int StarLinesNeeded(int stars, const WheelGuarantee &g)
     return int(Choose(stars, 2));
 }
 
-qint64 WheelLowerBound(int numbers, const WheelGuarantee &g, int stars,
-                       const WheelGuarantee &starG)
+qint64 WheelLowerBound(int numbers, const WheelGuarantee &g, int stars, const WheelGuarantee &starG)
 {
     const qint64 m = StarLinesNeeded(stars, starG);
     if (g.p == g.t) {
@@ -372,12 +377,12 @@ std::optional<WheelRecord> BestKnownWheel(int numbers, const WheelGuarantee &g)
         bool t2Confirmed;
     };
     static const Row rows[] = {
-        {6, 3, 4, 5, true},           {7, 3, 5, 9, true},         {8, 4, 8, 20, true},
-        {9, 5, 12, 30, true},         {10, 6, 17, 51, true},      {11, 7, 20, 66, true},
-        {12, 9, 29, 113, true},       {13, 10, 34, 157, true},    {14, 12, 43, 229, true},
-        {15, 13, 55, 294, false},     {16, 15, 65, 404, false},   {17, 16, 68, 491, false},
-        {18, 18, 94, 664, true},      {19, 19, 108, 839, true},   {20, 21, 133, 1063, false},
-        {21, 21, 151, 1246, true},    {22, 27, 172, 1573, true},  {23, 28, 187, 1771, true},
+        {6, 3, 4, 5, true},        {7, 3, 5, 9, true},        {8, 4, 8, 20, true},
+        {9, 5, 12, 30, true},      {10, 6, 17, 51, true},     {11, 7, 20, 66, true},
+        {12, 9, 29, 113, true},    {13, 10, 34, 157, true},   {14, 12, 43, 229, true},
+        {15, 13, 55, 294, false},  {16, 15, 65, 404, false},  {17, 16, 68, 491, false},
+        {18, 18, 94, 664, true},   {19, 19, 108, 839, true},  {20, 21, 133, 1063, false},
+        {21, 21, 151, 1246, true}, {22, 27, 172, 1573, true}, {23, 28, 187, 1771, true},
         {25, 30, 256, 2614, true},
     };
     for (const auto &r : rows) {

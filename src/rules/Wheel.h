@@ -55,10 +55,10 @@ QString CheckWheelLines(const Wheel &wheel);
 struct WheelProof
 {
     bool guaranteed = false;
-    qint64 draws = 0;             // every possible draw: C(50,5), times C(12,2) with stars
-    qint64 drawsInCondition = 0;  // draws in which the guarantee applies
-    qint64 breakingDraws = 0;     // draws in the condition that no line answers
-    QVector<DrawKey> examples;    // some breaking draws, concretely
+    qint64 draws = 0;            // every possible draw: C(50,5), times C(12,2) with stars
+    qint64 drawsInCondition = 0; // draws in which the guarantee applies
+    qint64 breakingDraws = 0;    // draws in the condition that no line answers
+    QVector<DrawKey> examples;   // some breaking draws, concretely
 };
 
 // Checks the wheel against every draw. The outcome of a draw depends only on

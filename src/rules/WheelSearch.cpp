@@ -189,8 +189,7 @@ private:
                     size_t ia = 0, ib = 0;
                     int n = 0;
                     while (ia < a.size() || ib < b.size()) {
-                        if (ib == b.size() ||
-                            (ia < a.size() && in[a[ia]] < outs[b[ib]]))
+                        if (ib == b.size() || (ia < a.size() && in[a[ia]] < outs[b[ib]]))
                             merged[n++] = in[a[ia++]];
                         else
                             merged[n++] = outs[b[ib++]];
@@ -280,7 +279,7 @@ private:
     {
         std::vector<int> cases;
         while (!m_uncovered.empty()) {
-            if (m_lines.size() % 64 == 0 && stopped())
+            if (m_lines.size() % 64 == 0 && cancelled())
                 return false;
             const int c = m_uncovered[size_t(random(int(m_uncovered.size())))];
             std::pair<Mask, int> best{0, 0};
@@ -331,12 +330,11 @@ private:
     {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
     }
-    bool stopped() const
+    bool cancelled() const
     {
-        if (m_options.cancel && m_options.cancel->load(std::memory_order_relaxed))
-            return true;
-        return elapsed() >= m_options.seconds;
+        return m_options.cancel && m_options.cancel->load(std::memory_order_relaxed);
     }
+    bool stopped() const { return cancelled() || elapsed() >= m_options.seconds; }
     void report(bool always)
     {
         if (!m_options.progress)

@@ -9,16 +9,16 @@ namespace rules {
 
 struct WheelSearchProgress
 {
-    int bestLines = 0;    // lines of the smallest wheel found so far (0: none yet)
-    int tryingLines = 0;  // the line count being tried
-    int uncovered = 0;    // cases the wheel being tried still misses
-    double seconds = 0;   // time spent
+    int bestLines = 0;   // lines of the smallest wheel found so far (0: none yet)
+    int tryingLines = 0; // the line count being tried
+    int uncovered = 0;   // cases the wheel being tried still misses
+    double seconds = 0;  // time spent
 };
 
 struct WheelSearchOptions
 {
     quint64 seed = 1;
-    double seconds = 10;  // time budget
+    double seconds = 10; // time budget of the annealing (the greedy wheel always completes)
     // Stops the search early; the smallest wheel found so far is kept.
     const std::atomic<bool> *cancel = nullptr;
     // Called from the searching thread now and then and at each smaller wheel.
