@@ -355,9 +355,13 @@ private:
     // false when the budget ran out (or the search was cancelled) first.
     bool anneal()
     {
-        const double startTemperature = 0.7, cooling = 0.99, coldest = 0.05;
-        const long stepsPerLevel = std::max<long>(200, long(m_lines.size()) * 4);
-        double temperature = startTemperature;
+        // The temperature goes on from one line count to the next, cooling
+        // slowly, and starts again from the top once it is cold.
+        const double startTemperature = 0.5, cooling = 0.99, coldest = 0.02;
+        const long stepsPerLevel = std::max<long>(200, long(m_lines.size()) * 30);
+        if (m_temperature <= 0)
+            m_temperature = startTemperature;
+        double &temperature = m_temperature;
         long step = 0;
         std::uniform_real_distribution<double> uniform(0.0, 1.0);
         while (!m_uncovered.empty()) {
@@ -457,6 +461,7 @@ private:
     std::vector<int> m_lineStars, m_bestStars;
     std::chrono::steady_clock::time_point m_start;
     double m_lastReport = -1;
+    double m_temperature = 0;
 };
 
 } // namespace
