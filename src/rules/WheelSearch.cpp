@@ -69,7 +69,13 @@ public:
         m_start = std::chrono::steady_clock::now();
     }
 
-    bool tooLarge() const { return double(m_numberCases) * m_starCases > 40e6; }
+    // Wheels of tens of thousands of lines are no bets anyone places, and
+    // their search would take the machine's memory and hours.
+    bool tooLarge() const
+    {
+        return double(m_numberCases) * m_starCases > 40e6 ||
+               WheelLowerBound(m_v, {m_t, m_p}, m_w, {m_ts, m_stars ? 2 : 0}) > 20000;
+    }
 
     Wheel run(const Wheel &shape)
     {

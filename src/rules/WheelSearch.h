@@ -35,7 +35,8 @@ struct WheelSearchOptions
 // time the count succeeds. Every wheel it returns answers every case by
 // construction; ProveWheel checks it independently. The same seed and
 // budget give the same wheel as long as the time budget is not what ends
-// the search. The shape must pass CheckWheelShape.
+// the search. The shape must pass CheckWheelShape. A shape whose wheels need
+// more than 20 000 lines gives no lines.
 Wheel SearchWheel(const Wheel &shape, const WheelSearchOptions &options = {});
 
 } // namespace rules

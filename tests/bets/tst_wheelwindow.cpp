@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -100,6 +99,7 @@ void TestWheelWindow::shapeShowsBoundsAndChance()
     w->numberButton(13)->click();
     w->numberButton(14)->click();
     w->numberButton(15)->click();
+    w->numberButton(16)->click();
     choose(w->guaranteeChoice(), QStringLiteral("2 se 2"));
     QVERIFY(w->shapeLabel()->text().contains(QStringLiteral("no máximo 13 apostas")));
     pick(*w, {}, {1, 2, 3, 4});
@@ -146,17 +146,19 @@ void TestWheelWindow::searchProvesAndSavesSlips()
     QCOMPARE(DataFixture::scalar(m_f->bets, "select Total from Gastos").toLongLong(),
              qint64(lines) * 25000);
     // Every stored bet is a line of the wheel, simple and complete.
-    QSqlQuery q(m_f->bets);
-    QVERIFY(q.exec(QStringLiteral("select AN1, AN2, AN3, AN4, AN5, AS1, AS2, AN6, AS3 from "
-                                  "ApostasEuro order by Boletim, Nome")));
-    QSet<QString> stored;
-    while (q.next()) {
-        QVERIFY(q.value(7).isNull() && q.value(8).isNull());
-        QStringList v;
-        for (int i = 0; i < 7; ++i)
-            v << q.value(i).toString();
-        stored << v.join(QLatin1Char(' '));
-    }
+    QCOMPARE(DataFixture::scalar(m_f->bets, "select count(*) from ApostasEuro where AN6 is not "
+                                            "null or AS3 is not null")
+                 .toInt(),
+             0);
+    const QSet<QString> stored = [&] {
+        const QStringList rows =
+            DataFixture::scalar(m_f->bets, "select group_concat(AN1 || ' ' || AN2 || ' ' || AN3 || "
+                                           "' ' || AN4 || ' ' || AN5 || ' ' || AS1 || ' ' || AS2, "
+                                           "'|') from ApostasEuro")
+                .toString()
+                .split(QLatin1Char('|'));
+        return QSet<QString>(rows.begin(), rows.end());
+    }();
     for (const auto &line : wheel.lines)
         QVERIFY(stored.contains(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                                     .arg(line.numbers[0])

@@ -61,9 +61,10 @@ void TestWheel::proof_data()
     // pool number, that number and 5 share the first line).
     QTest::newRow("pair 5 6 missing")
         << wheel(6, {2, 2}, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}}) << qint64(13244) << twoOfSix;
-    // A line reaching outside the pool changes nothing for the pool's pairs.
+    // A line reaching outside the pool answers the draws with 5, 6 and one
+    // of its outside numbers: only those with none of 7-10 break it, C(40, 3).
     QTest::newRow("line outside the pool")
-        << wheel(6, {2, 2}, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {5, 7, 8, 9, 10}}) << qint64(13244)
+        << wheel(6, {2, 2}, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {5, 7, 8, 9, 10}}) << qint64(9880)
         << twoOfSix;
     QTest::newRow("line with 5 6 outside numbers")
         << wheel(6, {2, 2}, {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {5, 6, 7, 8, 9}}) << qint64(0)
@@ -138,10 +139,12 @@ void TestWheel::breakingDrawsAreConcrete()
     QCOMPARE(proof.examples[0].numbers, (std::array<int, 5>{1, 2, 7, 8, 9}));
 
     // Every listed draw really breaks the wheel: no line holds two of it.
+    // The holes are the nine pairs of 1-3 with 6-8 (any third pool number
+    // shares a line with one of them), one draw listed for each.
     const Wheel w = wheel(8, {2, 2}, {{1, 2, 3, 4, 5}, {4, 5, 6, 7, 8}});
     proof = ProveWheel(w, 50);
     QVERIFY(!proof.guaranteed);
-    QCOMPARE(proof.examples.size(), 50);
+    QCOMPARE(proof.examples.size(), 9);
     for (const auto &key : proof.examples) {
         int inPool = 0;
         for (int n : key.numbers)
@@ -345,6 +348,8 @@ void TestWheel::cancelledSearchStops()
     options.cancel = &cancel;
     // Cancelled before the first wheel is complete: nothing to keep.
     QVERIFY(SearchWheel(wheel(25, {4, 4}, {}), options).lines.isEmpty());
+    // Far too many lines to search: nothing, at once.
+    QVERIFY(SearchWheel(wheel(50, {4, 4}, {}), {}).lines.isEmpty());
     // A zero budget still gives the greedy wheel, which holds.
     options.seconds = 0;
     options.cancel = nullptr;
