@@ -33,7 +33,11 @@ QToolButton *pickButton(int value, QWidget *parent)
     auto *b = new QToolButton(parent);
     b->setText(QString::number(value));
     b->setCheckable(true);
-    b->setFixedSize(30, 24);
+    b->setFixedSize(36, 26);
+    // Two digits readable, and a chosen value plain to see.
+    b->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; }"
+                                    "QToolButton:checked { background: #F2C14E; color: #202020; "
+                                    "font-weight: bold; }"));
     b->setAccessibleName(QString::number(value));
     return b;
 }
@@ -165,6 +169,8 @@ TdlgWheel::TdlgWheel(TdlgDM1 &dm, const QString &contestKey, const QDate &drawDa
     m_lines->setMinimumHeight(140);
     column->addWidget(m_lines, 1);
 
+    for (QPushButton *b : {m_search, m_cancel, m_save, m_export})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 32);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_save);
     bottom->addWidget(m_export);

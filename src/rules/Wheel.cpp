@@ -70,6 +70,20 @@ bool distinct(QVector<int> values)
 
 using KeyMask = std::array<std::uint64_t, 2>;
 
+// The k-set of 0..n-1 after `s` in lexicographic order; false after the last.
+bool nextSubset(std::array<int, 5> &s, int k, int n)
+{
+    int i = k - 1;
+    while (i >= 0 && s[i] == n - k + i)
+        --i;
+    if (i < 0)
+        return false;
+    ++s[i];
+    for (int j = i + 1; j < k; ++j)
+        s[j] = s[j - 1] + 1;
+    return true;
+}
+
 } // namespace
 
 std::optional<WheelGuarantee> ParseWheelGuarantee(const QString &text)
@@ -296,7 +310,12 @@ WheelProof ProveWheel(const Wheel &wheel, int maxExamples)
         if (weight == 0)
             continue;
         const auto drawPatterns = subsetPatterns(k, t);
-        for (const auto &d : subsetPatterns(nu, k)) {
+        // Every k-set of the used numbers, in place (a pool of 50 has
+        // millions of them).
+        std::array<int, 5> d{};
+        for (int i = 0; i < k; ++i)
+            d[i] = i;
+        for (bool more = true; more; more = nextSubset(d, k, nu)) {
             std::uint64_t m = 0;
             for (int i = 0; i < k; ++i)
                 m |= std::uint64_t(1) << d[i];
