@@ -4,6 +4,7 @@
 //   bench_wheels            the cases with a 10 s budget, the cases beyond
 //                           the table and the proof
 //   bench_wheels --long     also the cases with a 60 s budget
+//   bench_wheels --proof    the proof only
 //
 // Each search case prints the lines found, the record (or the size to beat),
 // their ratio and the seconds taken; every wheel found is proved, and a
@@ -142,7 +143,9 @@ bool runProof(int v, int t, double seconds)
 
 int main(int argc, char **argv)
 {
-    const bool withLong = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--long");
+    const QString option = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool withLong = option == QLatin1String("--long");
+    const bool proofOnly = option == QLatin1String("--proof");
     QVector<Case> cases;
     const QString record = QStringLiteral("record");
     for (int v : {6, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 21, 22, 23, 25})
@@ -160,6 +163,8 @@ int main(int argc, char **argv)
         for (int v = 13; v <= 20; ++v)
             cases.push_back({v, 4, 4, 0, 0, BestKnownWheel(v, {4, 4})->lines, 60, record});
     }
+    if (proofOnly)
+        cases.clear();
     for (const Case &c : cases)
         if (!runCase(c))
             return 1;
