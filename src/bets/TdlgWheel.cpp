@@ -196,6 +196,7 @@ TdlgWheel::~TdlgWheel()
     if (m_thread) {
         m_cancelFlag = true;
         m_thread->wait();
+        delete m_thread;
     }
 }
 
