@@ -180,8 +180,8 @@ QHBoxLayout *TdlgBets::buildDrawBar()
     drawBar->addStretch(1);
     auto *toolbar = new QToolBar(this);
     toolbar->setIconSize(QSize(18, 18));
-    for (QAction *a : {ActNewBol, ActSaveBet, ActCancelBet, ActDeleteBol, ActPrintBet,
-                       ActPrintAllBets, ActWheel})
+    for (QAction *a :
+         {ActNewBol, ActSaveBet, ActCancelBet, ActDeleteBol, ActPrintBet, ActPrintAllBets})
         toolbar->addAction(a);
     drawBar->addWidget(toolbar);
     return drawBar;
@@ -199,6 +199,11 @@ QHBoxLayout *TdlgBets::buildSlipBar()
     slipBar->addWidget(m_slips);
     m_cost->setObjectName(QStringLiteral("JvlblCustoTotal"));
     slipBar->addWidget(m_cost, 1);
+    // Reduced systems: a button of its own, the toolbar has no room to spare.
+    auto *wheel = new QToolButton(this);
+    wheel->setObjectName(QStringLiteral("BtnWheel"));
+    wheel->setDefaultAction(ActWheel);
+    slipBar->addWidget(wheel);
     return slipBar;
 }
 
