@@ -203,6 +203,7 @@ QHBoxLayout *TdlgBets::buildSlipBar()
     auto *wheel = new QToolButton(this);
     wheel->setObjectName(QStringLiteral("BtnWheel"));
     wheel->setDefaultAction(ActWheel);
+    wheel->setMinimumWidth(wheel->fontMetrics().horizontalAdvance(ActWheel->text()) + 28);
     slipBar->addWidget(wheel);
     return slipBar;
 }
