@@ -19,7 +19,8 @@ for tool in openssl sqlite3; do
 done
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSORTEIRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target bench_cryptfile bench_startup bench_draws bench_bets \
-    bench_relabel bench_import bench_fetch bench_stats bench_overview bench_reports >/dev/null
+    bench_relabel bench_import bench_fetch bench_stats bench_overview bench_reports bench_wheels \
+    >/dev/null
 cd "${TMPDIR:-/tmp}"
 # Each benchmark writes its notes (rounds, rows compared) and its rows of the
 # table; the notes go to the error output as they come, the table is printed
@@ -45,6 +46,8 @@ run "$build/bin/bench_fetch"
 run "$build/bin/bench_stats"
 run "$build/bin/bench_overview"
 run "$build/bin/bench_reports"
+# The wheel cases with a 10 s budget; `bench_wheels --long` adds the 60 s ones.
+run "$build/bin/bench_wheels"
 if command -v xvfb-run >/dev/null; then
     run xvfb-run -a "$build/bin/bench_bets"
 else

@@ -3241,4 +3241,178 @@ Das Programm wird beendet.</translation>
         <translation>Ziehungstage sind festgelegt, nicht gezogen: Es gibt keinen erwarteten %-Wert.</translation>
     </message>
 </context>
+<context>
+    <name>TdlgWheel</name>
+    <message>
+        <source>sistema reduzido (roda)…</source>
+        <translation>reduziertes System (Rad)…</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Guardar como boletins</source>
+        <translation>Als Scheine speichern</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Sistema reduzido (roda)</source>
+        <translation>Reduziertes System (Rad)</translation>
+    </message>
+    <message>
+        <source>Números do conjunto (6 a 50):</source>
+        <translation>Zahlen der Auswahl (6 bis 50):</translation>
+    </message>
+    <message>
+        <source>Estrelas do conjunto (2 a 12):</source>
+        <translation>Sterne der Auswahl (2 bis 12):</translation>
+    </message>
+    <message>
+        <source>Garantia dos números:</source>
+        <translation>Garantie der Zahlen:</translation>
+    </message>
+    <message>
+        <source>%1 se %2</source>
+        <translation>%1 wenn %2</translation>
+    </message>
+    <message>
+        <source>Garantia das estrelas:</source>
+        <translation>Garantie der Sterne:</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Tempo de procura (segundos):</source>
+        <translation>Suchzeit (Sekunden):</translation>
+    </message>
+    <message>
+        <source>Um sistema reduzido não altera a probabilidade de nenhuma aposta: apenas distribui as apostas para garantir o mínimo indicado sempre que a condição se verifica.</source>
+        <translation>Ein reduziertes System ändert die Gewinnchance keines Tipps: Es verteilt die Tipps nur so, dass das angegebene Minimum garantiert ist, wann immer die Bedingung eintritt.</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Tipps</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>O concurso escolhido está fechado: as apostas não podem ser guardadas nele.</source>
+        <translation>Die gewählte Ziehung ist abgeschlossen: Die Tipps können nicht darin gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Conjunto: %1 números, %2 estrelas.</source>
+        <translation>Auswahl: %1 Zahlen, %2 Sterne.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: %1 apostas.</source>
+        <translation>Bestes bekanntes: %1 Tipps.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: no máximo %1 apostas.</source>
+        <translation>Bestes bekanntes: höchstens %1 Tipps.</translation>
+    </message>
+    <message>
+        <source>Limite inferior: %1 apostas.</source>
+        <translation>Untere Schranke: %1 Tipps.</translation>
+    </message>
+    <message>
+        <source>A condição verifica-se em %1 % dos sorteios.</source>
+        <translation>Die Bedingung tritt in %1 % der Ziehungen ein.</translation>
+    </message>
+    <message>
+        <source>A procurar…</source>
+        <translation>Suche läuft…</translation>
+    </message>
+    <message>
+        <source>A procurar… melhor até agora: %1 apostas; a tentar %2 (faltam %3 casos); %4 s</source>
+        <translation>Suche läuft… bisher bestes: %1 Tipps; versuche %2 (%3 Fälle offen); %4 s</translation>
+    </message>
+    <message>
+        <source>Procura interrompida antes da primeira roda.</source>
+        <translation>Suche vor dem ersten Rad angehalten.</translation>
+    </message>
+    <message>
+        <source>Este sistema é demasiado grande para ser procurado.</source>
+        <translation>Dieses System ist zu groß für die Suche.</translation>
+    </message>
+    <message>
+        <source>%1 apostas, custo %2.</source>
+        <translation>%1 Tipps, Kosten %2.</translation>
+    </message>
+    <message>
+        <source>Garantido: verificado em todos os %1 sorteios possíveis.</source>
+        <translation>Garantiert: gegen alle %1 möglichen Ziehungen geprüft.</translation>
+    </message>
+    <message>
+        <source>Não garantido: %1 dos %2 sorteios em que a condição se verifica não têm o mínimo garantido, por exemplo: %3</source>
+        <translation>Nicht garantiert: %1 der %2 Ziehungen, in denen die Bedingung eintritt, erreichen das garantierte Minimum nicht, zum Beispiel: %3</translation>
+    </message>
+    <message>
+        <source>%1 apostas guardadas em %2 boletins do concurso %3.</source>
+        <translation>%1 Tipps in %2 Scheinen der Ziehung %3 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever o ficheiro %1: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Exportar as apostas</source>
+        <translation>Tipps exportieren</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Wheel</name>
+    <message>
+        <source>O conjunto de números deve ter entre 6 e 50 números.</source>
+        <translation>Die Auswahl muss 6 bis 50 Zahlen enthalten.</translation>
+    </message>
+    <message>
+        <source>Os números do conjunto devem ser distintos, de 1 a 50.</source>
+        <translation>Die Zahlen der Auswahl müssen verschieden sein, von 1 bis 50.</translation>
+    </message>
+    <message>
+        <source>A garantia dos números deve ser &quot;t se p&quot; com 1 ≤ t ≤ p ≤ 5.</source>
+        <translation>Die Garantie der Zahlen muss „t wenn p“ mit 1 ≤ t ≤ p ≤ 5 sein.</translation>
+    </message>
+    <message>
+        <source>O conjunto de estrelas deve ter entre 2 e 12 estrelas.</source>
+        <translation>Die Sternauswahl muss 2 bis 12 Sterne enthalten.</translation>
+    </message>
+    <message>
+        <source>As estrelas do conjunto devem ser distintas, de 1 a 12.</source>
+        <translation>Die Sterne der Auswahl müssen verschieden sein, von 1 bis 12.</translation>
+    </message>
+    <message>
+        <source>Uma garantia das estrelas precisa de um conjunto de estrelas.</source>
+        <translation>Eine Garantie der Sterne braucht eine Sternauswahl.</translation>
+    </message>
+    <message>
+        <source>A garantia das estrelas deve ser &quot;1 se 2&quot; ou &quot;2 se 2&quot;.</source>
+        <translation>Die Garantie der Sterne muss „1 wenn 2“ oder „2 wenn 2“ sein.</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem cinco números distintos de 1 a 50.</source>
+        <translation>Tipp %1 hat keine fünf verschiedenen Zahlen von 1 bis 50.</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem duas estrelas distintas de 1 a 12.</source>
+        <translation>Tipp %1 hat keine zwei verschiedenen Sterne von 1 bis 12.</translation>
+    </message>
+</context>
 </TS>

@@ -3241,4 +3241,178 @@ The program will close.</translation>
         <translation>Draw days are scheduled, not drawn: there is no expected %.</translation>
     </message>
 </context>
+<context>
+    <name>TdlgWheel</name>
+    <message>
+        <source>sistema reduzido (roda)…</source>
+        <translation>reduced system (wheel)…</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Guardar como boletins</source>
+        <translation>Save as slips</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Sistema reduzido (roda)</source>
+        <translation>Reduced system (wheel)</translation>
+    </message>
+    <message>
+        <source>Números do conjunto (6 a 50):</source>
+        <translation>Numbers of the pool (6 to 50):</translation>
+    </message>
+    <message>
+        <source>Estrelas do conjunto (2 a 12):</source>
+        <translation>Lucky Stars of the pool (2 to 12):</translation>
+    </message>
+    <message>
+        <source>Garantia dos números:</source>
+        <translation>Numbers guarantee:</translation>
+    </message>
+    <message>
+        <source>%1 se %2</source>
+        <translation>%1 if %2</translation>
+    </message>
+    <message>
+        <source>Garantia das estrelas:</source>
+        <translation>Lucky Stars guarantee:</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Tempo de procura (segundos):</source>
+        <translation>Search time (seconds):</translation>
+    </message>
+    <message>
+        <source>Um sistema reduzido não altera a probabilidade de nenhuma aposta: apenas distribui as apostas para garantir o mínimo indicado sempre que a condição se verifica.</source>
+        <translation>A reduced system changes the odds of no bet: it only spreads the bets so that the minimum shown is guaranteed whenever the condition is met.</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Bets</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>O concurso escolhido está fechado: as apostas não podem ser guardadas nele.</source>
+        <translation>The chosen draw is closed: the bets cannot be saved in it.</translation>
+    </message>
+    <message>
+        <source>Conjunto: %1 números, %2 estrelas.</source>
+        <translation>Pool: %1 numbers, %2 Lucky Stars.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: %1 apostas.</source>
+        <translation>Best known: %1 bets.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: no máximo %1 apostas.</source>
+        <translation>Best known: at most %1 bets.</translation>
+    </message>
+    <message>
+        <source>Limite inferior: %1 apostas.</source>
+        <translation>Lower bound: %1 bets.</translation>
+    </message>
+    <message>
+        <source>A condição verifica-se em %1 % dos sorteios.</source>
+        <translation>The condition is met in %1 % of draws.</translation>
+    </message>
+    <message>
+        <source>A procurar…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>A procurar… melhor até agora: %1 apostas; a tentar %2 (faltam %3 casos); %4 s</source>
+        <translation>Searching… best so far: %1 bets; trying %2 (%3 cases left); %4 s</translation>
+    </message>
+    <message>
+        <source>Procura interrompida antes da primeira roda.</source>
+        <translation>Search stopped before the first wheel.</translation>
+    </message>
+    <message>
+        <source>Este sistema é demasiado grande para ser procurado.</source>
+        <translation>This system is too large to search.</translation>
+    </message>
+    <message>
+        <source>%1 apostas, custo %2.</source>
+        <translation>%1 bets, cost %2.</translation>
+    </message>
+    <message>
+        <source>Garantido: verificado em todos os %1 sorteios possíveis.</source>
+        <translation>Guaranteed: checked against all %1 possible draws.</translation>
+    </message>
+    <message>
+        <source>Não garantido: %1 dos %2 sorteios em que a condição se verifica não têm o mínimo garantido, por exemplo: %3</source>
+        <translation>Not guaranteed: %1 of the %2 draws that meet the condition miss the guaranteed minimum, for example: %3</translation>
+    </message>
+    <message>
+        <source>%1 apostas guardadas em %2 boletins do concurso %3.</source>
+        <translation>%1 bets saved in %2 slips of draw %3.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever o ficheiro %1: %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Exportar as apostas</source>
+        <translation>Export the bets</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Wheel</name>
+    <message>
+        <source>O conjunto de números deve ter entre 6 e 50 números.</source>
+        <translation>The pool must hold 6 to 50 numbers.</translation>
+    </message>
+    <message>
+        <source>Os números do conjunto devem ser distintos, de 1 a 50.</source>
+        <translation>The numbers of the pool must be distinct, from 1 to 50.</translation>
+    </message>
+    <message>
+        <source>A garantia dos números deve ser &quot;t se p&quot; com 1 ≤ t ≤ p ≤ 5.</source>
+        <translation>The numbers guarantee must be &quot;t if p&quot; with 1 ≤ t ≤ p ≤ 5.</translation>
+    </message>
+    <message>
+        <source>O conjunto de estrelas deve ter entre 2 e 12 estrelas.</source>
+        <translation>The Lucky Stars pool must hold 2 to 12 Lucky Stars.</translation>
+    </message>
+    <message>
+        <source>As estrelas do conjunto devem ser distintas, de 1 a 12.</source>
+        <translation>The Lucky Stars of the pool must be distinct, from 1 to 12.</translation>
+    </message>
+    <message>
+        <source>Uma garantia das estrelas precisa de um conjunto de estrelas.</source>
+        <translation>A Lucky Stars guarantee needs a pool of Lucky Stars.</translation>
+    </message>
+    <message>
+        <source>A garantia das estrelas deve ser &quot;1 se 2&quot; ou &quot;2 se 2&quot;.</source>
+        <translation>The Lucky Stars guarantee must be &quot;1 if 2&quot; or &quot;2 if 2&quot;.</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem cinco números distintos de 1 a 50.</source>
+        <translation>Bet %1 does not hold five distinct numbers from 1 to 50.</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem duas estrelas distintas de 1 a 12.</source>
+        <translation>Bet %1 does not hold two distinct Lucky Stars from 1 to 12.</translation>
+    </message>
+</context>
 </TS>

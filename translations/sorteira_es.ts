@@ -3241,4 +3241,178 @@ El programa se cerrará.</translation>
         <translation>Los días de sorteo están fijados, no sorteados: no hay % esperado.</translation>
     </message>
 </context>
+<context>
+    <name>TdlgWheel</name>
+    <message>
+        <source>sistema reduzido (roda)…</source>
+        <translation>sistema reducido (rueda)…</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Guardar como boletins</source>
+        <translation>Guardar como boletos</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Exportar CSV…</translation>
+    </message>
+    <message>
+        <source>Sistema reduzido (roda)</source>
+        <translation>Sistema reducido (rueda)</translation>
+    </message>
+    <message>
+        <source>Números do conjunto (6 a 50):</source>
+        <translation>Números del conjunto (6 a 50):</translation>
+    </message>
+    <message>
+        <source>Estrelas do conjunto (2 a 12):</source>
+        <translation>Estrellas del conjunto (2 a 12):</translation>
+    </message>
+    <message>
+        <source>Garantia dos números:</source>
+        <translation>Garantía de los números:</translation>
+    </message>
+    <message>
+        <source>%1 se %2</source>
+        <translation>%1 si %2</translation>
+    </message>
+    <message>
+        <source>Garantia das estrelas:</source>
+        <translation>Garantía de las estrellas:</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Tempo de procura (segundos):</source>
+        <translation>Tiempo de búsqueda (segundos):</translation>
+    </message>
+    <message>
+        <source>Um sistema reduzido não altera a probabilidade de nenhuma aposta: apenas distribui as apostas para garantir o mínimo indicado sempre que a condição se verifica.</source>
+        <translation>Un sistema reducido no cambia la probabilidad de ninguna apuesta: solo reparte las apuestas para garantizar el mínimo indicado siempre que se cumple la condición.</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Apuestas</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>O concurso escolhido está fechado: as apostas não podem ser guardadas nele.</source>
+        <translation>El sorteo elegido está cerrado: las apuestas no se pueden guardar en él.</translation>
+    </message>
+    <message>
+        <source>Conjunto: %1 números, %2 estrelas.</source>
+        <translation>Conjunto: %1 números, %2 estrellas.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: %1 apostas.</source>
+        <translation>Mejor conocido: %1 apuestas.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: no máximo %1 apostas.</source>
+        <translation>Mejor conocido: como máximo %1 apuestas.</translation>
+    </message>
+    <message>
+        <source>Limite inferior: %1 apostas.</source>
+        <translation>Límite inferior: %1 apuestas.</translation>
+    </message>
+    <message>
+        <source>A condição verifica-se em %1 % dos sorteios.</source>
+        <translation>La condición se cumple en el %1 % de los sorteos.</translation>
+    </message>
+    <message>
+        <source>A procurar…</source>
+        <translation>Buscando…</translation>
+    </message>
+    <message>
+        <source>A procurar… melhor até agora: %1 apostas; a tentar %2 (faltam %3 casos); %4 s</source>
+        <translation>Buscando… mejor hasta ahora: %1 apuestas; probando %2 (faltan %3 casos); %4 s</translation>
+    </message>
+    <message>
+        <source>Procura interrompida antes da primeira roda.</source>
+        <translation>Búsqueda detenida antes de la primera rueda.</translation>
+    </message>
+    <message>
+        <source>Este sistema é demasiado grande para ser procurado.</source>
+        <translation>Este sistema es demasiado grande para buscarlo.</translation>
+    </message>
+    <message>
+        <source>%1 apostas, custo %2.</source>
+        <translation>%1 apuestas, coste %2.</translation>
+    </message>
+    <message>
+        <source>Garantido: verificado em todos os %1 sorteios possíveis.</source>
+        <translation>Garantizado: comprobado en los %1 sorteos posibles.</translation>
+    </message>
+    <message>
+        <source>Não garantido: %1 dos %2 sorteios em que a condição se verifica não têm o mínimo garantido, por exemplo: %3</source>
+        <translation>No garantizado: %1 de los %2 sorteos en que se cumple la condición no alcanzan el mínimo garantizado, por ejemplo: %3</translation>
+    </message>
+    <message>
+        <source>%1 apostas guardadas em %2 boletins do concurso %3.</source>
+        <translation>%1 apuestas guardadas en %2 boletos del sorteo %3.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever o ficheiro %1: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Exportar as apostas</source>
+        <translation>Exportar las apuestas</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Wheel</name>
+    <message>
+        <source>O conjunto de números deve ter entre 6 e 50 números.</source>
+        <translation>El conjunto debe tener entre 6 y 50 números.</translation>
+    </message>
+    <message>
+        <source>Os números do conjunto devem ser distintos, de 1 a 50.</source>
+        <translation>Los números del conjunto deben ser distintos, del 1 al 50.</translation>
+    </message>
+    <message>
+        <source>A garantia dos números deve ser &quot;t se p&quot; com 1 ≤ t ≤ p ≤ 5.</source>
+        <translation>La garantía de los números debe ser «t si p» con 1 ≤ t ≤ p ≤ 5.</translation>
+    </message>
+    <message>
+        <source>O conjunto de estrelas deve ter entre 2 e 12 estrelas.</source>
+        <translation>El conjunto de estrellas debe tener entre 2 y 12 estrellas.</translation>
+    </message>
+    <message>
+        <source>As estrelas do conjunto devem ser distintas, de 1 a 12.</source>
+        <translation>Las estrellas del conjunto deben ser distintas, del 1 al 12.</translation>
+    </message>
+    <message>
+        <source>Uma garantia das estrelas precisa de um conjunto de estrelas.</source>
+        <translation>Una garantía de las estrellas necesita un conjunto de estrellas.</translation>
+    </message>
+    <message>
+        <source>A garantia das estrelas deve ser &quot;1 se 2&quot; ou &quot;2 se 2&quot;.</source>
+        <translation>La garantía de las estrellas debe ser «1 si 2» o «2 si 2».</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem cinco números distintos de 1 a 50.</source>
+        <translation>La apuesta %1 no tiene cinco números distintos del 1 al 50.</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem duas estrelas distintas de 1 a 12.</source>
+        <translation>La apuesta %1 no tiene dos estrellas distintas del 1 al 12.</translation>
+    </message>
+</context>
 </TS>

@@ -3241,4 +3241,178 @@ Le programme va se fermer.</translation>
         <translation>Les jours des tirages sont fixés, non tirés au sort : il n’y a pas de % attendu.</translation>
     </message>
 </context>
+<context>
+    <name>TdlgWheel</name>
+    <message>
+        <source>sistema reduzido (roda)…</source>
+        <translation>système réduit (roue)…</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Guardar como boletins</source>
+        <translation>Enregistrer comme bulletins</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <source>Sistema reduzido (roda)</source>
+        <translation>Système réduit (roue)</translation>
+    </message>
+    <message>
+        <source>Números do conjunto (6 a 50):</source>
+        <translation>Numéros de l’ensemble (6 à 50) :</translation>
+    </message>
+    <message>
+        <source>Estrelas do conjunto (2 a 12):</source>
+        <translation>Étoiles de l’ensemble (2 à 12) :</translation>
+    </message>
+    <message>
+        <source>Garantia dos números:</source>
+        <translation>Garantie des numéros :</translation>
+    </message>
+    <message>
+        <source>%1 se %2</source>
+        <translation>%1 si %2</translation>
+    </message>
+    <message>
+        <source>Garantia das estrelas:</source>
+        <translation>Garantie des étoiles :</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Tempo de procura (segundos):</source>
+        <translation>Durée de recherche (secondes) :</translation>
+    </message>
+    <message>
+        <source>Um sistema reduzido não altera a probabilidade de nenhuma aposta: apenas distribui as apostas para garantir o mínimo indicado sempre que a condição se verifica.</source>
+        <translation>Un système réduit ne change la probabilité d’aucun pari : il répartit seulement les paris pour garantir le minimum indiqué chaque fois que la condition est remplie.</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Paris</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>O concurso escolhido está fechado: as apostas não podem ser guardadas nele.</source>
+        <translation>Le tirage choisi est clos : les paris ne peuvent pas y être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Conjunto: %1 números, %2 estrelas.</source>
+        <translation>Ensemble : %1 numéros, %2 étoiles.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: %1 apostas.</source>
+        <translation>Meilleur connu : %1 paris.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: no máximo %1 apostas.</source>
+        <translation>Meilleur connu : au plus %1 paris.</translation>
+    </message>
+    <message>
+        <source>Limite inferior: %1 apostas.</source>
+        <translation>Borne inférieure : %1 paris.</translation>
+    </message>
+    <message>
+        <source>A condição verifica-se em %1 % dos sorteios.</source>
+        <translation>La condition est remplie dans %1 % des tirages.</translation>
+    </message>
+    <message>
+        <source>A procurar…</source>
+        <translation>Recherche en cours…</translation>
+    </message>
+    <message>
+        <source>A procurar… melhor até agora: %1 apostas; a tentar %2 (faltam %3 casos); %4 s</source>
+        <translation>Recherche en cours… meilleur jusqu’ici : %1 paris ; essai de %2 (%3 cas restants) ; %4 s</translation>
+    </message>
+    <message>
+        <source>Procura interrompida antes da primeira roda.</source>
+        <translation>Recherche arrêtée avant la première roue.</translation>
+    </message>
+    <message>
+        <source>Este sistema é demasiado grande para ser procurado.</source>
+        <translation>Ce système est trop grand pour être cherché.</translation>
+    </message>
+    <message>
+        <source>%1 apostas, custo %2.</source>
+        <translation>%1 paris, coût %2.</translation>
+    </message>
+    <message>
+        <source>Garantido: verificado em todos os %1 sorteios possíveis.</source>
+        <translation>Garanti : vérifié sur les %1 tirages possibles.</translation>
+    </message>
+    <message>
+        <source>Não garantido: %1 dos %2 sorteios em que a condição se verifica não têm o mínimo garantido, por exemplo: %3</source>
+        <translation>Non garanti : %1 des %2 tirages où la condition est remplie n’atteignent pas le minimum garanti, par exemple : %3</translation>
+    </message>
+    <message>
+        <source>%1 apostas guardadas em %2 boletins do concurso %3.</source>
+        <translation>%1 paris enregistrés dans %2 bulletins du tirage %3.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever o ficheiro %1: %2</source>
+        <translation>Le fichier %1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Exportar as apostas</source>
+        <translation>Exporter les paris</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Wheel</name>
+    <message>
+        <source>O conjunto de números deve ter entre 6 e 50 números.</source>
+        <translation>L’ensemble doit compter de 6 à 50 numéros.</translation>
+    </message>
+    <message>
+        <source>Os números do conjunto devem ser distintos, de 1 a 50.</source>
+        <translation>Les numéros de l’ensemble doivent être distincts, de 1 à 50.</translation>
+    </message>
+    <message>
+        <source>A garantia dos números deve ser &quot;t se p&quot; com 1 ≤ t ≤ p ≤ 5.</source>
+        <translation>La garantie des numéros doit être « t si p » avec 1 ≤ t ≤ p ≤ 5.</translation>
+    </message>
+    <message>
+        <source>O conjunto de estrelas deve ter entre 2 e 12 estrelas.</source>
+        <translation>L’ensemble d’étoiles doit compter de 2 à 12 étoiles.</translation>
+    </message>
+    <message>
+        <source>As estrelas do conjunto devem ser distintas, de 1 a 12.</source>
+        <translation>Les étoiles de l’ensemble doivent être distinctes, de 1 à 12.</translation>
+    </message>
+    <message>
+        <source>Uma garantia das estrelas precisa de um conjunto de estrelas.</source>
+        <translation>Une garantie des étoiles demande un ensemble d’étoiles.</translation>
+    </message>
+    <message>
+        <source>A garantia das estrelas deve ser &quot;1 se 2&quot; ou &quot;2 se 2&quot;.</source>
+        <translation>La garantie des étoiles doit être « 1 si 2 » ou « 2 si 2 ».</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem cinco números distintos de 1 a 50.</source>
+        <translation>Le pari %1 n’a pas cinq numéros distincts de 1 à 50.</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem duas estrelas distintas de 1 a 12.</source>
+        <translation>Le pari %1 n’a pas deux étoiles distinctes de 1 à 12.</translation>
+    </message>
+</context>
 </TS>

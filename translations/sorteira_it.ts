@@ -3241,4 +3241,178 @@ Il programma verrà chiuso.</translation>
         <translation>I giorni delle estrazioni sono fissati, non estratti: non c&apos;è una % attesa.</translation>
     </message>
 </context>
+<context>
+    <name>TdlgWheel</name>
+    <message>
+        <source>sistema reduzido (roda)…</source>
+        <translation>sistema ridotto (ruota)…</translation>
+    </message>
+    <message>
+        <source>Procurar</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Parar</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Guardar como boletins</source>
+        <translation>Salva come schedine</translation>
+    </message>
+    <message>
+        <source>Exportar CSV…</source>
+        <translation>Esporta CSV…</translation>
+    </message>
+    <message>
+        <source>Sistema reduzido (roda)</source>
+        <translation>Sistema ridotto (ruota)</translation>
+    </message>
+    <message>
+        <source>Números do conjunto (6 a 50):</source>
+        <translation>Numeri dell’insieme (da 6 a 50):</translation>
+    </message>
+    <message>
+        <source>Estrelas do conjunto (2 a 12):</source>
+        <translation>Stelle dell’insieme (da 2 a 12):</translation>
+    </message>
+    <message>
+        <source>Garantia dos números:</source>
+        <translation>Garanzia dei numeri:</translation>
+    </message>
+    <message>
+        <source>%1 se %2</source>
+        <translation>%1 se %2</translation>
+    </message>
+    <message>
+        <source>Garantia das estrelas:</source>
+        <translation>Garanzia delle stelle:</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>Tempo de procura (segundos):</source>
+        <translation>Tempo di ricerca (secondi):</translation>
+    </message>
+    <message>
+        <source>Um sistema reduzido não altera a probabilidade de nenhuma aposta: apenas distribui as apostas para garantir o mínimo indicado sempre que a condição se verifica.</source>
+        <translation>Un sistema ridotto non cambia la probabilità di nessuna giocata: distribuisce soltanto le giocate per garantire il minimo indicato ogni volta che la condizione si verifica.</translation>
+    </message>
+    <message>
+        <source>Apostas</source>
+        <translation>Giocate</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>O concurso escolhido está fechado: as apostas não podem ser guardadas nele.</source>
+        <translation>Il concorso scelto è chiuso: le giocate non possono esservi salvate.</translation>
+    </message>
+    <message>
+        <source>Conjunto: %1 números, %2 estrelas.</source>
+        <translation>Insieme: %1 numeri, %2 stelle.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: %1 apostas.</source>
+        <translation>Migliore noto: %1 giocate.</translation>
+    </message>
+    <message>
+        <source>Melhor conhecido: no máximo %1 apostas.</source>
+        <translation>Migliore noto: al massimo %1 giocate.</translation>
+    </message>
+    <message>
+        <source>Limite inferior: %1 apostas.</source>
+        <translation>Limite inferiore: %1 giocate.</translation>
+    </message>
+    <message>
+        <source>A condição verifica-se em %1 % dos sorteios.</source>
+        <translation>La condizione si verifica nel %1 % delle estrazioni.</translation>
+    </message>
+    <message>
+        <source>A procurar…</source>
+        <translation>Ricerca in corso…</translation>
+    </message>
+    <message>
+        <source>A procurar… melhor até agora: %1 apostas; a tentar %2 (faltam %3 casos); %4 s</source>
+        <translation>Ricerca in corso… migliore finora: %1 giocate; si prova con %2 (mancano %3 casi); %4 s</translation>
+    </message>
+    <message>
+        <source>Procura interrompida antes da primeira roda.</source>
+        <translation>Ricerca interrotta prima della prima ruota.</translation>
+    </message>
+    <message>
+        <source>Este sistema é demasiado grande para ser procurado.</source>
+        <translation>Questo sistema è troppo grande per essere cercato.</translation>
+    </message>
+    <message>
+        <source>%1 apostas, custo %2.</source>
+        <translation>%1 giocate, costo %2.</translation>
+    </message>
+    <message>
+        <source>Garantido: verificado em todos os %1 sorteios possíveis.</source>
+        <translation>Garantito: verificato su tutte le %1 estrazioni possibili.</translation>
+    </message>
+    <message>
+        <source>Não garantido: %1 dos %2 sorteios em que a condição se verifica não têm o mínimo garantido, por exemplo: %3</source>
+        <translation>Non garantito: %1 delle %2 estrazioni in cui la condizione si verifica non raggiungono il minimo garantito, per esempio: %3</translation>
+    </message>
+    <message>
+        <source>%1 apostas guardadas em %2 boletins do concurso %3.</source>
+        <translation>%1 giocate salvate in %2 schedine del concorso %3.</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever o ficheiro %1: %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+    <message>
+        <source>Exportar as apostas</source>
+        <translation>Esporta le giocate</translation>
+    </message>
+    <message>
+        <source>Ficheiros CSV (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>Wheel</name>
+    <message>
+        <source>O conjunto de números deve ter entre 6 e 50 números.</source>
+        <translation>L’insieme deve avere da 6 a 50 numeri.</translation>
+    </message>
+    <message>
+        <source>Os números do conjunto devem ser distintos, de 1 a 50.</source>
+        <translation>I numeri dell’insieme devono essere distinti, da 1 a 50.</translation>
+    </message>
+    <message>
+        <source>A garantia dos números deve ser &quot;t se p&quot; com 1 ≤ t ≤ p ≤ 5.</source>
+        <translation>La garanzia dei numeri deve essere «t se p» con 1 ≤ t ≤ p ≤ 5.</translation>
+    </message>
+    <message>
+        <source>O conjunto de estrelas deve ter entre 2 e 12 estrelas.</source>
+        <translation>L’insieme di stelle deve avere da 2 a 12 stelle.</translation>
+    </message>
+    <message>
+        <source>As estrelas do conjunto devem ser distintas, de 1 a 12.</source>
+        <translation>Le stelle dell’insieme devono essere distinte, da 1 a 12.</translation>
+    </message>
+    <message>
+        <source>Uma garantia das estrelas precisa de um conjunto de estrelas.</source>
+        <translation>Una garanzia delle stelle richiede un insieme di stelle.</translation>
+    </message>
+    <message>
+        <source>A garantia das estrelas deve ser &quot;1 se 2&quot; ou &quot;2 se 2&quot;.</source>
+        <translation>La garanzia delle stelle deve essere «1 se 2» o «2 se 2».</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem cinco números distintos de 1 a 50.</source>
+        <translation>La giocata %1 non ha cinque numeri distinti da 1 a 50.</translation>
+    </message>
+    <message>
+        <source>A aposta %1 não tem duas estrelas distintas de 1 a 12.</source>
+        <translation>La giocata %1 non ha due stelle distinte da 1 a 12.</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include "ReportHook.h"
 #include "SlipStorage.h"
 #include "TdlgDM1.h"
+#include "TdlgWheel.h"
 #include "TwinkleLabel.h"
 #include "VisualStyle.h"
 
@@ -145,6 +146,8 @@ void TdlgBets::createActions()
                                    Pictures::tool(Tool::Random), &TdlgBets::ActGerarBetsExecute);
     ActCleanBets =
         Actions::create(this, "ActCleanBets", tr("Limpar"), &TdlgBets::ActCleanBetsExecute);
+    ActWheel = Actions::create(this, "ActWheel", TdlgWheel::tr("sistema reduzido (roda)…"),
+                               &TdlgBets::ActWheelExecute);
 }
 
 QHBoxLayout *TdlgBets::buildDrawBar()
@@ -196,6 +199,12 @@ QHBoxLayout *TdlgBets::buildSlipBar()
     slipBar->addWidget(m_slips);
     m_cost->setObjectName(QStringLiteral("JvlblCustoTotal"));
     slipBar->addWidget(m_cost, 1);
+    // Reduced systems: a button of its own, the toolbar has no room to spare.
+    auto *wheel = new QToolButton(this);
+    wheel->setObjectName(QStringLiteral("BtnWheel"));
+    wheel->setDefaultAction(ActWheel);
+    wheel->setMinimumWidth(wheel->fontMetrics().horizontalAdvance(ActWheel->text()) + 28);
+    slipBar->addWidget(wheel);
     return slipBar;
 }
 
@@ -668,6 +677,15 @@ void TdlgBets::ActCleanBetsExecute()
 {
     ResetBetType();
     ClearSlipColumns();
+}
+
+void TdlgBets::ActWheelExecute()
+{
+    AskSaveChanges();
+    TdlgWheel wheel(m_dm, drawKey(), drawDate(), !drawClosed() && m_dm.TblDrawsEuro->recNo() >= 0,
+                    this);
+    connect(&wheel, &TdlgWheel::slipsSaved, this, [this] { ShowDrawSlips(); });
+    wheel.exec();
 }
 
 void TdlgBets::updateActions()

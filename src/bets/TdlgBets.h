@@ -34,6 +34,7 @@ public:
     QAction *ActNextDraw;
     QAction *ActGerarBets;
     QAction *ActCleanBets;
+    QAction *ActWheel;
 
     const SlipModel &slip() const { return m_slip; }
     const SlipModel::Evaluation &evaluation() const { return m_evaluation; }
@@ -95,6 +96,7 @@ private:
     void ActNextDrawExecute();
     void ActGerarBetsExecute();
     void ActCleanBetsExecute();
+    void ActWheelExecute();
 
     TdlgDM1 &m_dm;
     SlipModel m_slip;

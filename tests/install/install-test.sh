@@ -17,12 +17,12 @@ pid= xserver=
 trap 'for p in $pid $xserver; do kill "$p" 2> /dev/null || true; done' EXIT
 
 icons=share/icons/hicolor
-for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report \
+for f in bin/sorteira bin/sorteira-datafile bin/sorteira-report bin/sorteira-wheel \
          "$components/Tavorin.so" "$components/Brenvik.so" \
          "share/applications/$appid.desktop" "share/metainfo/$appid.metainfo.xml" \
          $icons/scalable/apps/sorteira.svg \
          $icons/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/sorteira.png \
-         share/man/man1/{sorteira,sorteira-datafile,sorteira-report}.1.gz \
+         share/man/man1/{sorteira,sorteira-datafile,sorteira-report,sorteira-wheel}.1.gz \
          share/doc/sorteira/copyright share/doc/sorteira/changelog.Debian.gz; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
@@ -54,7 +54,7 @@ MANPATH=$prefix/share/man man -P cat sorteira-datafile 2> /dev/null | grep -q "i
 # The command-line conventions, with no display anywhere: help on the
 # standard output with status 0, the version, and a usage error with 2.
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home")
-for tool in sorteira sorteira-datafile sorteira-report; do
+for tool in sorteira sorteira-datafile sorteira-report sorteira-wheel; do
   out=$("${no_display[@]}" "$prefix/bin/$tool" --help 2> "$work/err.log") || fail "$tool --help"
   grep -q "^Usage:" <<< "$out" || fail "$tool --help printed: $out"
   [ ! -s "$work/err.log" ] || fail "$tool --help wrote to the error output"

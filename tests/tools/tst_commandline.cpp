@@ -90,6 +90,10 @@ void TestCommandLine::help_data()
     QTest::newRow("sign") << "sorteira-sign"
                           << "--help"
                           << "sorteira-sign public KEYFILE";
+    QTest::newRow("wheel") << "sorteira-wheel"
+                           << "--help"
+                           << "sorteira-wheel NUMBERS --guarantee T-if-P [--stars STARS "
+                              "--star-guarantee T-if-P] [--seconds N] [--seed N]";
 }
 
 void TestCommandLine::help()
@@ -110,7 +114,7 @@ void TestCommandLine::version_data()
 {
     QTest::addColumn<QString>("program");
     for (const char *program :
-         {"sorteira", "sorteira-datafile", "sorteira-report", "sorteira-sign"})
+         {"sorteira", "sorteira-datafile", "sorteira-report", "sorteira-sign", "sorteira-wheel"})
         QTest::newRow(program) << QString::fromLatin1(program);
 }
 
@@ -133,6 +137,7 @@ void TestCommandLine::usageError_data()
     const QString datafile = QStringLiteral("sorteira-datafile");
     const QString report = QStringLiteral("sorteira-report");
     const QString sign = QStringLiteral("sorteira-sign");
+    const QString wheel = QStringLiteral("sorteira-wheel");
     QTest::newRow("no command") << datafile << QStringList() << "no command given.";
     QTest::newRow("unknown command")
         << datafile << QStringList{"frobnicate"} << "unknown command 'frobnicate'.";
@@ -183,6 +188,29 @@ void TestCommandLine::usageError_data()
                               << "--url, --date and --out belong to release.";
     QTest::newRow("sign command") << sign << QStringList{"sign", "key.pem"}
                                   << "unknown command 'sign'.";
+    QTest::newRow("wheel nothing") << wheel << QStringList() << "NUMBERS is needed.";
+    QTest::newRow("wheel no guarantee")
+        << wheel << QStringList{"1,2,3,4,5,6"} << "--guarantee T-if-P is needed.";
+    QTest::newRow("wheel number 51")
+        << wheel << QStringList{"1,2,3,4,5,51", "--guarantee", "2-if-2"}
+        << "NUMBERS: '51' is not a value from 1 to 50.";
+    QTest::newRow("wheel twice") << wheel << QStringList{"1,2,3,4,5,5", "--guarantee", "2-if-2"}
+                                 << "NUMBERS: 5 appears twice.";
+    QTest::newRow("wheel few") << wheel << QStringList{"1,2,3,4,5", "--guarantee", "2-if-2"}
+                               << "NUMBERS: 6 to 50 numbers.";
+    QTest::newRow("wheel guarantee")
+        << wheel << QStringList{"1,2,3,4,5,6", "--guarantee", "4-if-3"}
+        << "--guarantee: '4-if-3' is not T-if-P with 1 <= T <= P <= 5.";
+    QTest::newRow("wheel star guarantee alone")
+        << wheel
+        << QStringList{"1,2,3,4,5,6", "--guarantee", "2-if-2", "--star-guarantee", "1-if-2"}
+        << "--star-guarantee needs --stars.";
+    QTest::newRow("wheel star 13")
+        << wheel << QStringList{"1,2,3,4,5,6", "--guarantee", "2-if-2", "--stars", "1,13"}
+        << "--stars: '13' is not a value from 1 to 12.";
+    QTest::newRow("wheel seconds")
+        << wheel << QStringList{"1,2,3,4,5,6", "--guarantee", "2-if-2", "--seconds", "-1"}
+        << "--seconds: a number from 0 to 86400.";
 }
 
 void TestCommandLine::usageError()
