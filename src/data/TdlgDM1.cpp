@@ -101,11 +101,13 @@ QStringList TdlgDM1::qryBetsText()
         QStringLiteral("B.ID as \"B.ID\", B.Chave as \"B.Chave\", B.Nome as \"B.Nome\","
                        " B.Multiplas, B.Custo,"),
         QStringLiteral("D.ID as \"D.ID\", D.Chave as \"D.Chave\", D.Data, D.isClosed"),
-        QStringLiteral("from ApostasEuro as A, BoletinsEuro as B, ") +
-            QString::fromLatin1(DrawsSchema) + QStringLiteral(".DrawsEuro as D"),
-        QStringLiteral("where D.Chave = B.Chave"),
-        QStringLiteral("and A.Boletim = B.Nome"),
-        QStringLiteral("and D.Chave = :Chave"),
+        // The slips are found by their own key: a draw the other connection
+        // has added but not yet committed (an import booking what its new
+        // draws won) is not in the attached file yet.
+        QStringLiteral("from BoletinsEuro as B join ApostasEuro as A on A.Boletim = B.Nome"),
+        QStringLiteral("left join ") + QString::fromLatin1(DrawsSchema) +
+            QStringLiteral(".DrawsEuro as D on D.Chave = B.Chave"),
+        QStringLiteral("where B.Chave = :Chave"),
         QStringLiteral("order by B.Nome Asc, A.Nome Asc"),
     };
 }

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void everyLineEndIsALineEnd();
     void columnsAreFoundByName();
     void completesOpenAndCorrectsClosedDraws();
+    void slipOfADrawTheFileAddsIsBooked();
     void secondImportChangesNothing();
     void badRowsAreListedAndTheRestImported_data();
     void badRowsAreListedAndTheRestImported();
@@ -886,6 +887,23 @@ void TestResultsImport::closedDrawsWithSlipsSayWhatWon()
     QCOMPARE(lines.at(2), QStringLiteral("Concurso 41/2026 (22/05/2026): nada ganho"));
     // A second import closes nothing: nothing to tell.
     QVERIFY(import(sample()).wonText().isEmpty());
+}
+
+// A slip whose draw is not in the register (a draw removed by hand, a bets
+// file from another copy) is booked when the file adds that draw: the slips
+// are read while the new draw is not yet committed.
+void TestResultsImport::slipOfADrawTheFileAddsIsBooked()
+{
+    m_f->addDraw(QStringLiteral("30/2026"), QDate(2026, 4, 14));
+    m_f->addSlip(QStringLiteral("Boletim 1 (40/2026)"), 0, {{{2, 12, 20, 1, 3}, {2, 7}}});
+    m_f->dm->ConnectionBets.run(
+        QStringLiteral("update BoletinsEuro set Chave = '40/2026' where Chave = '30/2026'"));
+    m_f->dm->ConnectionKeys.run(QStringLiteral("delete from DrawsEuro where Chave = '30/2026'"));
+    const ResultsImport::Summary s = import(sample());
+    QCOMPARE(s.unbooked, 0);
+    QCOMPARE(bets("select EuroTerca||' '||Total||' '||Semana||'/'||Mes||'/'||Ano from Premios")
+                 .toString(),
+             QStringLiteral("%1 %1 21/5/2026").arg(Money::fromCents(1080).raw()));
 }
 
 QTEST_GUILESS_MAIN(TestResultsImport)
