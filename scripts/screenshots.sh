@@ -139,7 +139,7 @@ shoot() {
   # at X,Y of the window (where the control is in both languages).
   local name step
   for shot in "bets alt+f,Return" \
-              "prizes alt+v,Return @390,96 @300,147 2,0,2,6,Return @537,168" \
+              "prizes alt+v,Return @390,96 @300,147 2,0,2,6,Return @575,165" \
               "statistics alt+v,Down,Return @500,53" \
               "draws alt+f,Down,Return"; do
     name=${shot%% *}
