@@ -9,6 +9,17 @@
 #include <algorithm>
 #include <cmath>
 
+QString NumberPatterns::Repeat::combination() const
+{
+    QStringList parts;
+    for (const int n : numbers)
+        parts << QString::number(n);
+    QString key = parts.join(QLatin1Char(' '));
+    if (stars[0] > 0)
+        key += QStringLiteral(" + %1 %2").arg(stars[0]).arg(stars[1]);
+    return key;
+}
+
 namespace {
 
 constexpr int Numbers = rules::MaxNumber;

@@ -40,6 +40,8 @@ public:
         std::array<int, 5> numbers{};
         std::array<int, 2> stars{}; // 0 0 for the numbers alone
         QVector<QDate> dates;
+        // "3 14 27 38 45", or "3 14 27 38 45 + 2 9" with the stars.
+        QString combination() const;
     };
 
     struct ItemCount

@@ -604,12 +604,8 @@ void OverviewPage::showPatterns()
     QVector<QVector<Cell>> repeated;
     for (const QVector<NumberPatterns::Repeat> *list : {&p.repeatedNumbers, &p.repeatedDraws})
         for (const NumberPatterns::Repeat &r : *list) {
-            QStringList numbers, dates;
-            for (const int n : r.numbers)
-                numbers << QString::number(n);
-            QString key = numbers.join(QLatin1Char(' '));
-            if (r.stars[0] > 0)
-                key += QStringLiteral(" + %1 %2").arg(r.stars[0]).arg(r.stars[1]);
+            const QString key = r.combination();
+            QStringList dates;
             for (const QDate &d : r.dates)
                 dates << rules::DateText(d);
             repeated << QVector<Cell>{{key, double(repeated.size()), {}, {}},
