@@ -121,6 +121,11 @@ if command -v Xvfb > /dev/null && command -v xprop > /dev/null && command -v xwi
   on_x=(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u SORTEIRA_HOME -u XDG_DATA_HOME
         HOME="$work/home" DISPLAY=":$(head -n1 "$work/display")" SORTEIRA_SPLASH_MS=0
         SORTEIRA_MESSAGES=stderr)
+  # Under AddressSanitizer the X keyboard library's strndup of a counted,
+  # unterminated name trips the strict string check; the count is respected.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then
+    on_x+=(ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0")
+  fi
   "${on_x[@]}" "$prefix/bin/sorteira" 2> "$work/x.log" &
   pid=$!
   for _ in $(seq 200); do
