@@ -5,7 +5,7 @@
 #include "MultipleBets.h"
 #include "PrizeTiers.h"
 #include "ProgramError.h"
-#include "SqlFunctions.h"
+#include "SqliteEngine.h"
 #include "TdlgDM1.h"
 
 #include <QCoreApplication>

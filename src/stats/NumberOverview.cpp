@@ -3,7 +3,7 @@
 #include "Connection.h"
 #include "GameRules.h"
 #include "ProgramError.h"
-#include "SqlFunctions.h"
+#include "SqliteEngine.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -162,11 +162,6 @@ QString NumberOverview::verdict(const Test &test, Text what, const QLocale &loca
     return text(test.consistent() ? Text::Consistent : Text::NotConsistent).arg(text(what));
 }
 
-int NumberOverview::starPool(const QDate &date)
-{
-    return rules::StarPool(date);
-}
-
 NumberOverview::Test NumberOverview::drawTest(const QVector<qint64> &counts, qint64 draws,
                                               int drawn)
 {
@@ -303,7 +298,7 @@ NumberOverview::Figures NumberOverview::compute(const Range &range, int recent)
             d.stars[i] = sqlite3_column_int(statement, 7 + i);
         d.day = date.toJulianDay();
         d.id = sqlite3_column_int64(statement, 9);
-        d.pool = starPool(date);
+        d.pool = rules::StarPool(date);
         draws << d;
     }
     if (step != SQLITE_DONE)

@@ -162,9 +162,6 @@ public:
     static constexpr int PairsListed = 20;
     static constexpr int DefaultRecent = 25;
 
-    // How many stars could be drawn on `date` (rules::StarPool).
-    static int starPool(const QDate &date);
-
     // `verdicts`, when given, are the register check's verdicts the program
     // keeps (the data module's); otherwise the overview keeps its own.
     explicit NumberOverview(const Connection &keys,

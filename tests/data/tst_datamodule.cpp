@@ -1,6 +1,6 @@
 #include "DataFixture.h"
 #include "ProgramError.h"
-#include "SqlFunctions.h"
+#include "SqliteEngine.h"
 
 #include <QDir>
 #include <QFileInfo>
